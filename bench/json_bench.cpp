@@ -1,0 +1,100 @@
+// Unfolding and JSON encoding of a typical decoded flow record of 40 fields.
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "decoder/nflow/record.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+#include "utils/maputils/maputils.h"
+
+namespace {
+
+using ostrel::decoder::nflow::IPAddr;
+using ostrel::decoder::nflow::Record;
+using ostrel::decoder::nflow::Strings;
+using ostrel::decoder::nflow::Uints;
+using ostrel::outputs::utils::jsonenc::Format;
+using ostrel::outputs::utils::jsonenc::RecordEncoder;
+
+Record FlowRecord() {
+  const uint8_t v6[16] = {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x12, 0x34};
+  return Record{
+      {"ruzu.export.ip.addr", IPAddr::V4(192, 0, 2, 10)},
+      {"ruzu.export.l4.port.id", uint64_t{2055}},
+      {"ruzu.export.type", std::string("ipfix")},
+      {"ruzu.export.version.ver", uint64_t{10}},
+      {"ruzu.export.version.name", std::string("IPFIX")},
+      {"ruzu.export.host.name", std::string("edge-router-01.example.net")},
+      {"ruzu.collect.timestamp", uint64_t{1718000000123}},
+      {"ruzu.export.timestamp", uint64_t{1718000000000}},
+      {"ruzu.start.timestamp", uint64_t{1717999990000}},
+      {"ruzu.end.timestamp", uint64_t{1717999999000}},
+      {"ruzu.seq.num", uint64_t{123456789}},
+      {"ruzu.in.bytes", uint64_t{1534223}},
+      {"ruzu.in.packets", uint64_t{1204}},
+      {"ruzu.out.bytes", uint64_t{83412}},
+      {"ruzu.out.packets", uint64_t{611}},
+      {"ruzu.sampling.rate", uint64_t{1000}},
+      {"ruzu.isServer", std::string("destination")},
+      {"ruzu.community.id", std::string("1:LQU9qZlK+B5F3KDmev6m5PMibrg=")},
+      {"ruzu.src.ip.addr", IPAddr::V4(10, 1, 2, 3)},
+      {"ruzu.dst.ip.addr", IPAddr::V4(203, 0, 113, 77)},
+      {"ruzu.next.hop.ip.addr", IPAddr(v6)},
+      {"ruzu.src.l4.port.id", uint64_t{51234}},
+      {"ruzu.dst.l4.port.id", uint64_t{443}},
+      {"ruzu.dst.l4.port.name", std::string("https")},
+      {"ruzu.src.as.asn", uint64_t{64512}},
+      {"ruzu.dst.as.asn", uint64_t{15169}},
+      {"ruzu.dst.as.org", std::string("Example Networks & Co <transit>")},
+      {"ruzu.dst.geo.country.code", std::string("US")},
+      {"ruzu.dst.geo.city.name", std::string("Mountain View")},
+      {"ruzu.dst.geo.loc.coord", std::string("37.4056,-122.0775")},
+      {"l4.proto.id", uint64_t{6}},
+      {"l4.proto.name", std::string("TCP")},
+      {"tcp.flags.tags", Strings{"ACK", "PSH", "SYN"}},
+      {"tcp.flags.bits", uint64_t{26}},
+      {"ip.tos.dscp.name", std::string("AF41")},
+      {"in.if.name", std::string("GigabitEthernet0/0/1")},
+      {"out.if.name", std::string("TenGigE0/1/0/3")},
+      {"vlan.ids", Uints{100, 200}},
+      {"app.name", std::string("ssl")},
+      {"mpls.labels", Uints{}},
+  };
+}
+
+void EncodeRecord(benchmark::State& state, Format format) {
+  const Record record = FlowRecord();
+  RecordEncoder encoder;
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    auto ok = encoder.Append(out, record, format);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["bytes_per_record"] = static_cast<double>(out.size());
+}
+
+void BM_EncodeRecordCompact(benchmark::State& state) {
+  EncodeRecord(state, Format::kCompact);
+}
+void BM_EncodeRecordPretty(benchmark::State& state) {
+  EncodeRecord(state, Format::kPretty);
+}
+
+void BM_DotMapToNest(benchmark::State& state) {
+  const Record record = FlowRecord();
+  for (auto _ : state) {
+    auto nested = ostrel::utils::maputils::DotMapToNest(record);
+    benchmark::DoNotOptimize(nested);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_EncodeRecordCompact);
+BENCHMARK(BM_EncodeRecordPretty);
+BENCHMARK(BM_DotMapToNest);
+
+}  // namespace

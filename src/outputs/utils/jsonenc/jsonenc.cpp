@@ -1,0 +1,471 @@
+#include "outputs/utils/jsonenc/jsonenc.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "utils/iptext/iptext.h"
+
+namespace ostrel::outputs::utils::jsonenc {
+namespace {
+
+using decoder::nflow::Bytes;
+using decoder::nflow::IPAddr;
+using decoder::nflow::Strings;
+using decoder::nflow::Uints;
+using decoder::nflow::Value;
+using ::ostrel::utils::maputils::DotMapToNest;
+using ::ostrel::utils::maputils::NestedValue;
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// ASCII bytes written as they are inside a string: printable characters
+// other than the quote, the backslash and the three HTML specials. DEL
+// counts as printable.
+constexpr std::array<bool, 128> kSafe = [] {
+  std::array<bool, 128> safe{};
+  for (int c = 0x20; c < 0x80; ++c) safe[c] = true;
+  safe['"'] = safe['\\'] = safe['<'] = safe['>'] = safe['&'] = false;
+  return safe;
+}();
+
+// The length of the valid UTF-8 sequence that starts at p[0] (n bytes
+// available, p[0] >= 0x80), or 0 when p[0] starts no valid sequence:
+// overlong forms, surrogates, code points above U+10FFFF and cut sequences
+// are invalid.
+size_t Utf8SequenceLength(const unsigned char* p, size_t n) {
+  const unsigned char b0 = p[0];
+  auto cont = [](unsigned char b) { return b >= 0x80 && b <= 0xbf; };
+  if (b0 >= 0xc2 && b0 <= 0xdf) return n >= 2 && cont(p[1]) ? 2 : 0;
+  if (b0 >= 0xe0 && b0 <= 0xef) {
+    if (n < 3) return 0;
+    const unsigned char lo = b0 == 0xe0 ? 0xa0 : 0x80;
+    const unsigned char hi = b0 == 0xed ? 0x9f : 0xbf;
+    return p[1] >= lo && p[1] <= hi && cont(p[2]) ? 3 : 0;
+  }
+  if (b0 >= 0xf0 && b0 <= 0xf4) {
+    if (n < 4) return 0;
+    const unsigned char lo = b0 == 0xf0 ? 0x90 : 0x80;
+    const unsigned char hi = b0 == 0xf4 ? 0x8f : 0xbf;
+    return p[1] >= lo && p[1] <= hi && cont(p[2]) && cont(p[3]) ? 4 : 0;
+  }
+  return 0;
+}
+
+void AppendString(std::string& out, std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  out.push_back('"');
+  size_t start = 0;  // first byte not yet copied
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b = s[i];
+    if (b < 0x80) {
+      if (kSafe[b]) {
+        ++i;
+        continue;
+      }
+      out.append(text.data() + start, i - start);
+      switch (b) {
+        case '"':
+        case '\\':
+          out.push_back('\\');
+          out.push_back(static_cast<char>(b));
+          break;
+        case '\b':
+          out.append("\\b");
+          break;
+        case '\f':
+          out.append("\\f");
+          break;
+        case '\n':
+          out.append("\\n");
+          break;
+        case '\r':
+          out.append("\\r");
+          break;
+        case '\t':
+          out.append("\\t");
+          break;
+        default: {
+          const char esc[6] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xf]};
+          out.append(esc, sizeof esc);
+        }
+      }
+      start = ++i;
+      continue;
+    }
+    const size_t len = Utf8SequenceLength(s + i, n - i);
+    if (len == 0) {
+      out.append(text.data() + start, i - start);
+      out.append("\\ufffd");
+      start = ++i;
+      continue;
+    }
+    // U+2028 and U+2029 end lines in JavaScript.
+    if (len == 3 && b == 0xe2 && s[i + 1] == 0x80 && (s[i + 2] == 0xa8 || s[i + 2] == 0xa9)) {
+      out.append(text.data() + start, i - start);
+      out.append(s[i + 2] == 0xa8 ? "\\u2028" : "\\u2029");
+      i += 3;
+      start = i;
+      continue;
+    }
+    i += len;
+  }
+  out.append(text.data() + start, n - start);
+  out.push_back('"');
+}
+
+template <typename Int>
+void AppendInt(std::string& out, Int v) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, static_cast<size_t>(res.ptr - buf));
+}
+
+// Writes the shortest decimal that reads back to `f` at its own width.
+// Magnitudes below 1e-6 and from 1e21 up take the exponent form with at
+// least one exponent digit after the sign ("1e-7", "1e+21"); the others are
+// written in positional form from the same shortest digits, padded with
+// zeros (9.999999999999999e20 is 999999999999999900000, not the exact
+// binary value).
+template <typename F>
+bool AppendFloat(std::string& out, F f, std::string& err) {
+  if (std::isnan(f)) {
+    err = "json: unsupported value: NaN";
+    return false;
+  }
+  if (std::isinf(f)) {
+    err = f > 0 ? "json: unsupported value: +Inf" : "json: unsupported value: -Inf";
+    return false;
+  }
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+  size_t n = static_cast<size_t>(res.ptr - buf);
+
+  const F a = std::fabs(f);
+  bool exponent_form;
+  if constexpr (std::is_same_v<F, float>) {
+    exponent_form = a != 0 && (a < 1e-6f || a >= 1e21f);
+  } else {
+    exponent_form = a != 0 && (a < 1e-6 || a >= 1e21);
+  }
+  if (exponent_form) {
+    // "e-07" becomes "e-7"; three-digit exponents have no leading zero.
+    if (n >= 4 && buf[n - 4] == 'e' && buf[n - 3] == '-' && buf[n - 2] == '0') {
+      buf[n - 2] = buf[n - 1];
+      --n;
+    }
+    out.append(buf, n);
+    return true;
+  }
+
+  // Take the digits and the exponent apart: [-]d[.ddd]e(+|-)xx.
+  const char* p = buf;
+  const char* end = buf + n;
+  if (*p == '-') {
+    out.push_back('-');
+    ++p;
+  }
+  char digits[24];
+  int nd = 0;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') digits[nd++] = *p;
+  }
+  int exp = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+  const int dp = exp + 1;  // digits before the decimal point
+
+  if (dp > 0) {
+    const int m = std::min(nd, dp);
+    out.append(digits, static_cast<size_t>(m));
+    out.append(static_cast<size_t>(dp - m), '0');
+  } else {
+    out.push_back('0');
+  }
+  if (nd > dp) {
+    out.push_back('.');
+    for (int j = dp; j < nd; ++j) out.push_back(j < 0 ? '0' : digits[j]);
+  }
+  return true;
+}
+
+void AppendBase64(std::string& out, const Bytes& bytes) {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const size_t n = bytes.size();
+  const size_t at = out.size();
+  out.resize(at + 2 + (n + 2) / 3 * 4);
+  char* w = out.data() + at;
+  *w++ = '"';
+  size_t i = 0;
+  for (; i + 3 <= n; i += 3) {
+    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
+    *w++ = kAlphabet[v >> 18];
+    *w++ = kAlphabet[v >> 12 & 0x3f];
+    *w++ = kAlphabet[v >> 6 & 0x3f];
+    *w++ = kAlphabet[v & 0x3f];
+  }
+  if (n - i == 1) {
+    const uint32_t v = uint32_t{bytes[i]} << 16;
+    *w++ = kAlphabet[v >> 18];
+    *w++ = kAlphabet[v >> 12 & 0x3f];
+    *w++ = '=';
+    *w++ = '=';
+  } else if (n - i == 2) {
+    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8;
+    *w++ = kAlphabet[v >> 18];
+    *w++ = kAlphabet[v >> 12 & 0x3f];
+    *w++ = kAlphabet[v >> 6 & 0x3f];
+    *w++ = '=';
+  }
+  *w = '"';
+}
+
+bool AppendAddress(std::string& out, const IPAddr& ip, std::string& err) {
+  // The length, not the stored bytes: a 20-byte value keeps only 16 bytes
+  // and must still be refused.
+  if (ip.len != 0 && ip.len != 4 && ip.len != 16) {
+    err = "json: invalid IP address of " + std::to_string(ip.len) + " bytes";
+    return false;
+  }
+  out.push_back('"');
+  if (ip.len != 0) ::ostrel::utils::iptext::AppendIP(out, ip.Span());
+  out.push_back('"');
+  return true;
+}
+
+// A line break followed by the indentation of nesting level `level`.
+template <bool kPretty>
+void Newline(std::string& out, size_t level) {
+  if constexpr (kPretty) {
+    out.push_back('\n');
+    out.append(level * 4, ' ');
+  }
+}
+
+template <bool kPretty>
+void AppendMemberName(std::string& out, std::string_view name) {
+  AppendString(out, name);
+  if constexpr (kPretty) {
+    out.append(": ");
+  } else {
+    out.push_back(':');
+  }
+}
+
+// Writes an array whose opening bracket stands at nesting level `level`.
+template <bool kPretty, typename List, typename Element>
+void AppendArray(std::string& out, const List& list, size_t level, Element element) {
+  if (list.empty()) {
+    out.append("[]");
+    return;
+  }
+  out.push_back('[');
+  bool first = true;
+  for (const auto& item : list) {
+    if (!first) out.push_back(',');
+    first = false;
+    Newline<kPretty>(out, level + 1);
+    element(item);
+  }
+  Newline<kPretty>(out, level);
+  out.push_back(']');
+}
+
+template <typename>
+constexpr bool kUnhandled = false;
+
+// Writes a record value that stands at nesting level `level`.
+template <bool kPretty>
+bool AppendValue(std::string& out, const Value& value, size_t level, std::string& err) {
+  return std::visit(
+      [&](const auto& v) -> bool {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
+          AppendInt(out, v);
+        } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+          return AppendFloat(out, v, err);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          out.append(v ? "true" : "false");
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          AppendString(out, v);
+        } else if constexpr (std::is_same_v<T, IPAddr>) {
+          return AppendAddress(out, v, err);
+        } else if constexpr (std::is_same_v<T, Strings>) {
+          AppendArray<kPretty>(out, v, level, [&](const std::string& s) { AppendString(out, s); });
+        } else if constexpr (std::is_same_v<T, Uints>) {
+          AppendArray<kPretty>(out, v, level, [&](uint64_t u) { AppendInt(out, u); });
+        } else if constexpr (std::is_same_v<T, Bytes>) {
+          AppendBase64(out, v);
+        } else {
+          static_assert(kUnhandled<T>, "a record value type without a JSON form");
+        }
+        return true;
+      },
+      value);
+}
+
+// Writes an object whose opening brace stands at nesting level `level`.
+template <bool kPretty>
+bool AppendMap(std::string& out, const NestedMap& map, size_t level, std::string& err) {
+  if (map.empty()) {
+    out.append("{}");
+    return true;
+  }
+  out.push_back('{');
+  bool first = true;
+  for (const auto& [name, entry] : map) {
+    if (!first) out.push_back(',');
+    first = false;
+    Newline<kPretty>(out, level + 1);
+    AppendMemberName<kPretty>(out, name);
+    bool ok;
+    if (const auto* inner = std::get_if<NestedMap>(&entry.node)) {
+      ok = AppendMap<kPretty>(out, *inner, level + 1, err);
+    } else {
+      ok = AppendValue<kPretty>(out, std::get<Value>(entry.node), level + 1, err);
+    }
+    if (!ok) return false;
+  }
+  Newline<kPretty>(out, level);
+  out.push_back('}');
+  return true;
+}
+
+// Orders keys so that each nesting level comes out sorted in byte order:
+// "." compares lower than every byte, so "a.b" (the member "a" holding "b")
+// sorts before "a-b" and "a" before both, as the members "a" < "a-b" would.
+bool DotFirstLess(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) {
+      if (x == '.') return true;
+      if (y == '.') return false;
+      return x < y;
+    }
+  }
+  return a.size() < b.size();
+}
+
+// Whether `next`, sorted right after `prev`, cannot be placed beside it: the
+// same key, or a key that needs `prev` as an object. In the order above,
+// every key that extends `prev` by "." follows `prev` at once, so comparing
+// neighbours finds every such conflict.
+bool Conflicts(std::string_view prev, std::string_view next) {
+  if (prev == next) return true;
+  return next.size() > prev.size() && next.starts_with(prev) && next[prev.size()] == '.';
+}
+
+// Writes the unfolded object of entries sorted by DotFirstLess and free of
+// conflicts. Walking them in order, the objects open at any point are the
+// parents of the latest key: the next key closes those it does not share and
+// opens its own.
+template <bool kPretty>
+bool AppendSorted(std::string& out, const std::vector<const Record::Entry*>& entries,
+                  std::string& err) {
+  out.push_back('{');
+  std::string_view prev;
+  size_t prev_parents = 0;  // parts of `prev` before its last one
+  size_t level = 1;         // nesting level of the members being written
+  bool any = false;
+  for (const Record::Entry* entry : entries) {
+    const std::string_view key = entry->first;
+    size_t pos = 0;  // start of the first part not yet shared
+    size_t parents = 0;
+    if (any) {
+      // Every dot inside the bytes both keys share ends a part both share.
+      const size_t n = std::min(key.size(), prev.size());
+      for (size_t i = 0; i < n && key[i] == prev[i]; ++i) {
+        if (key[i] == '.') {
+          ++parents;
+          pos = i + 1;
+        }
+      }
+      for (size_t d = prev_parents; d > parents; --d) {
+        --level;
+        Newline<kPretty>(out, level);
+        out.push_back('}');
+      }
+      out.push_back(',');
+    }
+    for (size_t dot = key.find('.', pos); dot != std::string_view::npos;
+         pos = dot + 1, dot = key.find('.', pos)) {
+      Newline<kPretty>(out, level);
+      AppendMemberName<kPretty>(out, key.substr(pos, dot - pos));
+      out.push_back('{');
+      ++level;
+      ++parents;
+    }
+    Newline<kPretty>(out, level);
+    AppendMemberName<kPretty>(out, key.substr(pos));
+    if (!AppendValue<kPretty>(out, entry->second, level, err)) return false;
+    prev = key;
+    prev_parents = parents;
+    any = true;
+  }
+  while (level > 1) {
+    --level;
+    Newline<kPretty>(out, level);
+    out.push_back('}');
+  }
+  if (any) Newline<kPretty>(out, 0);
+  out.push_back('}');
+  return true;
+}
+
+}  // namespace
+
+std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, Format format) {
+  const size_t at = out.size();
+  std::string err;
+  const bool ok = format == Format::kPretty ? AppendMap<true>(out, map, 0, err)
+                                            : AppendMap<false>(out, map, 0, err);
+  if (!ok) {
+    out.resize(at);
+    return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
+  }
+  out.push_back('\n');
+  return {};
+}
+
+std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record& record,
+                                                 Format format) {
+  order_.clear();
+  for (const auto& entry : record) order_.push_back(&entry);
+  std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
+    return DotFirstLess(a->first, b->first);
+  });
+  for (size_t i = 1; i < order_.size(); ++i) {
+    if (Conflicts(order_[i - 1]->first, order_[i]->first)) {
+      // Rare: let DotMapToNest name the conflict, so that the text is the one
+      // it gives for this record in its own order.
+      auto nested = DotMapToNest(record);
+      return std::unexpected(
+          Error{ErrorKind::kUnfold, nested.has_value()
+                                        ? "key=" + std::string(order_[i]->first) + " already exists"
+                                        : std::move(nested.error())});
+    }
+  }
+
+  const size_t at = out.size();
+  std::string err;
+  const bool ok = format == Format::kPretty ? AppendSorted<true>(out, order_, err)
+                                            : AppendSorted<false>(out, order_, err);
+  if (!ok) {
+    out.resize(at);
+    return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
+  }
+  out.push_back('\n');
+  return {};
+}
+
+}  // namespace ostrel::outputs::utils::jsonenc

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <expected>
+#include <string>
+#include <vector>
+
+#include "decoder/nflow/record.h"
+#include "utils/maputils/maputils.h"
+
+namespace ostrel::outputs::utils::jsonenc {
+
+using decoder::nflow::Record;
+using ::ostrel::utils::maputils::NestedMap;
+
+// Compact: no blanks at all. Pretty: every member and array element on its
+// own line, indented by four blanks per nesting level, a blank after each
+// colon; empty objects and arrays stay "{}" and "[]".
+enum class Format { kCompact, kPretty };
+
+enum class ErrorKind {
+  // The record's dotted keys cannot be unfolded into nested objects; the text
+  // is the one DotMapToNest gives for the same record.
+  kUnfold,
+  // A value has no JSON form: a NaN or infinite float, or an IP address that
+  // is neither empty nor 4 or 16 bytes long.
+  kEncode,
+};
+
+struct Error {
+  ErrorKind kind;
+  std::string text;
+};
+
+// The documents written here read as those of a JSON encoder that escapes
+// HTML: object keys sorted in byte order at every level; "<", ">" and "&" as
+// \u003c, \u003e and \u0026; U+2028 and U+2029 escaped; every byte that is not
+// part of valid UTF-8 replaced by \ufffd; control characters as \n, \r, \t,
+// \b, \f or \u00XX; integers exact; floats as the shortest decimal that reads
+// back to the same number of their own width, in exponent form below 1e-6 and
+// from 1e21 in magnitude ("1e+21", "1e-7"); IP addresses as their text; raw
+// bytes as padded standard Base64; lists as arrays. Every document ends with a
+// line feed.
+//
+// On error nothing is appended: `out` keeps its former contents.
+
+// Appends the document of an unfolded record.
+std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, Format format);
+
+// Appends the document of a flat record with its dotted keys unfolded into
+// nested objects, as DotMapToNest followed by AppendNested would, without
+// building the nested maps. Keeps a scratch list between calls, so one
+// encoder serves one thread; reusing it (and `out`) makes encoding free of
+// allocations once they have grown to the size of the largest record.
+class RecordEncoder {
+ public:
+  std::expected<void, Error> Append(std::string& out, const Record& record, Format format);
+
+ private:
+  std::vector<const Record::Entry*> order_;
+};
+
+}  // namespace ostrel::outputs::utils::jsonenc

@@ -1,0 +1,441 @@
+#include "outputs/utils/jsonenc/jsonenc.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ostrel::outputs::utils::jsonenc {
+namespace {
+
+using decoder::nflow::Bytes;
+using decoder::nflow::InternKey;
+using decoder::nflow::IPAddr;
+using decoder::nflow::Strings;
+using decoder::nflow::Uints;
+using decoder::nflow::Value;
+using ::ostrel::utils::maputils::DotMapToNest;
+
+struct Encoded {
+  bool ok = false;
+  std::string text;  // the document, or the error text
+  ErrorKind kind = ErrorKind::kEncode;
+};
+
+// Encodes through the direct path and through DotMapToNest + AppendNested,
+// and checks that both give the same bytes or the same error.
+Encoded Encode(const Record& record, Format format) {
+  RecordEncoder encoder;
+  std::string fast;
+  auto got = encoder.Append(fast, record, format);
+
+  auto nested = DotMapToNest(record);
+  std::string slow;
+  if (!nested.has_value()) {
+    EXPECT_FALSE(got.has_value()) << "direct path accepted what DotMapToNest refused";
+    if (got.has_value()) return {true, fast};
+    EXPECT_EQ(got.error().kind, ErrorKind::kUnfold);
+    EXPECT_EQ(got.error().text, nested.error());
+    EXPECT_EQ(fast, "");
+    return {false, got.error().text, got.error().kind};
+  }
+  auto slow_got = AppendNested(slow, *nested, format);
+  EXPECT_EQ(got.has_value(), slow_got.has_value());
+  if (got.has_value() && slow_got.has_value()) {
+    EXPECT_EQ(fast, slow);
+    return {true, fast};
+  }
+  if (!got.has_value() && !slow_got.has_value()) {
+    EXPECT_EQ(got.error().kind, ErrorKind::kEncode);
+    EXPECT_EQ(slow_got.error().kind, ErrorKind::kEncode);
+    EXPECT_EQ(got.error().text, slow_got.error().text);
+    EXPECT_EQ(fast, "");
+    EXPECT_EQ(slow, "");
+    return {false, got.error().text, got.error().kind};
+  }
+  return {};
+}
+
+std::string Compact(const Record& record) {
+  Encoded e = Encode(record, Format::kCompact);
+  EXPECT_TRUE(e.ok) << e.text;
+  return e.text;
+}
+
+std::string Pretty(const Record& record) {
+  Encoded e = Encode(record, Format::kPretty);
+  EXPECT_TRUE(e.ok) << e.text;
+  return e.text;
+}
+
+TEST(Encode, UnfoldsDottedKeys) {
+  const Record r{{"ruzu.in.bytes", uint64_t{100}}, {"ruzu.out.bytes", uint64_t{7}}};
+  EXPECT_EQ(Compact(r), R"({"ruzu":{"in":{"bytes":100},"out":{"bytes":7}}})"
+                        "\n");
+  EXPECT_EQ(Pretty(r),
+            "{\n"
+            "    \"ruzu\": {\n"
+            "        \"in\": {\n"
+            "            \"bytes\": 100\n"
+            "        },\n"
+            "        \"out\": {\n"
+            "            \"bytes\": 7\n"
+            "        }\n"
+            "    }\n"
+            "}\n");
+}
+
+TEST(Encode, PrettyArraysAndEmptyContainers) {
+  const Record r{
+      {"x.tags", Strings{"a", "b"}}, {"x.none", Strings{}}, {"ids", Uints{1, 2}}, {"z", true}};
+  EXPECT_EQ(Pretty(r),
+            "{\n"
+            "    \"ids\": [\n"
+            "        1,\n"
+            "        2\n"
+            "    ],\n"
+            "    \"x\": {\n"
+            "        \"none\": [],\n"
+            "        \"tags\": [\n"
+            "            \"a\",\n"
+            "            \"b\"\n"
+            "        ]\n"
+            "    },\n"
+            "    \"z\": true\n"
+            "}\n");
+  EXPECT_EQ(Compact(r), R"({"ids":[1,2],"x":{"none":[],"tags":["a","b"]},"z":true})"
+                        "\n");
+  EXPECT_EQ(Compact({}), "{}\n");
+  EXPECT_EQ(Pretty({}), "{}\n");
+}
+
+TEST(AppendNested, EmptyNestedObject) {
+  NestedMap map;
+  map.emplace("a", ::ostrel::utils::maputils::NestedValue{NestedMap{}});
+  std::string out;
+  ASSERT_TRUE(AppendNested(out, map, Format::kPretty).has_value());
+  EXPECT_EQ(out, "{\n    \"a\": {}\n}\n");
+  out.clear();
+  ASSERT_TRUE(AppendNested(out, map, Format::kCompact).has_value());
+  EXPECT_EQ(out, "{\"a\":{}}\n");
+}
+
+// Keys sort in byte order at every level; the direct path must agree with
+// sorting each level, whatever the record's own order.
+TEST(Encode, KeyOrder) {
+  struct Case {
+    std::string_view name;
+    Record in;
+    std::string_view want;
+  };
+  const std::vector<Case> cases = {
+      {"dash sorts after the nested member",
+       {{"a-b", uint64_t{1}}, {"a.b", uint64_t{2}}, {"a.a", uint64_t{3}}},
+       R"({"a":{"a":3,"b":2},"a-b":1})"},
+      {"prefix names",
+       {{"ab.c", uint64_t{1}}, {"a.c", uint64_t{2}}, {"a0", uint64_t{3}}, {"a/", uint64_t{4}}},
+       R"({"a":{"c":2},"a/":4,"a0":3,"ab":{"c":1}})"},
+      {"capitals first",
+       {{"b", uint64_t{1}}, {"B", uint64_t{2}}, {"a", uint64_t{3}}},
+       R"({"B":2,"a":3,"b":1})"},
+      {"bytes above 0x7f last",
+       {{"\xc3\xa9.x", uint64_t{1}}, {"z", uint64_t{2}}, {"e", uint64_t{3}}},
+       "{\"e\":3,\"z\":2,\"\xc3\xa9\":{\"x\":1}}"},
+      {"control byte before dot-joined names",
+       {{"a\x01", uint64_t{1}}, {"a.b", uint64_t{2}}},
+       R"({"a":{"b":2},"a\u0001":1})"},
+      {"empty parts apart",
+       {{"a..b", uint64_t{1}}, {"a.c", uint64_t{2}}, {".a", uint64_t{3}}, {"b.", uint64_t{4}}},
+       R"({"":{"a":3},"a":{"":{"b":1},"c":2},"b":{"":4}})"},
+      {"deep then shallow",
+       {{"a.b.c.d", uint64_t{1}}, {"a.e", uint64_t{2}}, {"a.b.f", uint64_t{3}}, {"g", uint64_t{4}}},
+       R"({"a":{"b":{"c":{"d":1},"f":3},"e":2},"g":4})"},
+      {"escaped key", {{"a<b.c", uint64_t{1}}}, R"({"a\u003cb":{"c":1}})"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Compact(c.in), std::string(c.want) + "\n") << c.name;
+    Pretty(c.in);
+  }
+}
+
+TEST(Encode, UnfoldConflictsGiveDotMapToNestErrors) {
+  struct Case {
+    std::string_view name;
+    Record in;
+    std::string_view want;
+  };
+  const std::vector<Case> cases = {
+      {"value first",
+       {{"ruzu.in", uint64_t{1}}, {"ruzu.in.bytes", uint64_t{2}}},
+       "key=ruzu.in is not an object"},
+      {"map first",
+       {{"ruzu.in.bytes", uint64_t{2}}, {"ruzu.in", uint64_t{1}}},
+       "key=ruzu.in already exists"},
+      {"conflict among others",
+       {{"a.x", uint64_t{1}}, {"a-b", uint64_t{2}}, {"a", uint64_t{3}}, {"a.y", uint64_t{4}}},
+       "key=a already exists"},
+      {"empty part", {{"a.", uint64_t{1}}, {"a..b", uint64_t{2}}}, "key=a. is not an object"},
+      {"empty part taken", {{"a..b", uint64_t{1}}, {"a.", uint64_t{2}}}, "key=a. already exists"},
+      {"empty key", {{"", uint64_t{1}}, {".a", uint64_t{2}}}, "key= is not an object"},
+      // The conflict is reported even when a value could not be encoded.
+      {"conflict and NaN",
+       {{"n", std::nan("")}, {"a", uint64_t{1}}, {"a.b", uint64_t{2}}},
+       "key=a is not an object"},
+  };
+  for (const auto& c : cases) {
+    for (Format f : {Format::kCompact, Format::kPretty}) {
+      Encoded e = Encode(c.in, f);
+      EXPECT_FALSE(e.ok) << c.name;
+      EXPECT_EQ(e.kind, ErrorKind::kUnfold) << c.name;
+      EXPECT_EQ(e.text, c.want) << c.name;
+    }
+  }
+}
+
+// A record {"s": text} prints the text as given here between the quotes.
+TEST(Encode, Strings) {
+  struct Case {
+    std::string_view in;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"", ""},
+      {"a<b", "a\\u003cb"},
+      {"<>&", "\\u003c\\u003e\\u0026"},
+      {"\"\\", "\\\"\\\\"},
+      {"/", "/"},
+      {"\n\r\t\b\f", "\\n\\r\\t\\b\\f"},
+      {std::string_view("\x00\x01\x1f", 3), "\\u0000\\u0001\\u001f"},
+      {"\x0b\x1a", "\\u000b\\u001a"},
+      {"\x7f", "\x7f"},
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+      {"a\xe2\x80\xa8z\xe2\x80\xa9", "a\\u2028z\\u2029"},
+      // A valid U+FFFD is text like any other.
+      {"\xef\xbf\xbd", "\xef\xbf\xbd"},
+      // Every byte of an invalid sequence is replaced by itself.
+      {"\xff", "\\ufffd"},
+      {"\x80x", "\\ufffdx"},
+      {"a\xc3", "a\\ufffd"},
+      {"\xe2\x82", "\\ufffd\\ufffd"},
+      {"\xf0\x9f\x98", "\\ufffd\\ufffd\\ufffd"},
+      {"\xc0\xaf", "\\ufffd\\ufffd"},
+      {"\xc1\xbf", "\\ufffd\\ufffd"},
+      {"\xe0\x80\x80", "\\ufffd\\ufffd\\ufffd"},
+      {"\xf0\x80\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+      {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},
+      {"\xed\x9f\xbf", "\xed\x9f\xbf"},
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+      {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+      {"\xf5\x80", "\\ufffd\\ufffd"},
+      {"\xc3\x28", "\\ufffd("},
+  };
+  for (const auto& c : cases) {
+    const Record r{{"s", std::string(c.in)}};
+    EXPECT_EQ(Compact(r), "{\"s\":\"" + std::string(c.want) + "\"}\n") << c.want;
+  }
+  // Lists of texts are escaped the same way.
+  EXPECT_EQ(Compact({{"l", Strings{"a<b", "\xff"}}}), R"({"l":["a\u003cb","\ufffd"]})"
+                                                      "\n");
+}
+
+TEST(Encode, Floats) {
+  struct Case {
+    Value in;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {1.0, "1"},
+      {-1.5, "-1.5"},
+      {0.1, "0.1"},
+      {100.0, "100"},
+      {123456.789, "123456.789"},
+      {9007199254740993.0, "9007199254740992"},
+      {1e20, "100000000000000000000"},
+      // Shortest digits padded with zeros, not the exact binary value.
+      {9.999999999999999e20, "999999999999999900000"},
+      {1e21, "1e+21"},
+      {-1e21, "-1e+21"},
+      {1.2345e22, "1.2345e+22"},
+      {1e100, "1e+100"},
+      {DBL_MAX, "1.7976931348623157e+308"},
+      {0.00001, "0.00001"},
+      {0.000123, "0.000123"},
+      {1e-6, "0.000001"},
+      {1.5e-6, "0.0000015"},
+      {9.99e-7, "9.99e-7"},
+      {1e-7, "1e-7"},
+      {-1e-7, "-1e-7"},
+      {1e-10, "1e-10"},
+      {1e-100, "1e-100"},
+      {5e-324, "5e-324"},
+      // 32-bit floats: their own shortest digits and thresholds.
+      {0.1f, "0.1"},
+      {1.1f, "1.1"},
+      {-2.5f, "-2.5"},
+      {0.0f, "0"},
+      {16777216.0f, "16777216"},
+      {1e20f, "100000000000000000000"},
+      {1e21f, "1e+21"},
+      {std::nextafter(1e21f, 0.0f), "999999950000000000000"},
+      {FLT_MAX, "3.4028235e+38"},
+      {1e-6f, "0.000001"},
+      {1e-7f, "1e-7"},
+      {1e-45f, "1e-45"},
+  };
+  for (const auto& c : cases) {
+    const Record r{{"f", c.in}};
+    EXPECT_EQ(Compact(r), "{\"f\":" + std::string(c.want) + "}\n") << c.want;
+  }
+}
+
+TEST(Encode, OtherValues) {
+  struct Case {
+    Value in;
+    std::string_view want;
+  };
+  const uint8_t v6[16] = {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  const uint8_t mapped[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 192, 168, 1, 1};
+  const Case cases[] = {
+      {uint64_t{0}, "0"},
+      {std::numeric_limits<uint64_t>::max(), "18446744073709551615"},
+      {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
+      {int64_t{-1}, "-1"},
+      {true, "true"},
+      {false, "false"},
+      {IPAddr(), R"("")"},
+      {IPAddr::V4(10, 0, 0, 1), R"("10.0.0.1")"},
+      {IPAddr(v6), R"("2001:db8::1")"},
+      {IPAddr(mapped), R"("192.168.1.1")"},
+      {Bytes{}, R"("")"},
+      {Bytes{0}, R"("AA==")"},
+      {Bytes{0, 1}, R"("AAE=")"},
+      {Bytes{0, 1, 2}, R"("AAEC")"},
+      {Bytes{'f', 'o', 'o', 'b', 'a', 'r'}, R"("Zm9vYmFy")"},
+      {Bytes{0xff, 0xfe, 0xfd, 0xfc}, R"("//79/A==")"},
+      {Strings{}, "[]"},
+      {Uints{}, "[]"},
+      {Uints{0, 18446744073709551615u}, "[0,18446744073709551615]"},
+  };
+  for (const auto& c : cases) {
+    const Record r{{"v", c.in}};
+    EXPECT_EQ(Compact(r), "{\"v\":" + std::string(c.want) + "}\n") << c.want;
+  }
+}
+
+TEST(Encode, ValuesWithoutJsonForm) {
+  const std::vector<uint8_t> five(5, 1);
+  const std::vector<uint8_t> twenty(20, 1);
+  struct Case {
+    Value in;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), "json: unsupported value: NaN"},
+      {std::numeric_limits<double>::infinity(), "json: unsupported value: +Inf"},
+      {-std::numeric_limits<double>::infinity(), "json: unsupported value: -Inf"},
+      {std::numeric_limits<float>::quiet_NaN(), "json: unsupported value: NaN"},
+      {-std::numeric_limits<float>::infinity(), "json: unsupported value: -Inf"},
+      {IPAddr(five), "json: invalid IP address of 5 bytes"},
+      // Only 16 of the 20 bytes are kept; the length still refuses it.
+      {IPAddr(twenty), "json: invalid IP address of 20 bytes"},
+  };
+  for (const auto& c : cases) {
+    // The bad value sits deep among good ones, after some output was made.
+    const Record r{{"a.b", uint64_t{1}}, {"a.c.bad", c.in}, {"z", uint64_t{2}}};
+    for (Format f : {Format::kCompact, Format::kPretty}) {
+      Encoded e = Encode(r, f);
+      EXPECT_FALSE(e.ok) << c.want;
+      EXPECT_EQ(e.kind, ErrorKind::kEncode) << c.want;
+      EXPECT_EQ(e.text, c.want);
+    }
+  }
+}
+
+TEST(RecordEncoder, AppendsToCallersBufferAndLeavesItOnError) {
+  RecordEncoder encoder;
+  std::string out = "previous\n";
+  ASSERT_TRUE(encoder.Append(out, {{"a", uint64_t{1}}}, Format::kCompact).has_value());
+  EXPECT_EQ(out, "previous\n{\"a\":1}\n");
+
+  const std::string before = out;
+  auto bad = encoder.Append(out, {{"a", uint64_t{1}}, {"b", std::nan("")}}, Format::kCompact);
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(out, before);
+  auto conflict = encoder.Append(out, {{"a", uint64_t{1}}, {"a.b", uint64_t{2}}}, Format::kPretty);
+  ASSERT_FALSE(conflict.has_value());
+  EXPECT_EQ(conflict.error().kind, ErrorKind::kUnfold);
+  EXPECT_EQ(out, before);
+
+  // Reused after errors and with records of other sizes.
+  out.clear();
+  ASSERT_TRUE(encoder.Append(out, {{"x.y", uint64_t{3}}}, Format::kCompact).has_value());
+  ASSERT_TRUE(encoder.Append(out, {}, Format::kCompact).has_value());
+  EXPECT_EQ(out, "{\"x\":{\"y\":3}}\n{}\n");
+}
+
+TEST(AppendNested, LeavesBufferOnError) {
+  auto nested = DotMapToNest({{"a.b", std::nan("")}});
+  ASSERT_TRUE(nested.has_value());
+  std::string out = "keep";
+  auto got = AppendNested(out, *nested, Format::kPretty);
+  ASSERT_FALSE(got.has_value());
+  EXPECT_EQ(got.error().kind, ErrorKind::kEncode);
+  EXPECT_EQ(out, "keep");
+}
+
+// Records built from a small alphabet of parts hit empty parts, shared
+// prefixes, names that differ only after a dot or a dash, and conflicts; both
+// paths must agree on each.
+TEST(Encode, RandomRecordsAgreeWithNestedPath) {
+  const std::string_view parts[] = {"a", "b", "a-b", "", "ab", "a.", "\xc3\xa9", "<"};
+  std::mt19937 rng(7);
+  int failures = 0;
+  for (int round = 0; round < 3000; ++round) {
+    Record r;
+    const int keys = static_cast<int>(rng() % 7);
+    for (int k = 0; k < keys; ++k) {
+      std::string key;
+      const int depth = 1 + static_cast<int>(rng() % 4);
+      for (int d = 0; d < depth; ++d) {
+        if (d > 0) key.push_back('.');
+        key.append(parts[rng() % std::size(parts)]);
+      }
+      Value v;
+      switch (rng() % 4) {
+        case 0:
+          v = uint64_t{rng()};
+          break;
+        case 1:
+          v = std::string(parts[rng() % std::size(parts)]);
+          break;
+        case 2:
+          v = Uints(rng() % 3, 5);
+          break;
+        default:
+          v = static_cast<double>(rng()) / 7.0;
+      }
+      r.Set(InternKey(key), std::move(v));
+    }
+    for (Format f : {Format::kCompact, Format::kPretty}) {
+      if (!Encode(r, f).ok) ++failures;
+    }
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "round " << round;
+      return;
+    }
+  }
+  // Both outcomes were exercised.
+  EXPECT_GT(failures, 100);
+  EXPECT_LT(failures, 5000);
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::utils::jsonenc
