@@ -1,0 +1,145 @@
+#pragma once
+
+// Helpers shared by the logger's tests.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/logger.h"
+
+namespace ostrel::logger::testing {
+
+// A UTC instant.
+inline TimePoint At(int year, int month, int day, int hour, int minute, int second,
+                    int millis = 0) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  return TimePoint(std::chrono::seconds(timegm(&tm))) + std::chrono::milliseconds(millis);
+}
+
+// A clock the test moves by hand.
+class FakeClock {
+ public:
+  explicit FakeClock(TimePoint start) : ns_(start.time_since_epoch().count()) {}
+  Clock fn() {
+    return [this] { return TimePoint(TimePoint::duration(ns_.load())); };
+  }
+  void Set(TimePoint tp) { ns_ = tp.time_since_epoch().count(); }
+  void Advance(std::chrono::nanoseconds d) {
+    ns_ += std::chrono::duration_cast<TimePoint::duration>(d).count();
+  }
+
+ private:
+  std::atomic<TimePoint::duration::rep> ns_;
+};
+
+// Collects what a logger writes to standard output.
+class Capture {
+ public:
+  Writer fn() {
+    return [this](std::string_view text) {
+      std::lock_guard lock(mu_);
+      writes_.emplace_back(text);
+    };
+  }
+  std::vector<std::string> writes() {
+    std::lock_guard lock(mu_);
+    return writes_;
+  }
+
+ private:
+  std::mutex mu_;
+  std::vector<std::string> writes_;
+};
+
+// A fresh directory, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ostrel-logger-XXXXXX";
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+  std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+ private:
+  std::string path_;
+};
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The names in `dir`, sorted.
+inline std::vector<std::string> List(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct ChildResult {
+  int status = -1;  // the exit status, -1 when the child didn't exit normally
+  std::string out;  // what it wrote to standard output
+};
+
+// Runs `body` in a child process whose standard output is captured.
+inline ChildResult RunChild(const std::function<void()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[1]);
+    body();
+    _exit(0);
+  }
+  close(fds[1]);
+  ChildResult result;
+  char buf[65536];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    result.out.append(buf, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  return result;
+}
+
+}  // namespace ostrel::logger::testing
