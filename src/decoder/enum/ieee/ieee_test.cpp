@@ -30,7 +30,9 @@ const std::vector<IndexEntry>& Index() {
       Full("Dnp3LinkPrm", Dnp3LinkPrm, 2),
       Pending("EtherType", EtherType, 385),
       Full("LlcLsap", LlcLsap, 28),
-      Pending("Oui", Oui, 27345),
+      // A newer registry snapshot than the original compilation (see
+      // iana/REGISTRY_SOURCES.md).
+      Full("Oui", Oui, 32527),
       Full("SlowProtocol", SlowProtocol, 4),
       Full("VlanPcp", VlanPcp, 8),
   };
