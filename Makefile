@@ -8,7 +8,7 @@ ifeq ($(SANITIZE),1)
   SANITIZE_FLAG := -DOSTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 endif
 
-.PHONY: setup build release run test bench clean
+.PHONY: setup build release run test bench clean fuzz
 
 setup:
 	@scripts/setup.sh
@@ -37,3 +37,29 @@ bench: setup
 
 clean:
 	rm -rf build build-release build-sanitize build-bench
+
+# Fuzzes the decoding entry with libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer for FUZZ_SECONDS; a finding stops it with an
+# error and leaves the input in build-fuzz/. Needs clang-16 and its runtime
+# (apt-get install clang-16 libclang-rt-16-dev); CI instead replays the corpus
+# in the tests. libstdc++ 12 offers std::expected only to compilers that
+# announce C++20 concepts in full, which clang 16 implements without saying
+# so; the define tells it.
+FUZZ_SECONDS ?= 60
+FUZZ_CC ?= clang-16
+FUZZ_CXX ?= clang++-16
+FUZZ_DIR := src/decoder/nflow/decode/fuzz
+# The sanitizers need a symbolizer to apply the leak suppressions by name.
+FUZZ_SYMBOLIZER ?= $(shell command -v llvm-symbolizer-16 || command -v llvm-symbolizer)
+
+fuzz:
+	@command -v $(FUZZ_CXX) >/dev/null || { echo "fuzz: $(FUZZ_CXX) is missing (apt-get install clang-16 libclang-rt-16-dev)"; exit 1; }
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=$(FUZZ_CC) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DOSTREL_SANITIZE=ON -DOSTREL_FUZZ=ON \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -D__cpp_concepts=202002L -Wno-builtin-macro-redefined -Wno-macro-redefined"
+	cmake --build build-fuzz -j $(JOBS) --target decode_fuzz
+	mkdir -p build-fuzz/corpus
+	cd build-fuzz && ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/$(FUZZ_DIR)/lsan.supp \
+	  src/decoder/nflow/decode/fuzz/decode_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65535 \
+	  -print_final_stats=1 corpus $(CURDIR)/$(FUZZ_DIR)/corpus

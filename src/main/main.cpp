@@ -1,7 +1,93 @@
-#include <cstdio>
+// The collector's entry point: loads every settings record from the
+// environment, wires the pipeline (UDP intake -> decoder pool -> writers ->
+// outputs) and runs until SIGINT or SIGTERM, on which it exits at once.
 
-// The collector's entry point. The pipeline is wired in as its stages land.
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "conf/conf.h"
+#include "decoder/nflow/conf.h"
+#include "logger/logger.h"
+#include "main/wiring.h"
+#include "outputs/outputs.h"
+#include "server/conf.h"
+
+namespace {
+
+namespace logger = ostrel::logger;
+
+[[noreturn]] void InvalidConfiguration(const std::string& reason) {
+  logger::L().Fatal(
+      "exiting ostrel because of invalid configuration",
+      {logger::Field::Str("code", "config/invalid"), logger::Field::Str("reason", reason)});
+}
+
+}  // namespace
+
 int main() {
-  std::puts("ostrel: the collector's pipeline is not built yet; nothing is received");
-  return 0;
+  // Every thread inherits this mask, so the two signals stay pending until
+  // the wait below takes them, however early in start-up they arrive.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  auto logger_conf = logger::NewConf();
+  if (!logger_conf) InvalidConfiguration(logger_conf.error());
+  auto built = logger::NewLogger(*logger_conf);
+  if (!built) {
+    logger::L().Fatal("exiting ostrel because logger failed to initialize",
+                      {logger::Field::Str("code", "logger/init-error"),
+                       logger::Field::Str("reason", built.error())});
+  }
+  auto process_logger = built->logger;
+  if (logger_conf->FileLogEnable) {
+    process_logger = logger::AddFileLog(process_logger, *logger_conf, built->build);
+  }
+  logger::Install(std::move(process_logger));
+  logger::L().Info("starting");
+
+  // Settings records in a fixed order; the first invalid one ends start-up
+  // and the later ones are not read.
+  auto queue_conf = ostrel::conf::NewConf();
+  if (!queue_conf) InvalidConfiguration(queue_conf.error());
+  auto server_conf = ostrel::server::NewConf();
+  if (!server_conf) InvalidConfiguration(server_conf.error());
+  auto decoder_loaded = ostrel::decoder::nflow::NewConf();
+  if (!decoder_loaded) InvalidConfiguration(decoder_loaded.error());
+  auto decoder_conf =
+      std::make_shared<const ostrel::decoder::nflow::Conf>(std::move(*decoder_loaded));
+  auto outputs_conf = ostrel::outputs::NewConf(*decoder_conf);
+  if (!outputs_conf) InvalidConfiguration(outputs_conf.error());
+
+  if ((decoder_conf->EnrichRiskiqAsnEnable || decoder_conf->EnrichRiskiqThreatEnable) &&
+      !outputs_conf->RiskIQ->Enable) {
+    logger::L().Panic(
+        "Invalid RiskIQ Configuration: If NV_RUZU_DECODER_ENRICH_RISKIQ_ASN_ENABLE or "
+        "NV_RUZU_DECODER_ENRICH_RISKIQ_THREAT_ENABLE is enabled [true], "
+        "NV_RUZU_OUTPUT_RISKIQ_ENABLE must also be enabled!");
+  }
+
+  const int64_t workers = ostrel::main::WorkerCount();
+  const auto capacities = ostrel::main::Capacities(workers, *server_conf, *queue_conf);
+  auto packets = std::make_shared<ostrel::server::PacketQueue>(capacities.packets);
+  auto records = std::make_shared<ostrel::decoder::RecordQueue>(capacities.records);
+
+  std::thread(ostrel::main::runUDPServer, *server_conf, packets).detach();
+  std::thread(ostrel::main::runDecoderPool, workers, decoder_conf, packets, records).detach();
+  std::thread(ostrel::main::runOutputs, workers, *outputs_conf, decoder_conf, records).detach();
+
+  int signal = 0;
+  while (sigwait(&signals, &signal) != 0) {
+  }
+  // Nothing still queued is decoded or written, and no output is flushed.
+  packets->Close();
+  records->Close();
+  std::_Exit(0);
 }

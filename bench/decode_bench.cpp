@@ -1,0 +1,108 @@
+// NetRuzu v5 datagrams of 30 flows through the decoding entry: reading,
+// translation and the records built. Reports records per second on one
+// core.
+
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "decoder/nflow/decode/decode.h"
+#include "logger/logger.h"
+
+namespace {
+
+using ostrel::decoder::nflow::Conf;
+using ostrel::decoder::nflow::IPAddr;
+using ostrel::decoder::nflow::cached::Components;
+using ostrel::decoder::nflow::decode::Decode;
+using ostrel::server::UDPAddr;
+
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  Put16(out, static_cast<uint16_t>(v >> 16));
+  Put16(out, static_cast<uint16_t>(v));
+}
+
+// A v5 datagram of `flows` TCP and UDP flows between varied addresses and
+// ports, as a busy router exports them.
+std::vector<uint8_t> V5Datagram(int flows) {
+  std::vector<uint8_t> out;
+  Put16(out, 5);
+  Put16(out, static_cast<uint16_t>(flows));
+  Put32(out, 86'400'000);     // uptime
+  Put32(out, 1'718'000'000);  // export time
+  Put32(out, 0);
+  Put32(out, 123'456);  // sequence
+  out.push_back(0);     // engine type
+  out.push_back(1);     // engine id
+  Put16(out, 0x4064);   // deterministic, 1 in 100
+  for (int i = 0; i < flows; ++i) {
+    Put32(out, 0x0A000000 | static_cast<uint32_t>(i + 1));  // 10.0.0.x
+    Put32(out, 0xC6336400 | static_cast<uint32_t>(i * 7));  // 198.51.100.x
+    Put32(out, i % 3 == 0 ? 0 : 0x0A0000FE);                // next hop
+    Put16(out, static_cast<uint16_t>(1 + i % 4));
+    Put16(out, static_cast<uint16_t>(10 + i % 2));
+    Put32(out, static_cast<uint32_t>(10 + i));
+    Put32(out, static_cast<uint32_t>(1500 * (10 + i)));
+    Put32(out, static_cast<uint32_t>(86'300'000 + i * 10));
+    Put32(out, static_cast<uint32_t>(86'399'000 + i));
+    Put16(out, static_cast<uint16_t>(40000 + i));
+    Put16(out, i % 2 == 0 ? 443 : 53);
+    out.push_back(0);
+    out.push_back(i % 2 == 0 ? 0x1B : 0);  // FIN SYN PSH ACK
+    out.push_back(i % 2 == 0 ? 6 : 17);
+    out.push_back(static_cast<uint8_t>(i % 4 == 0 ? 0xB8 : 0));
+    Put16(out, i % 5 == 0 ? 0 : 15169);
+    Put16(out, static_cast<uint16_t>(64500 + i % 3));
+    out.push_back(24);
+    out.push_back(static_cast<uint8_t>(16 + i % 8));
+    Put16(out, 0);
+  }
+  return out;
+}
+
+void BM_DecodeV5(benchmark::State& state) {
+  const int flows = static_cast<int>(state.range(0));
+  const std::vector<uint8_t> datagram = V5Datagram(flows);
+  const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
+  const Conf conf;
+  const Components components;
+  int64_t records = 0;
+  for (auto _ : state) {
+    auto out = Decode(datagram, sender, conf, components);
+    records += static_cast<int64_t>(out.size());
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(records);
+}
+BENCHMARK(BM_DecodeV5)->Arg(30);
+
+// The costliest datagram of its size: a header that announces 65,535 flows
+// and holds none, so every announced flow logs its warning, through the
+// production logger (sampled) writing nowhere.
+void BM_DecodeV5AnnouncingAbsentFlows(benchmark::State& state) {
+  static const bool installed = [] {
+    auto built = ostrel::logger::NewLogger(
+        ostrel::logger::Conf{},
+        ostrel::logger::Options{.clock = {}, .stdout_writer = [](std::string_view) {}});
+    ostrel::logger::Install(built->logger);
+    return true;
+  }();
+  (void)installed;
+  std::vector<uint8_t> datagram = V5Datagram(0);
+  datagram[2] = 0xFF;
+  datagram[3] = 0xFF;
+  const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
+  const Conf conf;
+  const Components components;
+  for (auto _ : state) benchmark::DoNotOptimize(Decode(datagram, sender, conf, components));
+}
+BENCHMARK(BM_DecodeV5AnnouncingAbsentFlows);
+
+}  // namespace

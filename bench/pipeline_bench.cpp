@@ -1,0 +1,166 @@
+// Datagrams per second through UDP intake, the decoder pool and the writers,
+// with a sender on loopback: once with no output enabled, once with the
+// standard-output output writing every record to /dev/null.
+//
+// The sender keeps at most a window of datagrams in flight, so the socket
+// never overflows and every datagram is counted; each run is bounded by a
+// count of datagrams and by a time limit.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "decoder/decoder.h"
+#include "decoder/nflow/decode/decode.h"
+#include "logger/logger.h"
+#include "main/wiring.h"
+#include "outputs/outputs.h"
+#include "outputs/stdout/stdout.h"
+#include "server/server.h"
+#include "server/testutil.h"
+
+namespace {
+
+using namespace ostrel;
+using namespace std::chrono_literals;
+
+constexpr int64_t kDatagramsPerIteration = 2000;
+constexpr int64_t kWindow = 512;
+constexpr auto kIterationLimit = 10s;
+
+void QuietLogs() {
+  static const bool installed = [] {
+    logger::Conf conf;
+    conf.Level = "warn";
+    logger::Install(logger::NewLogger(conf)->logger);
+    return true;
+  }();
+  (void)installed;
+}
+
+// A NetRuzu v5 datagram of `flows` flows.
+std::vector<uint8_t> V5(int flows) {
+  std::vector<uint8_t> datagram = {0,    5,    0,    static_cast<uint8_t>(flows),
+                                   0,    0,    0x27, 0x10,
+                                   0x5f, 0x5e, 0x10, 0,
+                                   0,    0,    0,    0,
+                                   0,    0,    0,    0x64,
+                                   1,    2,    0,    0};
+  const uint8_t flow[48] = {10, 0,    0,    1,    10,   0,    0,    2,    0,    0,    0,    0,
+                            0,  3,    0,    4,    0,    0,    0,    10,   0,    0,    5,    0xdc,
+                            0,  0,    0x0f, 0xa0, 0,    0,    0x23, 0x28, 0x01, 0xbb, 0xc3, 0x50,
+                            0,  0x12, 6,    0,    0x3b, 0x41, 0,    0,    24,   0,    0,    0};
+  for (int i = 0; i < flows; ++i) datagram.insert(datagram.end(), flow, flow + sizeof flow);
+  return datagram;
+}
+
+struct Pipeline {
+  Pipeline(bool stdout_on, int flows_per_datagram) : flows(flows_per_datagram) {
+    QuietLogs();
+    const int64_t workers = main::WorkerCount();
+    auto conf = std::make_shared<const decoder::nflow::Conf>();
+    packets = std::make_shared<server::PacketQueue>(static_cast<size_t>(workers) * 4096);
+    records = std::make_shared<decoder::RecordQueue>(packets->Capacity() * 16);
+
+    port = server::testutil::FreePort();
+    server::Conf server_conf;
+    listener = std::move(
+        *server::NewServer(server_conf, "udp", "127.0.0.1:" + std::to_string(port), packets));
+    listener_task = std::thread([this] { (void)listener->Run(); });
+
+    // With no output on, a datagram counts once the pool has queued its records.
+    decoder::Pool(
+        conf, decoder::nflow::cached::Components{}, 2 * workers, packets, records,
+        [this, stdout_on](auto buffer, const auto& sender, const auto& c, const auto& cached) {
+          auto out = decoder::nflow::decode::Decode(buffer, sender, c, cached);
+          if (!stdout_on) done.fetch_add(1, std::memory_order_relaxed);
+          return out;
+        })
+        .Run();
+
+    std::vector<outputs::OutputStream> streams;
+    if (stdout_on) {
+      null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      auto stream = std::make_shared<outputs::RecordQueue>(0);
+      streams.push_back({"stdout", stream});
+      auto output = std::make_shared<outputs::stdout::Stdout>(
+          "json", stream, [this](std::string_view document) {
+            (void)!::write(null_fd, document.data(), document.size());
+            if (++written % flows == 0) done.fetch_add(1, std::memory_order_relaxed);
+          });
+      std::thread([output] { output->Run(); }).detach();
+      stdout_queue = stream;
+    }
+    outputs::writerPool(outputs::HalfCores(workers), records, streams).Run();
+  }
+
+  ~Pipeline() {
+    listener->Close();
+    listener_task.join();
+    packets->Close();
+    records->Close();
+    if (stdout_queue) stdout_queue->Close();
+    if (null_fd >= 0) ::close(null_fd);
+  }
+
+  int flows;
+  uint16_t port = 0;
+  std::shared_ptr<server::PacketQueue> packets;
+  std::shared_ptr<decoder::RecordQueue> records;
+  std::shared_ptr<outputs::RecordQueue> stdout_queue;
+  std::unique_ptr<server::Server> listener;
+  std::thread listener_task;
+  int null_fd = -1;
+  int64_t written = 0;  // by the one stdout task only
+  std::atomic<int64_t> done{0};
+};
+
+void BM_Pipeline(benchmark::State& state) {
+  const bool stdout_on = state.range(0) != 0;
+  const int flows = static_cast<int>(state.range(1));
+  Pipeline pipeline(stdout_on, flows);
+  std::this_thread::sleep_for(100ms);  // the listener binds
+  server::testutil::LoopbackSocket sender;
+  const std::vector<uint8_t> datagram = V5(flows);
+  int64_t sent = 0;
+  int64_t timed_out = 0;
+  for (auto _ : state) {
+    const int64_t target = sent + kDatagramsPerIteration;
+    const auto deadline = std::chrono::steady_clock::now() + kIterationLimit;
+    while (pipeline.done.load(std::memory_order_relaxed) < target) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ++timed_out;
+        break;
+      }
+      if (sent < target && sent - pipeline.done.load(std::memory_order_relaxed) < kWindow) {
+        sender.SendTo(pipeline.port, datagram);
+        ++sent;
+      } else {
+        std::this_thread::sleep_for(20us);  // leave the processors to the pipeline
+      }
+    }
+  }
+  const int64_t done = pipeline.done.load();
+  state.SetItemsProcessed(done);
+  state.counters["datagrams"] = static_cast<double>(done);
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(done) * flows, benchmark::Counter::kIsRate);
+  state.counters["timed_out"] = static_cast<double>(timed_out);
+  state.SetLabel(stdout_on ? "stdout to /dev/null" : "no output");
+}
+
+BENCHMARK(BM_Pipeline)
+    ->ArgNames({"stdout", "flows"})
+    ->Args({0, 1})
+    ->Args({0, 30})
+    ->Args({1, 1})
+    ->Args({1, 30})
+    ->Iterations(25)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

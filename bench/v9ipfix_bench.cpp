@@ -1,0 +1,175 @@
+// NetRuzu v9 and IPFIX data datagrams through the decoding entry, their
+// templates learnt beforehand as an exporter's earlier datagrams would
+// have taught them: the template lookup, reading, translation and the
+// records built. Reports records per second on one core.
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "decoder/nflow/decode/decode.h"
+
+namespace {
+
+using ostrel::decoder::nflow::Conf;
+using ostrel::decoder::nflow::IPAddr;
+using ostrel::decoder::nflow::cached::Components;
+using ostrel::decoder::nflow::decode::Decode;
+using ostrel::server::UDPAddr;
+
+void Put8(std::vector<uint8_t>& out, uint8_t v) {
+  out.push_back(v);
+}
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  Put16(out, static_cast<uint16_t>(v >> 16));
+  Put16(out, static_cast<uint16_t>(v));
+}
+void Put64(std::vector<uint8_t>& out, uint64_t v) {
+  Put32(out, static_cast<uint32_t>(v >> 32));
+  Put32(out, static_cast<uint32_t>(v));
+}
+
+// Appends a set of `id` around what `body` writes, its length filled in
+// and padded to 4 bytes.
+template <typename Body>
+void AddSet(std::vector<uint8_t>& out, uint16_t id, Body body) {
+  const size_t start = out.size();
+  Put16(out, id);
+  Put16(out, 0);
+  body(out);
+  while ((out.size() - start) % 4 != 0) out.push_back(0);
+  const size_t length = out.size() - start;
+  out[start + 2] = static_cast<uint8_t>(length >> 8);
+  out[start + 3] = static_cast<uint8_t>(length);
+}
+
+// The fields of a router's IPv4 flow template: (type, length).
+constexpr std::pair<uint16_t, uint16_t> kFields[] = {
+    {8, 4},  {12, 4}, {15, 4}, {7, 2},  {11, 2}, {4, 1},  {6, 1},  {5, 1}, {10, 4},
+    {14, 4}, {2, 8},  {1, 8},  {22, 4}, {21, 4}, {16, 4}, {17, 4}, {9, 1}, {13, 1},
+};
+
+// One flow in the field order of kFields.
+void PutFlow(std::vector<uint8_t>& out, int i) {
+  Put32(out, 0x0A000000 | static_cast<uint32_t>(i + 1));  // 10.0.0.x
+  Put32(out, 0xC6336400 | static_cast<uint32_t>(i * 7));  // 198.51.100.x
+  Put32(out, i % 3 == 0 ? 0 : 0x0A0000FE);
+  Put16(out, static_cast<uint16_t>(40000 + i));
+  Put16(out, i % 2 == 0 ? 443 : 53);
+  Put8(out, i % 2 == 0 ? 6 : 17);
+  Put8(out, i % 2 == 0 ? 0x1B : 0);
+  Put8(out, static_cast<uint8_t>(i % 4 == 0 ? 0xB8 : 0));
+  Put32(out, static_cast<uint32_t>(1 + i % 4));
+  Put32(out, static_cast<uint32_t>(10 + i % 2));
+  Put64(out, static_cast<uint64_t>(10 + i));
+  Put64(out, static_cast<uint64_t>(1500 * (10 + i)));
+  Put32(out, static_cast<uint32_t>(86'300'000 + i * 10));
+  Put32(out, static_cast<uint32_t>(86'399'000 + i));
+  Put32(out, i % 5 == 0 ? 0 : 15169);
+  Put32(out, static_cast<uint32_t>(64500 + i % 3));
+  Put8(out, 24);
+  Put8(out, static_cast<uint8_t>(16 + i % 8));
+}
+
+std::vector<uint8_t> V9Header() {
+  std::vector<uint8_t> out;
+  Put16(out, 9);
+  Put16(out, 0);
+  Put32(out, 86'400'000);     // uptime
+  Put32(out, 1'718'000'000);  // export time
+  Put32(out, 123'456);        // sequence
+  Put32(out, 1);              // source id
+  return out;
+}
+
+std::vector<uint8_t> V9Template() {
+  std::vector<uint8_t> out = V9Header();
+  AddSet(out, 0, [](std::vector<uint8_t>& body) {
+    Put16(body, 256);
+    Put16(body, static_cast<uint16_t>(std::size(kFields)));
+    for (auto [type, length] : kFields) {
+      Put16(body, type);
+      Put16(body, length);
+    }
+  });
+  return out;
+}
+
+std::vector<uint8_t> V9Data(int flows) {
+  std::vector<uint8_t> out = V9Header();
+  AddSet(out, 256, [flows](std::vector<uint8_t>& body) {
+    for (int i = 0; i < flows; ++i) PutFlow(body, i);
+  });
+  return out;
+}
+
+std::vector<uint8_t> IpfixHeader() {
+  std::vector<uint8_t> out;
+  Put16(out, 10);
+  Put16(out, 0);              // message length, not read
+  Put32(out, 1'718'000'000);  // export time
+  Put32(out, 123'456);        // sequence
+  Put32(out, 1);              // observation domain
+  return out;
+}
+
+std::vector<uint8_t> IpfixTemplate() {
+  std::vector<uint8_t> out = IpfixHeader();
+  AddSet(out, 2, [](std::vector<uint8_t>& body) {
+    Put16(body, 256);
+    Put16(body, static_cast<uint16_t>(std::size(kFields)));
+    for (auto [type, length] : kFields) {
+      Put16(body, type);
+      Put16(body, length);
+    }
+  });
+  return out;
+}
+
+std::vector<uint8_t> IpfixData(int flows) {
+  std::vector<uint8_t> out = IpfixHeader();
+  AddSet(out, 256, [flows](std::vector<uint8_t>& body) {
+    for (int i = 0; i < flows; ++i) PutFlow(body, i);
+  });
+  return out;
+}
+
+void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
+         const std::vector<uint8_t>& data) {
+  const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
+  const Conf conf;
+  const Components components;
+  if (Decode(tmpl, sender, conf, components).size() != 0 ||
+      Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {
+    state.SkipWithError("the datagrams do not decode into their flows");
+    return;
+  }
+  int64_t records = 0;
+  for (auto _ : state) {
+    auto out = Decode(data, sender, conf, components);
+    records += static_cast<int64_t>(out.size());
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(records);
+}
+
+void BM_DecodeV9(benchmark::State& state) {
+  Run(state, V9Template(), V9Data(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_DecodeV9)->Arg(20)->Arg(30);
+
+void BM_DecodeIpfix(benchmark::State& state) {
+  Run(state, IpfixTemplate(), IpfixData(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_DecodeIpfix)->Arg(20)->Arg(30);
+
+}  // namespace

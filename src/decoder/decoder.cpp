@@ -1,0 +1,96 @@
+#include "decoder/decoder.h"
+
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "decoder/nflow/decode/decode.h"
+#include "logger/logger.h"
+
+namespace ostrel::decoder {
+namespace {
+
+namespace logger = ostrel::logger;
+
+void LogDecodeFailure(const server::UDPAddr& address, std::string_view reason) {
+  const std::string exporter = address.String();
+  logger::L().Error(
+      "decoder: failed to decode packet",
+      {logger::Field::Str("code", "decoder/decode-failure"),
+       logger::Field::Str("exporter", exporter), logger::Field::Str("reason", reason)});
+}
+
+}  // namespace
+
+Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
+                 std::shared_ptr<server::PacketQueue> inputStream,
+                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode)
+    : conf_(std::move(conf)),
+      cached_(std::move(cached)),
+      inputStream_(std::move(inputStream)),
+      outputStream_(std::move(outputStream)),
+      decode_(std::move(decode)) {}
+
+void Decoder::Run() {
+  logger::L().Info("ruzu record decoder is running");
+  std::string address_text;
+  while (auto packet = inputStream_->Take()) {
+    if (logger::Enabled(logger::Level::kDebug)) {
+      address_text.clear();
+      packet->Address.AppendTo(address_text);
+      logger::L().Debug("received packet", {logger::Field::Str("address", address_text),
+                                            logger::Field::Int("n_bytes", packet->NBytes)});
+    }
+    if (!decodePacket(packet->Address, packet->Buffer, packet->NBytes)) return;
+  }
+}
+
+bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8_t> buffer,
+                           int64_t) {
+  // Every record carries the exporter's address and port, so a datagram
+  // whose sender is not an IP endpoint cannot be decoded.
+  if (address.IP.len != 4 && address.IP.len != 16) {
+    const std::string reason = "address " + address.String() + ": not an IP address";
+    logger::L().Error("failed to resolve udp address",
+                      {logger::Field::Str("code", "decoder/invalid-address"),
+                       logger::Field::Str("reason", reason)});
+    return true;
+  }
+  std::vector<nflow::RecordPtr> records;
+  // A fault while decoding one datagram costs that datagram only.
+  try {
+    records = decode_ ? decode_(buffer, address, *conf_, cached_)
+                      : nflow::decode::Decode(buffer, address, *conf_, cached_);
+  } catch (const std::exception& error) {
+    LogDecodeFailure(address, error.what());
+    return true;
+  } catch (...) {
+    LogDecodeFailure(address, "unknown exception");
+    return true;
+  }
+  for (auto& record : records) {
+    if (!outputStream_->Put(std::move(record))) return false;
+  }
+  return true;
+}
+
+Pool::Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
+           std::shared_ptr<server::PacketQueue> packetStreamIn,
+           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode)
+    : conf_(std::move(conf)),
+      cached_(std::move(cached)),
+      size_(size),
+      packetStreamIn_(std::move(packetStreamIn)),
+      recordStreamOut_(std::move(recordStreamOut)),
+      decode_(std::move(decode)) {}
+
+void Pool::Run() {
+  for (int64_t i = 0; i < size_; ++i) {
+    std::thread([decoder = Decoder(conf_, cached_, packetStreamIn_, recordStreamOut_,
+                                   decode_)]() mutable {
+      decoder.Run();
+    }).detach();
+  }
+}
+
+}  // namespace ostrel::decoder

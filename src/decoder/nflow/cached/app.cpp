@@ -1,0 +1,162 @@
+#include "decoder/nflow/cached/app.h"
+
+#include <mutex>
+#include <string_view>
+#include <variant>
+
+#include "decoder/enum/iana/iana.h"
+#include "decoder/enum/ieee/ieee.h"
+#include "decoder/nflow/cached/bounded.h"
+
+namespace ostrel::decoder::nflow::cached {
+namespace {
+
+// Big-endian value of up to 8 bytes; 0 for longer runs.
+uint64_t BigEndian(std::span<const uint8_t> bytes) {
+  if (bytes.size() > 8) return 0;
+  uint64_t value = 0;
+  for (uint8_t byte : bytes) value = value << 8 | byte;
+  return value;
+}
+
+size_t MinimumLength(uint64_t engine) {
+  switch (engine) {
+    case 3:
+    case 4:
+    case 18:
+      return 3;
+    case 6:
+    case 13:
+      return 4;
+    case 12:
+      return 6;
+    case 20:
+    case 21:
+      return 5;
+    default:
+      return 2;
+  }
+}
+
+}  // namespace
+
+AppID ParseAppID(std::span<const uint8_t> value) {
+  AppID id;
+  if (value.empty()) return id;
+  id.Class = value[0];
+  if (value.size() < MinimumLength(id.Class)) return id;
+  if (id.Class == 20) {
+    id.PEN = BigEndian(value.subspan(1, 4));
+    id.Selector = BigEndian(value.subspan(5));
+    id.App = std::to_string(id.Class) + ".." + std::to_string(id.PEN) + ".." +
+             std::to_string(id.Selector);
+  } else {
+    id.Selector = BigEndian(value.subspan(1));
+    id.App = std::to_string(id.Class) + ".." + std::to_string(id.Selector);
+  }
+  return id;
+}
+
+size_t App::Hash::operator()(const AppIndex& key) const noexcept {
+  size_t h = std::hash<std::string_view>{}(key.ExportIP);
+  for (uint64_t part : {key.AppID.Class, key.AppID.PEN, key.AppID.Selector}) {
+    h ^= std::hash<uint64_t>{}(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  }
+  return h ^ std::hash<std::string_view>{}(key.AppID.App);
+}
+
+std::string App::defaultAppName(const cached::AppID& id) const {
+  std::string engine;
+  if (auto name = enums::iana::IpfixClassEngineID.Lookup(id.Class)) {
+    engine = *name;
+  } else {
+    engine = "unknown (" + std::to_string(id.Class) + ")";
+  }
+  const std::string plain = engine + " (" + std::to_string(id.Selector) + ")";
+  switch (id.Class) {
+    case 1:
+      if (auto proto = enums::iana::IPProto.Lookup(id.Selector)) return std::string(proto->Label);
+      return plain;
+    case 3:
+      if (auto service = enums::iana::ServiceNames.Lookup("TCP:" + std::to_string(id.Selector))) {
+        return std::string(*service);
+      }
+      return plain;
+    case 18:
+      if (auto type = enums::ieee::EtherType.Lookup(id.Selector)) return std::string(*type);
+      return plain;
+    case 19:
+      if (auto sap = enums::iana::Llc.Lookup(id.Selector)) return std::string(*sap);
+      return plain;
+    case 20:
+      return engine + " (PEN " + std::to_string(id.PEN) + " - " + std::to_string(id.Selector) + ")";
+    default:
+      return plain;
+  }
+}
+
+Attrs App::Fetch(const AppIndex& key) {
+  AppEntry entry;
+  bool found = false;
+  {
+    std::shared_lock lock(mu_);
+    if (auto it = cache_.find(key); it != cache_.end()) {
+      entry = it->second;
+      found = true;
+    }
+  }
+  if (found && entry.timestamp >= clock_() - kAppTTL) {
+    const Value* name = entry.attrs ? entry.attrs->Get("app.name") : nullptr;
+    const auto* text = name ? std::get_if<std::string>(name) : nullptr;
+    if (name != nullptr && (text == nullptr || !text->empty())) return entry.attrs;
+    auto named = std::make_shared<Record>(entry.attrs ? *entry.attrs : Record());
+    named->Set("app.name", defaultAppName(key.AppID));
+    Store(key, *named);
+    return named;
+  }
+  if (found) Remove(key);
+  auto named = std::make_shared<Record>();
+  named->Set("app.name", defaultAppName(key.AppID));
+  Store(key, *named);
+  return named;
+}
+
+void App::Store(const AppIndex& key, const Record& attrs) {
+  const int64_t now = clock_();
+  bool over = false;
+  {
+    std::unique_lock lock(mu_);
+    auto merged = std::make_shared<Record>();
+    auto it = cache_.find(key);
+    if (it != cache_.end() && it->second.attrs) *merged = *it->second.attrs;
+    for (const auto& [name, value] : attrs) merged->Set(name, value);
+    if (it != cache_.end()) {
+      it->second = AppEntry{now, std::move(merged)};
+    } else {
+      cache_.emplace(key, AppEntry{now, std::move(merged)});
+    }
+    over = detail::OverBound(cache_.size(), size_);
+  }
+  if (over) Purge();
+}
+
+void App::Remove(const AppIndex& key) {
+  std::unique_lock lock(mu_);
+  cache_.erase(key);
+}
+
+void App::Purge() {
+  std::unique_lock lock(mu_);
+  detail::PurgeLocked(cache_, size_, clock_);
+}
+
+size_t App::size() const {
+  std::shared_lock lock(mu_);
+  return cache_.size();
+}
+
+std::shared_ptr<App> NewApp(int64_t size, Clock clock) {
+  return std::make_shared<App>(size, std::move(clock));
+}
+
+}  // namespace ostrel::decoder::nflow::cached

@@ -1,0 +1,96 @@
+#pragma once
+
+// Application identifiers and the cache of what exporters announce about
+// their applications.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <shared_mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "decoder/nflow/cached/clock.h"
+#include "decoder/nflow/cached/optiondata.h"
+#include "decoder/nflow/record.h"
+
+namespace ostrel::decoder::nflow::cached {
+
+// An application identifier: a classification engine byte followed by a
+// selector (for engine 20, a 4-byte enterprise number and then the selector).
+struct AppID {
+  uint64_t Class = 0;     // the classification engine
+  uint64_t PEN = 0;       // engine 20 only
+  uint64_t Selector = 0;  // big-endian value of the selector bytes; 0 beyond 8 bytes
+  std::string App;        // "13..453", "20..9..12"; empty when too short for the engine
+
+  bool operator==(const AppID&) const = default;
+};
+
+// Parses an identifier. Never fails: one too short for its engine gives the
+// engine alone, and no bytes at all give the zero identifier with no text.
+AppID ParseAppID(std::span<const uint8_t> value);
+
+// The key of the application cache.
+struct AppIndex {
+  std::string ExportIP;
+  cached::AppID AppID;
+
+  bool operator==(const AppIndex&) const = default;
+};
+
+struct AppEntry {
+  int64_t timestamp = 0;  // Unix seconds of the last Store
+  Attrs attrs;
+};
+
+// Seconds an application entry stays fresh after its last Store.
+inline constexpr int64_t kAppTTL = 14400;
+
+// Per exporter and application identifier, the attributes of the options
+// record that announced the application. Bounded by `size` entries through
+// Purge.
+class App {
+ public:
+  explicit App(int64_t size, Clock clock = {})
+      : size_(size), clock_(OrSystemClock(std::move(clock))) {}
+
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The attributes of `key`; on a miss, or when they carry no "app.name",
+  // the default name is added and remembered. Never empty.
+  Attrs Fetch(const AppIndex& key);
+
+  // Merges `attrs` over the entry of `key` into a new map, stamps it with the
+  // current time and purges when the cache is then above its bound. `attrs`
+  // is only read.
+  void Store(const AppIndex& key, const Record& attrs);
+
+  void Remove(const AppIndex& key);
+
+  // Drops old entries until the cache is within its bound (see bounded.h).
+  void Purge();
+
+  // The name of an application that no exporter named: built from the
+  // engine's name and the selector.
+  std::string defaultAppName(const cached::AppID& id) const;
+
+  size_t size() const;
+
+ private:
+  struct Hash {
+    size_t operator()(const AppIndex& key) const noexcept;
+  };
+
+  mutable std::shared_mutex mu_;
+  int64_t size_;
+  std::unordered_map<AppIndex, AppEntry, Hash> cache_;
+  Clock clock_;
+};
+
+std::shared_ptr<App> NewApp(int64_t size, Clock clock = {});
+
+}  // namespace ostrel::decoder::nflow::cached

@@ -1,0 +1,198 @@
+// The application, interface and sampling-rate caches: merging stores, their
+// lifetimes and the purge that bounds them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decoder/nflow/cached/app.h"
+#include "decoder/nflow/cached/netif.h"
+#include "decoder/nflow/cached/samplerate.h"
+#include "decoder/nflow/cached/testclock.h"
+
+namespace ostrel::decoder::nflow::cached {
+namespace {
+
+using testing::FakeClock;
+
+struct PurgeCase {
+  std::string name;
+  std::vector<int64_t> ages_minutes;  // of the entries stored before the last one
+  size_t entries_after;
+};
+
+class Purge : public ::testing::TestWithParam<PurgeCase> {};
+
+// With a bound of 2, a third store purges by passes of 90, 60, 30 and 15
+// minutes and stops as soon as the cache is within its bound.
+TEST_P(Purge, PassesStopWithinTheBound) {
+  const PurgeCase c = GetParam();
+  FakeClock clock;
+  SampleRate rates(2, clock.fn());
+  App apps(2, clock.fn());
+  Netif netifs(NetifOptions{.size = 2}, clock.fn());
+  const int64_t now = clock.now();
+  for (size_t i = 0; i < c.ages_minutes.size(); ++i) {
+    clock.Set(now - c.ages_minutes[i] * 60);
+    const std::string exporter = "192.0.2." + std::to_string(i + 1);
+    rates.Store(exporter, 10);
+    apps.Store({exporter, ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})}, Record{});
+    netifs.Store({exporter, 1}, Record{});
+  }
+  clock.Set(now);
+  rates.Store("192.0.2.99", 10);
+  apps.Store({"192.0.2.99", ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})}, Record{});
+  netifs.Store({"192.0.2.99", 1}, Record{});
+  EXPECT_EQ(rates.size(), c.entries_after);
+  EXPECT_EQ(apps.size(), c.entries_after);
+  EXPECT_EQ(netifs.size(), c.entries_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Purge,
+    ::testing::Values(PurgeCase{"first_pass_enough", {100, 70}, 2},
+                      PurgeCase{"second_pass_takes_both", {80, 70}, 1},
+                      PurgeCase{"all_too_young", {10, 5}, 3},
+                      // An entry exactly as old as a pass's age stays in that pass.
+                      PurgeCase{"exactly_ninety_minutes", {90, 89}, 1}),
+    [](const auto& info) { return info.param.name; });
+
+struct AppIDCase {
+  std::vector<uint8_t> bytes;
+  AppID want;
+};
+
+class ParseAppIDs : public ::testing::TestWithParam<AppIDCase> {};
+
+TEST_P(ParseAppIDs, ReadsEngineAndSelector) {
+  EXPECT_EQ(ParseAppID(GetParam().bytes), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseAppIDs,
+    ::testing::Values(AppIDCase{{0x0d, 0x00, 0x01, 0xc5}, {13, 0, 453, "13..453"}},
+                      AppIDCase{{0x03, 0x00, 0x50}, {3, 0, 80, "3..80"}},
+                      AppIDCase{{0x14, 0, 0, 0, 0x09, 0x0c}, {20, 9, 12, "20..9..12"}},
+                      AppIDCase{{0x14, 0, 0, 0, 0x09}, {20, 9, 0, "20..9..0"}},
+                      AppIDCase{{0x14, 0, 0, 0}, {20, 0, 0, ""}},
+                      AppIDCase{{0x0c, 1, 2, 3, 4}, {12, 0, 0, ""}},
+                      AppIDCase{{0x0d, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {13, 0, 0, "13..0"}},
+                      AppIDCase{{0x16}, {22, 0, 0, ""}}, AppIDCase{{}, {0, 0, 0, ""}}));
+
+struct DefaultNameCase {
+  std::vector<uint8_t> bytes;
+  std::string want;
+};
+
+class DefaultAppName : public ::testing::TestWithParam<DefaultNameCase> {};
+
+TEST_P(DefaultAppName, MissIsNamedAndRemembered) {
+  App apps(100);
+  const AppIndex key{"192.0.2.1", ParseAppID(GetParam().bytes)};
+  EXPECT_EQ(*apps.Fetch(key)->GetAs<std::string>("app.name"), GetParam().want);
+  EXPECT_EQ(apps.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultAppName,
+    ::testing::Values(DefaultNameCase{{0x0d, 0x00, 0x01, 0xc5}, "PANA-L7 (453)"},
+                      DefaultNameCase{{0x14, 0, 0, 0, 9, 12}, "PANA-L7-PEN (PEN 9 - 12)"},
+                      DefaultNameCase{{99, 5}, "unknown (99) (5)"},
+                      DefaultNameCase{{1, 6}, "TCP"}));
+
+TEST(App, StoreMergesAndFetchAnswersForFourHours) {
+  FakeClock clock;
+  App apps(100, clock.fn());
+  const AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
+  apps.Store(key, Record{{"app.name", std::string("web")}, {"app.descr", std::string("d1")}});
+  apps.Store(key, Record{{"app.descr", std::string("d2")}});
+  clock.Advance(14400);
+  Attrs got = apps.Fetch(key);
+  EXPECT_EQ(*got, (Record{{"app.name", std::string("web")}, {"app.descr", std::string("d2")}}));
+  clock.Advance(1);
+  EXPECT_EQ(*apps.Fetch(key), (Record{{"app.name", std::string("PANA-L7 (7)")}}));
+}
+
+TEST(App, EmptyNameIsAnsweredWithTheDefaultAndRenewed) {
+  FakeClock clock;
+  App apps(100, clock.fn());
+  const AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
+  apps.Store(key, Record{{"app.name", std::string()}, {"app.descr", std::string("d")}});
+  clock.Advance(14000);
+  EXPECT_EQ(*apps.Fetch(key)->GetAs<std::string>("app.name"), "PANA-L7 (7)");
+  clock.Advance(14000);  // renewed by that Fetch
+  EXPECT_EQ(*apps.Fetch(key)->GetAs<std::string>("app.descr"), "d");
+}
+
+struct NetifNameCase {
+  std::string name;
+  Record before;  // stored first, when not empty
+  Record given;
+  Record want;
+};
+
+class NetifStore : public ::testing::TestWithParam<NetifNameCase> {};
+
+TEST_P(NetifStore, MergesAndNamesTheInterface) {
+  const NetifNameCase& c = GetParam();
+  Netif cache(NetifOptions{});
+  if (!c.before.empty()) cache.Store({"192.0.2.1", 7}, c.before);
+  cache.Store({"192.0.2.1", 7}, c.given);
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7}), c.want);
+}
+
+const std::string kName = "Gi0/1";
+const std::string kDescr = "uplink";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetifStore,
+    ::testing::Values(NetifNameCase{"name_and_descr",
+                                    {},
+                                    {{"netif.name", kName}, {"netif.descr", kDescr}},
+                                    {{"netif.name", kName}, {"netif.descr", kDescr}}},
+                      NetifNameCase{"descr_only",
+                                    {},
+                                    {{"netif.descr", kDescr}},
+                                    {{"netif.name", kDescr}, {"netif.descr", kDescr}}},
+                      NetifNameCase{"nothing", {}, {}, {{"netif.name", std::string("index: 7")}}},
+                      NetifNameCase{
+                          "placeholder_stays",
+                          {{"netif.name", std::string("index: 7")}},
+                          {{"netif.descr", kDescr}},
+                          {{"netif.name", std::string("index: 7")}, {"netif.descr", kDescr}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Netif, MissesGiveThePlaceholderAndIndexZeroIsNeverStored) {
+  FakeClock clock;
+  Netif cache(NetifOptions{}, clock.fn());
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 0}), (Record{{"netif.name", std::string("index: 0")}}));
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7}), (Record{{"netif.name", std::string("index: 7")}}));
+  EXPECT_EQ(cache.size(), 1u);
+  cache.Store({"192.0.2.1", 7}, Record{{"netif.name", kName}});
+  clock.Advance(7200);
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<std::string>("netif.name"), kName);
+  clock.Advance(1);
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<std::string>("netif.name"), "index: 7");
+}
+
+TEST(SampleRate, LearntRatesLastTwoHoursAndReplaceConfiguredOnes) {
+  FakeClock clock;
+  SampleRate rates(100, clock.fn());
+  EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);
+  EXPECT_EQ(rates.size(), 0u);  // a miss stores nothing
+  rates.StoreNoExpire("192.0.2.10", 1000);
+  clock.Advance(86400 * 365);
+  EXPECT_EQ(rates.Fetch("192.0.2.10"), 1000u);
+  rates.Store("192.0.2.10", 512);
+  clock.Advance(7200);
+  EXPECT_EQ(rates.Fetch("192.0.2.10"), 512u);
+  clock.Advance(1);
+  EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);  // not the configured 1000
+  rates.Store("192.0.2.10", 0);
+  EXPECT_EQ(rates.Fetch("192.0.2.10"), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow::cached

@@ -1,0 +1,359 @@
+#include "decoder/nflow/conf.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "server/testutil.h"
+
+namespace ostrel::decoder::nflow {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using Env = std::map<std::string, std::string>;
+
+std::expected<Conf, std::string> Load(const Env& env) {
+  return NewConf(envconf::MapLookup(env));
+}
+
+// The smallest MaxMind database: one search-tree node that leads nowhere,
+// an empty data section and the metadata a reader insists on.
+constexpr std::string_view kTinyMmdbHex =
+    "00000100000100000000000000000000000000000000abcdef4d61784d696e642e636f6de94a6e6f64655f63"
+    "6f756e74c1014b7265636f72645f73697a65a1184a69705f76657273696f6ea1064d64617461626173655f74"
+    "7970654454657374496c616e677561676573010442656e5b62696e6172795f666f726d61745f6d616a6f725f"
+    "76657273696f6ea1025b62696e6172795f666f726d61745f6d696e6f725f76657273696f6ea04b6275696c64"
+    "5f65706f63680102014b6465736372697074696f6ee142656e4174";
+
+class Files {
+ public:
+  Files() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ostrel-nflow-XXXXXX";
+    dir_ = mkdtemp(pattern.data());
+    std::string bytes;
+    for (size_t i = 0; i < kTinyMmdbHex.size(); i += 2) {
+      bytes.push_back(
+          static_cast<char>(std::stoi(std::string(kTinyMmdbHex.substr(i, 2)), nullptr, 16)));
+    }
+    Write("maxmind/GeoLite2-City.mmdb", bytes);
+    Write("maxmind/GeoLite2-ASN.mmdb", bytes);
+    Write("not.mmdb", "city,country\n");
+  }
+  ~Files() { std::filesystem::remove_all(dir_); }
+  const std::string& dir() const { return dir_; }
+  std::string Path(std::string_view name) const { return dir_ + "/" + std::string(name); }
+
+ private:
+  void Write(std::string_view name, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string dir_;
+};
+
+TEST(NflowConf, DefaultsPutRelativePathsUnderTheSettingsPathAndOpenNoDatabase) {
+  auto conf = Load({});
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  EXPECT_EQ(conf->EnrichAppUserDefPath, "/etc/norvane/settings/apps_user_defined.yml");
+  EXPECT_EQ(conf->EnrichSampleRateUserDefPath, "/etc/norvane/settings/sample_rate.yml");
+  EXPECT_EQ(conf->EnrichMaxmindGeoipPath, "/etc/norvane/maxmind/GeoLite2-City.mmdb");
+  EXPECT_EQ(conf->EnrichMaxmindAsnPath, "/etc/norvane/maxmind/GeoLite2-ASN.mmdb");
+  EXPECT_EQ(conf->EnrichDNSUserDefPath, "");
+  EXPECT_EQ(conf->SettingsPath, "/etc/norvane");
+  EXPECT_EQ(conf->TranslateKeepIDs, "default");
+  EXPECT_EQ(conf->TimestampPrecision, "ms");
+  EXPECT_EQ(conf->EnrichIPaddrQueueSize, 65536u);
+  EXPECT_EQ(conf->EnrichSnmpCommunity, "marsek");
+  EXPECT_EQ(conf->EnrichSnmpVersion, 2);
+  EXPECT_TRUE(conf->Sflow5Enable);
+  EXPECT_FALSE(conf->Netflow8Enable);
+  EXPECT_THAT(conf->DropFields, ElementsAre(""));
+  EXPECT_THAT(conf->EnrichRiskiqAsnEndpoint, HasSubstr("/v2/netflow/as/download"));
+  EXPECT_THAT(conf->EnrichRiskiqThreatEndpoint, HasSubstr("/v2/netflow/blocklist/download"));
+}
+
+// Code that builds a Conf (tests, tools) must see the same defaults as the
+// loader does.
+TEST(NflowConf, RecordBuiltInCodeHoldsTheDefaults) {
+  auto loaded = Load({});
+  ASSERT_TRUE(loaded.has_value()) << loaded.error();
+  const Conf built = configureConfSettingsAbsolutePaths(Conf{});
+#define OSTREL_SAME(field) EXPECT_EQ(loaded->field, built.field) << #field
+  OSTREL_SAME(SettingsPath);
+  OSTREL_SAME(IpfixEnable);
+  OSTREL_SAME(Netflow1Enable);
+  OSTREL_SAME(Netflow8Enable);
+  OSTREL_SAME(Sflow2Enable);
+  OSTREL_SAME(SflowFlowsKeepSamples);
+  OSTREL_SAME(TranslateKeepIDs);
+  OSTREL_SAME(EnrichEnable);
+  OSTREL_SAME(EnrichIPaddrQueueSize);
+  OSTREL_SAME(EnrichIPaddrTTL);
+  OSTREL_SAME(EnrichIPaddrCustodianPassDelay);
+  OSTREL_SAME(EnrichIPaddrMetadataRefreshRate);
+  OSTREL_SAME(EnrichDNSNameserverTimeout);
+  OSTREL_SAME(EnrichDNSResolvePrivate);
+  OSTREL_SAME(EnrichMaxmindAsnPath);
+  OSTREL_SAME(EnrichMaxmindGeoipPath);
+  OSTREL_SAME(EnrichMaxmindGeoipValues);
+  OSTREL_SAME(EnrichMaxmindGeoipLang);
+  OSTREL_SAME(EnrichRiskiqAsnEndpoint);
+  OSTREL_SAME(EnrichRiskiqAsnRefreshInterval);
+  OSTREL_SAME(EnrichRiskiqThreatEndpoint);
+  OSTREL_SAME(EnrichRiskiqAPITimeout);
+  OSTREL_SAME(EnrichNetifGetAttrs);
+  OSTREL_SAME(EnrichNetifCacheSize);
+  OSTREL_SAME(EnrichSnmpPort);
+  OSTREL_SAME(EnrichSnmpVersion);
+  OSTREL_SAME(EnrichSnmpCommunity);
+  OSTREL_SAME(EnrichSnmpTimeout);
+  OSTREL_SAME(EnrichSnmpRetries);
+  OSTREL_SAME(EnrichAppCacheSize);
+  OSTREL_SAME(EnrichAppUserDefPath);
+  OSTREL_SAME(EnrichAsnPref);
+  OSTREL_SAME(EnrichSampleRateCacheSize);
+  OSTREL_SAME(EnrichSampleRateUserDefPath);
+  OSTREL_SAME(EnrichCommunityIDEnable);
+  OSTREL_SAME(EnrichConversationIDSeed);
+  OSTREL_SAME(EnrichJoinSubnetAttr);
+  OSTREL_SAME(DurationPrecision);
+  OSTREL_SAME(TimestampPrecision);
+  OSTREL_SAME(PercentNorm);
+  OSTREL_SAME(EnrichExpandClisrv);
+  OSTREL_SAME(EnrichKeepCPUTicks);
+#undef OSTREL_SAME
+}
+
+struct InvalidCase {
+  std::string name;
+  Env env;
+  std::string field;  // named in the error
+};
+
+class InvalidTest : public ::testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidTest, IsRefused) {
+  auto conf = Load(GetParam().env);
+  ASSERT_FALSE(conf.has_value());
+  EXPECT_THAT(conf.error(), HasSubstr(GetParam().field));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nflow, InvalidTest,
+    ::testing::Values(
+        InvalidCase{
+            "KeepIdsOneof", {{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "some"}}, "TranslateKeepIDs"},
+        InvalidCase{"RefreshBelowMin",
+                    {{"NV_RUZU_DECODER_ENRICH_RISKIQ_ASN_REFRESH_INTERVAL", "59"}},
+                    "EnrichRiskiqAsnRefreshInterval"},
+        InvalidCase{"ThreatRefreshBelowMin",
+                    {{"NV_RUZU_DECODER_ENRICH_RISKIQ_THREAT_REFRESH_INTERVAL", "0"}},
+                    "EnrichRiskiqThreatRefreshInterval"},
+        InvalidCase{"NameserverNotIP",
+                    {{"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_IP", "dns.local"}},
+                    "EnrichDNSNameserverIP"},
+        InvalidCase{"UnreadBoolStillConverted",
+                    {{"NV_RUZU_DECODER_NETFLOW8_ENABLE", "maybe"}},
+                    "NV_RUZU_DECODER_NETFLOW8_ENABLE"},
+        InvalidCase{"PercentNormOneof", {{"NV_RUZU_DECODER_PERCENT_NORM", "50"}}, "PercentNorm"},
+        InvalidCase{"SnmpVersionOneof",
+                    {{"NV_RUZU_DECODER_ENRICH_SNMP_VERSION", "3"}},
+                    "EnrichSnmpVersion"},
+        InvalidCase{"SnmpPortTooWide",
+                    {{"NV_RUZU_DECODER_ENRICH_SNMP_PORT", "65536"}},
+                    "NV_RUZU_DECODER_ENRICH_SNMP_PORT"},
+        InvalidCase{"GeoipLangOneof",
+                    {{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_LANG", "it"}},
+                    "EnrichMaxmindGeoipLang"},
+        InvalidCase{"AsnPrefOneof", {{"NV_RUZU_DECODER_ENRICH_ASN_PREF", "both"}}, "EnrichAsnPref"},
+        InvalidCase{"TimestampPrecisionOneof",
+                    {{"NV_RUZU_DECODER_TIMESTAMP_PRECISION", "min"}},
+                    "TimestampPrecision"},
+        InvalidCase{"DurationPrecisionOneof",
+                    {{"NV_RUZU_DECODER_DURATION_PRECISION", ""}},
+                    "DurationPrecision"},
+        InvalidCase{"EmptyInteger", {{"NV_RUZU_DECODER_ENRICH_IPADDR_TTL", ""}}, "\"int\""},
+        InvalidCase{
+            "NegativeUnsigned", {{"NV_RUZU_DECODER_ENRICH_IPADDR_QUEUE_SIZE", "-1"}}, "\"uint64\""},
+        InvalidCase{"GeoipMissingFile",
+                    {{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
+                     {"NV_RUZU_DECODER_SETTINGS_PATH", "/nonexistent-ostrel"}},
+                    "/nonexistent-ostrel/maxmind/GeoLite2-City.mmdb"},
+        InvalidCase{"AsnMissingFile",
+                    {{"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"},
+                     {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_PATH", "/nonexistent-ostrel/asn.mmdb"}},
+                    "/nonexistent-ostrel/asn.mmdb"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NflowConf, AcceptsWhatTheRulesAllow) {
+  for (const Env& env : std::vector<Env>{
+           {{"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_IP", "8.8.8.8"}},
+           {{"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_IP", "2001:db8::53"}},
+           {{"NV_RUZU_DECODER_ENRICH_RISKIQ_ASN_REFRESH_INTERVAL", "60"}},
+           {{"NV_RUZU_DECODER_PERCENT_NORM", "0"}},
+           {{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "all"}},
+           {{"NV_RUZU_DECODER_ENRICH_IPADDR_TTL", "0x20"}},
+           {{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
+            {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_PATH", ""}},
+       }) {
+    auto conf = Load(env);
+    EXPECT_TRUE(conf.has_value()) << env.begin()->first << ": " << conf.error();
+  }
+}
+
+struct PathCase {
+  std::string name;
+  std::string settings_path;
+  std::string value;
+  std::string expected;
+};
+
+class PathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathTest, JoinsRelativePathsAsTheyStand) {
+  const PathCase& c = GetParam();
+  auto conf = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", c.settings_path},
+                    {"NV_RUZU_DECODER_ENRICH_SAMPLERATE_USERDEF_PATH", c.value},
+                    {"NV_RUZU_DECODER_ENRICH_DNS_INCLEXCL_PATH", c.value}});
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  EXPECT_EQ(conf->EnrichSampleRateUserDefPath, c.expected);
+  EXPECT_EQ(conf->EnrichDNSInclExclPath, c.expected);
+  EXPECT_EQ(conf->SettingsPath, c.settings_path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nflow, PathTest,
+    ::testing::Values(PathCase{"TrailingSlashDoubles", "/opt/x/", "rates.yml", "/opt/x//rates.yml"},
+                      PathCase{"AbsoluteUnchanged", "/opt/x", "/srv/rates.yml", "/srv/rates.yml"},
+                      PathCase{"DotKept", "/opt/x", "./rates.yml", "/opt/x/./rates.yml"},
+                      PathCase{"RelativeBase", "conf", "rates.yml", "conf/rates.yml"},
+                      PathCase{"EmptyStaysEmpty", "/opt/x", "", ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NflowConf, AllNineUserFilePathsAreMadeAbsolute) {
+  Conf conf;
+  conf.SettingsPath = "/s";
+  for (std::string* path :
+       {&conf.EnrichIPaddrMetadataPath, &conf.EnrichDNSUserDefPath, &conf.EnrichDNSInclExclPath,
+        &conf.EnrichMaxmindAsnPath, &conf.EnrichMaxmindGeoipPath,
+        &conf.EnrichMaxmindGeoipInclExclPath, &conf.EnrichRiskiqThreatInclExclPath,
+        &conf.EnrichAppUserDefPath, &conf.EnrichSampleRateUserDefPath}) {
+    *path = "f";
+  }
+  conf.EnrichMaxmindGeoipValues = "city";
+  conf.EnrichRiskiqAsnEndpoint = "e";
+  const Conf fixed = configureConfSettingsAbsolutePaths(conf);
+  for (const std::string* path :
+       {&fixed.EnrichIPaddrMetadataPath, &fixed.EnrichDNSUserDefPath, &fixed.EnrichDNSInclExclPath,
+        &fixed.EnrichMaxmindAsnPath, &fixed.EnrichMaxmindGeoipPath,
+        &fixed.EnrichMaxmindGeoipInclExclPath, &fixed.EnrichRiskiqThreatInclExclPath,
+        &fixed.EnrichAppUserDefPath, &fixed.EnrichSampleRateUserDefPath}) {
+    EXPECT_EQ(*path, "/s/f");
+  }
+  EXPECT_EQ(fixed.EnrichMaxmindGeoipValues, "city");
+  EXPECT_EQ(fixed.EnrichRiskiqAsnEndpoint, "e");
+  EXPECT_EQ(fixed.SettingsPath, "/s");
+}
+
+struct DropCase {
+  std::string name;
+  std::string text;
+  std::vector<std::string> fields;
+};
+
+class DropTest : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(DropTest, SplitsTrimsAndLogsEachPiece) {
+  const DropCase& c = GetParam();
+  auto& logs = server::testutil::LogCapture::Get();
+  logs.Clear();
+  auto conf = Load({{"NV_RUZU_DECODER_ENRICH_DROP_FIELDS", c.text}});
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  EXPECT_THAT(conf->DropFields, ElementsAreArray(c.fields));
+  std::vector<std::string> logged;
+  for (const std::string& field : c.fields) logged.push_back("\"Field to Drop: " + field + "\"");
+  std::vector<std::string> lines = logs.Matching({"Field to Drop: "});
+  ASSERT_EQ(lines.size(), c.fields.size());
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], HasSubstr(logged[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nflow, DropTest,
+                         ::testing::Values(DropCase{"Empty", "", {""}},
+                                           DropCase{"BlanksAroundPieces",
+                                                    " ruzu.in.bytes , l4.proto.name",
+                                                    {"ruzu.in.bytes", "l4.proto.name"}},
+                                           DropCase{"EmptyPieceKept", "a,,b", {"a", "", "b"}},
+                                           DropCase{"TrailingComma", "a,", {"a", ""}},
+                                           DropCase{"TabsTrimmed", "\ta\t", {"a"}}),
+                         [](const auto& info) { return info.param.name; });
+
+struct MaxmindCase {
+  std::string name;
+  bool enabled;
+  std::string file;  // under the fixture's directory; "" is the empty path
+  bool ok;
+};
+
+class MaxmindTest : public ::testing::TestWithParam<MaxmindCase> {};
+
+TEST_P(MaxmindTest, OpensEnabledDatabasesOnly) {
+  const MaxmindCase& c = GetParam();
+  Files files;
+  const std::string path = c.file.empty() ? "" : files.Path(c.file);
+  auto result = validateMaxmindGeoIP(c.enabled, path);
+  EXPECT_EQ(result.has_value(), c.ok) << (result ? "" : result.error());
+  if (!result) {
+    EXPECT_THAT(result.error(), HasSubstr(path));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nflow, MaxmindTest,
+    ::testing::Values(MaxmindCase{"Valid", true, "maxmind/GeoLite2-City.mmdb", true},
+                      MaxmindCase{"Missing", true, "missing.mmdb", false},
+                      MaxmindCase{"NotADatabase", true, "not.mmdb", false},
+                      MaxmindCase{"Directory", true, "maxmind", false},
+                      MaxmindCase{"DisabledMissing", false, "missing.mmdb", true},
+                      MaxmindCase{"EnabledEmptyPath", true, "", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NflowConf, ChecksBothDatabasesUnderTheSettingsPath) {
+  Files files;
+  auto conf = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", files.dir()},
+                    {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
+                    {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"}});
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  EXPECT_EQ(conf->EnrichMaxmindAsnPath, files.dir() + "/maxmind/GeoLite2-ASN.mmdb");
+
+  auto bad_asn = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", files.dir()},
+                       {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
+                       {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"},
+                       {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_PATH", "not.mmdb"}});
+  ASSERT_FALSE(bad_asn.has_value());
+  EXPECT_THAT(bad_asn.error(), HasSubstr(files.Path("not.mmdb")));
+}
+
+TEST(NflowConf, DropLinesComeBeforeTheDatabaseCheckFails) {
+  auto& logs = server::testutil::LogCapture::Get();
+  logs.Clear();
+  auto conf = Load({{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
+                    {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_PATH", "/nonexistent-ostrel.mmdb"},
+                    {"NV_RUZU_DECODER_ENRICH_DROP_FIELDS", "ruzu.in.bytes"}});
+  EXPECT_FALSE(conf.has_value());
+  EXPECT_EQ(logs.Count({"Field to Drop: ruzu.in.bytes"}), 1u);
+}
+
+TEST(NflowConf, NoDropLinesWhenTheRecordIsInvalid) {
+  auto& logs = server::testutil::LogCapture::Get();
+  logs.Clear();
+  EXPECT_FALSE(Load({{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "x"}}).has_value());
+  EXPECT_EQ(logs.Count({"Field to Drop: "}), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow

@@ -1,0 +1,115 @@
+#include "decoder/nflow/decode/decode.h"
+
+#include <chrono>
+#include <string>
+
+#include "decoder/nflow/decode/cursor.h"
+#include "decoder/nflow/decode/netflow.h"
+#include "decoder/nflow/decode/templated.h"
+#include "logger/logger.h"
+#include "utils/iptext/iptext.h"
+#include "utils/timeutils/timeutils.h"
+
+namespace ostrel::decoder::nflow::decode {
+namespace {
+
+using VersionDecoder = std::vector<RecordPtr> (*)(Cursor&, Record, const Conf&,
+                                                  const cached::Components&);
+
+struct Version {
+  bool Conf::*enable;
+  const char* type;
+  const char* ver;
+  const char* name;
+  // Null for a version whose decoder is not part of the collector yet: its
+  // datagrams give no records.
+  VersionDecoder decoder;
+  bool ipv4_only;  // NetRuzu v5 carries IPv4 flows only
+};
+
+constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", netflow1, false};
+constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", netflow5, true};
+constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", netflow6, false};
+constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", netflow7, false};
+constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", netflow9, false};
+constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", ipfix, false};
+constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", nullptr, false};
+
+const Version* NetflowVersion(uint16_t word) {
+  switch (word) {
+    case 1:
+      return &kNetflow1;
+    case 5:
+      return &kNetflow5;
+    case 6:
+      return &kNetflow6;
+    case 7:
+      return &kNetflow7;
+    case 9:
+      return &kNetflow9;
+    case 10:
+      return &kIpfix;
+    default:
+      return nullptr;
+  }
+}
+
+void WarnNotRecognized(const char* what, uint16_t version) {
+  if (!logger::Enabled(logger::Level::kWarn)) return;
+  std::string msg = what;
+  msg += std::to_string(version);
+  msg += " not recognized!";
+  logger::L().Warn(msg);
+}
+
+}  // namespace
+
+std::vector<RecordPtr> Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
+                              const Conf& conf, const cached::Components& components) {
+  Cursor cursor(buffer);
+  // The listener passes on only datagrams of more than 20 bytes, so the
+  // version words are always there; anything shorter is not a datagram.
+  uint16_t word = 0;
+  if (!cursor.ReadU16(word)) return {};
+  const Version* version = nullptr;
+  if (word == 0) {
+    uint16_t sflow = 0;
+    if (!cursor.ReadU16(sflow)) return {};
+    if (sflow != 5) {
+      WarnNotRecognized("nflow: sRuzu version ", sflow);
+      return {};
+    }
+    version = &kSflow5;
+  } else {
+    version = NetflowVersion(word);
+    if (version == nullptr) {
+      WarnNotRecognized("nflow: Ruzu type/version ", word);
+      return {};
+    }
+  }
+  // A disabled protocol costs only the version check.
+  if (!(conf.*version->enable)) return {};
+
+  Record base;
+  base.reserve(24);
+  base.Set("ruzu.export.ip.addr", utils::iptext::FormatIP(sender.IP.Span()));
+  base.Set("ruzu.export.l4.port.id", uint64_t{sender.Port});
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  base.Set(
+      "ruzu.collect.timestamp",
+      utils::timeutils::TimeTicksConv(static_cast<uint64_t>(seconds), utils::timeutils::Unit::kSec,
+                                      utils::timeutils::ParseUnit(conf.TimestampPrecision)));
+  base.Set("ruzu.export.type", std::string(version->type));
+  base.Set("ruzu.export.version.ver", std::string(version->ver));
+  base.Set("ruzu.export.version.name", std::string(version->name));
+  if (version->ipv4_only) {
+    base.Set("ip.version.ver", int64_t{4});
+    base.Set("ip.version.name", std::string("IPv4"));
+  }
+  if (version->decoder == nullptr) return {};
+  return version->decoder(cursor, std::move(base), conf, components);
+}
+
+}  // namespace ostrel::decoder::nflow::decode

@@ -1,0 +1,83 @@
+#pragma once
+
+// Reading the fields of a header or of a flow record through a record
+// layout.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "decoder/nflow/decode/cursor.h"
+#include "decoder/nflow/record.h"
+#include "decoder/nflow/template/template.h"
+
+namespace ostrel::decoder::nflow::decode {
+
+struct Binding;
+
+// One decoded element of a flow record.
+struct RawField {
+  // The prefix of the record keys that translation writes, or the record key
+  // itself for elements copied as they are. A view of process-lifetime text.
+  Key name;
+  Value value;
+  // A reverse-direction element; the readers never produce one.
+  bool rev = false;
+  // The translation kind; empty writes the value under `name` unchanged.
+  std::string_view translate;
+  // The enrichment kind; empty for most fields.
+  std::string_view enrich;
+  // The translation handling of (`name`, `translate`), bound when the layout
+  // was set up; null makes Translate look it up.
+  const Binding* binding = nullptr;
+};
+
+using RawFields = std::vector<RawField>;
+
+// Turns the bytes of one field into its typed value by the field's
+// transform text (or its resolved kind). "skip" never reaches here; as a
+// kind it gives raw bytes like any other unknown text.
+Value Transform(std::span<const uint8_t> bytes, const templates::Field& field);
+Value Transform(std::span<const uint8_t> bytes, templates::TransformKind kind);
+
+// Reads `layout` from the cursor into a map from field name to value (a
+// later field of the same name replaces the earlier value). A field longer
+// than what remains logs a warning, moves the cursor to the end and gives an
+// empty map.
+Record decodeFields(Cursor& buffer, const templates::Template& layout);
+
+// Reads `layout` from the cursor into raw fields in layout order, with the
+// same failure rule as decodeFields (an empty list).
+RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout);
+
+// A record layout made ready for reading many records: each field's
+// transform resolved and its translation handling bound, once.
+class BoundLayout {
+ public:
+  struct Slot {
+    uint16_t length;
+    templates::TransformKind kind;
+    Key name;
+    std::string_view translate;
+    std::string_view enrich;
+    const Binding* binding;  // null for skip fields
+  };
+
+  BoundLayout() = default;
+  explicit BoundLayout(const templates::Template& layout);
+
+  std::span<const Slot> slots() const { return slots_; }
+  int64_t size() const { return size_; }
+
+ private:
+  std::vector<Slot> slots_;
+  int64_t size_ = 0;
+};
+
+// As decodeRawFields above, into `out` (cleared first, its capacity kept so
+// that a decoder reuses one list for every record of a datagram). Returns
+// false, with `out` empty, when a field was longer than what remained.
+bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
+
+}  // namespace ostrel::decoder::nflow::decode

@@ -1,0 +1,112 @@
+// The fuzz entry of the decoders: any bytes at all, as a datagram, must give
+// records or log lines, never a crash or a read past the buffer. Built as a
+// libFuzzer target by `make fuzz` and replayed over the corpus by a test.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "decoder/nflow/decode/decode.h"
+#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/decode/rawheaders.h"
+#include "decoder/nflow/decode/translate.h"
+#include "logger/logger.h"
+#include "logger/sampler.h"
+#include "logger/sink.h"
+
+namespace {
+
+using ostrel::decoder::nflow::Conf;
+using ostrel::decoder::nflow::IPAddr;
+using ostrel::decoder::nflow::Record;
+using ostrel::decoder::nflow::cached::Components;
+namespace decode = ostrel::decoder::nflow::decode;
+namespace templates = ostrel::decoder::nflow::templates;
+namespace logger = ostrel::logger;
+
+// Lines pass the sampler as in production, are formatted and then dropped.
+class NullSink : public logger::Sink {
+ public:
+  void Write(const logger::Logger&, std::string_view, logger::TimePoint) override {}
+};
+
+struct Setup {
+  Setup() {
+    logger::Install(
+        std::make_shared<logger::Logger>(std::vector<logger::Logger::Output>{logger::Logger::Output{
+                                             .console = false,
+                                             .keys = &logger::ProductionKeys(),
+                                             .level = logger::Level::kDebug,
+                                             .sink = std::make_shared<NullSink>(),
+                                             .sampler = std::make_shared<logger::Sampler>()}},
+                                         logger::Options{}));
+    plain.TranslateKeepIDs = "default";
+    all.TranslateKeepIDs = "all";
+    all.TimestampPrecision = "sec";
+    all.DurationPrecision = "us";
+    // Every length marker and transform, for the readers of templated data.
+    marked.Fields = {
+        {65535, 0, false, "string", "a", "", ""},
+        {65534, 0, false, "octetArray", "b", "ip_tos", ""},
+        {2, 0, false, "skip", "", "skip", ""},
+        {65535, 0, false, "unsigned", "c", "tcp_flags", ""},
+        {4, 0, false, "float", "d", "", ""},
+        {65535, 0, false, "ipAddress", "e", "ip_addr_nonzero", ""},
+        {3, 0, false, "signed", "f", "ticks_ms", ""},
+        {65535, 0, false, "macAddress", "g", "", ""},
+    };
+  }
+
+  Conf plain;
+  Conf all;
+  Components components;
+  templates::Template marked;
+};
+
+const Setup& Get() {
+  static const Setup setup;
+  return setup;
+}
+
+}  // namespace
+
+// Sets up before the first input, so that what lives for the whole run is
+// not taken for a leak of that input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  (void)Get();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Setup& s = Get();
+  const std::span<const uint8_t> bytes(data, size);
+  const ostrel::server::UDPAddr sender{IPAddr::V4(192, 0, 2, 1), 2055, ""};
+  // The last byte picks the settings, so both are explored at the cost of
+  // one decoding per input.
+  const Conf& conf = size > 0 && (data[size - 1] & 1) != 0 ? s.all : s.plain;
+  (void)decode::Decode(bytes, sender, conf, s.components);
+
+  {
+    decode::Cursor cursor(bytes);
+    const decode::RawFields fields = decode::decodeRawFields(cursor, s.marked);
+    Record record;
+    decode::Translate(record, fields, s.all, s.components);
+  }
+  {
+    decode::Cursor cursor(bytes);
+    if (auto fields = decode::decodeRawTCP(cursor)) {
+      Record record;
+      decode::Translate(record, *fields, s.plain, s.components);
+    }
+  }
+  {
+    decode::Cursor cursor(bytes);
+    if (auto fields = decode::decodeRawUDP(cursor)) {
+      Record record;
+      decode::Translate(record, *fields, s.plain, s.components);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,61 @@
+#include "decoder/enum/iana/iana.h"
+#include "decoder/nflow/decode/keys.h"
+
+namespace ostrel::decoder::nflow::decode::keys {
+namespace {
+
+constexpr Key kIpVersionVer = "ip.version.ver";
+constexpr Key kIpVersionName = "ip.version.name";
+
+// An address whose text is "0.0.0.0" or "::": all zero, or the IPv4-mapped
+// form of 0.0.0.0.
+bool Unspecified(const IPAddr& addr) {
+  if (addr.len != 4 && addr.len != 16) return false;
+  const auto bytes = addr.Span();
+  size_t zeros = 0;
+  while (zeros < bytes.size() && bytes[zeros] == 0) ++zeros;
+  if (zeros == bytes.size()) return true;
+  return addr.len == 16 && zeros == 10 && bytes[10] == 0xFF && bytes[11] == 0xFF &&
+         bytes[12] == 0 && bytes[13] == 0 && bytes[14] == 0 && bytes[15] == 0;
+}
+
+// The first field that names an address wins; the first address of the
+// flow that gets this far also sets the flow's IP version.
+void WriteAddress(Record& record, const Binding& bound, const IPAddr& addr) {
+  record.Set(bound.keys[0], addr);
+  if (record.Contains(kIpVersionName)) return;
+  if (addr.len == 4) {
+    record.Set(kIpVersionVer, int64_t{4});
+    record.Set(kIpVersionName, std::string("IPv4"));
+  } else if (addr.len == 16) {
+    record.Set(kIpVersionVer, int64_t{6});
+    record.Set(kIpVersionName, std::string("IPv6"));
+  }
+}
+
+}  // namespace
+
+void IpAddrNonzero(Record& record, const RawField& field, const Binding& bound,
+                   const TranslateSettings&) {
+  const IPAddr* addr = std::get_if<IPAddr>(&field.value);
+  if (addr == nullptr || record.Contains(bound.keys[0]) || Unspecified(*addr)) return;
+  WriteAddress(record, bound, *addr);
+}
+
+void Asn(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
+  const uint64_t* as = AsUint(field);
+  if (as == nullptr || *as == 0) return;
+  const std::optional<enums::DetailEntry> entry = enums::iana::Asn.Lookup(*as);
+  const std::string_view org = entry ? entry->Detail : std::string_view("unknown");
+  std::string label;
+  label.reserve(org.size() + 24);
+  label += org;
+  label += " (";
+  label += Decimal(*as);
+  label += ')';
+  record.Set(bound.keys[0], *as);
+  record.Set(bound.keys[1], std::string(org));
+  record.Set(bound.keys[2], std::move(label));
+}
+
+}  // namespace ostrel::decoder::nflow::decode::keys

@@ -1,0 +1,83 @@
+#pragma once
+
+// What the NetRuzu v9 and IPFIX decoders share: the reading plan stored with
+// every learnt template, the "ruzu.template.id" field that starts every
+// record, the logging of problems with the datagram, and the routing of
+// options data into the option-data caches.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/record.h"
+#include "decoder/nflow/template/template.h"
+#include "logger/logger.h"
+
+namespace ostrel::decoder::nflow::decode {
+
+inline constexpr Key kTemplateIdKey = "ruzu.template.id";
+
+// A learnt template made ready for reading: its fields resolved and bound
+// once, when the template is learnt, instead of for every data set.
+struct LearntPlan final : cached::TemplatePlan {
+  // `scope_count` splits an IPFIX options template into its scope fields and
+  // the rest; nothing splits the fields of the other templates.
+  LearntPlan(const templates::Template& tmpl, std::optional<size_t> scope_count);
+
+  BoundLayout all;     // every field (unsplit templates)
+  BoundLayout scope;   // the scope fields (split templates)
+  BoundLayout option;  // the fields behind them (split templates)
+};
+
+// The plan stored with `stored`, or, for a template stored without one, a
+// plan made now into `local`.
+const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<size_t> scope_count,
+                         std::optional<LearntPlan>& local);
+
+// The field {"ruzu.template.id", id} with no translation or enrichment kind.
+RawField TemplateIdField(uint64_t id);
+
+// Logs the problems of one datagram: each line is followed by a debug line
+// "Errored PDU: " with the whole datagram in lower-case hex.
+class PduLog {
+ public:
+  // `version_hex` is the hex of the version word, `rest` the bytes behind it.
+  PduLog(std::string_view version_hex, std::span<const uint8_t> rest, std::string_view exporter)
+      : version_hex_(version_hex), rest_(rest), exporter_(exporter) {}
+
+  std::string_view exporter() const { return exporter_; }
+
+  // `fields` after the exporter field; each is the text of a number.
+  void Log(logger::Level level, const std::string& msg,
+           std::initializer_list<std::pair<std::string_view, uint64_t>> fields) const;
+
+  // The debug line alone.
+  void Dump() const;
+
+ private:
+  std::string_view version_hex_;
+  std::span<const uint8_t> rest_;
+  std::string_view exporter_;
+};
+
+// The options data of one NetRuzu v9 record (never empty): the fields feed
+// the option-data caches; when none stored anything, the options record is
+// returned for the datagram's result, else null.
+RecordPtr Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
+                          const Record& base, const Conf& conf,
+                          const cached::Components& components);
+
+// The options data of one IPFIX record, its scope fields and its option
+// fields apart; either may be empty. Returns as Netflow9Options.
+RecordPtr IpfixOptions(std::span<const RawField> scope, std::span<const RawField> option,
+                       uint64_t template_id, const Record& base, const Conf& conf,
+                       const cached::Components& components);
+
+}  // namespace ostrel::decoder::nflow::decode

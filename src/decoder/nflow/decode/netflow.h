@@ -1,0 +1,30 @@
+#pragma once
+
+// The version decoders the decoding entry dispatches to. Each takes the
+// datagram with the cursor just behind the version word, the base record
+// (which it extends with the header's keys and copies into every record),
+// the settings and the caches, and returns the records in datagram order.
+// Problems are logged where they are found; the records finished until then
+// are returned.
+
+#include <vector>
+
+#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/decode/cursor.h"
+#include "decoder/nflow/record.h"
+
+namespace ostrel::decoder::nflow::decode {
+
+// Fixed-layout NetRuzu: one header, then "netflow.flows" records of one
+// size.
+std::vector<RecordPtr> netflow1(Cursor& buffer, Record base, const Conf& conf,
+                                const cached::Components& components);
+std::vector<RecordPtr> netflow5(Cursor& buffer, Record base, const Conf& conf,
+                                const cached::Components& components);
+std::vector<RecordPtr> netflow6(Cursor& buffer, Record base, const Conf& conf,
+                                const cached::Components& components);
+std::vector<RecordPtr> netflow7(Cursor& buffer, Record base, const Conf& conf,
+                                const cached::Components& components);
+
+}  // namespace ostrel::decoder::nflow::decode

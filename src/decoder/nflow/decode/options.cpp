@@ -1,0 +1,194 @@
+// Options data: exporters describe their interfaces, applications, VRFs,
+// sampling and the names of their own codes in options records. Each field
+// is routed by its translation kind into the cache that enrichment later
+// reads; a record that fed no cache is emitted as a record of its own.
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "decoder/nflow/cached/optiondata.h"
+#include "decoder/nflow/decode/learnt.h"
+#include "decoder/nflow/decode/translate.h"
+#include "utils/maputils/maputils.h"
+
+namespace ostrel::decoder::nflow::decode {
+namespace {
+
+templates::Template Slice(const templates::Template& tmpl, size_t begin, size_t end) {
+  templates::Template part;
+  part.Option = tmpl.Option;
+  part.Fields.assign(tmpl.Fields.begin() + static_cast<std::ptrdiff_t>(begin),
+                     tmpl.Fields.begin() + static_cast<std::ptrdiff_t>(end));
+  return part;
+}
+
+void AppendHex(std::string& out, std::span<const uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (uint8_t byte : bytes) {
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 0x0f]);
+  }
+}
+
+// The text under the label key of `field` (its name + ".name") in `options`.
+const std::string* LabelOf(const Record& options, const RawField& field) {
+  std::string key(field.name);
+  key += ".name";
+  return options.GetAs<std::string>(key);
+}
+
+// Routes every field of `fields` into the caches; `stored` becomes true
+// when any route wrote an entry.
+void Scan(std::span<const RawField> fields, const Record& options, const std::string& exporter,
+          const cached::Components& c, bool& stored) {
+  for (const RawField& field : fields) {
+    const uint64_t* number = std::get_if<uint64_t>(&field.value);
+    const Bytes* bytes = std::get_if<Bytes>(&field.value);
+    const std::string_view kind = field.translate;
+    if (kind == "app_id") {
+      // An identifier needs at least its engine byte.
+      if (bytes != nullptr && !bytes->empty()) {
+        c.App->Store({exporter, cached::ParseAppID(*bytes)}, options);
+        stored = true;
+      }
+    } else if (kind == "vrf_id") {
+      const std::string* name = options.GetAs<std::string>("vrf.name");
+      if (number != nullptr && name != nullptr) {
+        c.Vrf->Store({exporter, *number}, *name);
+        stored = true;
+      }
+    } else if (kind == "if_index") {
+      if (number != nullptr) {
+        c.Netif->Store({exporter, *number}, options);
+        stored = true;
+      }
+    } else if (kind == "ruzu_meter_class" || kind == "cisco_fw_zonepair" ||
+               kind == "cisco_fw_event_ext" || kind == "cisco_trustsec_sgt" ||
+               kind == "cisco_sdwan_drop_cause") {
+      const std::string* name = number != nullptr ? LabelOf(options, field) : nullptr;
+      if (name != nullptr) {
+        if (kind == "ruzu_meter_class") {
+          c.RuzuMeterClass->Store({exporter, *number}, *name);
+        } else if (kind == "cisco_fw_zonepair") {
+          c.CiscoFwZonePair->Store({exporter, *number}, *name);
+        } else if (kind == "cisco_fw_event_ext") {
+          c.CiscoFwEventExt->Store({exporter, *number}, *name);
+        } else if (kind == "cisco_trustsec_sgt") {
+          c.CiscoTrustSecSgt->Store({exporter, *number}, *name);
+        } else {
+          c.CiscoSdwanDropCause->Store({exporter, *number}, *name);
+        }
+        stored = true;
+      }
+    } else if (kind == "cisco_sdwan_tloc_overlay_sess") {
+      if (bytes != nullptr) {
+        c.CiscoSdwanTlocOverlaySess->Store({exporter, cached::HexText(*bytes)}, options);
+        stored = true;
+      }
+    }
+    // The sampling interval counts only while nothing else of the record
+    // has been stored.
+    if (!stored && field.enrich == "packet_interval" && number != nullptr) {
+      c.SampleRate->Store(exporter, *number);
+      stored = true;
+    }
+  }
+}
+
+std::string ExporterOf(const Record& base) {
+  const std::string* text = base.GetAs<std::string>("ruzu.export.ip.addr");
+  return text != nullptr ? *text : std::string();
+}
+
+RecordPtr Emit(const Record& base, Record& options, uint64_t template_id, const Conf& conf,
+               const cached::Components& components) {
+  const RawField id = TemplateIdField(template_id);
+  Translate(options, std::span<const RawField>(&id, 1), conf, components);
+  auto record = std::make_shared<Record>();
+  record->reserve(base.size() + options.size());
+  utils::maputils::UpdateStr(*record, base);
+  utils::maputils::UpdateStr(*record, options);
+  return record;
+}
+
+}  // namespace
+
+LearntPlan::LearntPlan(const templates::Template& tmpl, std::optional<size_t> scope_count) {
+  if (!scope_count) {
+    all = BoundLayout(tmpl);
+    return;
+  }
+  const size_t split = std::min(*scope_count, tmpl.Fields.size());
+  scope = BoundLayout(Slice(tmpl, 0, split));
+  option = BoundLayout(Slice(tmpl, split, tmpl.Fields.size()));
+}
+
+const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<size_t> scope_count,
+                         std::optional<LearntPlan>& local) {
+  if (const auto* plan = dynamic_cast<const LearntPlan*>(stored.Plan.get())) return *plan;
+  return local.emplace(stored.Template, scope_count);
+}
+
+RawField TemplateIdField(uint64_t id) {
+  static const Binding* const binding = Bind(kTemplateIdKey, "");
+  return RawField{kTemplateIdKey, id, false, "", "", binding};
+}
+
+void PduLog::Log(logger::Level level, const std::string& msg,
+                 std::initializer_list<std::pair<std::string_view, uint64_t>> fields) const {
+  if (logger::Enabled(level)) {
+    std::string numbers[2];
+    logger::Field out[3];
+    size_t n = 0;
+    out[n++] = logger::Field::Str("exporter", exporter_);
+    for (const auto& [key, value] : fields) {
+      if (n > 2) break;
+      numbers[n - 1] = std::to_string(value);
+      out[n] = logger::Field::Str(key, numbers[n - 1]);
+      ++n;
+    }
+    logger::L().Log(level, msg, std::span<const logger::Field>(out, n));
+  }
+  Dump();
+}
+
+void PduLog::Dump() const {
+  if (!logger::Enabled(logger::Level::kDebug)) return;
+  std::string msg = "Errored PDU: ";
+  msg.reserve(msg.size() + version_hex_.size() + rest_.size() * 2);
+  msg += version_hex_;
+  AppendHex(msg, rest_);
+  logger::L().Debug(msg);
+}
+
+RecordPtr Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
+                          const Record& base, const Conf& conf,
+                          const cached::Components& components) {
+  // The first field (as a rule the first scope field) is routed but never
+  // translated.
+  Record options;
+  if (fields.size() > 1) Translate(options, fields.subspan(1), conf, components);
+  const std::string exporter = ExporterOf(base);
+  bool stored = false;
+  Scan(fields, options, exporter, components, stored);
+  if (stored) return nullptr;
+  return Emit(base, options, template_id, conf, components);
+}
+
+RecordPtr IpfixOptions(std::span<const RawField> scope, std::span<const RawField> option,
+                       uint64_t template_id, const Record& base, const Conf& conf,
+                       const cached::Components& components) {
+  Record options;
+  Translate(options, option, conf, components);
+  const std::string exporter = ExporterOf(base);
+  bool stored = false;
+  Scan(scope, options, exporter, components, stored);
+  if (!stored) Scan(option, options, exporter, components, stored);
+  if (stored) return nullptr;
+  // Scope keys replace option keys of the same name.
+  Translate(options, scope, conf, components);
+  return Emit(base, options, template_id, conf, components);
+}
+
+}  // namespace ostrel::decoder::nflow::decode

@@ -1,0 +1,26 @@
+#pragma once
+
+// The template-based decoders: NetRuzu v9 and IPFIX. Both learn templates
+// and options templates into the caches of the bundle, cut data into records
+// by them, hand options data to the option-data caches, and return the
+// records in datagram order. Same contract as the fixed-layout decoders
+// (netflow.h): the cursor stands just behind the version word, problems are
+// logged where they are found, and the records finished until then are
+// returned.
+
+#include <vector>
+
+#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/decode/cursor.h"
+#include "decoder/nflow/record.h"
+
+namespace ostrel::decoder::nflow::decode {
+
+std::vector<RecordPtr> netflow9(Cursor& buffer, Record base, const Conf& conf,
+                                const cached::Components& components);
+
+std::vector<RecordPtr> ipfix(Cursor& buffer, Record base, const Conf& conf,
+                             const cached::Components& components);
+
+}  // namespace ostrel::decoder::nflow::decode

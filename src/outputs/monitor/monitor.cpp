@@ -1,0 +1,37 @@
+#include "outputs/monitor/monitor.h"
+
+namespace ostrel::outputs::monitor {
+
+std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupFn& lookup) {
+  using envconf::F;
+  static const auto kFields = envconf::Fields<Conf>(
+      "Conf", F(&Conf::Enable, "Enable", "NV_RUZU_OUTPUT_MONITOR_ENABLE", "false", ""),
+      F(&Conf::Interval, "Interval", "NV_RUZU_OUTPUT_MONITOR_INTERVAL", "300",
+        "required_if=Enable true,min=0"));
+  auto conf = envconf::NewConf(kFields, {}, lookup);
+  if (!conf) return std::unexpected(std::move(conf.error()));
+  return std::make_shared<Conf>(std::move(*conf));
+}
+
+void Monitor::Run(const logger::Logger& log, Ticker ticker) {
+  log.Info("Monitor Output: running");
+  int64_t count = 0;
+  while (true) {
+    // A steady stream of records must not hold the tick back.
+    auto now = Ticker::Clock::now();
+    if (now < ticker.Next()) {
+      if (recordStreamIn_->TakeUntil(ticker.Next())) {
+        ++count;
+        continue;
+      }
+      now = Ticker::Clock::now();
+      if (now < ticker.Next()) return;  // woken early: the queue is closed
+    }
+    const int64_t rate = interval_ > 0 ? count / interval_ : 0;
+    log.Info("Monitor Output: decoding rate: " + std::to_string(rate) + " records/second");
+    count = 0;
+    ticker.Advance(now);
+  }
+}
+
+}  // namespace ostrel::outputs::monitor

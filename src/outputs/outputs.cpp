@@ -1,0 +1,141 @@
+#include "outputs/outputs.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "logger/logger.h"
+#include "utils/maputils/maputils.h"
+
+namespace ostrel::outputs {
+namespace {
+
+namespace logger = ostrel::logger;
+
+template <typename T>
+std::shared_ptr<T>* Load(std::expected<std::shared_ptr<T>, std::string> loaded,
+                         std::shared_ptr<T>& into, std::string& error) {
+  if (!loaded) {
+    error = std::move(loaded.error());
+    return nullptr;
+  }
+  into = std::move(*loaded);
+  return &into;
+}
+
+// The outputs that rename or add fields while preparing a record.
+bool ChangesRecords(std::string_view name) {
+  return name == "elasticsearch" || name == "kafka" || name == "logzio" || name == "splunk";
+}
+
+void NotBuilt(std::string_view name) {
+  logger::L().Warn(std::string("Outputs: the ") + std::string(name) +
+                   " output is not part of this build; its records are not delivered");
+}
+
+}  // namespace
+
+std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf,
+                                         const envconf::LookupFn& lookup) {
+  static const auto kSelfFields = envconf::Fields<SelfConf>(
+      "SelfConf", envconf::F(&SelfConf::WriterPoolSize, "WriterPoolSize",
+                             "NV_RUZU_OUTPUT_WRITER_POOL_SIZE", envconf::kNone, ""));
+  auto self = envconf::NewConf(kSelfFields, {}, lookup);
+  if (!self) return std::unexpected(std::move(self.error()));
+  Conf conf;
+  conf.Self = std::make_shared<SelfConf>(*self);
+  std::string error;
+  if (!Load(elasticsearch::NewConf(lookup), conf.Elasticsearch, error) ||
+      !Load(kafka::NewConf(lookup), conf.Kafka, error) ||
+      !Load(logzio::NewConf(decoderConf, lookup), conf.Logzio, error) ||
+      !Load(monitor::NewConf(lookup), conf.Monitor, error) ||
+      !Load(riskiq::NewConf(lookup), conf.RiskIQ, error) ||
+      !Load(splunk::NewConf(lookup), conf.Splunk, error) ||
+      !Load(stdout::NewConf(lookup), conf.Stdout, error) ||
+      !Load(cribl::NewConf(lookup), conf.Cribl, error) ||
+      !Load(opensearch::NewConf(lookup), conf.OpenSearch, error)) {
+    return std::unexpected(std::move(error));
+  }
+  return conf;
+}
+
+int64_t HalfCores(int64_t cores) {
+  return (cores + 1) / 2;
+}
+
+int64_t WriterPoolSize(const SelfConf& conf, int64_t cores) {
+  return conf.WriterPoolSize >= 1 ? conf.WriterPoolSize : HalfCores(cores);
+}
+
+Outputs::Outputs(int64_t cores, Conf conf,
+                 std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
+                 std::shared_ptr<RecordQueue> recordStreamIn)
+    : cores_(cores),
+      conf_(std::move(conf)),
+      decoderConfig_(std::move(decoderConfig)),
+      recordStreamIn_(std::move(recordStreamIn)) {}
+
+void Outputs::Run() {
+  logger::L().Debug("Outputs: running");
+  const auto add = [&](std::string name) {
+    auto stream = std::make_shared<RecordQueue>(0);
+    outputStreams_.push_back({std::move(name), stream});
+    return stream;
+  };
+
+  // The connectors come with their own packages; until one is built its
+  // records would wait for a taker that never comes, so it gets no queue.
+  if (conf_.Elasticsearch->Enable) NotBuilt("elasticsearch");
+  if (conf_.Kafka->Enable) NotBuilt("kafka");
+  if (conf_.Logzio->Enable) NotBuilt("logzio");
+  if (conf_.Monitor->Enable) {
+    auto stream = add("monitor");
+    // Ten years at most: a longer period would not fit the clock.
+    constexpr int64_t kLongestPeriod = 10LL * 365 * 24 * 3600;
+    monitor::Ticker ticker(
+        std::chrono::seconds(std::clamp<int64_t>(conf_.Monitor->Interval, 1, kLongestPeriod)));
+    std::thread([output = monitor::Monitor(conf_.Monitor->Interval, std::move(stream)),
+                 ticker]() mutable {
+      output.Run(logger::L(), ticker);
+    }).detach();
+  }
+  if (conf_.RiskIQ->Enable) NotBuilt("riskiq");
+  if (conf_.Splunk->Enable) NotBuilt("splunk");
+  if (conf_.Cribl->Enable) NotBuilt("cribl");
+  if (conf_.Stdout->Enable) {
+    auto output = std::make_shared<stdout::Stdout>(conf_.Stdout->Format, add("stdout"));
+    std::thread([output] { output->Run(); }).detach();
+  }
+  if (conf_.OpenSearch->Enable) {
+    if (conf_.OpenSearch->PoolSize < 1) conf_.OpenSearch->PoolSize = cores_;
+    NotBuilt("opensearch");
+  }
+
+  writerPool pool(WriterPoolSize(*conf_.Self, cores_), recordStreamIn_, outputStreams_);
+  pool.Run();
+}
+
+void writerPool::Run() {
+  for (int64_t i = 0; i < size_; ++i) {
+    std::thread([w = writer(recordStreamIn_, outputStreams_)]() mutable { w.Run(); }).detach();
+  }
+}
+
+void writer::Run() {
+  logger::L().Info("Writer running");
+  const bool copies = outputStreams_.size() >= 2;
+  std::vector<bool> gets_copy;
+  for (const OutputStream& output : outputStreams_) {
+    gets_copy.push_back(copies && ChangesRecords(output.name));
+  }
+  while (auto record = recordStreamIn_->Take()) {
+    for (size_t i = 0; i < outputStreams_.size(); ++i) {
+      decoder::nflow::RecordPtr handed = gets_copy[i]
+                                             ? std::make_shared<decoder::nflow::Record>(
+                                                   ostrel::utils::maputils::Copy(record->get()))
+                                             : *record;
+      if (!outputStreams_[i].stream->Put(std::move(handed))) return;
+    }
+  }
+}
+
+}  // namespace ostrel::outputs

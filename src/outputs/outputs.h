@@ -1,0 +1,119 @@
+#pragma once
+
+// The output fan-out: the settings of every output, the enabled outputs'
+// own queues and the writers that hand each record to every enabled output
+// in a fixed order.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/record.h"
+#include "envconf/envconf.h"
+#include "outputs/cribl/conf.h"
+#include "outputs/elasticsearch/conf.h"
+#include "outputs/kafka/conf.h"
+#include "outputs/logzio/conf.h"
+#include "outputs/monitor/monitor.h"
+#include "outputs/opensearch/conf.h"
+#include "outputs/riskiq/conf.h"
+#include "outputs/splunk/conf.h"
+#include "outputs/stdout/stdout.h"
+#include "utils/queue/queue.h"
+
+namespace ostrel::outputs {
+
+using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordPtr>;
+
+struct SelfConf {
+  int64_t WriterPoolSize = 0;  // below 1: half the worker count, rounded up
+};
+
+struct Conf {
+  std::shared_ptr<SelfConf> Self;
+  std::shared_ptr<elasticsearch::Conf> Elasticsearch;
+  std::shared_ptr<opensearch::Conf> OpenSearch;
+  std::shared_ptr<kafka::Conf> Kafka;
+  std::shared_ptr<logzio::Conf> Logzio;
+  std::shared_ptr<monitor::Conf> Monitor;
+  std::shared_ptr<riskiq::Conf> RiskIQ;
+  std::shared_ptr<splunk::Conf> Splunk;
+  std::shared_ptr<stdout::Conf> Stdout;
+  std::shared_ptr<cribl::Conf> Cribl;
+};
+
+// Loads the writer setting and then every output's settings, enabled or
+// not; the first error is returned and later records are not loaded.
+std::expected<Conf, std::string> NewConf(
+    const decoder::nflow::Conf& decoderConf,
+    const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
+
+// An enabled output's name and its own queue (capacity 0: a put returns once
+// the output has taken the record).
+struct OutputStream {
+  std::string name;
+  std::shared_ptr<RecordQueue> stream;
+};
+
+// ceil(cores / 2).
+int64_t HalfCores(int64_t cores);
+// The writer count: WriterPoolSize when at least 1, else ceil(cores / 2).
+int64_t WriterPoolSize(const SelfConf& conf, int64_t cores);
+
+class Outputs {
+ public:
+  Outputs(int64_t cores, Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
+          std::shared_ptr<RecordQueue> recordStreamIn);
+
+  // Starts the enabled outputs in the fixed order elasticsearch, kafka,
+  // logzio, monitor, riskiq, splunk, cribl, stdout, opensearch, then the
+  // writer pool; returns without waiting for them.
+  void Run();
+
+  const std::vector<OutputStream>& outputStreams() const { return outputStreams_; }
+
+ private:
+  int64_t cores_;
+  Conf conf_;
+  std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
+  std::shared_ptr<RecordQueue> recordStreamIn_;
+  std::vector<OutputStream> outputStreams_;
+};
+
+class writerPool {
+ public:
+  writerPool(int64_t size, std::shared_ptr<RecordQueue> recordStreamIn,
+             std::vector<OutputStream> outputStreams)
+      : size_(size),
+        recordStreamIn_(std::move(recordStreamIn)),
+        outputStreams_(std::move(outputStreams)) {}
+
+  // Starts `size` writer tasks and returns.
+  void Run();
+
+ private:
+  int64_t size_;
+  std::shared_ptr<RecordQueue> recordStreamIn_;
+  std::vector<OutputStream> outputStreams_;
+};
+
+class writer {
+ public:
+  writer(std::shared_ptr<RecordQueue> recordStreamIn, std::vector<OutputStream> outputStreams)
+      : recordStreamIn_(std::move(recordStreamIn)), outputStreams_(std::move(outputStreams)) {}
+
+  // Hands every record to each output in list order, waiting on each; the
+  // outputs that change records get a shallow copy of their own when more
+  // than one output is enabled. Records are dropped when no output is.
+  // Returns once a queue is closed.
+  void Run();
+
+ private:
+  std::shared_ptr<RecordQueue> recordStreamIn_;
+  std::vector<OutputStream> outputStreams_;
+};
+
+}  // namespace ostrel::outputs

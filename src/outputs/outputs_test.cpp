@@ -1,0 +1,282 @@
+#include "outputs/outputs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "server/testutil.h"
+
+namespace ostrel::outputs {
+namespace {
+
+using decoder::nflow::Record;
+using decoder::nflow::RecordPtr;
+using server::testutil::Eventually;
+using server::testutil::LogCapture;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using Env = std::map<std::string, std::string>;
+
+// What one output took, in the order taken across all outputs.
+struct Taken {
+  std::string name;
+  RecordPtr record;
+};
+
+// Outputs that take their records strictly in turn, one after the other in
+// list order; a writer that skipped ahead would find nobody taking.
+class FakeOutputs {
+ public:
+  explicit FakeOutputs(const std::vector<std::string>& names) {
+    for (size_t o = 0; o < names.size(); ++o) {
+      auto stream = std::make_shared<RecordQueue>(0);
+      streams.push_back({names[o], stream});
+      tasks.emplace_back([this, o, n = names.size(), name = names[o], stream] {
+        while (true) {
+          {
+            std::unique_lock lock(mutex);
+            turn_changed.wait(lock, [&] { return stopped || taken.size() % n == o; });
+            if (stopped) return;
+          }
+          auto record = stream->Take();
+          if (!record) return;
+          std::lock_guard lock(mutex);
+          taken.push_back({name, *record});
+          turn_changed.notify_all();
+        }
+      });
+    }
+  }
+  ~FakeOutputs() {
+    {
+      std::lock_guard lock(mutex);
+      stopped = true;
+      turn_changed.notify_all();
+    }
+    for (auto& stream : streams) stream.stream->Close();
+    for (auto& task : tasks) task.join();
+  }
+  std::vector<Taken> Snapshot() {
+    std::lock_guard lock(mutex);
+    return taken;
+  }
+
+  std::vector<OutputStream> streams;
+  std::vector<std::thread> tasks;
+  std::mutex mutex;
+  std::condition_variable turn_changed;
+  bool stopped = false;
+  std::vector<Taken> taken;
+};
+
+struct CopyCase {
+  std::string name;
+  std::vector<std::string> outputs;
+  std::vector<bool> copied;  // per output, in list order
+};
+
+class CopyTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyTest, ChangingOutputsGetTheirOwnCopyBesideOthers) {
+  const CopyCase& c = GetParam();
+  FakeOutputs outputs(c.outputs);
+  auto records = std::make_shared<RecordQueue>(8);
+  std::thread task([&] { writer(records, outputs.streams).Run(); });
+  std::vector<RecordPtr> sent;
+  for (uint64_t i = 0; i < 3; ++i) {
+    sent.push_back(std::make_shared<Record>(Record{{"ruzu.in.bytes", i}, {"n", i}}));
+    records->Put(sent.back());
+  }
+  ASSERT_TRUE(Eventually([&] { return outputs.Snapshot().size() == 3 * c.outputs.size(); }));
+  records->Close();
+  task.join();
+  const auto taken = outputs.Snapshot();
+  for (size_t r = 0; r < sent.size(); ++r) {
+    for (size_t o = 0; o < c.outputs.size(); ++o) {
+      const Taken& t = taken[r * c.outputs.size() + o];
+      EXPECT_EQ(t.name, c.outputs[o]) << "record " << r;  // one output after the other
+      EXPECT_EQ(*t.record, *sent[r]);
+      EXPECT_EQ(t.record != sent[r], c.copied[o]) << c.outputs[o];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CopyTest,
+    ::testing::Values(CopyCase{"StdoutAlone", {"stdout"}, {false}},
+                      CopyCase{"ElasticsearchAlone", {"elasticsearch"}, {false}},
+                      CopyCase{
+                          "ElasticsearchAndStdout", {"elasticsearch", "stdout"}, {true, false}},
+                      CopyCase{"AllNine",
+                               {"elasticsearch", "kafka", "logzio", "monitor", "riskiq", "splunk",
+                                "cribl", "stdout", "opensearch"},
+                               {true, true, true, false, false, true, false, false, false}},
+                      CopyCase{"MonitorAndStdout", {"monitor", "stdout"}, {false, false}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Writer, WithNoOutputTakesAndDropsRecords) {
+  auto records = std::make_shared<RecordQueue>(16);
+  for (uint64_t i = 0; i < 10; ++i) records->Put(std::make_shared<Record>());
+  writerPool(2, records, {}).Run();
+  EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
+  records->Close();
+}
+
+TEST(Writer, WaitsUntilTheOutputTookTheRecord) {
+  auto records = std::make_shared<RecordQueue>(16);
+  auto stream = std::make_shared<RecordQueue>(0);
+  for (uint64_t i = 0; i < 3; ++i) records->Put(std::make_shared<Record>());
+  std::thread task([&] { writer(records, {{"stdout", stream}}).Run(); });
+  // The writer holds the first record until the output takes it.
+  ASSERT_TRUE(Eventually([&] { return records->Size() == 2; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(records->Size(), 2u);
+  ASSERT_TRUE(stream->Take().has_value());
+  EXPECT_TRUE(Eventually([&] { return records->Size() == 1; }));
+  records->Close();
+  stream->Close();
+  task.join();
+}
+
+TEST(WriterPoolSize, BelowOneIsHalfTheWorkersRoundedUp) {
+  struct Case {
+    int64_t setting, cores, size;
+  };
+  for (const Case& c : std::vector<Case>{
+           {-3, 5, 3}, {2, 5, 2}, {0, 1, 1}, {0, 3, 2}, {0, 8, 4}, {0, 7, 4}, {9, 1, 9}}) {
+    EXPECT_EQ(WriterPoolSize(SelfConf{c.setting}, c.cores), c.size)
+        << c.setting << " with " << c.cores;
+  }
+}
+
+TEST(Outputs, StartsTheRequestedNumberOfWriters) {
+  auto& logs = LogCapture::Get();
+  const size_t before = logs.Count({"Writer running"});
+  Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
+  auto records = std::make_shared<RecordQueue>(4);
+  Outputs(5, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
+  EXPECT_TRUE(logs.WaitFor({"Writer running"}, before + 3));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(logs.Count({"Writer running"}), before + 3);
+  records->Close();
+}
+
+TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  Conf conf = *NewConf(decoder::nflow::Conf{},
+                       envconf::MapLookup({{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+                                           {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},
+                                           {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"}}));
+  auto records = std::make_shared<RecordQueue>(4);
+  Outputs outputs(2, conf, std::make_shared<const decoder::nflow::Conf>(), records);
+  outputs.Run();
+  std::vector<std::string> names;
+  for (const OutputStream& stream : outputs.outputStreams()) {
+    names.push_back(stream.name);
+    EXPECT_EQ(stream.stream->Capacity(), 0u);
+  }
+  EXPECT_THAT(names, ElementsAre("monitor", "stdout"));
+  EXPECT_TRUE(logs.WaitFor({"stdout Output: running"}));
+  EXPECT_TRUE(logs.WaitFor({"Monitor Output: running"}));
+  // A connector that is not built yet is named instead of waited for.
+  EXPECT_EQ(logs.Count({"kafka output is not part of this build"}), 1u);
+  records->Close();
+}
+
+TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {
+  auto& logs = LogCapture::Get();
+  const size_t before = logs.Count({"Monitor Output: decoding rate: "});
+  Conf conf =
+      *NewConf(decoder::nflow::Conf{},
+               envconf::MapLookup({{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},
+                                   {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "9223372036854775807"}}));
+  auto records = std::make_shared<RecordQueue>(4);
+  Outputs(1, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
+  records->Put(std::make_shared<Record>());
+  EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(logs.Count({"Monitor Output: decoding rate: "}), before);
+  records->Close();
+}
+
+TEST(Outputs, OpenSearchPoolSizeBelowOneBecomesTheWorkerCount) {
+  Conf conf = *NewConf(decoder::nflow::Conf{},
+                       envconf::MapLookup({{"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"},
+                                           {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "0"}}));
+  auto records = std::make_shared<RecordQueue>(4);
+  Outputs(6, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
+  EXPECT_EQ(conf.OpenSearch->PoolSize, 6);
+  records->Close();
+}
+
+struct LoadCase {
+  std::string name;
+  Env env;
+  std::string error;  // empty: loads
+};
+
+class LoadTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadTest, LoadsEveryOutputEnabledOrNot) {
+  const LoadCase& c = GetParam();
+  auto conf = NewConf(decoder::nflow::Conf{}, envconf::MapLookup(c.env));
+  if (c.error.empty()) {
+    EXPECT_TRUE(conf.has_value()) << conf.error();
+  } else {
+    ASSERT_FALSE(conf.has_value());
+    EXPECT_THAT(conf.error(), HasSubstr(c.error));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LoadTest,
+    ::testing::Values(
+        LoadCase{"Defaults", {}, ""},
+        LoadCase{"DisabledSplunkNegativePool",
+                 {{"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "-1"}},
+                 "PoolSize"},
+        LoadCase{
+            "DisabledLogzioNegativePool", {{"NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "-1"}}, "PoolSize"},
+        LoadCase{
+            "DisabledCriblNegativePool", {{"NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "-1"}}, "PoolSize"},
+        LoadCase{"KafkaNegativePoolAllowed", {{"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "-1"}}, ""},
+        LoadCase{"WriterPoolNotANumber",
+                 {{"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "x"}},
+                 "NV_RUZU_OUTPUT_WRITER_POOL_SIZE"},
+        LoadCase{"StdoutEnabledEmptyFormat",
+                 {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}, {"NV_RUZU_OUTPUT_STDOUT_FORMAT", ""}},
+                 "Format"},
+        LoadCase{
+            "MonitorEnabledZeroInterval",
+            {{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}, {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "0"}},
+            "Interval"},
+        LoadCase{"RiskiqEnableNotABool",
+                 {{"NV_RUZU_OUTPUT_RISKIQ_ENABLE", "on"}},
+                 "NV_RUZU_OUTPUT_RISKIQ_ENABLE"},
+        // Elasticsearch is loaded before Kafka: its error is the one returned.
+        LoadCase{
+            "FirstErrorWins",
+            {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "x"}, {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "y"}},
+            "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Outputs, PoolSizeDefaults) {
+  Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
+  EXPECT_EQ(conf.Elasticsearch->PoolSize, 0);
+  EXPECT_EQ(conf.Kafka->PoolSize, 0);
+  EXPECT_EQ(conf.RiskIQ->PoolSize, 0);
+  EXPECT_EQ(conf.Logzio->PoolSize, 1);
+  EXPECT_EQ(conf.Splunk->PoolSize, 1);
+  EXPECT_EQ(conf.Cribl->PoolSize, 1);
+  EXPECT_EQ(conf.OpenSearch->PoolSize, 1);
+  EXPECT_EQ(conf.Self->WriterPoolSize, 0);
+  EXPECT_FALSE(conf.Elasticsearch->Enable || conf.Kafka->Enable || conf.Logzio->Enable ||
+               conf.Monitor->Enable || conf.RiskIQ->Enable || conf.Splunk->Enable ||
+               conf.Stdout->Enable || conf.Cribl->Enable || conf.OpenSearch->Enable);
+}
+
+}  // namespace
+}  // namespace ostrel::outputs

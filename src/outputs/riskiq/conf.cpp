@@ -1,0 +1,16 @@
+#include "outputs/riskiq/conf.h"
+
+namespace ostrel::outputs::riskiq {
+
+std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupFn& lookup) {
+  using envconf::F;
+  static const auto kFields = envconf::Fields<Conf>(
+      "Conf", F(&Conf::Enable, "Enable", "NV_RUZU_OUTPUT_RISKIQ_ENABLE", "false", ""),
+      F(&Conf::PoolSize, "PoolSize", "NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE", envconf::kNone, "",
+        envconf::kPlainInt));
+  auto conf = envconf::NewConf(kFields, {}, lookup);
+  if (!conf) return std::unexpected(std::move(conf.error()));
+  return std::make_shared<Conf>(std::move(*conf));
+}
+
+}  // namespace ostrel::outputs::riskiq

@@ -1,0 +1,50 @@
+#pragma once
+
+// The standard-output output: every record as one JSON document, its dotted
+// keys unfolded into nested objects.
+
+#include <expected>
+#include <memory>
+#include <string>
+
+#include "decoder/nflow/record.h"
+#include "envconf/envconf.h"
+#include "logger/logger.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+#include "utils/queue/queue.h"
+
+namespace ostrel::outputs::stdout {
+
+struct Conf {
+  bool Enable = false;
+  std::string Format = "json_pretty";  // json_pretty, json or empty (compact)
+};
+
+// Loads Conf from NV_RUZU_OUTPUT_STDOUT_ENABLE and NV_RUZU_OUTPUT_STDOUT_FORMAT.
+std::expected<std::shared_ptr<Conf>, std::string> NewConf(
+    const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
+
+using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordPtr>;
+
+class Stdout {
+ public:
+  // `writer` receives each document whole; empty: standard output, shared
+  // with the log lines.
+  Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
+         logger::Writer writer = {});
+
+  // Prints records until the queue is closed.
+  void Run();
+  // Prints one record; a record that has no JSON form is logged and skipped.
+  void Print(const decoder::nflow::Record& record);
+
+ private:
+  std::string format_;
+  std::shared_ptr<RecordQueue> recordStreamIn_;
+  logger::Writer writer_;
+  utils::jsonenc::Format encoding_;
+  utils::jsonenc::RecordEncoder encoder_;
+  std::string document_;
+};
+
+}  // namespace ostrel::outputs::stdout

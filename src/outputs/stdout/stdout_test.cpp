@@ -1,0 +1,134 @@
+#include "outputs/stdout/stdout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "server/testutil.h"
+
+namespace ostrel::outputs::stdout {
+namespace {
+
+using decoder::nflow::Record;
+using server::testutil::LogCapture;
+using ::testing::HasSubstr;
+
+struct PrintCase {
+  std::string name;
+  Record record;
+  std::string format;
+  std::string document;  // empty: nothing is printed
+  std::string error;     // the error line's message and code when nothing is printed
+};
+
+class PrintTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintTest, WritesOneDocumentOrLogsWhyNot) {
+  const PrintCase& c = GetParam();
+  std::vector<std::string> written;
+  Stdout output(c.format, std::make_shared<RecordQueue>(0),
+                [&](std::string_view document) { written.emplace_back(document); });
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  output.Print(c.record);
+  if (c.document.empty()) {
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(logs.Count({c.error}), 1u) << c.error;
+  } else {
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], c.document);
+    EXPECT_TRUE(logs.Lines().empty());
+  }
+}
+
+const Record kBytes{{"ruzu.in.bytes", uint64_t{100}}, {"ruzu.out.bytes", uint64_t{7}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, PrintTest,
+    ::testing::Values(
+        PrintCase{"Compact", kBytes, "json",
+                  R"({"ruzu":{"in":{"bytes":100},"out":{"bytes":7}}})"
+                  "\n",
+                  ""},
+        PrintCase{"EmptyFormatIsCompact", kBytes, "",
+                  R"({"ruzu":{"in":{"bytes":100},"out":{"bytes":7}}})"
+                  "\n",
+                  ""},
+        PrintCase{"Pretty", kBytes, "json_pretty",
+                  "{\n"
+                  "    \"ruzu\": {\n"
+                  "        \"in\": {\n"
+                  "            \"bytes\": 100\n"
+                  "        },\n"
+                  "        \"out\": {\n"
+                  "            \"bytes\": 7\n"
+                  "        }\n"
+                  "    }\n"
+                  "}\n",
+                  ""},
+        PrintCase{"HtmlCharactersEscaped", Record{{"a", std::string("a<b>&")}}, "json",
+                  "{\"a\":\"a\\u003cb\\u003e\\u0026\"}\n", ""},
+        PrintCase{
+            "ValueAndObjectUnderOneName",
+            Record{{"ruzu.in", uint64_t{1}}, {"ruzu.in.bytes", uint64_t{2}}}, "json", "",
+            R"("msg":"stdout Output: failed to convert record from dot map to nested map","code":"stdout/dot-map-to-nest-failure")"},
+        PrintCase{
+            "NotANumber", Record{{"x", std::nan("")}}, "json", "",
+            R"("msg":"stdout Output: failed to encode record to json","code":"stdout/json-encoding-failure")"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Stdout, PrintsEveryRecordOfItsQueueInOrder) {
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::mutex mutex;
+  std::vector<std::string> written;
+  auto output = std::make_shared<Stdout>("json", queue, [&](std::string_view document) {
+    std::lock_guard lock(mutex);
+    written.emplace_back(document);
+  });
+  std::thread task([output] { output->Run(); });
+  for (uint64_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(queue->Put(std::make_shared<Record>(Record{{"n", i}})));
+  }
+  queue->Close();
+  task.join();
+  EXPECT_EQ(written, (std::vector<std::string>{"{\"n\":0}\n", "{\"n\":1}\n", "{\"n\":2}\n"}));
+}
+
+struct ConfCase {
+  std::string name;
+  std::map<std::string, std::string> env;
+  bool ok;
+};
+
+class ConfTest : public ::testing::TestWithParam<ConfCase> {};
+
+TEST_P(ConfTest, Loads) {
+  auto conf = NewConf(envconf::MapLookup(GetParam().env));
+  EXPECT_EQ(conf.has_value(), GetParam().ok) << (conf ? "" : conf.error());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, ConfTest,
+    ::testing::Values(
+        ConfCase{"Defaults", {}, true},
+        ConfCase{"EnabledEmptyFormat",
+                 {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}, {"NV_RUZU_OUTPUT_STDOUT_FORMAT", ""}},
+                 false},
+        ConfCase{"DisabledEmptyFormat", {{"NV_RUZU_OUTPUT_STDOUT_FORMAT", ""}}, true},
+        ConfCase{"UnknownFormat", {{"NV_RUZU_OUTPUT_STDOUT_FORMAT", "xml"}}, false},
+        ConfCase{"Compact",
+                 {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "1"}, {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"}},
+                 true},
+        ConfCase{"BadBool", {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "yes"}}, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Stdout, DefaultFormatIsPretty) {
+  auto conf = NewConf(envconf::MapLookup({}));
+  ASSERT_TRUE(conf.has_value());
+  EXPECT_FALSE((*conf)->Enable);
+  EXPECT_EQ((*conf)->Format, "json_pretty");
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::stdout

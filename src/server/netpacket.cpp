@@ -1,0 +1,122 @@
+#include "server/netpacket.h"
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "utils/iptext/iptext.h"
+
+namespace ostrel::server {
+
+void UDPAddr::AppendTo(std::string& out) const {
+  const size_t start = out.size();
+  utils::iptext::AppendIP(out, IP.Span());
+  const bool bracket = out.find(':', start) != std::string::npos;
+  if (bracket) {
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), '[');
+    if (!Zone.empty()) out.append("%").append(Zone);
+    out.push_back(']');
+  }
+  out.push_back(':');
+  char digits[8];
+  auto end = std::to_chars(digits, digits + sizeof digits, Port).ptr;
+  out.append(digits, end);
+}
+
+std::string UDPAddr::String() const {
+  std::string out;
+  AppendTo(out);
+  return out;
+}
+
+std::expected<UDPAddr, std::string> UDPAddr::FromSockaddr(const sockaddr* addr) {
+  UDPAddr result;
+  if (addr->sa_family == AF_INET) {
+    sockaddr_in in;
+    std::memcpy(&in, addr, sizeof in);
+    result.IP = decoder::nflow::IPAddr(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&in.sin_addr), 4));
+    result.Port = ntohs(in.sin_port);
+    return result;
+  }
+  if (addr->sa_family == AF_INET6) {
+    sockaddr_in6 in6;
+    std::memcpy(&in6, addr, sizeof in6);
+    result.IP = decoder::nflow::IPAddr(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&in6.sin6_addr), 16));
+    result.Port = ntohs(in6.sin6_port);
+    if (in6.sin6_scope_id != 0) {
+      // Naming the interface asks the kernel; a listener sees few of them.
+      thread_local uint32_t last_scope = 0;
+      thread_local std::string last_zone;
+      if (in6.sin6_scope_id != last_scope) {
+        char name[IF_NAMESIZE];
+        last_zone = if_indextoname(in6.sin6_scope_id, name) != nullptr
+                        ? std::string(name)
+                        : std::to_string(in6.sin6_scope_id);
+        last_scope = in6.sin6_scope_id;
+      }
+      result.Zone = last_zone;
+    }
+    return result;
+  }
+  return std::unexpected("address family " + std::to_string(addr->sa_family) + " is not IP");
+}
+
+std::expected<UDPAddr, std::string> UDPAddr::Parse(std::string_view text) {
+  const auto fail = [&](std::string_view why) {
+    return std::unexpected("address " + std::string(text) + ": " + std::string(why));
+  };
+  std::string_view host;
+  std::string_view port;
+  if (!text.empty() && text.front() == '[') {
+    const size_t close = text.find(']');
+    if (close == std::string_view::npos) return fail("missing ']' in address");
+    host = text.substr(1, close - 1);
+    if (close + 1 >= text.size() || text[close + 1] != ':') return fail("missing port in address");
+    port = text.substr(close + 2);
+  } else {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos) return fail("missing port in address");
+    host = text.substr(0, colon);
+    if (host.find(':') != std::string_view::npos) return fail("too many colons in address");
+    port = text.substr(colon + 1);
+  }
+  UDPAddr result;
+  unsigned value = 0;
+  auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+  if (port.empty() || ec != std::errc() || end != port.data() + port.size() || value > 65535) {
+    return fail("invalid port");
+  }
+  result.Port = static_cast<uint16_t>(value);
+  std::string ip(host);
+  if (const size_t percent = ip.find('%'); percent != std::string::npos) {
+    result.Zone = ip.substr(percent + 1);
+    ip.resize(percent);
+  }
+  uint8_t bytes[16];
+  if (inet_pton(AF_INET, ip.c_str(), bytes) == 1 && result.Zone.empty()) {
+    result.IP = decoder::nflow::IPAddr(std::span<const uint8_t>(bytes, 4));
+  } else if (inet_pton(AF_INET6, ip.c_str(), bytes) == 1) {
+    result.IP = decoder::nflow::IPAddr(std::span<const uint8_t>(bytes, 16));
+  } else {
+    return fail("not an IP address");
+  }
+  return result;
+}
+
+NetPacket NewNetPacket(UDPAddr address, std::span<const uint8_t> buffer, int64_t count) {
+  const size_t n = std::min(buffer.size(), static_cast<size_t>(std::max<int64_t>(count, 0)));
+  NetPacket packet;
+  packet.Address = std::move(address);
+  packet.Buffer.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+  packet.NBytes = static_cast<int64_t>(n);
+  return packet;
+}
+
+}  // namespace ostrel::server
