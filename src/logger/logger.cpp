@@ -226,10 +226,12 @@ std::shared_ptr<Logger> AddFileLog(const std::shared_ptr<Logger>& logger, const 
 void Install(std::shared_ptr<Logger> logger) {
   static std::mutex mu;
   std::lock_guard lock(mu);
-  // Kept for the life of the process: other threads may hold L()'s reference.
-  auto* keep = new std::shared_ptr<Logger>(std::move(logger));
-  detail::installed_level.store(static_cast<int8_t>((*keep)->level()), std::memory_order_relaxed);
-  detail::installed.store(keep->get(), std::memory_order_release);
+  // Every installed logger is kept for the life of the process, reachable
+  // from here: other threads may still hold L()'s reference to an older one.
+  static auto* kept = new std::vector<std::shared_ptr<Logger>>;
+  const Logger* installed = kept->emplace_back(std::move(logger)).get();
+  detail::installed_level.store(static_cast<int8_t>(installed->level()), std::memory_order_relaxed);
+  detail::installed.store(installed, std::memory_order_release);
 }
 
 namespace detail {
