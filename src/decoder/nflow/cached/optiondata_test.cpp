@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "decoder/nflow/cached/testclock.h"
 
@@ -80,6 +82,23 @@ TEST(TextCache, FallbackTableAnswersMissesOnly) {
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied by local policy");
   clock.Advance(14401);
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied Ingress ACL");
+}
+
+// A name stored between a lookup that found the old one expired and its
+// removal survives the removal.
+TEST(TextCache, ExpiryKeepsANameStoredMeanwhile) {
+  int64_t now = 1700000000;
+  std::function<void()> on_read;
+  Clock clock = [&] {
+    if (on_read) std::exchange(on_read, nullptr)();
+    return now;
+  };
+  Vrf cache(clock);
+  cache.Store({"192.0.2.1", 3}, "old");
+  now += 14401;
+  on_read = [&] { cache.Store({"192.0.2.1", 3}, "new"); };
+  EXPECT_EQ(cache.Fetch({"192.0.2.1", 3}), "unlearned (3)");
+  EXPECT_EQ(cache.Fetch({"192.0.2.1", 3}), "new");
 }
 
 TEST(TextCache, RemoveDeletes) {

@@ -5,6 +5,7 @@
 // and a capture of every log line with its fields.
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -19,12 +20,10 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
-#include "decoder/nflow/decode/templated.h"
 #include "decoder/nflow/decode/testsupport.h"
 #include "logger/logger.h"
 #include "logger/sink.h"
 #include "server/netpacket.h"
-#include "utils/iptext/iptext.h"
 
 namespace ostrel::decoder::nflow::decode::testing {
 
@@ -62,27 +61,12 @@ inline server::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port =
   return server::UDPAddr{IPAddr(bytes), port, ""};
 }
 
+// Decodes `datagram` through the decoding entry, as sent by `sender`.
 inline std::vector<RecordPtr> DecodeDatagram(std::span<const uint8_t> datagram,
                                              const cached::Components& components,
                                              const server::UDPAddr& sender = Sender(),
                                              const Conf& conf = Conf{}) {
-  Cursor cursor(datagram);
-  uint16_t version = 0;
-  cursor.ReadU16(version);
-  Record base;
-  base.Set("ruzu.export.ip.addr", utils::iptext::FormatIP(sender.IP.Span()));
-  base.Set("ruzu.export.l4.port.id", uint64_t{sender.Port});
-  base.Set("ruzu.collect.timestamp", uint64_t{0});
-  if (version == 9) {
-    base.Set("ruzu.export.type", std::string("netflow"));
-    base.Set("ruzu.export.version.ver", std::string("9"));
-    base.Set("ruzu.export.version.name", std::string("Netflow v9"));
-    return netflow9(cursor, std::move(base), conf, components);
-  }
-  base.Set("ruzu.export.type", std::string("ipfix"));
-  base.Set("ruzu.export.version.ver", std::string("10"));
-  base.Set("ruzu.export.version.name", std::string("IPFIX"));
-  return ipfix(cursor, std::move(base), conf, components);
+  return Decode(datagram, sender, conf, components);
 }
 
 // One log line: its level, message and every other key as text.

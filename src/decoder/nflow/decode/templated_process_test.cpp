@@ -1,0 +1,556 @@
+// The collector as a process: NetRuzu v9 and IPFIX datagrams sent to it on
+// loopback come out of its standard output as JSON records and log lines.
+// One collector serves the whole program; every test sends from its own
+// loopback address, so that templates and lines of two tests never meet.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "decoder/nflow/decode/templated_testsupport.h"
+
+namespace ostrel::decoder::nflow::decode {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::Bytes;
+using testing::Set;
+
+// The value under a dotted key of a record printed with its keys unfolded.
+const json* At(const json& record, std::string_view dotted) {
+  const json* node = &record;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = dotted.find('.', start);
+    const std::string part(
+        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start));
+    if (!node->is_object() || !node->contains(part)) return nullptr;
+    node = &(*node)[part];
+    if (dot == std::string_view::npos) return node;
+    start = dot + 1;
+  }
+}
+
+std::string Text(const json& record, std::string_view dotted) {
+  const json* value = At(record, dotted);
+  if (value == nullptr) return "<absent>";
+  return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+uint16_t FreeUdpPort() {
+  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+// The collector, started from the built binary with standard output on.
+class Collector {
+ public:
+  Collector() : port_(FreeUdpPort()) {
+    int out[2];
+    if (pipe(out) != 0) std::abort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      // The collector ends with the test program, however that ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      close(out[1]);
+      const std::string port = "NV_RUZU_SERVER_UDP_PORT=" + std::to_string(port_);
+      char* env[] = {const_cast<char*>("PATH=/usr/bin:/bin"),
+                     const_cast<char*>("NV_RUZU_SERVER_UDP_IP=127.0.0.1"),
+                     const_cast<char*>(port.c_str()),
+                     const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_ENABLE=true"),
+                     const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_FORMAT=json"),
+                     nullptr};
+      char* argv[] = {const_cast<char*>(OSTREL_BINARY), nullptr};
+      execve(OSTREL_BINARY, argv, env);
+      _exit(127);
+    }
+    close(out[1]);
+    reader_ = std::thread([this, fd = out[0]] { Read(fd); });
+  }
+
+  ~Collector() {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    reader_.join();
+  }
+
+  uint16_t port() const { return port_; }
+
+  // Waits until `done` holds over what was printed so far.
+  bool WaitUntil(const std::function<bool(const std::vector<json>& records,
+                                          const std::vector<json>& logs)>& done,
+                 std::chrono::milliseconds timeout = 10s) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return done(records_, logs_); });
+  }
+
+  // The records and log lines that name the exporter `ip`.
+  std::vector<json> RecordsFrom(const std::string& ip) {
+    std::lock_guard lock(mutex_);
+    std::vector<json> out;
+    for (const json& r : records_) {
+      if (Text(r, "ruzu.export.ip.addr") == ip) out.push_back(r);
+    }
+    return out;
+  }
+  std::vector<json> LogsAbout(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    std::vector<json> out;
+    for (const json& l : logs_) {
+      if (l.dump().find(text) != std::string::npos) out.push_back(l);
+    }
+    return out;
+  }
+
+ private:
+  void Read(int fd) {
+    std::string pending;
+    char buffer[65536];
+    while (true) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      pending.append(buffer, static_cast<size_t>(n));
+      size_t end;
+      while ((end = pending.find('\n')) != std::string::npos) {
+        auto parsed = json::parse(pending.substr(0, end), nullptr, false);
+        pending.erase(0, end + 1);
+        if (parsed.is_discarded() || !parsed.is_object()) continue;
+        std::lock_guard lock(mutex_);
+        if (parsed.contains("level") && parsed.contains("msg")) {
+          logs_.push_back(std::move(parsed));
+        } else {
+          records_.push_back(std::move(parsed));
+        }
+        changed_.notify_all();
+      }
+    }
+    close(fd);
+  }
+
+  uint16_t port_;
+  pid_t pid_ = -1;
+  std::thread reader_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<json> records_;
+  std::vector<json> logs_;
+};
+
+Collector& TheCollector() {
+  // Destroyed at exit, which stops the collector.
+  static Collector collector;
+  static const bool running = collector.WaitUntil([](const auto&, const auto& logs) {
+    for (const json& l : logs) {
+      if (l.value("msg", "") == "UDP Server: running") return true;
+    }
+    return false;
+  });
+  (void)running;
+  return collector;
+}
+
+// A UDP socket on a loopback address of its own, sending to the collector.
+class Exporter {
+ public:
+  explicit Exporter(std::string ip) : ip_(std::move(ip)) {
+    fd_ = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    inet_pton(AF_INET, ip_.c_str(), &addr.sin_addr);
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) std::abort();
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~Exporter() { close(fd_); }
+
+  void Send(const std::vector<uint8_t>& datagram) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(TheCollector().port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+  }
+
+  const std::string& ip() const { return ip_; }
+  uint16_t port() const { return port_; }
+
+ private:
+  std::string ip_;
+  int fd_ = -1;
+  uint16_t port_ = 0;
+};
+
+bool WaitForRecords(const std::string& ip, size_t n) {
+  return TheCollector().WaitUntil([&](const auto& records, const auto&) {
+    size_t count = 0;
+    for (const json& r : records) count += Text(r, "ruzu.export.ip.addr") == ip;
+    return count >= n;
+  });
+}
+
+bool WaitForLog(const std::string& text, size_t n = 1) {
+  return TheCollector().WaitUntil([&](const auto&, const auto& logs) {
+    size_t count = 0;
+    for (const json& l : logs) count += l.dump().find(text) != std::string::npos;
+    return count >= n;
+  });
+}
+
+// Decoder tasks run side by side, so two datagrams of one exporter may be
+// decoded in either order: a test that needs a template stored sends it in
+// the same datagram as its data, or waits a moment after sending it.
+constexpr std::string_view kV9Header = "0009 0002 00002710 5F5E1000 00000064 00000001";
+const std::string kV9Template =
+    Set(0, "0100 0005 0008 0004 000C 0004 0007 0002 000B 0002 0004 0001");
+const std::string kV9Data =
+    Set(256, "0A000001 0A000002 01BB C350 06  0A000003 0A000004 0035 D431 11 0000");
+
+TEST(Process, Netflow9TemplateThenData) {
+  Exporter exporter("127.0.1.1");
+  exporter.Send(Bytes({kV9Header, kV9Template, kV9Data}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
+  const auto records = TheCollector().RecordsFrom(exporter.ip());
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Text(records[0], "ruzu.template.id"), "256");
+  EXPECT_EQ(Text(records[0], "ruzu.src.ip.addr"), "10.0.0.1");
+  EXPECT_EQ(Text(records[0], "ruzu.dst.l4.port.id"), "50000");
+  EXPECT_EQ(Text(records[1], "ruzu.src.ip.addr"), "10.0.0.3");
+  EXPECT_EQ(Text(records[1], "ruzu.export.l4.port.id"), std::to_string(exporter.port()));
+}
+
+TEST(Process, Netflow9DataBeforeItsTemplate) {
+  Exporter exporter("127.0.1.2");
+  const std::string warning = "Netflow v9: template not yet received from 127.0.1.2 for session: " +
+                              std::to_string(exporter.port()) +
+                              ", observation domain: 1, template ID 256!";
+  exporter.Send(Bytes({kV9Header, kV9Data, kV9Template}));
+  ASSERT_TRUE(WaitForLog(warning));
+  std::this_thread::sleep_for(200ms);  // the template behind the data is stored by then
+  EXPECT_TRUE(TheCollector().RecordsFrom(exporter.ip()).empty());
+  exporter.Send(Bytes({kV9Header, kV9Data}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
+  EXPECT_EQ(TheCollector().LogsAbout(warning).size(), 1u);
+}
+
+TEST(Process, Netflow9OtherSourcePortOrSourceIdIsAnotherTemplate) {
+  Exporter exporter("127.0.1.3");
+  Exporter same_address("127.0.1.3");
+  exporter.Send(Bytes({kV9Header, kV9Template}));
+  std::this_thread::sleep_for(200ms);
+  same_address.Send(Bytes({kV9Header, kV9Data}));
+  ASSERT_TRUE(WaitForLog("from 127.0.1.3 for session: " + std::to_string(same_address.port()) +
+                         ", observation domain: 1, template ID 256!"));
+  exporter.Send(Bytes({"0009 0002 00002710 5F5E1000 00000064 00000002", kV9Data}));
+  ASSERT_TRUE(WaitForLog("from 127.0.1.3 for session: " + std::to_string(exporter.port()) +
+                         ", observation domain: 2, template ID 256!"));
+  exporter.Send(Bytes({kV9Header, kV9Data}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(TheCollector().RecordsFrom(exporter.ip()).size(), 2u);
+}
+
+constexpr std::string_view kIpfixHeader = "000A 0000 5F5E1000 00000064 00000007";
+// Addresses, ports, the session limit of enterprise 9 and a variable-length
+// interface name.
+const std::string kIpfixTemplate =
+    Set(2, "0100 0006 0008 0004 000C 0004 0007 0002 000B 0002 88C0 0004 00000009 0052 FFFF");
+const std::string kIpfixFlows =
+    "0A000001 0A000002 01BB C350 00000064 04 65746830"
+    "0A000003 0A000004 0035 D431 00000000 FF0004 65746831";
+
+TEST(Process, IpfixEnterpriseVariableLengthAndPadding) {
+  Exporter exporter("127.0.1.4");
+  for (std::string padding : {"00", "0000", "000000"}) {
+    exporter.Send(Bytes({kIpfixHeader, kIpfixTemplate, Set(256, kIpfixFlows + padding)}));
+  }
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 6));
+  std::this_thread::sleep_for(200ms);
+  const auto records = TheCollector().RecordsFrom(exporter.ip());
+  ASSERT_EQ(records.size(), 6u);
+  size_t eth0 = 0;
+  for (const json& r : records) {
+    EXPECT_EQ(Text(r, "ruzu.template.id"), "256");
+    eth0 += Text(r, "netif.name") == "eth0";
+    if (Text(r, "netif.name") == "eth0") {
+      EXPECT_EQ(Text(r, "cisco.fw.sess_limit"), "100");
+      EXPECT_EQ(Text(r, "ruzu.src.ip.addr"), "10.0.0.1");
+    } else {
+      EXPECT_EQ(Text(r, "netif.name"), "eth1");
+    }
+  }
+  EXPECT_EQ(eth0, 3u);
+}
+
+TEST(Process, IpfixSetIdsThatCarryNoData) {
+  Exporter exporter("127.0.1.5");
+  exporter.Send(Bytes({kIpfixHeader, Set(0, "00000000"), Set(1, "00000000"), Set(4, "00000000"),
+                       Set(255, "00000000"), kIpfixTemplate, Set(256, kIpfixFlows)}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
+  for (const std::string& text :
+       {std::string("IPFIX: Received and unexpected set ID (0) from the legacy Cisco Netflow v9 "
+                    "values (0-1)!"),
+        std::string("IPFIX: Received and unexpected set ID (1) from the legacy Cisco Netflow v9 "
+                    "values (0-1)!"),
+        std::string("IPFIX: Received and unexpected set ID (4) from the reserved range (4-255)!"),
+        std::string(
+            "IPFIX: Received and unexpected set ID (255) from the reserved range (4-255)!")}) {
+    ASSERT_TRUE(WaitForLog(text)) << text;
+    bool found = false;
+    for (const json& l : TheCollector().LogsAbout(text)) {
+      found = found || (l.value("exporter", "") == "127.0.1.5" && l.value("level", "") == "warn");
+    }
+    EXPECT_TRUE(found) << text;
+  }
+}
+
+TEST(Process, OptionsThatFeedACacheAreNotEmitted) {
+  Exporter exporter("127.0.1.6");
+  // v9 interface options (System scope, interface 3, its name) beside flows.
+  exporter.Send(Bytes({kV9Header, Set(1, "0101 0004 0008 0001 0004 000A 0002 0052 0008"),
+                       Set(257, "0A000001 0003 4769302F31000000"), kV9Template, kV9Data}));
+  // IPFIX VRF options (VRF 5 named "blue") beside flows.
+  exporter.Send(Bytes({kIpfixHeader, Set(3, "012C 0002 0001 00EA 0004 00EC FFFF"),
+                       Set(300, "00000005 04 626C7565"), kIpfixTemplate, Set(256, kIpfixFlows)}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 4));
+  std::this_thread::sleep_for(200ms);
+  const auto records = TheCollector().RecordsFrom(exporter.ip());
+  ASSERT_EQ(records.size(), 4u);
+  for (const json& r : records) EXPECT_EQ(Text(r, "ruzu.template.id"), "256");
+}
+
+TEST(Process, OptionsThatFeedNoCacheAreEmitted) {
+  Exporter exporter("127.0.1.7");
+  // Scope exporting process 2, option active timeout 60 s: nothing routes.
+  exporter.Send(Bytes(
+      {kIpfixHeader, Set(3, "012C 0002 0001 0090 0004 0024 0002"), Set(300, "00000002 003C 00")}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 1));
+  const auto records = TheCollector().RecordsFrom(exporter.ip());
+  EXPECT_EQ(Text(records[0], "ruzu.template.id"), "300");
+  EXPECT_EQ(Text(records[0], "ruzu.export.version.name"), "IPFIX");
+}
+
+// --- softflowd ---------------------------------------------------------
+
+uint16_t Checksum(const std::vector<uint8_t>& bytes, size_t begin, size_t end) {
+  uint32_t sum = 0;
+  for (size_t i = begin; i + 1 < end; i += 2) sum += uint32_t{bytes[i]} << 8 | bytes[i + 1];
+  while (sum >> 16) sum = (sum & 0xffff) + (sum >> 16);
+  return static_cast<uint16_t>(~sum);
+}
+
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  Put16(out, static_cast<uint16_t>(v >> 16));
+  Put16(out, static_cast<uint16_t>(v));
+}
+void PutLE32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+struct Packet {
+  std::array<uint8_t, 4> src, dst;
+  uint8_t proto;  // 6 or 17
+  uint16_t sport, dport;
+  size_t payload;
+};
+
+// An Ethernet frame carrying `p`, its IPv4 header checksummed.
+std::vector<uint8_t> Frame(const Packet& p, uint16_t id) {
+  std::vector<uint8_t> f = {0x02, 0, 0, 0, 0, 0x02, 0x02, 0, 0, 0, 0, 0x01, 0x08, 0x00};
+  const size_t l4 = p.proto == 6 ? 20 : 8;
+  const size_t ip_start = f.size();
+  f.insert(f.end(), {0x45, 0x00});
+  Put16(f, static_cast<uint16_t>(20 + l4 + p.payload));
+  Put16(f, id);
+  f.insert(f.end(), {0x40, 0x00, 64, p.proto, 0, 0});
+  f.insert(f.end(), p.src.begin(), p.src.end());
+  f.insert(f.end(), p.dst.begin(), p.dst.end());
+  const uint16_t sum = Checksum(f, ip_start, ip_start + 20);
+  f[ip_start + 10] = static_cast<uint8_t>(sum >> 8);
+  f[ip_start + 11] = static_cast<uint8_t>(sum);
+  Put16(f, p.sport);
+  Put16(f, p.dport);
+  if (p.proto == 6) {
+    Put32(f, 1);                                                         // sequence
+    Put32(f, 0);                                                         // acknowledgement
+    f.insert(f.end(), {0x50, id == 1 ? uint8_t{0x02} : uint8_t{0x10}});  // SYN, then ACK
+    f.insert(f.end(), {0xff, 0xff, 0, 0, 0, 0});
+  } else {
+    Put16(f, static_cast<uint16_t>(8 + p.payload));
+    Put16(f, 0);
+  }
+  f.insert(f.end(), p.payload, 'x');
+  return f;
+}
+
+// A classic pcap file of Ethernet frames, a tenth of a second apart.
+std::vector<uint8_t> Pcap(const std::vector<Packet>& packets) {
+  std::vector<uint8_t> out;
+  PutLE32(out, 0xa1b2c3d4);
+  out.insert(out.end(), {2, 0, 4, 0});  // version 2.4
+  PutLE32(out, 0);
+  PutLE32(out, 0);
+  PutLE32(out, 65535);
+  PutLE32(out, 1);  // Ethernet
+  uint32_t usec = 0;
+  uint16_t id = 0;
+  for (const Packet& p : packets) {
+    const std::vector<uint8_t> frame = Frame(p, ++id);
+    PutLE32(out, 1700000000 + usec / 1000000);
+    PutLE32(out, usec % 1000000);
+    PutLE32(out, static_cast<uint32_t>(frame.size()));
+    PutLE32(out, static_cast<uint32_t>(frame.size()));
+    out.insert(out.end(), frame.begin(), frame.end());
+    usec += 100000;
+  }
+  return out;
+}
+
+struct Flow {
+  std::string src, dst;
+  uint64_t sport, dport, proto, packets, bytes;
+  bool operator==(const Flow&) const = default;
+};
+
+void PrintTo(const Flow& f, std::ostream* os) {
+  *os << f.src << ":" << f.sport << " -> " << f.dst << ":" << f.dport << " proto " << f.proto
+      << " packets " << f.packets << " bytes " << f.bytes;
+}
+
+int Spawn(std::vector<std::string> args) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Softflowd : public ::testing::TestWithParam<std::string> {};
+
+// softflowd reads a capture of three flows and exports them: the collector
+// gives one record per flow with what the capture holds. Bytes count whole
+// IP packets.
+TEST_P(Softflowd, ExportsEveryFlowOfTheCapture) {
+  const std::string version = GetParam();
+  ASSERT_TRUE(std::filesystem::exists("/usr/sbin/softflowd"))
+      << "softflowd is not installed; scripts/setup.sh installs it";
+  char dir_template[] = "/tmp/ostrel-softflowd-XXXXXX";
+  const std::filesystem::path dir = mkdtemp(dir_template);
+  const std::vector<Packet> packets = {
+      {{10, 1, 1, 1}, {10, 2, 2, 2}, 17, 5000, 53, 10},
+      {{10, 1, 1, 1}, {10, 2, 2, 2}, 17, 5000, 53, 20},
+      {{10, 1, 1, 1}, {10, 2, 2, 2}, 17, 5000, 53, 30},
+      {{10, 1, 1, 3}, {10, 2, 2, 4}, 6, 40000, 80, 0},
+      {{10, 1, 1, 3}, {10, 2, 2, 4}, 6, 40000, 80, 100},
+      {{10, 1, 1, 5}, {10, 2, 2, 6}, 17, 6000, 123, 48},
+  };
+  const std::vector<Flow> want = {
+      {"10.1.1.1", "10.2.2.2", 5000, 53, 17, 3, 28 * 3 + 60},
+      {"10.1.1.3", "10.2.2.4", 40000, 80, 6, 2, 40 * 2 + 100},
+      {"10.1.1.5", "10.2.2.6", 6000, 123, 17, 1, 28 + 48},
+  };
+  {
+    std::ofstream pcap(dir / "flows.pcap", std::ios::binary);
+    const std::vector<uint8_t> bytes = Pcap(packets);
+    pcap.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  const std::string ctl = dir / "ctl";
+  const pid_t softflowd = Spawn({"/usr/sbin/softflowd", "-r", dir / "flows.pcap", "-n",
+                                 "127.0.0.1:" + std::to_string(TheCollector().port()), "-v",
+                                 version, "-d", "-c", ctl, "-p", dir / "pid"});
+  for (int i = 0; i < 100 && !std::filesystem::exists(ctl); ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(std::filesystem::exists(ctl));
+  const auto flows = [&] {
+    std::vector<Flow> out;
+    for (const json& r : TheCollector().RecordsFrom("127.0.0.1")) {
+      if (Text(r, "ruzu.export.version.ver") != version || At(r, "ruzu.src.ip.addr") == nullptr) {
+        continue;
+      }
+      const auto number = [&](std::string_view key) {
+        const json* v = At(r, key);
+        return v != nullptr && v->is_number_unsigned() ? v->get<uint64_t>() : ~uint64_t{0};
+      };
+      out.push_back({Text(r, "ruzu.src.ip.addr"), Text(r, "ruzu.dst.ip.addr"),
+                     number("ruzu.src.l4.port.id"), number("ruzu.dst.l4.port.id"),
+                     number("l4.proto.id"), number("ruzu.in.packets"), number("ruzu.in.bytes")});
+    }
+    std::sort(out.begin(), out.end(), [](const Flow& a, const Flow& b) { return a.src < b.src; });
+    return out;
+  };
+  // Reading a capture, softflowd waits on its control socket and runs one
+  // round of its loop per command: the capture is read, its flows expire
+  // and are exported, and softflowd ends at the end of the capture.
+  EXPECT_EQ(Wait(Spawn({"/usr/sbin/softflowctl", "-c", ctl, "expire-all"})), 0);
+  for (int i = 0; i < 100 && flows().size() < want.size(); ++i) {
+    std::this_thread::sleep_for(50ms);
+    if (i % 20 == 19 && std::filesystem::exists(ctl)) {
+      Wait(Spawn({"/usr/sbin/softflowctl", "-c", ctl, "expire-all"}));
+    }
+  }
+  std::this_thread::sleep_for(200ms);  // nothing more arrives
+  EXPECT_EQ(flows(), want);
+
+  if (std::filesystem::exists(ctl)) Wait(Spawn({"/usr/sbin/softflowctl", "-c", ctl, "shutdown"}));
+  EXPECT_EQ(Wait(softflowd), 0);
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, Softflowd, ::testing::Values("9", "10"),
+                         [](const auto& info) { return "v" + info.param; });
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow::decode
