@@ -129,10 +129,13 @@ void writer::Run() {
   }
   while (auto record = recordStreamIn_->Take()) {
     for (size_t i = 0; i < outputStreams_.size(); ++i) {
+      const bool last = i + 1 == outputStreams_.size();
+      // The last output that shares the record gets the writer's own
+      // reference: the writer needs it no more.
       decoder::nflow::RecordPtr handed = gets_copy[i]
                                              ? std::make_shared<decoder::nflow::Record>(
                                                    ostrel::utils::maputils::Copy(record->get()))
-                                             : *record;
+                                             : (last ? std::move(*record) : *record);
       if (!outputStreams_[i].stream->Put(std::move(handed))) return;
     }
   }

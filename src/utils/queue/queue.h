@@ -5,17 +5,70 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 namespace ostrel::utils::queue {
 
+namespace detail {
+
+// What a thread blocked in a hand-over Put waits on. Every thread has one of
+// its own (a thread is in one Put at a time). The taker or Close that ends
+// the wait settles it after releasing the queue's lock, so the Put may have
+// returned and the thread even ended by then: the waiter is shared with
+// them until they are done. A late wake-up reaching a later Put of the same
+// thread finds the state still waiting and waits on.
+struct HandOverWaiter {
+  enum Outcome : uint8_t { kWaiting, kTaken, kWithdrawn };
+
+  void Reset() {
+    std::lock_guard lock(mutex);
+    state = kWaiting;
+  }
+
+  void Settle(Outcome outcome) {
+    {
+      std::lock_guard lock(mutex);
+      state = outcome;
+    }
+    settled.notify_one();
+  }
+
+  Outcome Wait() {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [&] { return state != kWaiting; });
+    return state;
+  }
+
+  std::mutex mutex;  // guards state
+  std::condition_variable settled;
+  Outcome state = kWaiting;
+};
+
+inline const std::shared_ptr<HandOverWaiter>& ThisThreadsWaiter() {
+  thread_local const auto waiter = std::make_shared<HandOverWaiter>();
+  return waiter;
+}
+
+}  // namespace detail
+
 // A bounded first-in-first-out queue joining two stages of the pipeline.
 //
 // Put blocks while the queue holds `capacity` items. With capacity 0 the queue
-// is a hand-over: Put returns only once a taker has the item. Close wakes
-// every waiter: later and blocked Puts return false, Takes return what is
-// still queued and then nothing. Closing twice is harmless.
+// is a hand-over: Put returns only once a taker has the item. Any number of
+// hand-over Puts may wait at once, each with its own item; takers get the
+// items in the order they were put, and each Put is woken alone when its own
+// item is taken.
+//
+// Close wakes every waiter: later Puts and Puts still blocked return false,
+// Takes return what is still queued and then nothing. On a hand-over queue
+// nothing stays queued: Close withdraws every item not yet taken, so a Put
+// returns true exactly when a taker got its item, and an item whose Put
+// returned false is never taken. Closing twice is harmless.
+//
+// A hand-over Put is woken after the lock is released, so it does not run
+// into the lock still held by the taker that woke it.
 template <typename T>
 class BoundedQueue {
  public:
@@ -26,69 +79,123 @@ class BoundedQueue {
   // Returns false when the queue was closed before the item was accepted
   // (for a hand-over queue: before a taker had it).
   bool Put(T item) {
+    if (capacity_ == 0) return HandOver(std::move(item));
     std::unique_lock lock(mutex_);
-    const size_t room = capacity_ == 0 ? 1 : capacity_;
-    not_full_.wait(lock, [&] { return closed_ || items_.size() < room; });
+    if (!closed_ && items_.size() >= capacity_) {
+      ++waiting_putters_;
+      not_full_.wait(lock, [&] { return closed_ || items_.size() < capacity_; });
+      --waiting_putters_;
+    }
     if (closed_) return false;
     items_.push_back(std::move(item));
-    const uint64_t ticket = put_count_++;
-    not_empty_.notify_one();
-    if (capacity_ == 0) {
-      taken_.wait(lock, [&] { return closed_ || take_count_ > ticket; });
-      return take_count_ > ticket;
-    }
+    // Woken under the lock: measured faster than after it with many takers.
+    if (waiting_takers_ > 0) not_empty_.notify_one();
     return true;
   }
 
   // Waits for the next item; nothing once the queue is closed and drained.
   std::optional<T> Take() {
-    std::unique_lock lock(mutex_);
-    not_empty_.wait(lock, [&] { return closed_ || !items_.empty(); });
-    return PopLocked();
+    Popped popped;
+    {
+      std::unique_lock lock(mutex_);
+      if (!closed_ && items_.empty()) {
+        ++waiting_takers_;
+        not_empty_.wait(lock, [&] { return closed_ || !items_.empty(); });
+        --waiting_takers_;
+      }
+      PopLocked(popped);
+    }
+    return Finish(popped);
   }
 
   // Like Take, but gives up at `deadline`.
   template <typename Clock, typename Duration>
   std::optional<T> TakeUntil(std::chrono::time_point<Clock, Duration> deadline) {
-    std::unique_lock lock(mutex_);
-    not_empty_.wait_until(lock, deadline, [&] { return closed_ || !items_.empty(); });
-    return PopLocked();
+    Popped popped;
+    {
+      std::unique_lock lock(mutex_);
+      if (!closed_ && items_.empty()) {
+        ++waiting_takers_;
+        not_empty_.wait_until(lock, deadline, [&] { return closed_ || !items_.empty(); });
+        --waiting_takers_;
+      }
+      PopLocked(popped);
+    }
+    return Finish(popped);
   }
 
   void Close() {
-    std::lock_guard lock(mutex_);
-    closed_ = true;
+    std::deque<T> withdrawn;
+    std::deque<std::shared_ptr<detail::HandOverWaiter>> putters;
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = true;
+      // Every item of a hand-over queue belongs to a Put that is still
+      // waiting: the item leaves the queue, so no taker ever gets it.
+      if (capacity_ == 0) {
+        withdrawn.swap(items_);
+        putters.swap(putters_);
+      }
+    }
     not_full_.notify_all();
     not_empty_.notify_all();
-    taken_.notify_all();
+    for (auto& putter : putters) putter->Settle(detail::HandOverWaiter::kWithdrawn);
   }
 
   size_t Capacity() const { return capacity_; }
 
+  // Queued items; for a hand-over queue, the Puts whose item is waiting.
   size_t Size() const {
     std::lock_guard lock(mutex_);
     return items_.size();
   }
 
  private:
-  std::optional<T> PopLocked() {
-    if (items_.empty()) return std::nullopt;
-    std::optional<T> item(std::move(items_.front()));
+  // What a take found, and the hand-over Put to wake once the lock is
+  // released.
+  struct Popped {
+    std::optional<T> item;
+    std::shared_ptr<detail::HandOverWaiter> putter;  // hand-over only
+  };
+
+  bool HandOver(T item) {
+    const auto& waiter = detail::ThisThreadsWaiter();
+    {
+      std::lock_guard lock(mutex_);
+      if (closed_) return false;
+      waiter->Reset();
+      items_.push_back(std::move(item));
+      putters_.push_back(waiter);
+      if (waiting_takers_ > 0) not_empty_.notify_one();
+    }
+    return waiter->Wait() == detail::HandOverWaiter::kTaken;
+  }
+
+  void PopLocked(Popped& popped) {
+    if (items_.empty()) return;
+    popped.item.emplace(std::move(items_.front()));
     items_.pop_front();
-    ++take_count_;
-    not_full_.notify_one();
-    if (capacity_ == 0) taken_.notify_all();
-    return item;
+    if (capacity_ == 0) {
+      popped.putter = std::move(putters_.front());
+      putters_.pop_front();
+    }
+    if (waiting_putters_ > 0) not_full_.notify_one();
+  }
+
+  std::optional<T> Finish(Popped& popped) {
+    if (popped.putter) popped.putter->Settle(detail::HandOverWaiter::kTaken);
+    return std::move(popped.item);
   }
 
   const size_t capacity_;
   mutable std::mutex mutex_;  // guards everything below
   std::condition_variable not_full_;
   std::condition_variable not_empty_;
-  std::condition_variable taken_;
   std::deque<T> items_;
-  uint64_t put_count_ = 0;
-  uint64_t take_count_ = 0;
+  // Hand-over only: the waiting Put of each item of items_, in the same order.
+  std::deque<std::shared_ptr<detail::HandOverWaiter>> putters_;
+  size_t waiting_putters_ = 0;  // blocked in Put on a full queue
+  size_t waiting_takers_ = 0;   // blocked in Take or TakeUntil
   bool closed_ = false;
 };
 

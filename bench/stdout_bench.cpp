@@ -1,0 +1,138 @@
+// The road from the writers to standard output, without UDP intake and
+// decoding in the way.
+//
+// BM_HandOver: items a second through one hand-over queue (capacity 0) from
+// several putting threads to one taker that does nothing else.
+//
+// BM_StdoutPath: records a second from the record queue through the writer
+// pool into the standard-output output, which encodes each record as compact
+// JSON and writes it to /dev/null with one write(2) per document. The records
+// are those of a NetRuzu v5 datagram, decoded once before timing.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "benchsupport.h"
+#include "decoder/nflow/decode/decode.h"
+#include "logger/logger.h"
+#include "outputs/outputs.h"
+#include "outputs/stdout/stdout.h"
+#include "utils/queue/queue.h"
+
+namespace {
+
+using ostrel::bench::QuietLogs;
+using ostrel::bench::V5;
+
+using namespace ostrel;
+using namespace std::chrono_literals;
+
+void BM_HandOver(benchmark::State& state) {
+  const int producers = static_cast<int>(state.range(0));
+  constexpr int64_t kItemsPerIteration = 20000;
+  utils::queue::BoundedQueue<int64_t> queue(0);
+  std::vector<std::thread> threads;
+  for (int p = 0; p < producers; ++p) {
+    threads.emplace_back([&queue] {
+      for (int64_t i = 0; queue.Put(i); ++i) {
+      }
+    });
+  }
+  int64_t taken = 0;
+  for (auto _ : state) {
+    for (int64_t i = 0; i < kItemsPerIteration; ++i) {
+      benchmark::DoNotOptimize(queue.Take());
+    }
+    taken += kItemsPerIteration;
+  }
+  queue.Close();
+  for (auto& thread : threads) thread.join();
+  state.SetItemsProcessed(taken);
+}
+
+BENCHMARK(BM_HandOver)
+    ->ArgName("producers")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StdoutPath(benchmark::State& state) {
+  QuietLogs();
+  const int64_t writers = state.range(0);
+  constexpr int kFlows = 30;
+  constexpr int64_t kRecordsPerIteration = 30000;
+  constexpr auto kIterationLimit = 10s;
+
+  server::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  const auto datagram = V5(kFlows);
+  const auto templates = decoder::nflow::decode::Decode(datagram, sender, decoder::nflow::Conf{},
+                                                        decoder::nflow::cached::Components{});
+  if (templates.size() != kFlows) {
+    state.SkipWithError("the datagram did not decode");
+    return;
+  }
+  // Fresh records each time, as the decoders would queue them; built before
+  // timing so that only the road to the output is measured.
+  std::vector<decoder::nflow::RecordPtr> records;
+  records.reserve(kRecordsPerIteration);
+
+  const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  std::atomic<int64_t> written{0};
+  auto record_queue = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
+  auto stream = std::make_shared<outputs::RecordQueue>(0);
+  auto output =
+      std::make_shared<outputs::stdout::Stdout>("json", stream, [&](std::string_view document) {
+        (void)!::write(null_fd, document.data(), document.size());
+        written.fetch_add(1, std::memory_order_relaxed);
+      });
+  std::thread output_task([output] { output->Run(); });
+  outputs::writerPool(writers, record_queue, {{"stdout", stream}}).Run();
+
+  int64_t timed_out = 0;
+  int64_t target = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    records.clear();
+    for (int64_t i = 0; i < kRecordsPerIteration; ++i) {
+      records.push_back(std::make_shared<decoder::nflow::Record>(*templates[i % kFlows]));
+    }
+    state.ResumeTiming();
+    target += kRecordsPerIteration;
+    for (auto& record : records) record_queue->Put(std::move(record));
+    const auto deadline = std::chrono::steady_clock::now() + kIterationLimit;
+    while (written.load(std::memory_order_relaxed) < target) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ++timed_out;
+        break;
+      }
+      std::this_thread::sleep_for(50us);
+    }
+  }
+  // The writers stay blocked on the closed record queue; they were detached.
+  record_queue->Close();
+  stream->Close();
+  output_task.join();
+  ::close(null_fd);
+  state.SetItemsProcessed(written.load());
+  state.counters["timed_out"] = static_cast<double>(timed_out);
+}
+
+BENCHMARK(BM_StdoutPath)
+    ->ArgName("writers")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->Iterations(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
