@@ -78,9 +78,13 @@ class Record {
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   void reserve(size_t n) { entries_.reserve(n); }
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    filter_ = {};
+  }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
+  // Values may be changed through these; keys must not be.
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }
 
@@ -88,7 +92,18 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
+  // A filter of the keys held, two bits per key: a key with either bit clear
+  // is certainly absent, so adding a new key, the common case while a flow is
+  // translated, skips the search. Erase leaves the bits, which only costs a
+  // search later.
+  static constexpr size_t kFilterWords = 4;
+  static uint64_t KeyHash(Key key);
+  bool MayHold(uint64_t hash) const;
+  void Mark(uint64_t hash);
+  const Value* Find(Key key, uint64_t hash) const;
+
   std::vector<Entry> entries_;
+  std::array<uint64_t, kFilterWords> filter_{};
 };
 
 // Records travel by reference from the decoders to the writers.

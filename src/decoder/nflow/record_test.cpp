@@ -1,6 +1,8 @@
 #include "decoder/nflow/record.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,51 @@ TEST(Record, EraseAndEquality) {
   EXPECT_TRUE(a.Erase("x"));
   EXPECT_FALSE(a.Erase("x"));
   EXPECT_FALSE(a == b);
+}
+
+// Many keys, keys alike in length and in their first and last eight bytes,
+// short and empty keys: each is found, replaced and never held twice,
+// through copies, erasing and clearing.
+TEST(Record, KeysStayDistinctHoweverAlike) {
+  std::vector<std::string> texts = {"", "a", "ab", "abcdefg", "abcdefgh"};
+  for (int i = 0; i < 300; ++i) {
+    texts.push_back("ruzu.src." + std::to_string(i) + ".addr");
+    texts.push_back("ruzu.src.ip.ad" + std::to_string(i % 10) + "x.v4.addr");  // same edges
+  }
+  std::vector<Key> keys;
+  for (const std::string& t : texts) keys.push_back(InternKey(t));
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+
+  Record record;
+  for (size_t i = 0; i < keys.size(); ++i) record.Set(keys[i], uint64_t{i});
+  ASSERT_EQ(record.size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    // A key built anew, not the interned view, must find the same entry.
+    const std::string copy(keys[i]);
+    ASSERT_NE(record.GetAs<uint64_t>(copy), nullptr) << copy;
+    EXPECT_EQ(*record.GetAs<uint64_t>(copy), i);
+    record.Set(copy, uint64_t{i + 1});
+    EXPECT_FALSE(record.SetIfAbsent(copy, uint64_t{0}));
+  }
+  EXPECT_EQ(record.size(), keys.size());
+  EXPECT_EQ(record.Get("ruzu.src.999.addr"), nullptr);
+
+  Record copy = record;
+  copy.Set("only.in.the.copy", true);
+  EXPECT_FALSE(record.Contains("only.in.the.copy"));
+  EXPECT_TRUE(copy.Contains("only.in.the.copy"));
+
+  EXPECT_TRUE(record.Erase(keys[7]));
+  EXPECT_FALSE(record.Contains(keys[7]));
+  record.Set(keys[7], uint64_t{70});
+  EXPECT_EQ(*record.GetAs<uint64_t>(keys[7]), 70u);
+  EXPECT_EQ(record.size(), keys.size());
+
+  record.clear();
+  EXPECT_FALSE(record.Contains(keys[7]));
+  EXPECT_TRUE(record.SetIfAbsent(keys[7], uint64_t{1}));
+  EXPECT_EQ(record.size(), 1u);
 }
 
 TEST(InternKey, EqualTextsShareOneStableCopy) {
