@@ -12,8 +12,8 @@ namespace ostrel::decoder::nflow::decode {
 namespace {
 
 using testing::Hex;
+using testing::Line;
 using testing::LogCapture;
-using testing::LogLine;
 using testing::Warn;
 
 // A v5 datagram with one flow: 10.0.0.1:443 -> 10.0.0.2:50000, TCP.
@@ -119,7 +119,7 @@ TEST(Decode, VersionsThatAreNotDecodedWarn) {
        }) {
     LogCapture::Get().Clear();
     EXPECT_TRUE(DecodeOne(Padded(c.head)).empty()) << c.head;
-    EXPECT_EQ(LogCapture::Get().Lines(), std::vector<LogLine>{Warn(c.warning)}) << c.head;
+    EXPECT_EQ(LogCapture::Get().Take(), std::vector<Line>{Warn(c.warning)}) << c.head;
   }
 }
 
@@ -130,7 +130,7 @@ TEST(Decode, DisabledVersionsGiveNothingAndSayNothing) {
   for (const char* head : {"0001", "0005", "0006", "0007", "0009", "000A", "0000 0005"}) {
     LogCapture::Get().Clear();
     EXPECT_TRUE(DecodeOne(Padded(head), conf).empty()) << head;
-    EXPECT_TRUE(LogCapture::Get().Lines().empty()) << head;
+    EXPECT_TRUE(LogCapture::Get().Take().empty()) << head;
   }
   conf.Netflow5Enable = true;
   EXPECT_EQ(DecodeOne(Hex(kV5), conf).size(), 1u);
@@ -139,7 +139,7 @@ TEST(Decode, DisabledVersionsGiveNothingAndSayNothing) {
 TEST(Decode, SflowVersionFiveIsRecognisedQuietly) {
   LogCapture::Get().Clear();
   (void)DecodeOne(Padded("0000 0005"));
-  EXPECT_TRUE(LogCapture::Get().Lines().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
 }
 
 TEST(Decode, TooShortForTheVersionWordGivesNothing) {

@@ -16,8 +16,8 @@ namespace {
 using templates::Field;
 using templates::Template;
 using testing::Hex;
+using testing::Line;
 using testing::LogCapture;
-using testing::LogLine;
 
 Field F(uint16_t length, std::string_view transform, std::string_view name = "f",
         std::string_view translate = "", std::string_view enrich = "") {
@@ -220,9 +220,9 @@ TEST(DecodeRawFields, ReadsTheMarkedLengthsAndDropsShortLayouts) {
       EXPECT_FALSE(got[i].rev);
     }
     EXPECT_EQ(cursor.Position(), c.end);
-    std::vector<LogLine> want_lines;
+    std::vector<Line> want_lines;
     if (c.warning) want_lines.push_back(testing::Warn(*c.warning));
-    EXPECT_EQ(LogCapture::Get().Lines(), want_lines);
+    EXPECT_EQ(LogCapture::Get().Take(), want_lines);
 
     // A bound layout reads the same.
     LogCapture::Get().Clear();
@@ -236,7 +236,7 @@ TEST(DecodeRawFields, ReadsTheMarkedLengthsAndDropsShortLayouts) {
       EXPECT_NE(bound[i].binding, nullptr);
     }
     EXPECT_EQ(again.Position(), c.end);
-    EXPECT_EQ(LogCapture::Get().Lines(), want_lines);
+    EXPECT_EQ(LogCapture::Get().Take(), want_lines);
   }
 }
 
@@ -271,8 +271,8 @@ TEST(DecodeFields, KeepsTheLastValueOfANameAndFailsEmpty) {
     Cursor cursor(input);
     EXPECT_TRUE(decodeFields(cursor, layout).empty());
     EXPECT_TRUE(cursor.Empty());
-    EXPECT_EQ(LogCapture::Get().Lines(),
-              std::vector<LogLine>{testing::Warn(
+    EXPECT_EQ(LogCapture::Get().Take(),
+              std::vector<Line>{testing::Warn(
                   "decoder: field length to transform (1 bytes) longer than remaining "
                   "unprocessed data (0 bytes)!")});
   }

@@ -49,11 +49,11 @@ class IpfixPadding : public ::testing::TestWithParam<std::string> {};
 // give exactly the set's records.
 TEST_P(IpfixPadding, EnterpriseAndVariableLengthElements) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   const auto records =
       DecodeDatagram(Bytes({kHeader, kTemplate, Set(256, kFlows + GetParam())}), components);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_TRUE(Lines::Get().Take().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
 
   const RecordPtr& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 256u);
@@ -97,9 +97,9 @@ TEST(Ipfix, EnterpriseBitSelectsTheEnterprise) {
 
 TEST(Ipfix, DataBeforeItsTemplateWaitsForIt) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(Bytes({kHeader, kData, kTemplate}), components).empty());
-  EXPECT_EQ(Lines::Get().Take(),
+  EXPECT_EQ(LogCapture::Get().Take(),
             std::vector<Line>{L("warn",
                                 "IPFIX: template not yet received from 127.0.0.1 for session: "
                                 "2055, observation domain: 7, template ID 256!")});
@@ -139,11 +139,11 @@ class IpfixWalk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(IpfixWalk, ProblemsStopOrSkipAndAreLogged) {
   const WalkCase& c = GetParam();
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_EQ(DecodeDatagram(c.datagram, components).size(), c.records);
   std::vector<Line> want;
   if (c.problem) want = {*c.problem, Pdu(c.datagram)};
-  EXPECT_EQ(Lines::Get().Take(), want);
+  EXPECT_EQ(LogCapture::Get().Take(), want);
 }
 
 Line Legacy(int id) {
@@ -205,14 +205,14 @@ TEST(Ipfix, TemplateWithoutFieldsAmongOthers) {
   // Template 259 without fields, then template 258 in the same set.
   const auto datagram = Bytes({kHeader, Set(2, "0103 0000 0102 0001 0007 0002"),
                                Set(259, "00000000"), Set(258, "0001 0002 0000")});
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   const auto records = DecodeDatagram(datagram, components);
   ASSERT_EQ(records.size(), 102u);
   EXPECT_EQ(U(records[99], "ruzu.template.id"), 259u);
   EXPECT_EQ(records[99]->size(), 10u);  // base and header keys, template id
   EXPECT_EQ(U(records[101], "ruzu.src.l4.port.id"), 2u);
   EXPECT_EQ(
-      Lines::Get().Take(),
+      LogCapture::Get().Take(),
       (std::vector<Line>{L("debug", "IPFIX: detected a possible corrupt data record... discarding.",
                            With("template", "259")),
                          Pdu(datagram)}));
@@ -221,9 +221,9 @@ TEST(Ipfix, TemplateWithoutFieldsAmongOthers) {
 TEST(Ipfix, FieldCountZeroInTheLastFourBytesIsIgnored) {
   cached::Components components;
   DecodeDatagram(Bytes({kHeader, Set(2, "0102 0001 0007 0002 0103 0000")}), components);
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(Bytes({kHeader, Set(259, "00000000")}), components).empty());
-  EXPECT_EQ(Lines::Get().Take(),
+  EXPECT_EQ(LogCapture::Get().Take(),
             std::vector<Line>{L("warn",
                                 "IPFIX: template not yet received from 127.0.0.1 for session: "
                                 "2055, observation domain: 7, template ID 259!")});
@@ -262,10 +262,10 @@ TEST(Ipfix, TruncatedEnterpriseNumberIsHarmless) {
 // enterprise 6871 and a variable-length list that no table names.
 TEST(Ipfix, YafBiflow) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(Fixture("ipfix_test_yaf_tpl45841.dat"), components).empty());
   const auto records = DecodeDatagram(Fixture("ipfix_test_yaf_data45841.dat"), components);
-  EXPECT_TRUE(Lines::Get().Take().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
   ASSERT_EQ(records.size(), 1u);
   const RecordPtr& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 45841u);

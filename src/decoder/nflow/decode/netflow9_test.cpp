@@ -44,10 +44,10 @@ nlohmann::json With(std::string_view key, std::string_view value) {
 
 TEST(Netflow9, TemplateAndDataInOneDatagram) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   const auto records = DecodeDatagram(Bytes({kHeader, kTemplate, kData}), components);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_TRUE(Lines::Get().Take().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
 
   const RecordPtr& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 256u);
@@ -79,15 +79,15 @@ TEST(Netflow9, TemplateAndDataInOneDatagram) {
 
 TEST(Netflow9, DataBeforeItsTemplateWaitsForIt) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   // The data flowset comes first: it is skipped, the template is learnt.
   EXPECT_TRUE(DecodeDatagram(Bytes({kHeader, kData, kTemplate}), components).empty());
-  EXPECT_EQ(Lines::Get().Take(),
+  EXPECT_EQ(LogCapture::Get().Take(),
             std::vector<Line>{L("warn",
                                 "Netflow v9: template not yet received from 127.0.0.1 for "
                                 "session: 2055, observation domain: 1, template ID 256!")});
   EXPECT_EQ(DecodeDatagram(Bytes({kHeader, kData}), components).size(), 2u);
-  EXPECT_TRUE(Lines::Get().Take().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
 }
 
 // Templates belong to one exporter address, source port and source id.
@@ -115,14 +115,14 @@ TEST(Netflow9, TemplatesAreKeyedByExporterPortAndSourceId) {
     SCOPED_TRACE(c.name);
     cached::Components components;
     DecodeDatagram(Bytes({kHeader, kTemplate}), components);
-    Lines::Get().Clear();
+    LogCapture::Get().Clear();
     const auto records = DecodeDatagram(Bytes({c.header, kData}), components, c.sender);
     if (c.warning.empty()) {
       EXPECT_EQ(records.size(), 2u);
-      EXPECT_TRUE(Lines::Get().Take().empty());
+      EXPECT_TRUE(LogCapture::Get().Take().empty());
     } else {
       EXPECT_TRUE(records.empty());
-      EXPECT_EQ(Lines::Get().Take(), std::vector<Line>{L("warn", c.warning)});
+      EXPECT_EQ(LogCapture::Get().Take(), std::vector<Line>{L("warn", c.warning)});
     }
   }
 }
@@ -140,11 +140,11 @@ class Netflow9Walk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(Netflow9Walk, ProblemsStopOrSkipAndAreLogged) {
   const WalkCase& c = GetParam();
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_EQ(DecodeDatagram(c.datagram, components).size(), c.records);
   std::vector<Line> want;
   if (c.problem) want = {*c.problem, Pdu(c.datagram)};
-  EXPECT_EQ(Lines::Get().Take(), want);
+  EXPECT_EQ(LogCapture::Get().Take(), want);
 }
 
 std::vector<WalkCase> WalkCases() {
@@ -229,11 +229,11 @@ TEST(Netflow9, HundredRecordsAFlowsetAtMost) {
   std::string many;
   for (int i = 0; i < 150; ++i) many += "0007";
   const auto datagram = Bytes({kHeader, kTwoByteTemplate, Set(258, many), Set(258, "0009 0000")});
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   const auto records = DecodeDatagram(datagram, components);
   ASSERT_EQ(records.size(), 101u);
   EXPECT_EQ(U(records[100], "ruzu.src.l4.port.id"), 9u);  // the next flowset is decoded
-  EXPECT_EQ(Lines::Get().Take(),
+  EXPECT_EQ(LogCapture::Get().Take(),
             (std::vector<Line>{
                 L("debug", "Netflow v9: detected a possible corrupt data record... discarding.",
                   With("template", "258")),
@@ -285,12 +285,12 @@ TEST(Netflow9, FieldLongerThanItsFlowsetLeavesTheTemplateId) {
   // Port (2) and bytes (4) announced, 5 bytes present.
   const auto datagram =
       Bytes({kHeader, Set(0, "0102 0002 0007 0002 0001 0004"), Set(258, "0001 000000")});
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   const auto records = DecodeDatagram(datagram, components);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "ruzu.template.id"), 258u);
   EXPECT_FALSE(records[0]->Contains("ruzu.src.l4.port.id"));
-  EXPECT_EQ(Lines::Get().Take(),
+  EXPECT_EQ(LogCapture::Get().Take(),
             std::vector<Line>{L("warn",
                                 "decoder: field length to transform (4 bytes) longer than "
                                 "remaining unprocessed data (3 bytes)!")});

@@ -13,9 +13,10 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
+using testing::Bytes;
 using testing::Hex;
+using testing::Line;
 using testing::LogCapture;
-using testing::LogLine;
 using testing::Warn;
 
 const cached::Components kComponents{};
@@ -37,15 +38,6 @@ constexpr std::string_view kV5Flow =
 constexpr std::string_view kV5Flow2 =
     "0A000003 0A000004 0A0000FE 0005 0006 00000001 00000040 00002000 00002000 0035 D431"
     "00 00 11 00 0000 FDE8 00 20 0000";
-
-std::vector<uint8_t> Datagram(std::initializer_list<std::string_view> parts) {
-  std::vector<uint8_t> out;
-  for (std::string_view part : parts) {
-    const std::vector<uint8_t> bytes = Hex(part);
-    out.insert(out.end(), bytes.begin(), bytes.end());
-  }
-  return out;
-}
 
 std::vector<RecordPtr> DecodeAll(const std::vector<uint8_t>& datagram, const Conf& conf = Conf{}) {
   return Decode(datagram, Exporter(), conf, kComponents);
@@ -73,9 +65,9 @@ std::string AsOrg(uint64_t as) {
 
 TEST(Netflow5, TwoFlowsBecomeTwoWholeRecords) {
   LogCapture::Get().Clear();
-  const auto records = DecodeAll(Datagram({kV5Header, kV5Flow, kV5Flow2}));
+  const auto records = DecodeAll(Bytes({kV5Header, kV5Flow, kV5Flow2}));
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_TRUE(LogCapture::Get().Lines().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
 
   Record want{
       {"ruzu.export.ip.addr", std::string("127.0.0.1")},
@@ -163,7 +155,7 @@ TEST(Netflow5, SamplingWordAndEngineType) {
         "0005 0001 00002710 5F5E1000 00000000 00000064 " + c.engine_type + " 02 " + c.sampling;
     Conf conf;
     conf.TranslateKeepIDs = c.keep;
-    const auto records = DecodeAll(Datagram({header, kV5Flow}), conf);
+    const auto records = DecodeAll(Bytes({header, kV5Flow}), conf);
     ASSERT_EQ(records.size(), 1u);
     const RecordPtr& r = records[0];
     EXPECT_EQ(*U(r, "ruzu.meter.packet_select.interval.packets"), c.interval);
@@ -215,7 +207,7 @@ TEST(Netflow5, TimestampsFollowThePrecision) {
     Conf conf;
     conf.TimestampPrecision = c.precision;
     const auto records =
-        DecodeAll(Datagram({kV5Header.substr(0, 4), "0001", kV5Header.substr(10), flow}), conf);
+        DecodeAll(Bytes({kV5Header.substr(0, 4), "0001", kV5Header.substr(10), flow}), conf);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(*U(records[0], "ruzu.export.timestamp"), c.exported);
     EXPECT_EQ(*U(records[0], "ruzu.start.timestamp"), c.start);
@@ -231,43 +223,43 @@ TEST(NetflowFamily, ShortDatagramsKeepTheCompleteRecords) {
     std::string name;
     std::vector<uint8_t> datagram;
     size_t records;
-    std::vector<LogLine> lines;
+    std::vector<Line> lines;
   };
   const Case cases[] = {
       {"5 announced, 3 present and 20 bytes more",
-       Datagram({"0005 0005 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow, kV5Flow,
-                 kV5Flow, twenty_bytes}),
+       Bytes({"0005 0005 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow, kV5Flow, kV5Flow,
+              twenty_bytes}),
        3,
        {Warn("nflow: Netflow v5 flow sample length (48 bytes) longer than remaining unprocessed "
              "packet data (20 bytes)!"),
         Warn("nflow: Netflow v5 flow sample length (48 bytes) longer than remaining unprocessed "
              "packet data (0 bytes)!")}},
       {"19 bytes behind the version word",
-       Datagram({"0005 0001 00002710 5F5E1000 00000000 00000064 01"}),
+       Bytes({"0005 0001 00002710 5F5E1000 00000000 00000064 01"}),
        0,
        {Warn("nflow: Netflow v5 header length (22 bytes) longer than remaining unprocessed "
              "packet data (19 bytes)!")}},
       {"a v1 header cut short",
-       Datagram({"0001 0001 00002710 5F5E1000 000000"}),
+       Bytes({"0001 0001 00002710 5F5E1000 000000"}),
        0,
        {Warn("nflow: Netflow v1 header length (14 bytes) longer than remaining unprocessed "
              "packet data (13 bytes)!")}},
       {"a v6 record cut short",
-       Datagram({"0006 0001 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow}),
+       Bytes({"0006 0001 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow}),
        0,
        {Warn("nflow: Netflow v6 flow sample length (52 bytes) longer than remaining unprocessed "
              "packet data (48 bytes)!")}},
       {"a v7 record cut short",
-       Datagram({"0007 0001 00002710 5F5E1000 00000000 00000064 00000000", kV5Flow}),
+       Bytes({"0007 0001 00002710 5F5E1000 00000000 00000064 00000000", kV5Flow}),
        0,
        {Warn("nflow: Netflow v7 flow sample length (52 bytes) longer than remaining unprocessed "
              "packet data (48 bytes)!")}},
       {"bytes beyond the announced records are ignored",
-       Datagram({"0005 0001 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow, kV5Flow2}),
+       Bytes({"0005 0001 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow, kV5Flow2}),
        1,
        {}},
       {"no records announced",
-       Datagram({"0005 0000 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow}),
+       Bytes({"0005 0000 00002710 5F5E1000 00000000 00000064 01 02 4064", kV5Flow}),
        0,
        {}},
   };
@@ -275,17 +267,17 @@ TEST(NetflowFamily, ShortDatagramsKeepTheCompleteRecords) {
     SCOPED_TRACE(c.name);
     LogCapture::Get().Clear();
     EXPECT_EQ(DecodeAll(c.datagram).size(), c.records);
-    EXPECT_EQ(LogCapture::Get().Lines(), c.lines);
+    EXPECT_EQ(LogCapture::Get().Take(), c.lines);
   }
 }
 
 // v1: a 14-byte header, no sequence numbers, interval 1, and the protocol,
 // type of service and flags at offsets 38 to 40.
 TEST(Netflow1, RecordsCarryIntervalOneAndNoSequence) {
-  const auto records = DecodeAll(Datagram(
-      {"0001 0001 00002710 5F5E1000 00000000",
-       "00000000 0A000002 00000000 0001 0002 00000003 00000100 00002000 00002700 1F90 0050 "
-       "0000 11 04 02 00000000000000"}));
+  const auto records = DecodeAll(
+      Bytes({"0001 0001 00002710 5F5E1000 00000000",
+             "00000000 0A000002 00000000 0001 0002 00000003 00000100 00002000 00002700 1F90 0050 "
+             "0000 11 04 02 00000000000000"}));
   ASSERT_EQ(records.size(), 1u);
   const RecordPtr& r = records[0];
   EXPECT_EQ(*U(r, "ruzu.meter.packet_select.interval.packets"), 1u);
@@ -308,18 +300,17 @@ TEST(Netflow1, RecordsCarryIntervalOneAndNoSequence) {
 }
 
 TEST(Netflow1, AZeroAddressFlowCarriesNoVersion) {
-  const auto records = DecodeAll(Datagram(
-      {"0001 0001 00002710 5F5E1000 00000000",
-       "00000000 00000000 00000000 0001 0002 00000003 00000100 00002000 00002700 1F90 0050 "
-       "0000 11 04 02 00000000000000"}));
+  const auto records = DecodeAll(
+      Bytes({"0001 0001 00002710 5F5E1000 00000000",
+             "00000000 00000000 00000000 0001 0002 00000003 00000100 00002000 00002700 1F90 0050 "
+             "0000 11 04 02 00000000000000"}));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_FALSE(records[0]->Contains("ip.version.ver"));
 }
 
 TEST(Netflow6, RecordsOf52BytesWithSampling) {
-  const auto records =
-      DecodeAll(Datagram({"0006 0002 00002710 5F5E1000 00000000 00000007 00 09 8002", kV5Flow,
-                          "AABBCCDD", kV5Flow2, "00000000"}));
+  const auto records = DecodeAll(Bytes({"0006 0002 00002710 5F5E1000 00000000 00000007 00 09 8002",
+                                        kV5Flow, "AABBCCDD", kV5Flow2, "00000000"}));
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(*U(records[0], "ruzu.seq_num"), 7u);
   EXPECT_EQ(*U(records[1], "ruzu.seq_num"), 8u);
@@ -334,7 +325,7 @@ TEST(Netflow6, RecordsOf52BytesWithSampling) {
 
 TEST(Netflow7, RecordsCarrySequenceAndTheShortcutRouterButNoSampling) {
   const auto records = DecodeAll(
-      Datagram({"0007 0001 00002710 5F5E1000 00000000 0000002A 00000000", kV5Flow, "C0A80101"}));
+      Bytes({"0007 0001 00002710 5F5E1000 00000000 0000002A 00000000", kV5Flow, "C0A80101"}));
   ASSERT_EQ(records.size(), 1u);
   const RecordPtr& r = records[0];
   EXPECT_EQ(*U(r, "ruzu.seq_num"), 42u);

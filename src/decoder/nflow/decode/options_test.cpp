@@ -26,11 +26,11 @@ std::string Name(const cached::Attrs& attrs, Key key) {
 // interface description, then 19 records naming interfaces.
 TEST(Options, Netflow9InterfaceOptionsFillTheInterfaceCache) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(
       DecodeDatagram(Fixture("netflow9_test_cisco_asr9k_opttpl256.dat"), components).empty());
   EXPECT_TRUE(DecodeDatagram(Fixture("netflow9_test_cisco_asr9k_data256.dat"), components).empty());
-  EXPECT_TRUE(Lines::Get().Take().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
   EXPECT_EQ(components.Netif->size(), 19u);
   const cached::Attrs first = components.Netif->Fetch({kExporterIP, 74});
   EXPECT_EQ(Name(first, "netif.descr"), "TenGigE0_0_1_0");
@@ -146,11 +146,11 @@ TEST(Options, Netflow9FiftyOptionRecordsAFlowsetAtMost) {
   }
   const auto datagram =
       Bytes({kV9Header, Set(1, "0101 0004 0004 0001 0004 000A 0002"), Set(257, many)});
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(datagram, components).empty());
   EXPECT_EQ(components.Netif->size(), 50u);
   EXPECT_EQ(
-      Lines::Get().Take(),
+      LogCapture::Get().Take(),
       (std::vector<Line>{
           L("debug", "Netflow v9: detected a possible corrupt option data record... discarding.",
             {{"exporter", "127.0.0.1"}, {"template", "257"}}),
@@ -162,10 +162,10 @@ TEST(Options, Netflow9RecordWithoutFieldsIsCorrupt) {
   cached::Components components;
   const auto datagram = Bytes(
       {kV9Header, Set(1, "0101 0004 0004 FDE8 0004 FDE9 0004"), Set(257, "00000001 00000002")});
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(datagram, components).empty());
   EXPECT_EQ(
-      Lines::Get().Take(),
+      LogCapture::Get().Take(),
       (std::vector<Line>{
           L("debug", "Netflow v9: detected a possible corrupt option data record... discarding.",
             {{"exporter", "127.0.0.1"}, {"template", "257"}}),
@@ -268,14 +268,14 @@ TEST(Options, IpfixEmittedRecordHasScopeAndOptions) {
 // Juniper MX240 options data: the exporter's sampling interval of 1000.
 TEST(Options, JuniperSamplingInterval) {
   cached::Components components;
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_TRUE(
       DecodeDatagram(Fixture("ipfix_test_juniper_mx240_junos151r6s3_opttpl512.dat"), components)
           .empty());
   EXPECT_TRUE(
       DecodeDatagram(Fixture("ipfix_test_juniper_mx240_junos151r6s3_data512.dat"), components)
           .empty());
-  EXPECT_TRUE(Lines::Get().Take().empty());
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
   EXPECT_EQ(components.SampleRate->Fetch(kExporterIP), 1000u);
 }
 
@@ -284,9 +284,9 @@ TEST(Options, IpfixFiftyOptionRecordsASetAtMost) {
   std::string many;
   for (int i = 0; i < 51; ++i) many += "00000002";
   const auto datagram = Bytes({kIpfixHeader, Set(3, "012C 0001 0001 0090 0004"), Set(300, many)});
-  Lines::Get().Clear();
+  LogCapture::Get().Clear();
   EXPECT_EQ(DecodeDatagram(datagram, components).size(), 50u);
-  EXPECT_EQ(Lines::Get().Take(),
+  EXPECT_EQ(LogCapture::Get().Take(),
             (std::vector<Line>{
                 L("debug", "IPFIX: detected a possible corrupt option data record... discarding.",
                   {{"exporter", "127.0.0.1"}, {"template", "300"}}),

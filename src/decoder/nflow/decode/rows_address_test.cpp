@@ -2,18 +2,18 @@
 
 #include "decoder/nflow/decode/keys_more.h"
 #include "decoder/nflow/decode/rows_more.h"
-#include "decoder/nflow/decode/rows_more_testsupport.h"
+#include "decoder/nflow/decode/rows_testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using rowtest::Field;
-using rowtest::Mapped;
-using rowtest::Row;
-using rowtest::RunField;
-using rowtest::RunFields;
-using rowtest::V6;
-using rowtest::WithTable;
+using testing::Field;
+using testing::Mapped;
+using testing::Row;
+using testing::RunField;
+using testing::RunFields;
+using testing::V6;
+using testing::WithTable;
 
 // AS numbers of the private range stay out of the registry, so they miss
 // however full the table becomes.

@@ -2,14 +2,14 @@
 
 #include "decoder/nflow/decode/keys_more.h"
 #include "decoder/nflow/decode/rows_more.h"
-#include "decoder/nflow/decode/rows_more_testsupport.h"
+#include "decoder/nflow/decode/rows_testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using rowtest::Row;
-using rowtest::RunField;
-using rowtest::WithTable;
+using testing::Row;
+using testing::RunField;
+using testing::WithTable;
 
 constexpr uint64_t TypeCode(uint64_t type, uint64_t code) {
   return type << 8 | code;

@@ -14,9 +14,10 @@ namespace {
 
 using testing::Case;
 using testing::ExpectCases;
-using testing::OwnRow;
+using testing::OwnSpans;
 using testing::Raw;
 using testing::RawBy;
+using testing::Row;
 using testing::Translated;
 using testing::WithTable;
 
@@ -136,33 +137,34 @@ TEST(LabelKinds, KeepIdsByGate) {
   };
   for (const Setting& s : settings) {
     for (const Gated& g : kinds) {
-      const bool keeps = OwnRow(g.kind).gate == Gate::kAll ? s.all_gate_keeps : s.not_none_keeps;
+      const bool keeps =
+          Row(OwnSpans(), g.kind).gate == Gate::kAll ? s.all_gate_keeps : s.not_none_keeps;
       Record want{{"x.name", g.label}};
       if (keeps) want.Set("x.id", g.code);
       EXPECT_EQ(Translated({Raw("x", g.code, g.kind)}, s.keep), want) << g.kind << " " << s.keep;
     }
   }
-  EXPECT_EQ(OwnRow("dns_rcode").gate, Gate::kAll);
-  EXPECT_EQ(OwnRow("icmp4_type").gate, Gate::kNotNone);
-  EXPECT_EQ(OwnRow("icmp6_type").gate, Gate::kNotNone);
-  EXPECT_EQ(OwnRow("pen").gate, Gate::kNotNone);
+  EXPECT_EQ(Row(OwnSpans(), "dns_rcode").gate, Gate::kAll);
+  EXPECT_EQ(Row(OwnSpans(), "icmp4_type").gate, Gate::kNotNone);
+  EXPECT_EQ(Row(OwnSpans(), "icmp6_type").gate, Gate::kNotNone);
+  EXPECT_EQ(Row(OwnSpans(), "pen").gate, Gate::kNotNone);
 }
 
 TEST(LabelKinds, Variants) {
-  const Handling& dscp = WithTable(OwnRow("ip_dscp"), kDscp);
-  const Handling& truth = WithTable(OwnRow("truthvalue"), kTruth);
-  const Handling& unk_false = WithTable(OwnRow("truthvalue_unk_false"), kTruthUnkFalse);
-  const Handling& device_os = WithTable(OwnRow("nokia_device_os"), kDeviceOs);
-  const Handling& device_mfg = WithTable(OwnRow("nokia_device_mfg"), kDeviceOs);
-  const Handling& device_type = WithTable(OwnRow("nokia_device_type"), kDeviceOs);
-  const Handling& mcc = WithTable(OwnRow("3gpp_mcc"), kMcc);
-  const Handling& machine = WithTable(OwnRow("sflow_host_machine_type"), kMachine);
-  const Handling& encrypt = WithTable(OwnRow("msexch_encrypt"), kEncrypt);
-  const Handling& forwarding = WithTable(OwnRow("ip_forwarding"), kOne);
-  const Handling& domain = WithTable(OwnRow("libvirt_domain_state"), kOne);
-  const Handling& anl = WithTable(OwnRow("nokia_anl_type"), kAnlType);
-  const Handling& scan = WithTable(OwnRow("nokia_video_scan_mode"), kScanMode);
-  const Handling& sess = WithTable(OwnRow("vmware_sess_flags"), kSessFlags);
+  const Handling& dscp = WithTable(Row(OwnSpans(), "ip_dscp"), kDscp);
+  const Handling& truth = WithTable(Row(OwnSpans(), "truthvalue"), kTruth);
+  const Handling& unk_false = WithTable(Row(OwnSpans(), "truthvalue_unk_false"), kTruthUnkFalse);
+  const Handling& device_os = WithTable(Row(OwnSpans(), "nokia_device_os"), kDeviceOs);
+  const Handling& device_mfg = WithTable(Row(OwnSpans(), "nokia_device_mfg"), kDeviceOs);
+  const Handling& device_type = WithTable(Row(OwnSpans(), "nokia_device_type"), kDeviceOs);
+  const Handling& mcc = WithTable(Row(OwnSpans(), "3gpp_mcc"), kMcc);
+  const Handling& machine = WithTable(Row(OwnSpans(), "sflow_host_machine_type"), kMachine);
+  const Handling& encrypt = WithTable(Row(OwnSpans(), "msexch_encrypt"), kEncrypt);
+  const Handling& forwarding = WithTable(Row(OwnSpans(), "ip_forwarding"), kOne);
+  const Handling& domain = WithTable(Row(OwnSpans(), "libvirt_domain_state"), kOne);
+  const Handling& anl = WithTable(Row(OwnSpans(), "nokia_anl_type"), kAnlType);
+  const Handling& scan = WithTable(Row(OwnSpans(), "nokia_video_scan_mode"), kScanMode);
+  const Handling& sess = WithTable(Row(OwnSpans(), "vmware_sess_flags"), kSessFlags);
   const Record seeded{{"seed", uint64_t{1}}};
 
   ExpectCases({

@@ -2,16 +2,16 @@
 
 #include "decoder/nflow/decode/keys_more.h"
 #include "decoder/nflow/decode/rows_more.h"
-#include "decoder/nflow/decode/rows_more_testsupport.h"
+#include "decoder/nflow/decode/rows_testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using rowtest::Mapped;
-using rowtest::Row;
-using rowtest::RunField;
-using rowtest::V6;
-using rowtest::WithTable;
+using testing::Mapped;
+using testing::Row;
+using testing::RunField;
+using testing::V6;
+using testing::WithTable;
 
 constexpr char kUliText[] =
     "CGI"

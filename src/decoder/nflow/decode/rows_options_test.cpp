@@ -9,9 +9,10 @@ namespace ostrel::decoder::nflow::decode {
 namespace {
 
 using testing::ExpectCases;
-using testing::OwnRow;
+using testing::OwnSpans;
 using testing::Raw;
 using testing::RawBy;
+using testing::Row;
 using testing::WithTable;
 
 std::string Text(const char* s) {
@@ -120,7 +121,7 @@ TEST(OptionKinds, TcpOptions) {
 
 TEST(OptionKinds, AnonymisationFlags) {
   const Record seeded{{"a.sc.id", uint64_t{3}}};
-  const Handling& short_table = WithTable(OwnRow("anonym_flags"), kClasses);
+  const Handling& short_table = WithTable(Row(OwnSpans(), "anonym_flags"), kClasses);
   ExpectCases({
       {"0 is decoded like any word",
        {Raw("a", uint64_t{0}, "anonym_flags")},

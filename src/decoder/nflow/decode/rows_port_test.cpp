@@ -3,13 +3,13 @@
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/decode/keys_more.h"
 #include "decoder/nflow/decode/rows_more.h"
-#include "decoder/nflow/decode/rows_more_testsupport.h"
+#include "decoder/nflow/decode/rows_testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using rowtest::Row;
-using rowtest::RunField;
+using testing::Row;
+using testing::RunField;
 
 constexpr char kServicesText[] =
     "TCP:443"

@@ -3,14 +3,14 @@
 
 #include "decoder/nflow/decode/keys_more.h"
 #include "decoder/nflow/decode/rows_more.h"
-#include "decoder/nflow/decode/rows_more_testsupport.h"
+#include "decoder/nflow/decode/rows_testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using rowtest::Row;
-using rowtest::RunField;
-using rowtest::WithTable;
+using testing::Row;
+using testing::RunField;
+using testing::WithTable;
 
 constexpr char kClassText[] =
     "Request"

@@ -51,7 +51,7 @@ TEST(OwnRows, LabelKindsReadATable) {
     EXPECT_FALSE(row.suffixes[0].empty()) << row.kind;
   }
   for (std::string_view kind : {"tcp_options", "anonym_flags", "multicast_bits"}) {
-    const Handling& row = testing::OwnRow(kind);
+    const Handling& row = testing::Row(testing::OwnSpans(), kind);
     EXPECT_NE(row.table.labels, nullptr) << kind;
   }
 }

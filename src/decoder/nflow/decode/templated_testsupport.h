@@ -2,27 +2,21 @@
 
 // Test support for the NetRuzu v9 and IPFIX decoders: datagrams built from
 // hex pieces with their set lengths computed, decoding as the entry does,
-// and a capture of every log line with its fields.
+// and the "Errored PDU: " line a malformed datagram logs.
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/testsupport.h"
-#include "logger/logger.h"
-#include "logger/sink.h"
 #include "server/netpacket.h"
 
 namespace ostrel::decoder::nflow::decode::testing {
@@ -33,15 +27,6 @@ inline std::string Set(uint16_t id, std::string_view body) {
   char head[16];
   std::snprintf(head, sizeof head, "%04x%04zx", id, length);
   return std::string(head) + std::string(body);
-}
-
-inline std::vector<uint8_t> Bytes(std::initializer_list<std::string_view> parts) {
-  std::vector<uint8_t> out;
-  for (std::string_view part : parts) {
-    const std::vector<uint8_t> bytes = Hex(part);
-    out.insert(out.end(), bytes.begin(), bytes.end());
-  }
-  return out;
 }
 
 // The bytes of a file in the testdata folder beside the tests.
@@ -67,83 +52,6 @@ inline std::vector<RecordPtr> DecodeDatagram(std::span<const uint8_t> datagram,
                                              const server::UDPAddr& sender = Sender(),
                                              const Conf& conf = Conf{}) {
   return Decode(datagram, sender, conf, components);
-}
-
-// One log line: its level, message and every other key as text.
-struct Line {
-  std::string level;
-  std::string msg;
-  nlohmann::json fields = nlohmann::json::object();
-
-  bool operator==(const Line& other) const {
-    return level == other.level && msg == other.msg && fields == other.fields;
-  }
-};
-
-inline void PrintTo(const Line& line, std::ostream* os) {
-  *os << line.level << " \"" << line.msg << "\" " << line.fields.dump();
-}
-
-class Lines {
- public:
-  static Lines& Get() {
-    static Lines* lines = [] {
-      auto* created = new Lines;
-      logger::Install(std::make_shared<logger::Logger>(
-          std::vector<logger::Logger::Output>{{.console = false,
-                                               .keys = &logger::ProductionKeys(),
-                                               .level = logger::Level::kDebug,
-                                               .sink = std::make_shared<Sink>(created),
-                                               .sampler = nullptr}},
-          logger::Options{}));
-      return created;
-    }();
-    return *lines;
-  }
-
-  void Clear() {
-    std::lock_guard lock(mutex_);
-    raw_.clear();
-  }
-
-  std::vector<Line> Take() {
-    std::lock_guard lock(mutex_);
-    std::vector<Line> out;
-    for (const std::string& raw : raw_) {
-      auto json = nlohmann::json::parse(raw, nullptr, false);
-      if (json.is_discarded() || !json.is_object()) continue;
-      Line line{json.value("level", ""), json.value("msg", "")};
-      for (const auto& [key, value] : json.items()) {
-        if (key != "level" && key != "ts" && key != "caller" && key != "msg") {
-          line.fields[key] = value;
-        }
-      }
-      out.push_back(std::move(line));
-    }
-    raw_.clear();
-    return out;
-  }
-
- private:
-  class Sink : public logger::Sink {
-   public:
-    explicit Sink(Lines* lines) : lines_(lines) {}
-    void Write(const logger::Logger&, std::string_view line, logger::TimePoint) override {
-      std::lock_guard lock(lines_->mutex_);
-      lines_->raw_.emplace_back(line);
-    }
-
-   private:
-    Lines* lines_;
-  };
-
-  std::mutex mutex_;
-  std::vector<std::string> raw_;
-};
-
-inline Line L(std::string level, std::string msg,
-              nlohmann::json fields = nlohmann::json::object()) {
-  return Line{std::move(level), std::move(msg), std::move(fields)};
 }
 
 // The "Errored PDU: " line of `datagram`.

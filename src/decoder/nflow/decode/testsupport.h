@@ -1,10 +1,12 @@
 #pragma once
 
 // Test support: datagrams written in hex, and a capture of what the
-// process-wide logger writes, so tests can check the lines a datagram logs.
+// process-wide logger writes, so tests can check the lines a datagram logs
+// and the fields beside their messages.
 
 #include <cctype>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -39,16 +41,32 @@ inline std::vector<uint8_t> Hex(std::string_view text) {
   return out;
 }
 
-struct LogLine {
+// The bytes of hex parts one after another: a datagram written piece by
+// piece.
+inline std::vector<uint8_t> Bytes(std::initializer_list<std::string_view> parts) {
+  std::vector<uint8_t> out;
+  for (std::string_view part : parts) {
+    const std::vector<uint8_t> bytes = Hex(part);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  return out;
+}
+
+// One log line: its level, message and every other key but the time and
+// the caller.
+struct Line {
   std::string level;
   std::string msg;
-  bool has_fields = false;  // any key beyond level, time, caller and message
+  nlohmann::json fields = nlohmann::json::object();
 
-  bool operator==(const LogLine&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const LogLine& line) {
-    return out << line.level << ": " << line.msg << (line.has_fields ? " (with fields)" : "");
+  bool operator==(const Line& other) const {
+    return level == other.level && msg == other.msg && fields == other.fields;
   }
 };
+
+inline void PrintTo(const Line& line, std::ostream* os) {
+  *os << line.level << " \"" << line.msg << "\" " << line.fields.dump();
+}
 
 class LogCapture {
  public:
@@ -57,13 +75,12 @@ class LogCapture {
   static LogCapture& Get() {
     static LogCapture* capture = [] {
       auto* c = new LogCapture;
-      auto sink = std::make_shared<Sink>(c);
       logger::Install(std::make_shared<logger::Logger>(
           std::vector<logger::Logger::Output>{
               logger::Logger::Output{.console = false,
                                      .keys = &logger::ProductionKeys(),
                                      .level = logger::Level::kDebug,
-                                     .sink = sink,
+                                     .sink = std::make_shared<Sink>(c),
                                      .sampler = nullptr}},
           logger::Options{}));
       return c;
@@ -73,22 +90,24 @@ class LogCapture {
 
   void Clear() {
     std::lock_guard lock(mutex_);
-    lines_.clear();
+    raw_.clear();
   }
 
-  std::vector<LogLine> Lines() {
+  // The lines written since the last Clear or Take, which are then dropped.
+  std::vector<Line> Take() {
     std::lock_guard lock(mutex_);
-    std::vector<LogLine> out;
-    for (const std::string& raw : lines_) {
+    std::vector<Line> out;
+    for (const std::string& raw : raw_) {
       auto json = nlohmann::json::parse(raw, nullptr, false);
       if (json.is_discarded() || !json.is_object()) continue;
-      LogLine line{json.value("level", ""), json.value("msg", ""), false};
+      Line line{json.value("level", ""), json.value("msg", "")};
       for (const auto& [key, value] : json.items()) {
         if (key != "level" && key != "ts" && key != "caller" && key != "msg")
-          line.has_fields = true;
+          line.fields[key] = value;
       }
       out.push_back(std::move(line));
     }
+    raw_.clear();
     return out;
   }
 
@@ -98,7 +117,7 @@ class LogCapture {
     explicit Sink(LogCapture* capture) : capture_(capture) {}
     void Write(const logger::Logger&, std::string_view line, logger::TimePoint) override {
       std::lock_guard lock(capture_->mutex_);
-      capture_->lines_.emplace_back(line);
+      capture_->raw_.emplace_back(line);
     }
 
    private:
@@ -106,11 +125,17 @@ class LogCapture {
   };
 
   std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::vector<std::string> raw_;
 };
 
-inline LogLine Warn(std::string msg) {
-  return LogLine{"warn", std::move(msg), false};
+inline Line L(std::string level, std::string msg,
+              nlohmann::json fields = nlohmann::json::object()) {
+  return Line{std::move(level), std::move(msg), std::move(fields)};
+}
+
+// A warning with no fields beside its message.
+inline Line Warn(std::string msg) {
+  return L("warn", std::move(msg));
 }
 
 }  // namespace ostrel::decoder::nflow::decode::testing
