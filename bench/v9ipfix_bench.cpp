@@ -2,6 +2,11 @@
 // templates learnt beforehand as an exporter's earlier datagrams would
 // have taught them: the template lookup, reading, translation and the
 // records built. Reports records per second on one core.
+//
+// Beside it, the flows of the same data set read through the same bound
+// layout twice: once with the elements' translation kinds and once with
+// every kind cleared, so that each value is stored under its name as read.
+// The gap between those two is what translation costs.
 
 #include <cstdint>
 #include <initializer_list>
@@ -10,14 +15,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/decode.h"
+#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/ie/ie.h"
+#include "decoder/nflow/template/template.h"
 
 namespace {
 
 using ostrel::decoder::nflow::Conf;
 using ostrel::decoder::nflow::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
+using ostrel::decoder::nflow::Record;
+using ostrel::decoder::nflow::decode::BoundLayout;
+using ostrel::decoder::nflow::decode::Cursor;
 using ostrel::decoder::nflow::decode::Decode;
+using ostrel::decoder::nflow::decode::RawFields;
+using ostrel::decoder::nflow::decode::Translate;
+using ostrel::decoder::nflow::templates::Field;
+using ostrel::decoder::nflow::templates::Template;
 using ostrel::server::UDPAddr;
 
 void Put8(std::vector<uint8_t>& out, uint8_t v) {
@@ -171,5 +188,63 @@ void BM_DecodeIpfix(benchmark::State& state) {
   Run(state, IpfixTemplate(), IpfixData(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DecodeIpfix)->Arg(20)->Arg(30);
+
+// The template of kFields as the v9 or IPFIX decoder learns it, with or
+// without the translation kinds of its elements.
+Template Layout(bool ipfix, bool translated) {
+  Template layout;
+  for (auto [type, length] : kFields) {
+    layout.Size += length;
+    Field field = ipfix ? ostrel::decoder::nflow::ie::IpfixField(type, 0, length)
+                        : ostrel::decoder::nflow::ie::NetflowField(type, length);
+    if (!translated) field.Translate = {};
+    layout.Fields.push_back(field);
+  }
+  return layout;
+}
+
+// Reads every flow of the data set behind the `header_size` bytes of
+// message header and the set header, each into a copy of a base record.
+void RunLayout(benchmark::State& state, const std::vector<uint8_t>& data, size_t header_size,
+               bool ipfix, bool translated) {
+  const BoundLayout layout(Layout(ipfix, translated));
+  const Conf conf;
+  const Components components;
+  const Record base{{"ruzu.export.ip.addr", std::string("192.0.2.10")},
+                    {"ruzu.export.l4.port.id", uint64_t{2055}},
+                    {"ruzu.export.type", std::string(ipfix ? "ipfix" : "netflow")}};
+  const std::span<const uint8_t> set = std::span(data).subspan(header_size + 4);
+  RawFields raw;
+  int64_t records = 0;
+  for (auto _ : state) {
+    Cursor body(set);
+    std::vector<std::shared_ptr<Record>> out;
+    while (body.Remaining() >= static_cast<size_t>(layout.size())) {
+      auto record = std::make_shared<Record>(base);
+      if (!decodeRawFields(body, layout, raw)) break;
+      Translate(*record, raw, conf, components);
+      out.push_back(std::move(record));
+    }
+    records += static_cast<int64_t>(out.size());
+    benchmark::DoNotOptimize(out);
+  }
+  if (records == 0) state.SkipWithError("no flow was read");
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(records);
+}
+
+constexpr size_t kV9HeaderSize = 20;
+constexpr size_t kIpfixHeaderSize = 16;
+
+void BM_Layout(benchmark::State& state, bool ipfix, bool translated) {
+  const int flows = static_cast<int>(state.range(0));
+  RunLayout(state, ipfix ? IpfixData(flows) : V9Data(flows),
+            ipfix ? kIpfixHeaderSize : kV9HeaderSize, ipfix, translated);
+}
+BENCHMARK_CAPTURE(BM_Layout, V9Translated, false, true)->Arg(30);
+BENCHMARK_CAPTURE(BM_Layout, V9Untranslated, false, false)->Arg(30);
+BENCHMARK_CAPTURE(BM_Layout, IpfixTranslated, true, true)->Arg(30);
+BENCHMARK_CAPTURE(BM_Layout, IpfixUntranslated, true, false)->Arg(30);
 
 }  // namespace

@@ -84,6 +84,9 @@ struct Binding {
 // The translation table, one row per kind; the empty kind is the default
 // handling.
 std::span<const Handling> Handlings();
+// Every row the lookup reads: the frame's own table, then each family of
+// kinds. A kind appears in one row only.
+std::span<const std::span<const Handling>> HandlingFamilies();
 // The row of `kind`, or the default handling for a kind that has none.
 const Handling& FindHandling(std::string_view kind);
 

@@ -317,6 +317,25 @@ TEST(Process, IpfixEnterpriseVariableLengthAndPadding) {
   EXPECT_EQ(eth0, 3u);
 }
 
+// Codes come out as labels beside them, and the dotted keys unfold into
+// nested objects.
+TEST(Process, IpfixProtocolAndTcpFlagsAreTranslated) {
+  Exporter exporter("127.0.1.8");
+  exporter.Send(Bytes({kIpfixHeader, Set(2, "0101 0004 0008 0004 000C 0004 0004 0001 0006 0001"),
+                       Set(257, "0A000001 0A000002 06 12  0A000003 0A000004 11 00")}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
+  const auto records = TheCollector().RecordsFrom(exporter.ip());
+  ASSERT_EQ(records.size(), 2u);
+  const json& tcp = records[0];
+  ASSERT_TRUE(tcp["l4"]["proto"].is_object()) << tcp.dump();
+  EXPECT_EQ(tcp["l4"]["proto"]["name"], "TCP");
+  EXPECT_EQ(tcp["tcp"]["flags"]["tags"], json::parse(R"(["SYN","ACK"])"));
+  EXPECT_EQ(tcp["tcp"]["flags"]["bits"], 18);
+  const json& udp = records[1];
+  EXPECT_EQ(udp["l4"]["proto"]["name"], "UDP");
+  EXPECT_FALSE(udp.contains("tcp")) << udp.dump();  // no flags set: nothing written
+}
+
 TEST(Process, IpfixSetIdsThatCarryNoData) {
   Exporter exporter("127.0.1.5");
   exporter.Send(Bytes({kIpfixHeader, Set(0, "00000000"), Set(1, "00000000"), Set(4, "00000000"),

@@ -53,15 +53,19 @@ BindMemo& Memo() {
 
 }  // namespace
 
+std::span<const std::span<const Handling>> HandlingFamilies() {
+  static const std::span<const Handling> families[] = {
+      Handlings(),    LabelRows(),   IdRows(),   FlagRows(),  OptionRows(),
+      NumericRows(),  AddressRows(), PortRows(), IcmpRows(),  MobileRows(),
+      ProtocolRows(), VendorRows()};
+  return families;
+}
+
 const Handling& FindHandling(std::string_view kind) {
   // One exact-match lookup per kind text; built on first use from the table.
   static const auto* index = [] {
     auto* map = new std::unordered_map<std::string_view, const Handling*>;
-    const std::span<const Handling> families[] = {
-        Handlings(),  LabelRows(),   IdRows(),     FlagRows(),     OptionRows(),
-        NumericRows(), AddressRows(), PortRows(),   IcmpRows(),     MobileRows(),
-        ProtocolRows(), VendorRows()};
-    for (std::span<const Handling> rows : families) {
+    for (std::span<const Handling> rows : HandlingFamilies()) {
       for (const Handling& h : rows) map->emplace(h.kind, &h);
     }
     return map;
