@@ -504,9 +504,9 @@ TEST(Process, DatagramsOfMoreThan20BytesArriveWhole) {
   LoopbackSocket sender;
   const std::string from = "127.0.0.1:" + Port(sender.port());
   for (size_t size : {20, 21, 65507}) sender.SendTo(port, server::testutil::Pattern(size));
-  // The decoder task's line comes after the listener's for the last datagram.
-  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"received packet\"", "\"n_bytes\":65507"}))
-      << collector.Output();
+  // Decoder tasks take datagrams side by side, so their lines may come in
+  // either order; the listener's come in the order of arrival.
+  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"received packet\""}, 2)) << collector.Output();
   collector.Signal(SIGTERM);
   EXPECT_EQ(collector.WaitExit(), 0);
   std::vector<int64_t> listened, decoded;
@@ -519,7 +519,7 @@ TEST(Process, DatagramsOfMoreThan20BytesArriveWhole) {
     decoded.push_back(line.value("n_bytes", int64_t{-1}));
   }
   EXPECT_EQ(listened, (std::vector<int64_t>{21, 65507}));
-  EXPECT_EQ(decoded, (std::vector<int64_t>{21, 65507}));
+  EXPECT_THAT(decoded, ::testing::UnorderedElementsAre(21, 65507));
 }
 
 TEST(Process, RecordsOfOneDatagramKeepTheirOrder) {
