@@ -93,6 +93,9 @@ class Collector {
                      const_cast<char*>(port.c_str()),
                      const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_ENABLE=true"),
                      const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_FORMAT=json"),
+                     // One writer, so that the records of a datagram come out
+                     // in the order they were decoded.
+                     const_cast<char*>("NV_RUZU_OUTPUT_WRITER_POOL_SIZE=1"),
                      nullptr};
       char* argv[] = {const_cast<char*>(OSTREL_BINARY), nullptr};
       execve(OSTREL_BINARY, argv, env);
@@ -326,13 +329,15 @@ TEST(Process, IpfixProtocolAndTcpFlagsAreTranslated) {
   ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
   const auto records = TheCollector().RecordsFrom(exporter.ip());
   ASSERT_EQ(records.size(), 2u);
-  const json& tcp = records[0];
-  ASSERT_TRUE(tcp["l4"]["proto"].is_object()) << tcp.dump();
-  EXPECT_EQ(tcp["l4"]["proto"]["name"], "TCP");
-  EXPECT_EQ(tcp["tcp"]["flags"]["tags"], json::parse(R"(["SYN","ACK"])"));
-  EXPECT_EQ(tcp["tcp"]["flags"]["bits"], 18);
-  const json& udp = records[1];
-  EXPECT_EQ(udp["l4"]["proto"]["name"], "UDP");
+  // Writers run side by side, so the two records may come out in either order.
+  const bool tcp_first = Text(records[0], "ruzu.src.ip.addr") == "10.0.0.1";
+  const json& tcp = records[tcp_first ? 0 : 1];
+  const json& udp = records[tcp_first ? 1 : 0];
+  EXPECT_EQ(Text(tcp, "l4.proto.name"), "TCP") << tcp.dump();
+  ASSERT_NE(At(tcp, "tcp.flags.tags"), nullptr) << tcp.dump();
+  EXPECT_EQ(*At(tcp, "tcp.flags.tags"), json::parse(R"(["SYN","ACK"])"));
+  EXPECT_EQ(Text(tcp, "tcp.flags.bits"), "18");
+  EXPECT_EQ(Text(udp, "l4.proto.name"), "UDP") << udp.dump();
   EXPECT_FALSE(udp.contains("tcp")) << udp.dump();  // no flags set: nothing written
 }
 
