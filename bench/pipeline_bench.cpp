@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -41,7 +42,8 @@ struct Pipeline {
     QuietLogs();
     const int64_t workers = main::WorkerCount();
     auto conf = std::make_shared<const decoder::nflow::Conf>();
-    packets = std::make_shared<server::PacketQueue>(static_cast<size_t>(workers) * 4096);
+    packets = std::make_shared<server::PacketQueue>(static_cast<size_t>(workers) * 4096,
+                                                    static_cast<size_t>(2 * workers));
     records = std::make_shared<decoder::RecordQueue>(packets->Capacity() * 16);
 
     port = server::testutil::FreePort();
@@ -51,29 +53,31 @@ struct Pipeline {
     listener_task = std::thread([this] { (void)listener->Run(); });
 
     // With no output on, a datagram counts once the pool has queued its records.
-    decoder::Pool(
+    pool = std::make_unique<decoder::Pool>(
         conf, decoder::nflow::cached::Components{}, 2 * workers, packets, records,
         [this, stdout_on](auto buffer, const auto& sender, const auto& c, const auto& cached) {
           auto out = decoder::nflow::decode::Decode(buffer, sender, c, cached);
           if (!stdout_on) done.fetch_add(1, std::memory_order_relaxed);
           return out;
-        })
-        .Run();
+        });
+    pool->Run();
 
     std::vector<outputs::OutputStream> streams;
     if (stdout_on) {
       null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-      auto stream = std::make_shared<outputs::RecordQueue>(0);
+      auto stream = std::make_shared<outputs::OutputQueue>(0);
       streams.push_back({"stdout", stream});
       auto output = std::make_shared<outputs::stdout::Stdout>(
-          "json", stream, [this](std::string_view document) {
-            (void)!::write(null_fd, document.data(), document.size());
-            if (++written % flows == 0) done.fetch_add(1, std::memory_order_relaxed);
+          "json", stream, [this](std::string_view documents) {
+            (void)!::write(null_fd, documents.data(), documents.size());
+            written += std::count(documents.begin(), documents.end(), '\n');
+            done.store(written / flows, std::memory_order_relaxed);
           });
-      std::thread([output] { output->Run(); }).detach();
+      stdout_task = std::jthread([output] { output->Run(); });
       stdout_queue = stream;
     }
-    outputs::writerPool(outputs::HalfCores(workers), records, streams).Run();
+    writers = std::make_unique<outputs::writerPool>(outputs::HalfCores(workers), records, streams);
+    writers->Run();
   }
 
   ~Pipeline() {
@@ -82,6 +86,9 @@ struct Pipeline {
     packets->Close();
     records->Close();
     if (stdout_queue) stdout_queue->Close();
+    writers.reset();
+    pool.reset();
+    if (stdout_task.joinable()) stdout_task.join();
     if (null_fd >= 0) ::close(null_fd);
   }
 
@@ -89,7 +96,10 @@ struct Pipeline {
   uint16_t port = 0;
   std::shared_ptr<server::PacketQueue> packets;
   std::shared_ptr<decoder::RecordQueue> records;
-  std::shared_ptr<outputs::RecordQueue> stdout_queue;
+  std::shared_ptr<outputs::OutputQueue> stdout_queue;
+  std::unique_ptr<decoder::Pool> pool;
+  std::unique_ptr<outputs::writerPool> writers;
+  std::jthread stdout_task;
   std::unique_ptr<server::Server> listener;
   std::thread listener_task;
   int null_fd = -1;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -82,32 +83,32 @@ void BM_StdoutPath(benchmark::State& state) {
   }
   // Fresh records each time, as the decoders would queue them; built before
   // timing so that only the road to the output is measured.
-  std::vector<decoder::nflow::RecordPtr> records;
-  records.reserve(kRecordsPerIteration);
+  std::vector<decoder::nflow::RecordBatch> batches;
 
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   std::atomic<int64_t> written{0};
   auto record_queue = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
-  auto stream = std::make_shared<outputs::RecordQueue>(0);
+  auto stream = std::make_shared<outputs::OutputQueue>(0);
   auto output =
-      std::make_shared<outputs::stdout::Stdout>("json", stream, [&](std::string_view document) {
-        (void)!::write(null_fd, document.data(), document.size());
-        written.fetch_add(1, std::memory_order_relaxed);
+      std::make_shared<outputs::stdout::Stdout>("json", stream, [&](std::string_view documents) {
+        (void)!::write(null_fd, documents.data(), documents.size());
+        written.fetch_add(std::count(documents.begin(), documents.end(), '\n'),
+                          std::memory_order_relaxed);
       });
   std::thread output_task([output] { output->Run(); });
-  outputs::writerPool(writers, record_queue, {{"stdout", stream}}).Run();
+  auto pool = std::make_unique<outputs::writerPool>(writers, record_queue,
+                                                    std::vector<outputs::OutputStream>{{"stdout", stream}});
+  pool->Run();
 
   int64_t timed_out = 0;
   int64_t target = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    records.clear();
-    for (int64_t i = 0; i < kRecordsPerIteration; ++i) {
-      records.push_back(std::make_shared<decoder::nflow::Record>(*templates[i % kFlows]));
-    }
+    // Batches of one datagram's records, as the decoders queue them.
+    batches.assign(kRecordsPerIteration / kFlows, templates);
     state.ResumeTiming();
     target += kRecordsPerIteration;
-    for (auto& record : records) record_queue->Put(std::move(record));
+    for (auto& batch : batches) record_queue->Put(std::move(batch), kFlows);
     const auto deadline = std::chrono::steady_clock::now() + kIterationLimit;
     while (written.load(std::memory_order_relaxed) < target) {
       if (std::chrono::steady_clock::now() > deadline) {
@@ -117,9 +118,9 @@ void BM_StdoutPath(benchmark::State& state) {
       std::this_thread::sleep_for(50us);
     }
   }
-  // The writers stay blocked on the closed record queue; they were detached.
   record_queue->Close();
   stream->Close();
+  pool.reset();
   output_task.join();
   ::close(null_fd);
   state.SetItemsProcessed(written.load());

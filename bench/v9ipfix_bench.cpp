@@ -218,11 +218,11 @@ void RunLayout(benchmark::State& state, const std::vector<uint8_t>& data, size_t
   int64_t records = 0;
   for (auto _ : state) {
     Cursor body(set);
-    std::vector<std::shared_ptr<Record>> out;
+    std::vector<Record> out;
     while (body.Remaining() >= static_cast<size_t>(layout.size())) {
-      auto record = std::make_shared<Record>(base);
+      Record record = base;
       if (!decodeRawFields(body, layout, raw)) break;
-      Translate(*record, raw, conf, components);
+      Translate(record, raw, conf, components);
       out.push_back(std::move(record));
     }
     records += static_cast<int64_t>(out.size());

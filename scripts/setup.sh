@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests and the collector
 # need, when any is missing. Quiet and quick when everything is present.
+# `scripts/setup.sh bench` adds what only the benchmarks use.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
   libprotobuf-dev protobuf-compiler uuid-dev libfmt-dev
   softflowd
 )
+
+# nfdump brings nfcapd, the reference collector of bench/compare_nfcapd.sh.
+bench_packages=(nfdump)
+if [ "${1:-}" = bench ]; then packages+=("${bench_packages[@]}"); fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,11 +1,12 @@
 #include "decoder/decoder.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
-#include <thread>
 
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
+#include "utils/tasks/tasks.h"
 
 namespace ostrel::decoder {
 namespace {
@@ -23,25 +24,34 @@ void LogDecodeFailure(const server::UDPAddr& address, std::string_view reason) {
 }  // namespace
 
 Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
-                 std::shared_ptr<server::PacketQueue> inputStream,
+                 std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
                  std::shared_ptr<RecordQueue> outputStream, DecodeFn decode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       inputStream_(std::move(inputStream)),
+      consumer_(consumer),
       outputStream_(std::move(outputStream)),
       decode_(std::move(decode)) {}
 
 void Decoder::Run() {
   logger::L().Info("ruzu record decoder is running");
   std::string address_text;
-  while (auto packet = inputStream_->Take()) {
-    if (logger::Enabled(logger::Level::kDebug)) {
-      address_text.clear();
-      packet->Address.AppendTo(address_text);
-      logger::L().Debug("received packet", {logger::Field::Str("address", address_text),
-                                            logger::Field::Int("n_bytes", packet->NBytes)});
+  std::vector<server::NetPacket> packets;
+  packets.reserve(kMaxDatagramsPerTake);
+  while (true) {
+    packets.clear();
+    // Taking again releases the datagrams taken before, so their exporters
+    // may move on to another task only once they are decoded.
+    if (!inputStream_->Take(consumer_, packets, kMaxDatagramsPerTake)) return;
+    for (const server::NetPacket& packet : packets) {
+      if (logger::Enabled(logger::Level::kDebug)) {
+        address_text.clear();
+        packet.Address.AppendTo(address_text);
+        logger::L().Debug("received packet", {logger::Field::Str("address", address_text),
+                                              logger::Field::Int("n_bytes", packet.NBytes)});
+      }
+      if (!decodePacket(packet.Address, packet.Buffer, packet.NBytes)) return;
     }
-    if (!decodePacket(packet->Address, packet->Buffer, packet->NBytes)) return;
   }
 }
 
@@ -56,7 +66,7 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
                        logger::Field::Str("reason", reason)});
     return true;
   }
-  std::vector<nflow::RecordPtr> records;
+  nflow::RecordBatch records;
   // A fault while decoding one datagram costs that datagram only.
   try {
     records = decode_ ? decode_(buffer, address, *conf_, cached_)
@@ -68,10 +78,10 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
     LogDecodeFailure(address, "unknown exception");
     return true;
   }
-  for (auto& record : records) {
-    if (!outputStream_->Put(std::move(record))) return false;
-  }
-  return true;
+  if (records.empty()) return true;
+  // The datagram's records go in as one batch, in their order.
+  const size_t count = records.size();
+  return outputStream_->Put(std::move(records), count);
 }
 
 Pool::Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
@@ -84,12 +94,19 @@ Pool::Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components ca
       recordStreamOut_(std::move(recordStreamOut)),
       decode_(std::move(decode)) {}
 
+Pool::~Pool() {
+  packetStreamIn_->Close();
+  recordStreamOut_->Close();
+}
+
 void Pool::Run() {
-  for (int64_t i = 0; i < size_; ++i) {
-    std::thread([decoder = Decoder(conf_, cached_, packetStreamIn_, recordStreamOut_,
-                                   decode_)]() mutable {
-      decoder.Run();
-    }).detach();
+  const size_t size = std::min(static_cast<size_t>(std::max<int64_t>(size_, 0)),
+                               packetStreamIn_->Consumers());
+  tasks_.reserve(tasks_.size() + size);
+  for (size_t i = 0; i < size; ++i) {
+    tasks_.push_back(utils::tasks::Start(
+        "decoder", [decoder = Decoder(conf_, cached_, packetStreamIn_, i, recordStreamOut_,
+                                      decode_)]() mutable { decoder.Run(); }));
   }
 }
 

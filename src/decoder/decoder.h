@@ -1,12 +1,14 @@
 #pragma once
 
-// The decoder pool: a fixed number of tasks, each taking one datagram at a
-// time from the packet queue, decoding it and queuing its records in order.
+// The decoder pool: a fixed number of tasks, each taking the datagrams that
+// the packet queue hands it, decoding them one after the other and queuing
+// each datagram's records, in order, as one batch.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "decoder/nflow/cached/cached.h"
@@ -17,17 +19,20 @@
 
 namespace ostrel::decoder {
 
-using RecordQueue = utils::queue::BoundedQueue<nflow::RecordPtr>;
+// Batches of records; a batch weighs its record count, so the capacity
+// counts records.
+using RecordQueue = utils::queue::BoundedQueue<nflow::RecordBatch>;
 
 // The decoding entry; replaceable so that the pool can be tested alone.
-using DecodeFn = std::function<std::vector<nflow::RecordPtr>(
-    std::span<const uint8_t>, const server::UDPAddr&, const nflow::Conf&,
-    const nflow::cached::Components&)>;
+using DecodeFn = std::function<nflow::RecordBatch(std::span<const uint8_t>, const server::UDPAddr&,
+                                                  const nflow::Conf&,
+                                                  const nflow::cached::Components&)>;
 
 class Decoder {
  public:
+  // `consumer` is this task's place among the packet queue's consumers.
   Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
-          std::shared_ptr<server::PacketQueue> inputStream,
+          std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
           std::shared_ptr<RecordQueue> outputStream, DecodeFn decode);
 
   // The task body: takes and decodes datagrams until the packet queue is
@@ -41,17 +46,27 @@ class Decoder {
   std::shared_ptr<const nflow::Conf> conf_;
   nflow::cached::Components cached_;
   std::shared_ptr<server::PacketQueue> inputStream_;
+  size_t consumer_;
   std::shared_ptr<RecordQueue> outputStream_;
   DecodeFn decode_;
 };
 
+// The most datagrams a decoder task takes at once.
+inline constexpr size_t kMaxDatagramsPerTake = 64;
+
 class Pool {
  public:
+  // `size` tasks, at most as many as the packet queue has consumers.
   Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
        std::shared_ptr<server::PacketQueue> packetStreamIn,
        std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode = {});
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+  // Closes both queues and waits for the tasks.
+  ~Pool();
 
-  // Starts `size` decoder tasks and returns without waiting for them.
+  // Starts the decoder tasks and returns without waiting for them. A task
+  // that cannot be started ends the process with a fatal line.
   void Run();
 
  private:
@@ -61,6 +76,7 @@ class Pool {
   std::shared_ptr<server::PacketQueue> packetStreamIn_;
   std::shared_ptr<RecordQueue> recordStreamOut_;
   DecodeFn decode_;
+  std::vector<std::jthread> tasks_;
 };
 
 }  // namespace ostrel::decoder

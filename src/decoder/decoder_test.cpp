@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -13,7 +14,7 @@ namespace ostrel::decoder {
 namespace {
 
 using nflow::Record;
-using nflow::RecordPtr;
+using nflow::RecordBatch;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
 
@@ -24,38 +25,43 @@ server::NetPacket Packet(std::vector<uint8_t> bytes, uint16_t port = 2055) {
 
 // A datagram {id, n} yields n records {"id": id, "seq": 0..n-1}; id 0xEE
 // throws; id 0xDD yields nothing.
-std::vector<RecordPtr> FakeDecode(std::span<const uint8_t> buffer, const server::UDPAddr&,
-                                  const nflow::Conf&, const nflow::cached::Components&) {
+RecordBatch FakeDecode(std::span<const uint8_t> buffer, const server::UDPAddr&,
+                       const nflow::Conf&, const nflow::cached::Components&) {
   if (buffer[0] == 0xEE) throw std::out_of_range("read beyond the datagram");
   if (buffer[0] == 0xDD) return {};
-  std::vector<RecordPtr> records;
+  RecordBatch records;
   for (uint64_t i = 0; i < buffer[1]; ++i) {
-    records.push_back(std::make_shared<Record>(Record{{"id", uint64_t{buffer[0]}}, {"seq", i}}));
+    records.push_back(Record{{"id", uint64_t{buffer[0]}}, {"seq", i}});
   }
   return records;
 }
 
 struct Pipeline {
   explicit Pipeline(int64_t size, size_t record_capacity = 1 << 16, DecodeFn decode = FakeDecode)
-      : packets(std::make_shared<server::PacketQueue>(1 << 12)),
-        records(std::make_shared<RecordQueue>(record_capacity)) {
-    Pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, size, packets, records,
-         std::move(decode))
-        .Run();
+      : packets(std::make_shared<server::PacketQueue>(1 << 12, size)),
+        records(std::make_shared<RecordQueue>(record_capacity)),
+        pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, size, packets,
+             records, std::move(decode)) {
+    pool.Run();
   }
-  ~Pipeline() {
-    packets->Close();
-    records->Close();
-  }
-  RecordPtr Next() {
-    auto record = records->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
-    return record ? *record : nullptr;
+  // The next record, from the batches in queue order.
+  std::optional<Record> Next() {
+    if (pending.empty()) {
+      auto batch = records->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+      if (!batch) return std::nullopt;
+      pending.assign(batch->rbegin(), batch->rend());
+    }
+    Record record = std::move(pending.back());
+    pending.pop_back();
+    return record;
   }
   std::shared_ptr<server::PacketQueue> packets;
   std::shared_ptr<RecordQueue> records;
+  Pool pool;  // closes both queues when it goes
+  std::vector<Record> pending;  // of the last batch taken, last first
 };
 
-uint64_t U(const RecordPtr& record, nflow::Key key) {
+uint64_t U(const std::optional<Record>& record, nflow::Key key) {
   return *record->GetAs<uint64_t>(key);
 }
 
@@ -77,8 +83,8 @@ TEST(Pool, RecordsOfOneDatagramKeepTheirOrder) {
   }
   std::map<uint64_t, uint64_t> next_seq;
   for (int i = 0; i < kDatagrams * kFlows; ++i) {
-    RecordPtr record = pipeline.Next();
-    ASSERT_NE(record, nullptr) << "after " << i << " records";
+    auto record = pipeline.Next();
+    ASSERT_TRUE(record.has_value()) << "after " << i << " records";
     EXPECT_EQ(U(record, "seq"), next_seq[U(record, "id")]++) << "datagram " << U(record, "id");
   }
   EXPECT_EQ(next_seq.size(), static_cast<size_t>(kDatagrams));
@@ -91,10 +97,10 @@ TEST(Pool, AFaultInOneDatagramCostsThatDatagramOnly) {
   pipeline.packets->Put(Packet({0xEE, 1}, 7777));
   pipeline.packets->Put(Packet({0xDD, 1}));
   pipeline.packets->Put(Packet({0x01, 2}));
-  RecordPtr first = pipeline.Next();
-  ASSERT_NE(first, nullptr);
+  auto first = pipeline.Next();
+  ASSERT_TRUE(first.has_value());
   EXPECT_EQ(U(first, "id"), 1u);
-  ASSERT_NE(pipeline.Next(), nullptr);
+  ASSERT_TRUE(pipeline.Next().has_value());
   ASSERT_TRUE(logs.WaitFor({"decoder: failed to decode packet", "192.0.2.1:7777",
                             "read beyond the datagram", "decoder/decode-failure"},
                            before + 1));
@@ -108,8 +114,8 @@ TEST(Pool, ASenderWithoutAnIPAddressIsSkipped) {
   std::vector<uint8_t> bytes{0x02, 1};
   pipeline.packets->Put(server::NewNetPacket(server::UDPAddr{}, bytes, 2));
   pipeline.packets->Put(Packet({0x03, 1}));
-  RecordPtr record = pipeline.Next();
-  ASSERT_NE(record, nullptr);
+  auto record = pipeline.Next();
+  ASSERT_TRUE(record.has_value());
   EXPECT_EQ(U(record, "id"), 3u);
   EXPECT_EQ(logs.Count({"failed to resolve udp address", "decoder/invalid-address"}), before + 1);
 }
@@ -117,51 +123,54 @@ TEST(Pool, ASenderWithoutAnIPAddressIsSkipped) {
 TEST(Pool, AFullRecordQueueHoldsTheTaskBeforeItTakesTheNextDatagram) {
   Pipeline pipeline(1, /*record_capacity=*/1);
   for (uint8_t id = 1; id <= 3; ++id) pipeline.packets->Put(Packet({id, 1}));
-  // The task put record 1, waits to put record 2, and has not taken datagram 3.
+  // The task took what was queued, put record 1 and waits to put the next.
   ASSERT_TRUE(
-      Eventually([&] { return pipeline.records->Size() == 1 && pipeline.packets->Size() == 1; }));
+      Eventually([&] { return pipeline.records->Size() == 1 && pipeline.packets->Size() == 0; }));
+  // A datagram that arrives now is not taken while the task waits.
+  pipeline.packets->Put(Packet({4, 1}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(pipeline.packets->Size(), 1u);
-  for (uint64_t id = 1; id <= 3; ++id) {
-    RecordPtr record = pipeline.Next();
-    ASSERT_NE(record, nullptr);
+  for (uint64_t id = 1; id <= 4; ++id) {
+    auto record = pipeline.Next();
+    ASSERT_TRUE(record.has_value());
     EXPECT_EQ(U(record, "id"), id);
   }
   EXPECT_TRUE(Eventually([&] { return pipeline.packets->Size() == 0; }));
 }
 
 TEST(Pool, UsesTheDecodingEntryByDefault) {
-  auto packets = std::make_shared<server::PacketQueue>(4);
+  auto packets = std::make_shared<server::PacketQueue>(4, 1);
   auto records = std::make_shared<RecordQueue>(4);
   auto conf = std::make_shared<nflow::Conf>();
   conf->Netflow5Enable = false;  // a disabled version gives nothing
-  Pool(conf, nflow::cached::Components{}, 1, packets, records).Run();
+  Pool pool(conf, nflow::cached::Components{}, 1, packets, records);
+  pool.Run();
   std::vector<uint8_t> v5(24, 0);
   v5[1] = 5;
   packets->Put(Packet(v5));
   EXPECT_TRUE(Eventually([&] { return packets->Size() == 0; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(records->Size(), 0u);
-  packets->Close();
-  records->Close();
 }
 
 TEST(Pool, TasksEndOnceTheQueuesAreClosed) {
-  auto packets = std::make_shared<server::PacketQueue>(4);
+  auto packets = std::make_shared<server::PacketQueue>(4, 2);
   auto records = std::make_shared<RecordQueue>(1);
   std::atomic<int> calls = 0;
-  Pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 2, packets, records,
-       [&](auto buffer, const auto& sender, const auto& conf, const auto& cached) {
-         ++calls;
-         return FakeDecode(buffer, sender, conf, cached);
-       })
-      .Run();
+  auto pool = std::make_unique<Pool>(
+      std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 2, packets, records,
+      [&](auto buffer, const auto& sender, const auto& conf, const auto& cached) {
+        ++calls;
+        return FakeDecode(buffer, sender, conf, cached);
+      });
+  pool->Run();
   packets->Put(Packet({1, 3}));
   ASSERT_TRUE(Eventually([&] { return records->Size() == 1; }));
   packets->Close();
   records->Close();
-  // Both tasks are gone: the queues are no longer held by anyone else.
-  EXPECT_TRUE(Eventually([&] { return packets.use_count() == 1 && records.use_count() == 1; }));
+  // Both tasks end: waiting for them returns.
+  auto joined = std::async(std::launch::async, [&] { pool.reset(); });
+  EXPECT_EQ(joined.wait_for(std::chrono::seconds(5)), std::future_status::ready);
   EXPECT_EQ(calls.load(), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "main/wiring.h"
 #include "outputs/outputs.h"
 #include "server/conf.h"
+#include "utils/tasks/tasks.h"
 
 namespace {
 
@@ -76,12 +77,27 @@ int main() {
 
   const int64_t workers = ostrel::main::WorkerCount();
   const auto capacities = ostrel::main::Capacities(workers, *server_conf, *queue_conf);
-  auto packets = std::make_shared<ostrel::server::PacketQueue>(capacities.packets);
+  auto packets = std::make_shared<ostrel::server::PacketQueue>(
+      capacities.packets, static_cast<size_t>(ostrel::main::DecoderCount(workers)));
   auto records = std::make_shared<ostrel::decoder::RecordQueue>(capacities.records);
 
-  std::thread(ostrel::main::runUDPServer, *server_conf, packets).detach();
-  std::thread(ostrel::main::runDecoderPool, workers, decoder_conf, packets, records).detach();
-  std::thread(ostrel::main::runOutputs, workers, *outputs_conf, decoder_conf, records).detach();
+  // Kept for the life of the process: the exit below runs no destructor.
+  auto* stages = new ostrel::main::Stages;
+  namespace tasks = ostrel::utils::tasks;
+  // main never returns, so the starters may use its locals.
+  std::jthread starters[] = {
+      tasks::Start("udp server starter",
+                   [&] { ostrel::main::runUDPServer(*server_conf, packets, *stages); }),
+      tasks::Start("decoder starter",
+                   [&] {
+                     ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages);
+                   }),
+      tasks::Start("outputs starter",
+                   [&] {
+                     ostrel::main::runOutputs(workers, *outputs_conf, decoder_conf, records,
+                                              *stages);
+                   }),
+  };
 
   int signal = 0;
   while (sigwait(&signals, &signal) != 0) {

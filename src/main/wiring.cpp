@@ -8,6 +8,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "logger/logger.h"
 #include "server/server.h"
+#include "utils/tasks/tasks.h"
 
 namespace ostrel::main {
 namespace {
@@ -50,7 +51,12 @@ std::string ListenAddress(const std::string& ip, int64_t port) {
   return (v6 ? "[" + ip + "]" : ip) + ":" + std::to_string(port);
 }
 
-void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue> packets) {
+int64_t DecoderCount(int64_t workers) {
+  return 2 * workers;
+}
+
+void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue> packets,
+                  Stages& stages) {
   for (const int64_t port : conf.UDPPortPool) {
     auto server = server::NewServer(conf, "udp", ListenAddress(conf.UDPIp, port), packets);
     if (!server) {
@@ -58,28 +64,35 @@ void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue>
                         {logger::Field::Str("code", "ostrel/cannot-initialize-udpserver")});
     }
     logger::L().Debug("updserver initialized");
-    std::thread([listener = std::move(*server)] {
-      if (!listener->Run()) {
+    Stages::Listener& listener = stages.listeners.emplace_back();
+    listener.server = std::move(*server);
+    listener.task = utils::tasks::Start("udp server", [server = listener.server.get()] {
+      if (auto ran = server->Run(); !ran) {
         logger::L().Panic("failed to run udp server",
-                          {logger::Field::Str("code", "ostrel/udpserver-run-failure")});
+                          {logger::Field::Str("code", "ostrel/udpserver-run-failure"),
+                           logger::Field::Str("reason", ran.error())});
       }
-    }).detach();
+    });
   }
 }
 
 void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
                     std::shared_ptr<server::PacketQueue> packets,
-                    std::shared_ptr<decoder::RecordQueue> records) {
+                    std::shared_ptr<decoder::RecordQueue> records, Stages& stages) {
   auto cached = decoder::nflow::cached::NewCachedComponents(*conf);
   logger::L().Debug("decoder initialized");
-  decoder::Pool(conf, std::move(cached), 2 * workers, std::move(packets), std::move(records)).Run();
+  stages.decoders = std::make_unique<decoder::Pool>(conf, std::move(cached), DecoderCount(workers),
+                                                    std::move(packets), std::move(records));
+  stages.decoders->Run();
 }
 
 void runOutputs(int64_t workers, outputs::Conf conf,
                 std::shared_ptr<const decoder::nflow::Conf> decoderConf,
-                std::shared_ptr<decoder::RecordQueue> records) {
+                std::shared_ptr<decoder::RecordQueue> records, Stages& stages) {
   logger::L().Debug("outputs initialized");
-  outputs::Outputs(workers, std::move(conf), std::move(decoderConf), std::move(records)).Run();
+  stages.outputs = std::make_unique<outputs::Outputs>(workers, std::move(conf),
+                                                      std::move(decoderConf), std::move(records));
+  stages.outputs->Run();
 }
 
 }  // namespace ostrel::main

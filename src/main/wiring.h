@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "conf/conf.h"
 #include "decoder/decoder.h"
@@ -14,6 +16,7 @@
 #include "outputs/outputs.h"
 #include "server/conf.h"
 #include "server/netpacket.h"
+#include "server/server.h"
 
 namespace ostrel::main {
 
@@ -33,18 +36,35 @@ QueueCapacities Capacities(int64_t workers, const server::Conf& server, const co
 // "ip:port", an IPv6 address in brackets.
 std::string ListenAddress(const std::string& ip, int64_t port);
 
+// What start-up builds and keeps for the life of the process. Each starter
+// below fills its own member and no other; nothing reads them afterwards.
+struct Stages {
+  struct Listener {
+    std::unique_ptr<server::Server> server;
+    std::jthread task;
+  };
+  std::vector<Listener> listeners;
+  std::unique_ptr<decoder::Pool> decoders;
+  std::unique_ptr<outputs::Outputs> outputs;
+};
+
+// The decoder tasks, twice the workers; the packet queue has one consumer
+// for each.
+int64_t DecoderCount(int64_t workers);
+
 // Builds one listener per configured port (duplicates included) and starts
 // each in a task of its own; a listener that fails aborts the process.
-void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue> packets);
+void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue> packets,
+                  Stages& stages);
 
-// Builds the shared caches and starts 2 × workers decoder tasks.
+// Builds the shared caches and starts the decoder tasks.
 void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
                     std::shared_ptr<server::PacketQueue> packets,
-                    std::shared_ptr<decoder::RecordQueue> records);
+                    std::shared_ptr<decoder::RecordQueue> records, Stages& stages);
 
 // Starts the enabled outputs and the writers.
 void runOutputs(int64_t workers, outputs::Conf conf,
                 std::shared_ptr<const decoder::nflow::Conf> decoderConf,
-                std::shared_ptr<decoder::RecordQueue> records);
+                std::shared_ptr<decoder::RecordQueue> records, Stages& stages);
 
 }  // namespace ostrel::main

@@ -5,6 +5,7 @@
 
 #include "logger/logger.h"
 #include "utils/maputils/maputils.h"
+#include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs {
 namespace {
@@ -63,7 +64,7 @@ int64_t HalfCores(int64_t cores) {
 }
 
 int64_t WriterPoolSize(const SelfConf& conf, int64_t cores) {
-  return conf.WriterPoolSize >= 1 ? conf.WriterPoolSize : HalfCores(cores);
+  return std::min(conf.WriterPoolSize >= 1 ? conf.WriterPoolSize : HalfCores(cores), kMaxWriters);
 }
 
 Outputs::Outputs(int64_t cores, Conf conf,
@@ -74,10 +75,15 @@ Outputs::Outputs(int64_t cores, Conf conf,
       decoderConfig_(std::move(decoderConfig)),
       recordStreamIn_(std::move(recordStreamIn)) {}
 
+Outputs::~Outputs() {
+  recordStreamIn_->Close();
+  for (const OutputStream& output : outputStreams_) output.stream->Close();
+}
+
 void Outputs::Run() {
   logger::L().Debug("Outputs: running");
   const auto add = [&](std::string name) {
-    auto stream = std::make_shared<RecordQueue>(0);
+    auto stream = std::make_shared<OutputQueue>(0);
     outputStreams_.push_back({std::move(name), stream});
     return stream;
   };
@@ -93,49 +99,71 @@ void Outputs::Run() {
     constexpr int64_t kLongestPeriod = 10LL * 365 * 24 * 3600;
     monitor::Ticker ticker(
         std::chrono::seconds(std::clamp<int64_t>(conf_.Monitor->Interval, 1, kLongestPeriod)));
-    std::thread([output = monitor::Monitor(conf_.Monitor->Interval, std::move(stream)),
-                 ticker]() mutable {
-      output.Run(logger::L(), ticker);
-    }).detach();
+    tasks_.push_back(ostrel::utils::tasks::Start(
+        "monitor output", [output = monitor::Monitor(conf_.Monitor->Interval, std::move(stream)),
+                           ticker]() mutable { output.Run(logger::L(), ticker); }));
   }
   if (conf_.RiskIQ->Enable) NotBuilt("riskiq");
   if (conf_.Splunk->Enable) NotBuilt("splunk");
   if (conf_.Cribl->Enable) NotBuilt("cribl");
   if (conf_.Stdout->Enable) {
     auto output = std::make_shared<stdout::Stdout>(conf_.Stdout->Format, add("stdout"));
-    std::thread([output] { output->Run(); }).detach();
+    tasks_.push_back(ostrel::utils::tasks::Start("stdout output", [output] { output->Run(); }));
   }
   if (conf_.OpenSearch->Enable) {
     if (conf_.OpenSearch->PoolSize < 1) conf_.OpenSearch->PoolSize = cores_;
     NotBuilt("opensearch");
   }
 
-  writerPool pool(WriterPoolSize(*conf_.Self, cores_), recordStreamIn_, outputStreams_);
-  pool.Run();
+  const int64_t size = WriterPoolSize(*conf_.Self, cores_);
+  if (conf_.Self->WriterPoolSize > kMaxWriters) {
+    logger::L().Warn("Outputs: NV_RUZU_OUTPUT_WRITER_POOL_SIZE is above the most writers; " +
+                     std::to_string(kMaxWriters) + " writers are started");
+  }
+  writers_ = std::make_unique<writerPool>(size, recordStreamIn_, outputStreams_);
+  writers_->Run();
+}
+
+writerPool::~writerPool() {
+  recordStreamIn_->Close();
+  for (const OutputStream& output : outputStreams_) output.stream->Close();
 }
 
 void writerPool::Run() {
+  tasks_.reserve(tasks_.size() + static_cast<size_t>(std::max<int64_t>(size_, 0)));
   for (int64_t i = 0; i < size_; ++i) {
-    std::thread([w = writer(recordStreamIn_, outputStreams_)]() mutable { w.Run(); }).detach();
+    tasks_.push_back(ostrel::utils::tasks::Start(
+        "writer", [w = writer(recordStreamIn_, outputStreams_)]() mutable { w.Run(); }));
   }
 }
 
 void writer::Run() {
+  using decoder::nflow::RecordBatch;
   logger::L().Info("Writer running");
   const bool copies = outputStreams_.size() >= 2;
   std::vector<bool> gets_copy;
   for (const OutputStream& output : outputStreams_) {
     gets_copy.push_back(copies && ChangesRecords(output.name));
   }
-  while (auto record = recordStreamIn_->Take()) {
+  std::vector<RecordBatch> taken;
+  while (true) {
+    taken.clear();
+    if (recordStreamIn_->TakeBatch(taken, kMaxRecordsPerTake) == 0) return;
+    if (outputStreams_.empty()) continue;
+    // The datagrams' batches become one, each keeping its records' order.
+    auto batch = std::make_shared<RecordBatch>(std::move(taken.front()));
+    for (size_t i = 1; i < taken.size(); ++i) {
+      std::move(taken[i].begin(), taken[i].end(), std::back_inserter(*batch));
+    }
     for (size_t i = 0; i < outputStreams_.size(); ++i) {
-      const bool last = i + 1 == outputStreams_.size();
-      // The last output that shares the record gets the writer's own
-      // reference: the writer needs it no more.
-      decoder::nflow::RecordPtr handed = gets_copy[i]
-                                             ? std::make_shared<decoder::nflow::Record>(
-                                                   ostrel::utils::maputils::Copy(record->get()))
-                                             : (last ? std::move(*record) : *record);
+      decoder::nflow::SharedBatch handed = batch;
+      if (gets_copy[i]) {
+        handed = std::make_shared<RecordBatch>();
+        handed->reserve(batch->size());
+        for (const auto& record : *batch) {
+          handed->push_back(ostrel::utils::maputils::Copy(record));
+        }
+      }
       if (!outputStreams_[i].stream->Put(std::move(handed))) return;
     }
   }

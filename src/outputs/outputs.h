@@ -8,6 +8,7 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "decoder/nflow/conf.h"
@@ -26,7 +27,10 @@
 
 namespace ostrel::outputs {
 
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordPtr>;
+// The record queue the writers take from: batches weighing their record count.
+using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordBatch>;
+// An output's own queue: the batches the writers hand it.
+using OutputQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::SharedBatch>;
 
 struct SelfConf {
   int64_t WriterPoolSize = 0;  // below 1: half the worker count, rounded up
@@ -52,21 +56,55 @@ std::expected<Conf, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
 // An enabled output's name and its own queue (capacity 0: a put returns once
-// the output has taken the record).
+// the output has taken the batch).
 struct OutputStream {
   std::string name;
-  std::shared_ptr<RecordQueue> stream;
+  std::shared_ptr<OutputQueue> stream;
 };
+
+// The most writers: beyond it more threads only cost memory, and a setting
+// far beyond it would exhaust the system's threads.
+inline constexpr int64_t kMaxWriters = 256;
+// The most records a writer takes from the record queue at once.
+inline constexpr size_t kMaxRecordsPerTake = 1024;
 
 // ceil(cores / 2).
 int64_t HalfCores(int64_t cores);
-// The writer count: WriterPoolSize when at least 1, else ceil(cores / 2).
+// The writer count: WriterPoolSize when at least 1, else ceil(cores / 2);
+// at most kMaxWriters.
 int64_t WriterPoolSize(const SelfConf& conf, int64_t cores);
+
+class writerPool {
+ public:
+  writerPool(int64_t size, std::shared_ptr<RecordQueue> recordStreamIn,
+             std::vector<OutputStream> outputStreams)
+      : size_(size),
+        recordStreamIn_(std::move(recordStreamIn)),
+        outputStreams_(std::move(outputStreams)) {}
+  writerPool(const writerPool&) = delete;
+  writerPool& operator=(const writerPool&) = delete;
+  // Closes the record queue and the outputs' queues and waits for the
+  // writers.
+  ~writerPool();
+
+  // Starts `size` writer tasks and returns.
+  void Run();
+
+ private:
+  int64_t size_;
+  std::shared_ptr<RecordQueue> recordStreamIn_;
+  std::vector<OutputStream> outputStreams_;
+  std::vector<std::jthread> tasks_;
+};
 
 class Outputs {
  public:
   Outputs(int64_t cores, Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
           std::shared_ptr<RecordQueue> recordStreamIn);
+  Outputs(const Outputs&) = delete;
+  Outputs& operator=(const Outputs&) = delete;
+  // Closes every queue it takes from and waits for its tasks.
+  ~Outputs();
 
   // Starts the enabled outputs in the fixed order elasticsearch, kafka,
   // logzio, monitor, riskiq, splunk, cribl, stdout, opensearch, then the
@@ -81,23 +119,8 @@ class Outputs {
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
-};
-
-class writerPool {
- public:
-  writerPool(int64_t size, std::shared_ptr<RecordQueue> recordStreamIn,
-             std::vector<OutputStream> outputStreams)
-      : size_(size),
-        recordStreamIn_(std::move(recordStreamIn)),
-        outputStreams_(std::move(outputStreams)) {}
-
-  // Starts `size` writer tasks and returns.
-  void Run();
-
- private:
-  int64_t size_;
-  std::shared_ptr<RecordQueue> recordStreamIn_;
-  std::vector<OutputStream> outputStreams_;
+  std::vector<std::jthread> tasks_;  // the outputs' own
+  std::unique_ptr<writerPool> writers_;
 };
 
 class writer {
@@ -105,10 +128,11 @@ class writer {
   writer(std::shared_ptr<RecordQueue> recordStreamIn, std::vector<OutputStream> outputStreams)
       : recordStreamIn_(std::move(recordStreamIn)), outputStreams_(std::move(outputStreams)) {}
 
-  // Hands every record to each output in list order, waiting on each; the
-  // outputs that change records get a shallow copy of their own when more
-  // than one output is enabled. Records are dropped when no output is.
-  // Returns once a queue is closed.
+  // Takes what the record queue holds (up to kMaxRecordsPerTake records)
+  // and hands it as one batch to each output in list order, waiting on each;
+  // the outputs that change records get a copy of their own when more than
+  // one output is enabled. Records are dropped when no output is. Returns
+  // once a queue is closed.
   void Run();
 
  private:

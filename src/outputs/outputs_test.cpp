@@ -11,7 +11,8 @@ namespace ostrel::outputs {
 namespace {
 
 using decoder::nflow::Record;
-using decoder::nflow::RecordPtr;
+using decoder::nflow::RecordBatch;
+using decoder::nflow::SharedBatch;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
 using ::testing::ElementsAre;
@@ -22,8 +23,18 @@ using Env = std::map<std::string, std::string>;
 // What one output took, in the order taken across all outputs.
 struct Taken {
   std::string name;
-  RecordPtr record;
+  SharedBatch batch;
 };
+
+// Where a record keeps its entries: moving a record keeps them there, a
+// copy has its own.
+const void* Storage(const Record& record) {
+  return &*record.begin();
+}
+
+RecordBatch Batch(std::initializer_list<Record> records) {
+  return RecordBatch(records);
+}
 
 // Outputs that take their records strictly in turn, one after the other in
 // list order; a writer that skipped ahead would find nobody taking.
@@ -31,7 +42,7 @@ class FakeOutputs {
  public:
   explicit FakeOutputs(const std::vector<std::string>& names) {
     for (size_t o = 0; o < names.size(); ++o) {
-      auto stream = std::make_shared<RecordQueue>(0);
+      auto stream = std::make_shared<OutputQueue>(0);
       streams.push_back({names[o], stream});
       tasks.emplace_back([this, o, n = names.size(), name = names[o], stream] {
         while (true) {
@@ -40,10 +51,10 @@ class FakeOutputs {
             turn_changed.wait(lock, [&] { return stopped || taken.size() % n == o; });
             if (stopped) return;
           }
-          auto record = stream->Take();
-          if (!record) return;
+          auto batch = stream->Take();
+          if (!batch) return;
           std::lock_guard lock(mutex);
-          taken.push_back({name, *record});
+          taken.push_back({name, *batch});
           turn_changed.notify_all();
         }
       });
@@ -84,21 +95,25 @@ TEST_P(CopyTest, ChangingOutputsGetTheirOwnCopyBesideOthers) {
   FakeOutputs outputs(c.outputs);
   auto records = std::make_shared<RecordQueue>(8);
   std::thread task([&] { writer(records, outputs.streams).Run(); });
-  std::vector<RecordPtr> sent;
+  RecordBatch sent;
+  std::vector<const void*> storage;
   for (uint64_t i = 0; i < 3; ++i) {
-    sent.push_back(std::make_shared<Record>(Record{{"ruzu.in.bytes", i}, {"n", i}}));
-    records->Put(sent.back());
+    sent.push_back(Record{{"ruzu.in.bytes", i}, {"n", i}});
   }
-  ASSERT_TRUE(Eventually([&] { return outputs.Snapshot().size() == 3 * c.outputs.size(); }));
+  RecordBatch batch = sent;
+  for (const Record& record : batch) storage.push_back(Storage(record));
+  records->Put(std::move(batch), 3);
+  ASSERT_TRUE(Eventually([&] { return outputs.Snapshot().size() == c.outputs.size(); }));
   records->Close();
   task.join();
   const auto taken = outputs.Snapshot();
-  for (size_t r = 0; r < sent.size(); ++r) {
-    for (size_t o = 0; o < c.outputs.size(); ++o) {
-      const Taken& t = taken[r * c.outputs.size() + o];
-      EXPECT_EQ(t.name, c.outputs[o]) << "record " << r;  // one output after the other
-      EXPECT_EQ(*t.record, *sent[r]);
-      EXPECT_EQ(t.record != sent[r], c.copied[o]) << c.outputs[o];
+  for (size_t o = 0; o < c.outputs.size(); ++o) {
+    const Taken& t = taken[o];
+    EXPECT_EQ(t.name, c.outputs[o]);  // one output after the other
+    ASSERT_EQ(t.batch->size(), sent.size());
+    for (size_t r = 0; r < sent.size(); ++r) {
+      EXPECT_EQ((*t.batch)[r], sent[r]) << c.outputs[o] << " record " << r;
+      EXPECT_EQ(Storage((*t.batch)[r]) != storage[r], c.copied[o]) << c.outputs[o];
     }
   }
 }
@@ -118,23 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Writer, WithNoOutputTakesAndDropsRecords) {
   auto records = std::make_shared<RecordQueue>(16);
-  for (uint64_t i = 0; i < 10; ++i) records->Put(std::make_shared<Record>());
-  writerPool(2, records, {}).Run();
+  for (uint64_t i = 0; i < 10; ++i) records->Put(Batch({Record{{"n", i}}}));
+  writerPool pool(2, records, {});
+  pool.Run();
   EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
-  records->Close();
 }
 
 TEST(Writer, WaitsUntilTheOutputTookTheRecord) {
   auto records = std::make_shared<RecordQueue>(16);
-  auto stream = std::make_shared<RecordQueue>(0);
-  for (uint64_t i = 0; i < 3; ++i) records->Put(std::make_shared<Record>());
+  auto stream = std::make_shared<OutputQueue>(0);
   std::thread task([&] { writer(records, {{"stdout", stream}}).Run(); });
-  // The writer holds the first record until the output takes it.
-  ASSERT_TRUE(Eventually([&] { return records->Size() == 2; }));
+  records->Put(Batch({Record{{"n", uint64_t{0}}}}));
+  // The writer took the first record and holds it until the output takes it.
+  ASSERT_TRUE(Eventually([&] { return records->Size() == 0 && stream->Size() == 1; }));
+  for (uint64_t i = 1; i < 3; ++i) records->Put(Batch({Record{{"n", i}}}));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(records->Size(), 2u);
-  ASSERT_TRUE(stream->Take().has_value());
-  EXPECT_TRUE(Eventually([&] { return records->Size() == 1; }));
+  auto first = stream->Take();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(**first, Batch({Record{{"n", uint64_t{0}}}}));
+  // Only then does it take the next.
+  EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
   records->Close();
   stream->Close();
   task.join();
@@ -145,7 +164,8 @@ TEST(WriterPoolSize, BelowOneIsHalfTheWorkersRoundedUp) {
     int64_t setting, cores, size;
   };
   for (const Case& c : std::vector<Case>{
-           {-3, 5, 3}, {2, 5, 2}, {0, 1, 1}, {0, 3, 2}, {0, 8, 4}, {0, 7, 4}, {9, 1, 9}}) {
+           {-3, 5, 3}, {2, 5, 2}, {0, 1, 1}, {0, 3, 2}, {0, 8, 4}, {0, 7, 4}, {9, 1, 9},
+           {kMaxWriters, 1, kMaxWriters}, {kMaxWriters + 1, 1, kMaxWriters}, {100000, 1, kMaxWriters}}) {
     EXPECT_EQ(WriterPoolSize(SelfConf{c.setting}, c.cores), c.size)
         << c.setting << " with " << c.cores;
   }
@@ -156,11 +176,11 @@ TEST(Outputs, StartsTheRequestedNumberOfWriters) {
   const size_t before = logs.Count({"Writer running"});
   Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
   auto records = std::make_shared<RecordQueue>(4);
-  Outputs(5, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
+  Outputs outputs(5, conf, std::make_shared<const decoder::nflow::Conf>(), records);
+  outputs.Run();
   EXPECT_TRUE(logs.WaitFor({"Writer running"}, before + 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(logs.Count({"Writer running"}), before + 3);
-  records->Close();
 }
 
 TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
@@ -183,7 +203,6 @@ TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
   EXPECT_TRUE(logs.WaitFor({"Monitor Output: running"}));
   // A connector that is not built yet is named instead of waited for.
   EXPECT_EQ(logs.Count({"kafka output is not part of this build"}), 1u);
-  records->Close();
 }
 
 TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {
@@ -194,12 +213,12 @@ TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {
                envconf::MapLookup({{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},
                                    {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "9223372036854775807"}}));
   auto records = std::make_shared<RecordQueue>(4);
-  Outputs(1, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
-  records->Put(std::make_shared<Record>());
+  Outputs outputs(1, conf, std::make_shared<const decoder::nflow::Conf>(), records);
+  outputs.Run();
+  records->Put(Batch({Record{{"n", uint64_t{1}}}}));
   EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(logs.Count({"Monitor Output: decoding rate: "}), before);
-  records->Close();
 }
 
 TEST(Outputs, OpenSearchPoolSizeBelowOneBecomesTheWorkerCount) {
@@ -209,7 +228,6 @@ TEST(Outputs, OpenSearchPoolSizeBelowOneBecomesTheWorkerCount) {
   auto records = std::make_shared<RecordQueue>(4);
   Outputs(6, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
   EXPECT_EQ(conf.OpenSearch->PoolSize, 6);
-  records->Close();
 }
 
 struct LoadCase {

@@ -28,6 +28,12 @@ void UDPAddr::AppendTo(std::string& out) const {
   out.append(digits, end);
 }
 
+size_t UDPAddrHash::operator()(const UDPAddr& address) const {
+  uint64_t h = 0xcbf29ce484222325ULL ^ address.Port;
+  for (uint8_t byte : address.IP.Span()) h = (h ^ byte) * 0x100000001b3ULL;
+  return static_cast<size_t>(h ^ (h >> 32) ^ std::hash<std::string>{}(address.Zone));
+}
+
 std::string UDPAddr::String() const {
   std::string out;
   AppendTo(out);

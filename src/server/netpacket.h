@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "decoder/nflow/record.h"
-#include "utils/queue/queue.h"
+#include "utils/queue/affinity_queue.h"
 
 struct sockaddr;
 
@@ -38,6 +38,12 @@ struct UDPAddr {
   // Reads the text form back ("192.0.2.1:2055", "[2001:db8::1]:9995",
   // "[fe80::1%eth0]:9995"); only numeric addresses are accepted.
   static std::expected<UDPAddr, std::string> Parse(std::string_view text);
+
+  bool operator==(const UDPAddr& other) const = default;
+};
+
+struct UDPAddrHash {
+  size_t operator()(const UDPAddr& address) const;
 };
 
 // One datagram: the sender, exactly the received bytes and their count.
@@ -51,7 +57,14 @@ struct NetPacket {
 // those bytes) with the sender and the count.
 NetPacket NewNetPacket(UDPAddr address, std::span<const uint8_t> buffer, int64_t count);
 
-// The queue between the listeners and the decoder tasks.
-using PacketQueue = utils::queue::BoundedQueue<NetPacket>;
+struct SenderOf {
+  const UDPAddr& operator()(const NetPacket& packet) const { return packet.Address; }
+};
+
+// The queue between the listeners and the decoder tasks, one consumer per
+// decoder task. An exporter's datagrams are decoded one at a time and in
+// arrival order, so none is decoded before the templates that the same
+// exporter sent earlier; different exporters decode in parallel.
+using PacketQueue = utils::queue::AffinityQueue<NetPacket, UDPAddr, SenderOf, UDPAddrHash>;
 
 }  // namespace ostrel::server

@@ -162,6 +162,8 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
   mmsghdr messages[kBatch];
   iovec vectors[kBatch];
   sockaddr_storage senders[kBatch];
+  std::vector<NetPacket> packets;
+  packets.reserve(kBatch);
   std::string sender_text;
 
   while (true) {
@@ -184,26 +186,28 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
       if (error == EINTR) continue;
       return std::unexpected("read udp " + address_ + ": " + ErrnoText(error));
     }
+    packets.clear();
     for (int i = 0; i < received; ++i) {
       const int64_t count = messages[i].msg_len;
       if (count < kMinDatagramBytes) continue;
       auto sender =
           UDPAddr::FromSockaddr(reinterpret_cast<const sockaddr*>(messages[i].msg_hdr.msg_name));
       if (!sender) continue;  // not an IP sender: cannot happen on a UDP socket
-      NetPacket packet = NewNetPacket(
+      packets.push_back(NewNetPacket(
           std::move(*sender),
           {scratch.get() + static_cast<size_t>(i) * kMaxDatagramBytes, static_cast<size_t>(count)},
-          count);
+          count));
       if (logger::Enabled(logger::Level::kDebug)) {
         sender_text.clear();
-        packet.Address.AppendTo(sender_text);
+        packets.back().Address.AppendTo(sender_text);
         logger::L().Debug(
             "UDP Server: received packet",
             {logger::Field::Str("address", sender_text), logger::Field::Int("n_bytes", count)});
       }
-      // A closed queue means the process is exiting.
-      if (!packetStreamOut_->Put(std::move(packet))) return {};
     }
+    // What one receive call brought is queued with one lock. A closed queue
+    // means the process is exiting.
+    if (!packets.empty() && !packetStreamOut_->Put(std::span<NetPacket>(packets))) return {};
   }
 }
 

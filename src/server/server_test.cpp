@@ -185,7 +185,7 @@ TEST_P(IntakeTest, QueuesEveryDatagramOfMoreThan20BytesWhole) {
       (c.family == AF_INET ? "127.0.0.1:" : "[::1]:") + std::to_string(sender.port());
   for (size_t size : c.expected) {
     auto packet =
-        listener.queue->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        testutil::NextPacket(*listener.queue);
     ASSERT_TRUE(packet.has_value()) << "waiting for " << size << " bytes";
     // Which datagram this is: the seed is its position in the sending order.
     const size_t position = std::find(c.sizes.begin(), c.sizes.end(), size) - c.sizes.begin();
@@ -211,7 +211,7 @@ TEST(UDPServer, WaitsWhileThePacketQueueIsFullAndLosesNothing) {
   ASSERT_TRUE(testutil::Eventually([&] { return listener.queue->Size() == 1; }));
   for (int64_t size : {40, 41, 42}) {
     auto packet =
-        listener.queue->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        testutil::NextPacket(*listener.queue);
     ASSERT_TRUE(packet.has_value());
     EXPECT_EQ(packet->NBytes, size);
   }
@@ -228,7 +228,7 @@ TEST(UDPServer, ListensOnAnIPv6WildcardForIPv4SendersToo) {
   ASSERT_TRUE(logs.WaitFor({"UDP Server: running", address}, before + 1));
   LoopbackSocket v4(AF_INET);
   v4.SendTo(port, testutil::Pattern(25));
-  auto packet = queue->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+  auto packet = testutil::NextPacket(*queue);
   ASSERT_TRUE(packet.has_value());
   EXPECT_EQ(packet->Address.String(), "127.0.0.1:" + std::to_string(v4.port()));
   server->Close();

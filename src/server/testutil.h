@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,19 @@
 
 #include "logger/logger.h"
 #include "logger/sink.h"
+#include "server/netpacket.h"
 
 namespace ostrel::server::testutil {
+
+// The next datagram of the packet queue's first consumer, or nothing within
+// five seconds.
+inline std::optional<NetPacket> NextPacket(PacketQueue& queue) {
+  std::vector<NetPacket> out;
+  if (!queue.TakeUntil(0, out, 1, std::chrono::steady_clock::now() + std::chrono::seconds(5))) {
+    return std::nullopt;
+  }
+  return std::move(out.front());
+}
 
 // Every line of the process-wide logger, unsampled, from debug up. The
 // first call installs it for the rest of the test program.

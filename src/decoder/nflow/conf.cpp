@@ -193,6 +193,7 @@ std::expected<Conf, std::string> NewConf(const envconf::LookupFn& lookup) {
   if (!loaded) return std::unexpected(std::move(loaded.error()));
   Conf conf = std::move(*loaded);
   conf.DropFields = makeDropFields(conf.DecoderDropFields);
+  conf.Resolve();
   conf = configureConfSettingsAbsolutePaths(std::move(conf));
   if (auto checked =
           validateMaxmindGeoIP(conf.EnrichMaxmindGeoipEnable, conf.EnrichMaxmindGeoipPath);
@@ -204,6 +205,13 @@ std::expected<Conf, std::string> NewConf(const envconf::LookupFn& lookup) {
     return std::unexpected(std::move(checked.error()));
   }
   return conf;
+}
+
+void Conf::Resolve() {
+  resolved.keep_all = TranslateKeepIDs == "all";
+  resolved.keep_not_none = TranslateKeepIDs != "none";
+  resolved.duration = utils::timeutils::ParseUnit(DurationPrecision);
+  resolved.timestamp = utils::timeutils::ParseUnit(TimestampPrecision);
 }
 
 std::vector<std::string> makeDropFields(std::string_view text) {

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "envconf/envconf.h"
+#include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow {
 
@@ -120,6 +122,20 @@ struct Conf {
   // Made from DecoderDropFields by the loader; enrichment deletes these keys
   // from every record.
   std::vector<std::string> DropFields;
+
+  // The texts above that decoding reads for every record, parsed once: by
+  // NewConf, or by Resolve after a change to them.
+  struct Resolved {
+    bool keep_all = false;       // TranslateKeepIDs is exactly "all"
+    bool keep_not_none = true;   // TranslateKeepIDs is not exactly "none"
+    std::optional<utils::timeutils::Unit> duration = utils::timeutils::Unit::kMs;
+    std::optional<utils::timeutils::Unit> timestamp = utils::timeutils::Unit::kMs;
+  };
+  Resolved resolved;
+
+  // Fills `resolved` from TranslateKeepIDs, DurationPrecision and
+  // TimestampPrecision.
+  void Resolve();
 };
 
 // Loads Conf from the NV_RUZU_DECODER_* variables (or `lookup`, for tests),

@@ -206,6 +206,36 @@ TEST(NflowConf, AcceptsWhatTheRulesAllow) {
   }
 }
 
+
+TEST(NflowConf, ParsesWhatDecodingReadsOnceAtLoad) {
+  using utils::timeutils::Unit;
+  struct Case {
+    Env env;
+    bool keep_all, keep_not_none;
+    std::optional<Unit> duration, timestamp;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, false, true, Unit::kMs, Unit::kMs},
+           {{{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "all"},
+             {"NV_RUZU_DECODER_DURATION_PRECISION", "ns"},
+             {"NV_RUZU_DECODER_TIMESTAMP_PRECISION", "sec"}},
+            true, true, Unit::kNs, Unit::kSec},
+           {{{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "none"}}, false, false, Unit::kMs, Unit::kMs},
+       }) {
+    auto conf = Load(c.env);
+    ASSERT_TRUE(conf.has_value()) << conf.error();
+    EXPECT_EQ(conf->resolved.keep_all, c.keep_all);
+    EXPECT_EQ(conf->resolved.keep_not_none, c.keep_not_none);
+    EXPECT_EQ(conf->resolved.duration, c.duration);
+    EXPECT_EQ(conf->resolved.timestamp, c.timestamp);
+    // A record built in code starts as the defaults are resolved.
+    Conf fresh = *conf;
+    fresh.Resolve();
+    EXPECT_EQ(fresh.resolved.timestamp, conf->resolved.timestamp);
+  }
+  EXPECT_EQ(Conf{}.resolved.timestamp, Unit::kMs);
+  EXPECT_TRUE(Conf{}.resolved.keep_not_none);
+}
 struct PathCase {
   std::string name;
   std::string settings_path;

@@ -106,7 +106,13 @@ class Record {
   std::array<uint64_t, kFilterWords> filter_{};
 };
 
-// Records travel by reference from the decoders to the writers.
-using RecordPtr = std::shared_ptr<Record>;
+// Records in order: those of one datagram as the decoder built them, or
+// those a writer took. Records move through the pipeline's stages a batch at
+// a time.
+using RecordBatch = std::vector<Record>;
+
+// A batch as the writers hand it to the outputs: every output that only
+// reads records shares one.
+using SharedBatch = std::shared_ptr<RecordBatch>;
 
 }  // namespace ostrel::decoder::nflow

@@ -16,12 +16,16 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
 void Monitor::Run(const logger::Logger& log, Ticker ticker) {
   log.Info("Monitor Output: running");
   int64_t count = 0;
+  std::vector<decoder::nflow::SharedBatch> batches;
   while (true) {
     // A steady stream of records must not hold the tick back.
     auto now = Ticker::Clock::now();
     if (now < ticker.Next()) {
-      if (recordStreamIn_->TakeUntil(ticker.Next())) {
-        ++count;
+      batches.clear();
+      if (recordStreamIn_->TakeBatchUntil(batches, SIZE_MAX, ticker.Next()) > 0) {
+        for (const auto& batch : batches) {
+          if (batch) count += static_cast<int64_t>(batch->size());
+        }
         continue;
       }
       now = Ticker::Clock::now();

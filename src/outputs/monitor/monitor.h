@@ -45,14 +45,14 @@ class Ticker {
   Clock::time_point next_;
 };
 
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordPtr>;
+using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::SharedBatch>;
 
 class Monitor {
  public:
   Monitor(int64_t interval, std::shared_ptr<RecordQueue> recordStreamIn)
       : interval_(interval), recordStreamIn_(std::move(recordStreamIn)) {}
 
-  // Counts records and logs "Monitor Output: decoding rate: <n> records/second"
+  // Counts records, a batch at once, and logs "Monitor Output: decoding rate: <n> records/second"
   // through `log` at each tick, n being the count since the previous tick
   // divided by the interval. Returns once the queue is closed.
   void Run(const logger::Logger& log, Ticker ticker);

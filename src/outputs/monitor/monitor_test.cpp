@@ -48,8 +48,11 @@ TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
   // ticker's period; a short period keeps the test quick.
   Ticker ticker(std::chrono::milliseconds(1500));
   std::thread task([&] { Monitor(10, queue).Run(log, ticker); });
-  auto record = std::make_shared<Record>(Record{{"n", uint64_t{1}}});
-  for (int i = 0; i < 95; ++i) ASSERT_TRUE(queue->Put(record));
+  // 95 records in batches of several sizes.
+  for (int size : {1, 40, 4, 50}) {
+    auto batch = std::make_shared<decoder::nflow::RecordBatch>(size, Record{{"n", uint64_t{1}}});
+    ASSERT_TRUE(queue->Put(batch));
+  }
   ASSERT_TRUE(server::testutil::Eventually([&] { return lines->Rates().size() >= 2; }));
   queue->Close();
   task.join();
@@ -69,10 +72,10 @@ TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
                      logger::Options{});
   auto queue = std::make_shared<RecordQueue>(0);
   std::thread task([&] { Monitor(1, queue).Run(log, Ticker(std::chrono::milliseconds(100))); });
-  auto record = std::make_shared<Record>();
+  auto batch = std::make_shared<decoder::nflow::RecordBatch>(1);
   std::atomic<bool> stop = false;
   std::thread feeder([&] {
-    while (!stop && queue->Put(record)) {
+    while (!stop && queue->Put(batch)) {
     }
   });
   EXPECT_TRUE(server::testutil::Eventually([&] { return lines->Rates().size() >= 3; }));

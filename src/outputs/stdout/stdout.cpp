@@ -25,31 +25,50 @@ Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
 
 void Stdout::Run() {
   logger::L().Info("stdout Output: running");
-  while (auto record = recordStreamIn_->Take()) {
-    if (*record) Print(**record);
+  std::vector<decoder::nflow::SharedBatch> batches;
+  pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
+  while (recordStreamIn_->TakeBatch(batches, SIZE_MAX) > 0) {
+    for (const auto& batch : batches) {
+      if (!batch) continue;
+      for (const decoder::nflow::Record& record : *batch) {
+        Append(record);
+        if (pending_.size() >= kFlushBytes) Flush();
+      }
+    }
+    batches.clear();
+    if (recordStreamIn_->Size() == 0) Flush();
   }
 }
 
 void Stdout::Print(const decoder::nflow::Record& record) {
-  document_.clear();
-  auto encoded = encoder_.Append(document_, record, encoding_);
-  if (!encoded) {
-    if (encoded.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
-      logger::L().Error("stdout Output: failed to convert record from dot map to nested map",
-                        {logger::Field::Str("code", "stdout/dot-map-to-nest-failure"),
-                         logger::Field::Str("reason", encoded.error().text)});
-    } else {
-      logger::L().Error("stdout Output: failed to encode record to json",
-                        {logger::Field::Str("code", "stdout/json-encoding-failure"),
-                         logger::Field::Str("reason", encoded.error().text)});
-    }
-    return;
-  }
-  if (writer_) {
-    writer_(document_);
+  Append(record);
+  Flush();
+}
+
+void Stdout::Append(const decoder::nflow::Record& record) {
+  const size_t start = pending_.size();
+  auto encoded = encoder_.Append(pending_, record, encoding_);
+  if (encoded) return;
+  pending_.resize(start);
+  if (encoded.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
+    logger::L().Error("stdout Output: failed to convert record from dot map to nested map",
+                      {logger::Field::Str("code", "stdout/dot-map-to-nest-failure"),
+                       logger::Field::Str("reason", encoded.error().text)});
   } else {
-    logger::WriteStdout(document_);
+    logger::L().Error("stdout Output: failed to encode record to json",
+                      {logger::Field::Str("code", "stdout/json-encoding-failure"),
+                       logger::Field::Str("reason", encoded.error().text)});
   }
+}
+
+void Stdout::Flush() {
+  if (pending_.empty()) return;
+  if (writer_) {
+    writer_(pending_);
+  } else {
+    logger::WriteStdout(pending_);
+  }
+  pending_.clear();
 }
 
 }  // namespace ostrel::outputs::stdout

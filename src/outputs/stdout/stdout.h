@@ -24,18 +24,25 @@ struct Conf {
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordPtr>;
+using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::SharedBatch>;
+
+// Encoded documents are written together once this many bytes wait, or
+// sooner when no batch is waiting.
+inline constexpr size_t kFlushBytes = 1 << 20;
 
 class Stdout {
  public:
-  // `writer` receives each document whole; empty: standard output, shared
-  // with the log lines.
+  // `writer` receives whole documents, one or several at a time; empty:
+  // standard output, shared with the log lines, which never fall inside a
+  // document.
   Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
          logger::Writer writer = {});
 
-  // Prints records until the queue is closed.
+  // Prints records until the queue is closed. The documents of what one
+  // take yields are written at once.
   void Run();
-  // Prints one record; a record that has no JSON form is logged and skipped.
+  // Prints one record now; a record that has no JSON form is logged and
+  // skipped.
   void Print(const decoder::nflow::Record& record);
 
  private:
@@ -44,7 +51,11 @@ class Stdout {
   logger::Writer writer_;
   utils::jsonenc::Format encoding_;
   utils::jsonenc::RecordEncoder encoder_;
-  std::string document_;
+  // Encodes `record` behind what waits to be written.
+  void Append(const decoder::nflow::Record& record);
+  void Flush();
+
+  std::string pending_;  // whole documents not yet written
 };
 
 }  // namespace ostrel::outputs::stdout

@@ -81,18 +81,69 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Stdout, PrintsEveryRecordOfItsQueueInOrder) {
   auto queue = std::make_shared<RecordQueue>(0);
   std::mutex mutex;
-  std::vector<std::string> written;
-  auto output = std::make_shared<Stdout>("json", queue, [&](std::string_view document) {
+  std::string written;
+  auto output = std::make_shared<Stdout>("json", queue, [&](std::string_view documents) {
     std::lock_guard lock(mutex);
-    written.emplace_back(document);
+    written += documents;
   });
   std::thread task([output] { output->Run(); });
   for (uint64_t i = 0; i < 3; ++i) {
-    ASSERT_TRUE(queue->Put(std::make_shared<Record>(Record{{"n", i}})));
+    auto batch = std::make_shared<decoder::nflow::RecordBatch>();
+    batch->push_back(Record{{"n", i}});
+    if (i == 1) batch->push_back(Record{{"n", uint64_t{10}}});
+    ASSERT_TRUE(queue->Put(batch));
   }
   queue->Close();
   task.join();
-  EXPECT_EQ(written, (std::vector<std::string>{"{\"n\":0}\n", "{\"n\":1}\n", "{\"n\":2}\n"}));
+  EXPECT_EQ(written, "{\"n\":0}\n{\"n\":1}\n{\"n\":10}\n{\"n\":2}\n");
+}
+
+TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::mutex mutex;
+  std::vector<std::string> writes;
+  auto output = std::make_shared<Stdout>("json", queue, [&](std::string_view documents) {
+    std::lock_guard lock(mutex);
+    writes.emplace_back(documents);
+  });
+  std::thread task([output] { output->Run(); });
+  // A lone batch is written at once, not held back to fill the buffer.
+  auto batch = std::make_shared<decoder::nflow::RecordBatch>();
+  batch->push_back(Record{{"n", uint64_t{1}}});
+  batch->push_back(Record{{"x", std::nan("")}});  // has no JSON form: skipped whole
+  batch->push_back(Record{{"n", uint64_t{2}}});
+  ASSERT_TRUE(queue->Put(batch));
+  ASSERT_TRUE(server::testutil::Eventually([&] {
+    std::lock_guard lock(mutex);
+    return !writes.empty();
+  }));
+  queue->Close();
+  task.join();
+  EXPECT_EQ(writes, (std::vector<std::string>{"{\"n\":1}\n{\"n\":2}\n"}));
+}
+
+TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::vector<size_t> sizes;
+  std::string written;
+  auto output = std::make_shared<Stdout>("json", queue, [&](std::string_view documents) {
+    sizes.push_back(documents.size());
+    written += documents;
+  });
+  std::thread task([output] { output->Run(); });
+  const std::string text(1000, 'a');
+  auto batch = std::make_shared<decoder::nflow::RecordBatch>();
+  for (int i = 0; i < 3000; ++i) batch->push_back(Record{{"t", text}});
+  ASSERT_TRUE(queue->Put(batch));
+  queue->Close();
+  task.join();
+  const std::string document = "{\"t\":\"" + text + "\"}\n";
+  ASSERT_EQ(written.size(), 3000 * document.size());
+  ASSERT_GE(sizes.size(), 2u);
+  for (size_t size : sizes) {
+    EXPECT_EQ(size % document.size(), 0u);  // whole documents only
+    EXPECT_LT(size, kFlushBytes + document.size());
+  }
 }
 
 struct ConfCase {

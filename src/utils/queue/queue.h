@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace ostrel::utils::queue {
 
@@ -55,11 +56,17 @@ inline const std::shared_ptr<HandOverWaiter>& ThisThreadsWaiter() {
 
 // A bounded first-in-first-out queue joining two stages of the pipeline.
 //
-// Put blocks while the queue holds `capacity` items. With capacity 0 the queue
-// is a hand-over: Put returns only once a taker has the item. Any number of
-// hand-over Puts may wait at once, each with its own item; takers get the
-// items in the order they were put, and each Put is woken alone when its own
-// item is taken.
+// Every item has a weight, 1 unless the Put says otherwise: a batch of
+// records weighs its record count, so the capacity keeps counting records
+// while a whole batch moves with one lock and one wake-up. Put blocks while
+// the queued weight and the item's would exceed `capacity`; an item heavier
+// than the capacity is let in alone, once the queue is empty, so it cannot
+// wait for ever.
+//
+// With capacity 0 the queue is a hand-over: Put returns only once a taker
+// has the item. Any number of hand-over Puts may wait at once, each with its
+// own item; takers get the items in the order they were put, and each Put is
+// woken alone when its own item is taken.
 //
 // Close wakes every waiter: later Puts and Puts still blocked return false,
 // Takes return what is still queued and then nothing. On a hand-over queue
@@ -67,8 +74,8 @@ inline const std::shared_ptr<HandOverWaiter>& ThisThreadsWaiter() {
 // returns true exactly when a taker got its item, and an item whose Put
 // returned false is never taken. Closing twice is harmless.
 //
-// A hand-over Put is woken after the lock is released, so it does not run
-// into the lock still held by the taker that woke it.
+// A stage is woken only when it sleeps: a Put signals a taker only while
+// one waits, a take signals a putter only while one waits.
 template <typename T>
 class BoundedQueue {
  public:
@@ -78,16 +85,17 @@ class BoundedQueue {
 
   // Returns false when the queue was closed before the item was accepted
   // (for a hand-over queue: before a taker had it).
-  bool Put(T item) {
+  bool Put(T item, size_t weight = 1) {
     if (capacity_ == 0) return HandOver(std::move(item));
     std::unique_lock lock(mutex_);
-    if (!closed_ && items_.size() >= capacity_) {
+    if (!closed_ && !Fits(weight)) {
       ++waiting_putters_;
-      not_full_.wait(lock, [&] { return closed_ || items_.size() < capacity_; });
+      not_full_.wait(lock, [&] { return closed_ || Fits(weight); });
       --waiting_putters_;
     }
     if (closed_) return false;
-    items_.push_back(std::move(item));
+    items_.push_back({std::move(item), weight});
+    weight_ += weight;
     // Woken under the lock: measured faster than after it with many takers.
     if (waiting_takers_ > 0) not_empty_.notify_one();
     return true;
@@ -95,37 +103,73 @@ class BoundedQueue {
 
   // Waits for the next item; nothing once the queue is closed and drained.
   std::optional<T> Take() {
-    Popped popped;
-    {
-      std::unique_lock lock(mutex_);
-      if (!closed_ && items_.empty()) {
-        ++waiting_takers_;
-        not_empty_.wait(lock, [&] { return closed_ || !items_.empty(); });
-        --waiting_takers_;
-      }
-      PopLocked(popped);
-    }
-    return Finish(popped);
+    std::vector<T> out;
+    if (!TakeBatch(out, 1)) return std::nullopt;
+    return std::move(out.front());
   }
 
   // Like Take, but gives up at `deadline`.
   template <typename Clock, typename Duration>
   std::optional<T> TakeUntil(std::chrono::time_point<Clock, Duration> deadline) {
-    Popped popped;
+    std::vector<T> out;
+    if (!TakeBatchUntil(out, 1, deadline)) return std::nullopt;
+    return std::move(out.front());
+  }
+
+  // Waits for items and appends to `out` every queued item, in order, while
+  // their weight stays within `max_weight` (always at least one item).
+  // Returns the number of items taken: 0 only once the queue is closed and
+  // drained.
+  size_t TakeBatch(std::vector<T>& out, size_t max_weight) {
+    return TakeBatchUntil(out, max_weight, std::chrono::steady_clock::time_point::max());
+  }
+
+  // Like TakeBatch, but gives up at `deadline`; 0 then too.
+  template <typename Clock, typename Duration>
+  size_t TakeBatchUntil(std::vector<T>& out, size_t max_weight,
+                        std::chrono::time_point<Clock, Duration> deadline) {
+    std::vector<std::shared_ptr<detail::HandOverWaiter>> settled;
+    size_t taken = 0;
     {
       std::unique_lock lock(mutex_);
       if (!closed_ && items_.empty()) {
         ++waiting_takers_;
-        not_empty_.wait_until(lock, deadline, [&] { return closed_ || !items_.empty(); });
+        if (deadline == std::chrono::time_point<Clock, Duration>::max()) {
+          not_empty_.wait(lock, [&] { return closed_ || !items_.empty(); });
+        } else {
+          not_empty_.wait_until(lock, deadline, [&] { return closed_ || !items_.empty(); });
+        }
         --waiting_takers_;
       }
-      PopLocked(popped);
+      size_t weight = 0;
+      while (!items_.empty() && (taken == 0 || weight + items_.front().weight <= max_weight)) {
+        weight += items_.front().weight;
+        out.push_back(std::move(items_.front().item));
+        items_.pop_front();
+        if (capacity_ == 0) {
+          settled.push_back(std::move(putters_.front()));
+          putters_.pop_front();
+        }
+        ++taken;
+      }
+      weight_ -= weight;
+      if (taken > 0 && waiting_putters_ > 0) {
+        // A batch may make room for several waiting puts at once.
+        if (taken > 1 || waiting_putters_ > 1) {
+          not_full_.notify_all();
+        } else {
+          not_full_.notify_one();
+        }
+      }
     }
-    return Finish(popped);
+    // Hand-over puts are woken after the lock is released, so they do not
+    // run into the lock still held by the taker that woke them.
+    for (auto& putter : settled) putter->Settle(detail::HandOverWaiter::kTaken);
+    return taken;
   }
 
   void Close() {
-    std::deque<T> withdrawn;
+    std::deque<Entry> withdrawn;
     std::deque<std::shared_ptr<detail::HandOverWaiter>> putters;
     {
       std::lock_guard lock(mutex_);
@@ -135,6 +179,7 @@ class BoundedQueue {
       if (capacity_ == 0) {
         withdrawn.swap(items_);
         putters.swap(putters_);
+        weight_ = 0;
       }
     }
     not_full_.notify_all();
@@ -150,13 +195,20 @@ class BoundedQueue {
     return items_.size();
   }
 
+  // The weight of the queued items.
+  size_t Weight() const {
+    std::lock_guard lock(mutex_);
+    return weight_;
+  }
+
  private:
-  // What a take found, and the hand-over Put to wake once the lock is
-  // released.
-  struct Popped {
-    std::optional<T> item;
-    std::shared_ptr<detail::HandOverWaiter> putter;  // hand-over only
+  struct Entry {
+    T item;
+    size_t weight;
   };
+
+  // Requires mutex_.
+  bool Fits(size_t weight) const { return weight_ == 0 || weight_ + weight <= capacity_; }
 
   bool HandOver(T item) {
     const auto& waiter = detail::ThisThreadsWaiter();
@@ -164,38 +216,24 @@ class BoundedQueue {
       std::lock_guard lock(mutex_);
       if (closed_) return false;
       waiter->Reset();
-      items_.push_back(std::move(item));
+      items_.push_back({std::move(item), 1});
+      ++weight_;
       putters_.push_back(waiter);
       if (waiting_takers_ > 0) not_empty_.notify_one();
     }
     return waiter->Wait() == detail::HandOverWaiter::kTaken;
   }
 
-  void PopLocked(Popped& popped) {
-    if (items_.empty()) return;
-    popped.item.emplace(std::move(items_.front()));
-    items_.pop_front();
-    if (capacity_ == 0) {
-      popped.putter = std::move(putters_.front());
-      putters_.pop_front();
-    }
-    if (waiting_putters_ > 0) not_full_.notify_one();
-  }
-
-  std::optional<T> Finish(Popped& popped) {
-    if (popped.putter) popped.putter->Settle(detail::HandOverWaiter::kTaken);
-    return std::move(popped.item);
-  }
-
   const size_t capacity_;
   mutable std::mutex mutex_;  // guards everything below
   std::condition_variable not_full_;
   std::condition_variable not_empty_;
-  std::deque<T> items_;
+  std::deque<Entry> items_;
   // Hand-over only: the waiting Put of each item of items_, in the same order.
   std::deque<std::shared_ptr<detail::HandOverWaiter>> putters_;
+  size_t weight_ = 0;           // of items_
   size_t waiting_putters_ = 0;  // blocked in Put on a full queue
-  size_t waiting_takers_ = 0;   // blocked in Take or TakeUntil
+  size_t waiting_takers_ = 0;   // blocked in a take
   bool closed_ = false;
 };
 

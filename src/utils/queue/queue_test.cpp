@@ -1,9 +1,13 @@
 #include "utils/queue/queue.h"
+#include "utils/queue/affinity_queue.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <map>
+#include <mutex>
+#include <span>
 #include <memory>
 #include <set>
 #include <string>
@@ -262,6 +266,194 @@ TEST(BoundedQueue, TakeUntilGivesUpAtDeadline) {
   EXPECT_EQ(queue.TakeUntil(std::chrono::steady_clock::now() + 10ms), std::nullopt);
   queue.Put(4);
   EXPECT_EQ(queue.TakeUntil(std::chrono::steady_clock::now() + 10ms), 4);
+}
+
+TEST(BoundedQueue, TakeBatchTakesWhatIsQueuedWithinItsWeight) {
+  struct Case {
+    std::vector<size_t> weights;  // of the items put, in order
+    size_t max_weight;
+    size_t taken;  // items the first take gets
+  };
+  for (const Case& c : std::vector<Case>{
+           {{1, 1, 1}, 10, 3},
+           {{4, 4, 4}, 8, 2},
+           {{4, 4, 4}, 7, 1},
+           {{9, 1}, 3, 1},  // at least one, however heavy
+       }) {
+    BoundedQueue<int> queue(100);
+    for (size_t i = 0; i < c.weights.size(); ++i) {
+      queue.Put(static_cast<int>(i), c.weights[i]);
+    }
+    std::vector<int> out = {-1};
+    EXPECT_EQ(queue.TakeBatch(out, c.max_weight), c.taken);
+    ASSERT_EQ(out.size(), c.taken + 1);  // appended behind what was there
+    for (size_t i = 0; i < c.taken; ++i) EXPECT_EQ(out[i + 1], static_cast<int>(i));
+    size_t left = 0;
+    for (size_t i = c.taken; i < c.weights.size(); ++i) left += c.weights[i];
+    EXPECT_EQ(queue.Weight(), left);
+  }
+}
+
+TEST(BoundedQueue, CapacityCountsWeightAndLetsAHeavyItemInAlone) {
+  BoundedQueue<int> queue(10);
+  ASSERT_TRUE(queue.Put(1, 6));
+  std::promise<bool> second;
+  std::thread putter([&] { second.set_value(queue.Put(2, 6)); });
+  auto result = second.get_future();
+  EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout);  // 12 > 10
+  EXPECT_EQ(queue.Take(), 1);
+  EXPECT_TRUE(result.get());
+  putter.join();
+  // Heavier than the whole capacity: waits for an empty queue, then goes in.
+  std::thread heavy([&] { EXPECT_TRUE(queue.Put(3, 50)); });
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(queue.Size(), 1u);
+  EXPECT_EQ(queue.Take(), 2);
+  heavy.join();
+  EXPECT_EQ(queue.Weight(), 50u);
+  EXPECT_EQ(queue.Take(), 3);
+}
+
+TEST(BoundedQueue, HandOverBatchSettlesEveryPutTaken) {
+  BoundedQueue<int> queue(0);
+  auto putters = StartWaitingPuts(queue, 3);
+  std::vector<int> out;
+  EXPECT_EQ(queue.TakeBatch(out, 2), 2u);
+  EXPECT_EQ(out, (std::vector<int>{0, 1}));
+  EXPECT_EQ(putters[0]->Result(), true);
+  EXPECT_EQ(putters[1]->Result(), true);
+  EXPECT_FALSE(putters[2]->Returned());
+  queue.Close();
+  EXPECT_EQ(putters[2]->Result(), false);
+}
+
+TEST(BoundedQueue, TakeBatchUntilGivesUpAtDeadline) {
+  BoundedQueue<int> queue(2);
+  std::vector<int> out;
+  EXPECT_EQ(queue.TakeBatchUntil(out, 5, std::chrono::steady_clock::now() + 10ms), 0u);
+  EXPECT_TRUE(out.empty());
+}
+
+// Items are the pair (key, sequence).
+struct KeyOfItem {
+  int operator()(const std::pair<int, int>& item) const { return item.first; }
+};
+using Affinity = AffinityQueue<std::pair<int, int>, int, KeyOfItem>;
+
+TEST(AffinityQueue, AKeyStaysWithItsConsumerUntilItsItemsAreReleased) {
+  Affinity queue(100, 2);
+  using Items = std::vector<std::pair<int, int>>;
+  const auto soon = [] { return std::chrono::steady_clock::now() + 20ms; };
+  ASSERT_TRUE(queue.Put({7, 0}));
+  ASSERT_TRUE(queue.Put({7, 1}));
+  Items out;
+  // Key 7 went to consumer 0: consumer 1 gets none of it.
+  EXPECT_FALSE(queue.TakeUntil(1, out, 1, soon()));
+  ASSERT_TRUE(queue.TakeUntil(0, out, 1, soon()));
+  EXPECT_EQ(out, (Items{{7, 0}}));
+  // While {7, 0} is in work, its successor waits for the same consumer.
+  EXPECT_FALSE(queue.TakeUntil(1, out, 1, soon()));
+  ASSERT_TRUE(queue.Put({7, 2}));
+  out.clear();
+  ASSERT_TRUE(queue.TakeUntil(0, out, 5, soon()));  // releases {7, 0}
+  EXPECT_EQ(out, (Items{{7, 1}, {7, 2}}));
+  // Once everything of key 7 is released, its next item may go elsewhere.
+  EXPECT_FALSE(queue.TakeUntil(0, out, 5, soon()));
+  EXPECT_EQ(queue.Keys(), 0u);
+  ASSERT_TRUE(queue.Put({7, 3}));
+  out.clear();
+  EXPECT_TRUE(queue.TakeUntil(1, out, 5, soon()));
+  EXPECT_EQ(out, (Items{{7, 3}}));
+}
+
+TEST(AffinityQueue, ItemsOfOneKeyKeepTheirOrderAcrossManyConsumers) {
+  constexpr int kKeys = 6;
+  constexpr int kItems = 3000;
+  constexpr size_t kConsumers = 4;
+  Affinity queue(64, kConsumers);
+  std::mutex mutex;  // guards the three below
+  std::map<int, std::vector<int>> seen;
+  std::map<int, size_t> worked_by;  // key -> consumer now working on it
+  int overlaps = 0;
+  std::vector<std::thread> consumers;
+  for (size_t c = 0; c < kConsumers; ++c) {
+    consumers.emplace_back([&, c] {
+      std::vector<std::pair<int, int>> batch;
+      while (true) {
+        {
+          // Done with the last batch: the next Take releases it.
+          std::lock_guard lock(mutex);
+          for (const auto& item : batch) worked_by.erase(item.first);
+        }
+        batch.clear();
+        if (!queue.Take(c, batch, 3)) return;
+        {
+          std::lock_guard lock(mutex);
+          for (const auto& [key, sequence] : batch) {
+            auto [it, fresh] = worked_by.emplace(key, c);
+            if (!fresh && it->second != c) ++overlaps;
+            seen[key].push_back(sequence);
+          }
+        }
+        std::this_thread::yield();  // the work
+      }
+    });
+  }
+  std::vector<std::pair<int, int>> items;
+  for (int i = 0; i < kItems; ++i) items.push_back({i % kKeys, i / kKeys});
+  for (size_t at = 0; at < items.size(); at += 7) {
+    const size_t n = std::min<size_t>(7, items.size() - at);
+    ASSERT_TRUE(queue.Put(std::span(items).subspan(at, n)));
+  }
+  ASSERT_TRUE(WaitUntil([&] {
+    std::lock_guard lock(mutex);
+    size_t total = 0;
+    for (const auto& [key, list] : seen) total += list.size();
+    return total == items.size();
+  }));
+  queue.Close();
+  for (auto& consumer : consumers) consumer.join();
+  for (const auto& [key, list] : seen) {
+    for (size_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[i], static_cast<int>(i)) << key;
+  }
+  EXPECT_EQ(overlaps, 0);
+  EXPECT_EQ(queue.Keys(), 0u);  // nothing queued or in work holds a key
+}
+
+TEST(AffinityQueue, CapacityCountsQueuedItemsAndCloseEndsEveryone) {
+  Affinity queue(2, 1);
+  std::vector<std::pair<int, int>> items = {{1, 0}, {2, 0}, {3, 0}};
+  std::promise<bool> put;
+  std::thread putter([&] { put.set_value(queue.Put(std::span(items))); });
+  auto result = put.get_future();
+  EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout);
+  EXPECT_EQ(queue.Size(), 2u);
+  std::vector<std::pair<int, int>> out;
+  ASSERT_TRUE(queue.Take(0, out, 1));  // room for the third
+  EXPECT_TRUE(result.get());
+  putter.join();
+  EXPECT_EQ(queue.Keys(), 3u);  // one in work, two queued
+  queue.Close();
+  EXPECT_FALSE(queue.Put({4, 0}));
+  out.clear();
+  ASSERT_TRUE(queue.Take(0, out, 10));  // what is left is still taken
+  EXPECT_EQ(out.size(), 2u);
+  EXPECT_FALSE(queue.Take(0, out, 10));
+  EXPECT_EQ(queue.Keys(), 0u);
+}
+
+TEST(AffinityQueue, NewKeysGoToTheLeastBusyConsumer) {
+  Affinity queue(100, 3);
+  std::vector<std::pair<int, int>> items = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}};
+  ASSERT_TRUE(queue.Put(std::span(items)));
+  std::vector<size_t> got(3);
+  for (size_t c = 0; c < 3; ++c) {
+    std::vector<std::pair<int, int>> out;
+    queue.TakeUntil(c, out, 10, std::chrono::steady_clock::now() + 10ms);
+    got[c] = out.size();
+  }
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<size_t>{1, 1, 3}));  // keys 2 and 3 avoid key 1's consumer
 }
 
 }  // namespace

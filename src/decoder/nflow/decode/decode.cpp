@@ -13,7 +13,7 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using VersionDecoder = std::vector<RecordPtr> (*)(Cursor&, Record, const Conf&,
+using VersionDecoder = RecordBatch (*)(Cursor&, Record, const Conf&,
                                                   const cached::Components&);
 
 struct Version {
@@ -64,7 +64,7 @@ void WarnNotRecognized(const char* what, uint16_t version) {
 
 }  // namespace
 
-std::vector<RecordPtr> Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
+RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
                               const Conf& conf, const cached::Components& components) {
   Cursor cursor(buffer);
   // The listener passes on only datagrams of more than 20 bytes, so the
@@ -100,7 +100,7 @@ std::vector<RecordPtr> Decode(std::span<const uint8_t> buffer, const server::UDP
   base.Set(
       "ruzu.collect.timestamp",
       utils::timeutils::TimeTicksConv(static_cast<uint64_t>(seconds), utils::timeutils::Unit::kSec,
-                                      utils::timeutils::ParseUnit(conf.TimestampPrecision)));
+                                      conf.resolved.timestamp));
   base.Set("ruzu.export.type", std::string(version->type));
   base.Set("ruzu.export.version.ver", std::string(version->ver));
   base.Set("ruzu.export.version.name", std::string(version->name));

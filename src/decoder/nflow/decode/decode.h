@@ -21,7 +21,7 @@ namespace ostrel::decoder::nflow::decode {
 // is not decoded gives no record and a warning. Problems further in the
 // datagram are logged by the version decoder, which returns the records it
 // finished.
-std::vector<RecordPtr> Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
+RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
                               const Conf& conf, const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -28,7 +28,7 @@ server::UDPAddr Sender(std::vector<uint8_t> ip, uint16_t port) {
 
 const server::UDPAddr kV4Sender = Sender({192, 0, 2, 7}, 2055);
 
-std::vector<RecordPtr> DecodeOne(std::vector<uint8_t> datagram, const Conf& conf = Conf{},
+RecordBatch DecodeOne(std::vector<uint8_t> datagram, const Conf& conf = Conf{},
                                  const server::UDPAddr& sender = kV4Sender) {
   return Decode(datagram, sender, conf, cached::Components{});
 }
@@ -39,8 +39,8 @@ std::vector<uint8_t> Padded(std::string_view head) {
   return bytes;
 }
 
-std::string Text(const RecordPtr& record, Key key) {
-  const auto* text = record->GetAs<std::string>(key);
+std::string Text(const Record& record, Key key) {
+  const auto* text = record.GetAs<std::string>(key);
   return text ? *text : "<absent>";
 }
 
@@ -57,8 +57,8 @@ TEST(Decode, BaseRecordNamesTheExporter) {
     auto records = DecodeOne(Hex(kV5), Conf{}, Sender(c.ip, 9996));
     ASSERT_EQ(records.size(), 1u) << c.text;
     EXPECT_EQ(Text(records[0], "ruzu.export.ip.addr"), c.text);
-    ASSERT_NE(records[0]->GetAs<uint64_t>("ruzu.export.l4.port.id"), nullptr);
-    EXPECT_EQ(*records[0]->GetAs<uint64_t>("ruzu.export.l4.port.id"), 9996u);
+    ASSERT_NE(records[0].GetAs<uint64_t>("ruzu.export.l4.port.id"), nullptr);
+    EXPECT_EQ(*records[0].GetAs<uint64_t>("ruzu.export.l4.port.id"), 9996u);
     EXPECT_EQ(Text(records[0], "ruzu.export.type"), "netflow");
     EXPECT_EQ(Text(records[0], "ruzu.export.version.ver"), "5");
     EXPECT_EQ(Text(records[0], "ruzu.export.version.name"), "Netflow v5");
@@ -68,8 +68,8 @@ TEST(Decode, BaseRecordNamesTheExporter) {
 TEST(Decode, OnlyVersionFiveSetsTheIpVersion) {
   auto records = DecodeOne(Hex(kV5));
   ASSERT_EQ(records.size(), 1u);
-  ASSERT_NE(records[0]->GetAs<int64_t>("ip.version.ver"), nullptr);
-  EXPECT_EQ(*records[0]->GetAs<int64_t>("ip.version.ver"), 4);
+  ASSERT_NE(records[0].GetAs<int64_t>("ip.version.ver"), nullptr);
+  EXPECT_EQ(*records[0].GetAs<int64_t>("ip.version.ver"), 4);
   EXPECT_EQ(Text(records[0], "ip.version.name"), "IPv4");
 }
 
@@ -86,6 +86,7 @@ TEST(Decode, CollectionTimeIsWholeSecondsInThePrecision) {
                                          {"ns", 1000000000}}) {
     Conf conf;
     conf.TimestampPrecision = c.precision;
+    conf.Resolve();
     const auto now = [] {
       return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
@@ -95,7 +96,7 @@ TEST(Decode, CollectionTimeIsWholeSecondsInThePrecision) {
     auto records = DecodeOne(Hex(kV5), conf);
     const uint64_t after = now();
     ASSERT_EQ(records.size(), 1u);
-    const auto* stamp = records[0]->GetAs<uint64_t>("ruzu.collect.timestamp");
+    const auto* stamp = records[0].GetAs<uint64_t>("ruzu.collect.timestamp");
     ASSERT_NE(stamp, nullptr) << c.precision;
     EXPECT_EQ(*stamp % c.per_second, 0u) << c.precision;
     EXPECT_GE(*stamp / c.per_second, before) << c.precision;

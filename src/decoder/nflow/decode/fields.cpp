@@ -161,6 +161,7 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
     slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich,
                           kind == TransformKind::kSkip ? nullptr : Bind(name, f.Translate)});
   }
+  NoteKeys(slots_.size() + 4);
 }
 
 bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) {

@@ -3,6 +3,7 @@
 // Reading the fields of a header or of a flow record through a record
 // layout.
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -70,9 +71,29 @@ class BoundLayout {
   std::span<const Slot> slots() const { return slots_; }
   int64_t size() const { return size_; }
 
+  // The most record keys that one record of this layout has added to the
+  // base record so far (at first its field count and a few): what to
+  // reserve for the next one, so a record is allocated once.
+  size_t KeysHint() const { return keys_hint_.value.load(std::memory_order_relaxed); }
+  void NoteKeys(size_t keys) const {
+    if (keys > KeysHint()) keys_hint_.value.store(keys, std::memory_order_relaxed);
+  }
+
  private:
+  // Copies with the layout; shared by the decoder tasks that read it.
+  struct Hint {
+    Hint() = default;
+    Hint(const Hint& other) : value(other.value.load(std::memory_order_relaxed)) {}
+    Hint& operator=(const Hint& other) {
+      value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      return *this;
+    }
+    mutable std::atomic<size_t> value = 0;
+  };
+
   std::vector<Slot> slots_;
   int64_t size_ = 0;
+  Hint keys_hint_;
 };
 
 // As decodeRawFields above, into `out` (cleared first, its capacity kept so

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "decoder/enum/enum.h"
+#include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/record.h"
 #include "utils/timeutils/timeutils.h"
@@ -22,13 +23,8 @@ namespace ostrel::decoder::nflow::decode {
 // The most record keys, relative to a field's name, that one handling writes.
 inline constexpr size_t kMaxKeys = 6;
 
-// The settings translation reads, resolved once per Translate call.
-struct TranslateSettings {
-  bool keep_all = false;                            // TranslateKeepIDs is exactly "all"
-  bool keep_not_none = true;                        // TranslateKeepIDs is not exactly "none"
-  std::optional<utils::timeutils::Unit> duration;   // DurationPrecision
-  std::optional<utils::timeutils::Unit> timestamp;  // TimestampPrecision
-};
+// The settings translation reads, parsed once with the decoder settings.
+using TranslateSettings = Conf::Resolved;
 
 // Which settings keep a code under name + ".id" beside its label.
 enum class Gate : uint8_t {

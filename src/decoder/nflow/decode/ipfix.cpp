@@ -51,7 +51,7 @@ class Ipfix {
         exporter_(ExporterText(base)),
         log_("000a", buffer.Rest(), exporter_) {}
 
-  std::vector<RecordPtr> Run();
+  RecordBatch Run();
 
  private:
   static std::string ExporterText(const Record& base) {
@@ -78,13 +78,13 @@ class Ipfix {
   uint64_t port_ = 0;
   uint64_t domain_ = 0;
 
-  std::vector<RecordPtr> records_;
+  RecordBatch records_;
   RawFields raw_;
   RawFields option_raw_;
   RawFields fields_;
 };
 
-std::vector<RecordPtr> Ipfix::Run() {
+RecordBatch Ipfix::Run() {
   if (buffer_.Remaining() < kHeaderSize) {
     if (logger::Enabled(Level::kWarn)) {
       log_.Log(Level::kWarn,
@@ -100,7 +100,7 @@ std::vector<RecordPtr> Ipfix::Run() {
   utils::maputils::UpdateStr(base_, decodeFields(buffer_, templates::IpfixHeader));
   base_.Set(kExportTimestamp,
             TimeTicksConv(UintOf(base_, kExportTimestamp), std::optional<Unit>(Unit::kSec),
-                          utils::timeutils::ParseUnit(conf_.TimestampPrecision)));
+                          conf_.resolved.timestamp));
   port_ = UintOf(base_, "ruzu.export.l4.port.id");
   domain_ = UintOf(base_, kObservDomain);
 
@@ -217,8 +217,8 @@ void Ipfix::Data(Cursor& body, uint16_t id) {
       // processed all the same.
       decodeRawFields(body, plan.scope, raw_);
       decodeRawFields(body, plan.option, option_raw_);
-      if (RecordPtr options = IpfixOptions(raw_, option_raw_, id, base_, conf_, components_)) {
-        records_.push_back(std::move(options));
+      if (auto options = IpfixOptions(raw_, option_raw_, id, base_, conf_, components_)) {
+        records_.push_back(std::move(*options));
       }
     }
     return;
@@ -234,23 +234,23 @@ void Ipfix::Data(Cursor& body, uint16_t id) {
 }
 
 void Ipfix::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
-  auto record = std::make_shared<Record>();
-  record->reserve(base_.size() + kFlowKeys);
-  *record = base_;
+  Record& record = records_.emplace_back();
+  record.reserve(base_.size() + plan.all.KeysHint());
+  record = base_;  // keeps the reserved capacity
 
   decodeRawFields(body, plan.all, raw_);
   fields_.clear();
   fields_.push_back(TemplateIdField(id));
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
-  Translate(*record, fields_, conf_, components_);
-  Enrich(*record, fields_, conf_, components_);
-  records_.push_back(std::move(record));
+  Translate(record, fields_, conf_, components_);
+  Enrich(record, fields_, conf_, components_);
+  plan.all.NoteKeys(record.size() - base_.size());
 }
 
 }  // namespace
 
-std::vector<RecordPtr> ipfix(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch ipfix(Cursor& buffer, Record base, const Conf& conf,
                              const cached::Components& components) {
   return Ipfix(buffer, base, conf, components).Run();
 }

@@ -55,7 +55,7 @@ TEST_P(IpfixPadding, EnterpriseAndVariableLengthElements) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_TRUE(LogCapture::Get().Take().empty());
 
-  const RecordPtr& r = records[0];
+  const Record& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 256u);
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.src.ip.addr"), IPAddr::V4(10, 0, 0, 1));
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.dst.ip.addr"), IPAddr::V4(10, 0, 0, 2));
@@ -69,7 +69,7 @@ TEST_P(IpfixPadding, EnterpriseAndVariableLengthElements) {
   EXPECT_EQ(U(r, "ruzu.seq_num"), 100u);
   EXPECT_EQ(U(r, "ruzu.meter.observ.domain.id"), 7u);
   EXPECT_EQ(S(r, "ruzu.export.version.name"), "IPFIX");
-  EXPECT_FALSE(r->Contains("ruzu.start.timestamp"));
+  EXPECT_FALSE(r.Contains("ruzu.start.timestamp"));
 
   EXPECT_EQ(*Get<IPAddr>(records[1], "ruzu.src.ip.addr"), IPAddr::V4(10, 0, 0, 3));
   EXPECT_EQ(S(records[1], "l4.proto.name"), ProtoName(17));
@@ -92,7 +92,7 @@ TEST(Ipfix, EnterpriseBitSelectsTheEnterprise) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "cisco.fw.sess_limit"), 100u);
   // The base and header keys, the template id and the session limit.
-  EXPECT_EQ(records[0]->size(), 11u);
+  EXPECT_EQ(records[0].size(), 11u);
 }
 
 TEST(Ipfix, DataBeforeItsTemplateWaitsForIt) {
@@ -209,7 +209,7 @@ TEST(Ipfix, TemplateWithoutFieldsAmongOthers) {
   const auto records = DecodeDatagram(datagram, components);
   ASSERT_EQ(records.size(), 102u);
   EXPECT_EQ(U(records[99], "ruzu.template.id"), 259u);
-  EXPECT_EQ(records[99]->size(), 10u);  // base and header keys, template id
+  EXPECT_EQ(records[99].size(), 10u);  // base and header keys, template id
   EXPECT_EQ(U(records[101], "ruzu.src.l4.port.id"), 2u);
   EXPECT_EQ(
       LogCapture::Get().Take(),
@@ -246,9 +246,9 @@ TEST(Ipfix, UptimesGiveNoTimestamps) {
       Bytes({kHeader, Set(2, "0102 0002 0016 0004 0015 0004"), Set(258, "00000FA0 00002328")}),
       components);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_TRUE(records[0]->Contains("ruzu.start.sysuptime"));
-  EXPECT_FALSE(records[0]->Contains("ruzu.start.timestamp"));
-  EXPECT_FALSE(records[0]->Contains("ruzu.end.timestamp"));
+  EXPECT_TRUE(records[0].Contains("ruzu.start.sysuptime"));
+  EXPECT_FALSE(records[0].Contains("ruzu.start.timestamp"));
+  EXPECT_FALSE(records[0].Contains("ruzu.end.timestamp"));
 }
 
 // A specifier whose enterprise number is cut off by the end of the set.
@@ -267,7 +267,7 @@ TEST(Ipfix, YafBiflow) {
   const auto records = DecodeDatagram(Fixture("ipfix_test_yaf_data45841.dat"), components);
   EXPECT_TRUE(LogCapture::Get().Take().empty());
   ASSERT_EQ(records.size(), 1u);
-  const RecordPtr& r = records[0];
+  const Record& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 45841u);
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.src.ip.addr"), IPAddr::V4(172, 16, 32, 201));
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.dst.ip.addr"), IPAddr::V4(172, 16, 32, 100));

@@ -18,13 +18,13 @@ namespace ostrel::decoder::nflow::decode {
 
 // Fixed-layout NetRuzu: one header, then "netflow.flows" records of one
 // size.
-std::vector<RecordPtr> netflow1(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow1(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components);
-std::vector<RecordPtr> netflow5(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow5(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components);
-std::vector<RecordPtr> netflow6(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow6(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components);
-std::vector<RecordPtr> netflow7(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow7(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -28,9 +28,6 @@ constexpr size_t kHeaderSize = 18;
 // A data flowset yields at most this many flow records, or options records.
 constexpr size_t kMaxDataRecords = 100;
 constexpr size_t kMaxOptionRecords = 50;
-// Keys a flow record adds to its copy of the base record, with room to
-// spare, so that a record is allocated once.
-constexpr size_t kFlowKeys = 48;
 
 constexpr Key kSysUptime = "ruzu.export.sysuptime";
 constexpr Key kExportTimestamp = "ruzu.export.timestamp";
@@ -73,9 +70,9 @@ class Netflow9 {
         components_(components),
         exporter_(ExporterText(base)),
         log_("0009", buffer.Rest(), exporter_),
-        precision_(utils::timeutils::ParseUnit(conf.TimestampPrecision)) {}
+        precision_(conf.resolved.timestamp) {}
 
-  std::vector<RecordPtr> Run();
+  RecordBatch Run();
 
  private:
   static std::string ExporterText(const Record& base) {
@@ -109,12 +106,12 @@ class Netflow9 {
   uint64_t uptime_ = 0;
   uint64_t exported_ = 0;
 
-  std::vector<RecordPtr> records_;
+  RecordBatch records_;
   RawFields raw_;     // one record's fields as read
   RawFields fields_;  // "ruzu.template.id" and then raw_
 };
 
-std::vector<RecordPtr> Netflow9::Run() {
+RecordBatch Netflow9::Run() {
   if (buffer_.Remaining() < kHeaderSize) {
     if (logger::Enabled(Level::kWarn)) {
       log_.Log(Level::kWarn,
@@ -275,8 +272,8 @@ void Netflow9::Data(Cursor& body, uint16_t id) {
                  {{"template", id}});
         return;
       }
-      if (RecordPtr options = Netflow9Options(raw_, id, base_, conf_, components_)) {
-        records_.push_back(std::move(options));
+      if (auto options = Netflow9Options(raw_, id, base_, conf_, components_)) {
+        records_.push_back(std::move(*options));
       }
     }
     return;
@@ -292,35 +289,35 @@ void Netflow9::Data(Cursor& body, uint16_t id) {
 }
 
 void Netflow9::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
-  auto record = std::make_shared<Record>();
-  record->reserve(base_.size() + kFlowKeys);
-  *record = base_;  // keeps the reserved capacity
+  Record& record = records_.emplace_back();
+  record.reserve(base_.size() + plan.all.KeysHint());
+  record = base_;  // keeps the reserved capacity
 
   decodeRawFields(body, plan.all, raw_);
   fields_.clear();
   fields_.push_back(TemplateIdField(id));
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
-  Translate(*record, fields_, conf_, components_);
-  if (record->Contains(kExportTimestamp) && record->Contains(kSysUptime)) {
-    if (record->Contains(kStartUptime)) {
+  Translate(record, fields_, conf_, components_);
+  if (record.Contains(kExportTimestamp) && record.Contains(kSysUptime)) {
+    if (record.Contains(kStartUptime)) {
       if (auto start = LastRawUint(fields_, kStartUptime)) {
-        record->Set(kStartTimestamp, EventTime(exported_, uptime_, *start, precision_));
+        record.Set(kStartTimestamp, EventTime(exported_, uptime_, *start, precision_));
       }
     }
-    if (record->Contains(kEndUptime)) {
+    if (record.Contains(kEndUptime)) {
       if (auto end = LastRawUint(fields_, kEndUptime)) {
-        record->Set(kEndTimestamp, EventTime(exported_, uptime_, *end, precision_));
+        record.Set(kEndTimestamp, EventTime(exported_, uptime_, *end, precision_));
       }
     }
   }
-  Enrich(*record, fields_, conf_, components_);
-  records_.push_back(std::move(record));
+  Enrich(record, fields_, conf_, components_);
+  plan.all.NoteKeys(record.size() - base_.size());
 }
 
 }  // namespace
 
-std::vector<RecordPtr> netflow9(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow9(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components) {
   return Netflow9(buffer, base, conf, components).Run();
 }

@@ -49,7 +49,7 @@ TEST(Netflow9, TemplateAndDataInOneDatagram) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_TRUE(LogCapture::Get().Take().empty());
 
-  const RecordPtr& r = records[0];
+  const Record& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 256u);
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.src.ip.addr"), IPAddr::V4(10, 0, 0, 1));
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.dst.ip.addr"), IPAddr::V4(10, 0, 0, 2));
@@ -70,7 +70,7 @@ TEST(Netflow9, TemplateAndDataInOneDatagram) {
   // Times from the uptimes: 6,000 and 1,000 ms before the export.
   EXPECT_EQ(U(r, "ruzu.start.timestamp"), 1'599'999'994'000u);
   EXPECT_EQ(U(r, "ruzu.end.timestamp"), 1'599'999'999'000u);
-  EXPECT_FALSE(r->Contains("netflow.flows"));
+  EXPECT_FALSE(r.Contains("netflow.flows"));
 
   EXPECT_EQ(*Get<IPAddr>(records[1], "ruzu.src.ip.addr"), IPAddr::V4(192, 168, 0, 1));
   EXPECT_EQ(S(records[1], "l4.proto.name"), ProtoName(17));
@@ -245,7 +245,7 @@ TEST(Netflow9, TemplateWithoutFieldsGivesHundredBareRecords) {
   const auto records = DecodeDatagram(
       Bytes({kHeader, Set(0, "0103 0000 0102 0001 0007 0002"), Set(259, "00000000")}), components);
   ASSERT_EQ(records.size(), 100u);
-  Record bare = *records[99];
+  Record bare = records[99];
   EXPECT_EQ(U(records[99], "ruzu.template.id"), 259u);
   for (Key key : {"ruzu.template.id", "ruzu.export.ip.addr", "ruzu.export.l4.port.id",
                   "ruzu.collect.timestamp", "ruzu.export.type", "ruzu.export.version.ver",
@@ -277,7 +277,7 @@ TEST(Netflow9, UnknownFieldTypesAreSkippedByTheirLength) {
   EXPECT_EQ(U(records[0], "ruzu.src.l4.port.id"), 1u);
   EXPECT_EQ(U(records[0], "ruzu.dst.l4.port.id"), 2u);
   // The base and header keys, the template id and the two ports.
-  EXPECT_EQ(records[0]->size(), 13u);
+  EXPECT_EQ(records[0].size(), 13u);
 }
 
 TEST(Netflow9, FieldLongerThanItsFlowsetLeavesTheTemplateId) {
@@ -289,7 +289,7 @@ TEST(Netflow9, FieldLongerThanItsFlowsetLeavesTheTemplateId) {
   const auto records = DecodeDatagram(datagram, components);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "ruzu.template.id"), 258u);
-  EXPECT_FALSE(records[0]->Contains("ruzu.src.l4.port.id"));
+  EXPECT_FALSE(records[0].Contains("ruzu.src.l4.port.id"));
   EXPECT_EQ(LogCapture::Get().Take(),
             std::vector<Line>{L("warn",
                                 "decoder: field length to transform (4 bytes) longer than "
@@ -310,6 +310,7 @@ TEST_P(Netflow9StartTime, FollowsTheTimestampPrecision) {
   Conf conf;
   conf.TimestampPrecision = c.precision;
   conf.DurationPrecision = "sec";  // does not matter
+  conf.Resolve();
   cached::Components components;
   const auto records =
       DecodeDatagram(Bytes({kHeader, Set(0, "0102 0001 0016 0004"), Set(258, "0000251C")}),
@@ -317,7 +318,7 @@ TEST_P(Netflow9StartTime, FollowsTheTimestampPrecision) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "ruzu.export.timestamp"), c.exported);
   EXPECT_EQ(U(records[0], "ruzu.start.timestamp"), c.started);
-  EXPECT_FALSE(records[0]->Contains("ruzu.end.timestamp"));
+  EXPECT_FALSE(records[0].Contains("ruzu.end.timestamp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,7 +337,7 @@ TEST(Netflow9, SoftflowdDatagram) {
   cached::Components components;
   const auto records = DecodeDatagram(Fixture("netflow9_test_softflowd_tpl_data.dat"), components);
   ASSERT_EQ(records.size(), 7u);
-  const RecordPtr& r = records[0];
+  const Record& r = records[0];
   EXPECT_EQ(U(r, "ruzu.template.id"), 1024u);
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.src.ip.addr"), IPAddr::V4(172, 16, 32, 100));
   EXPECT_EQ(*Get<IPAddr>(r, "ruzu.dst.ip.addr"), IPAddr::V4(172, 16, 32, 248));
@@ -351,7 +352,7 @@ TEST(Netflow9, SoftflowdDatagram) {
   EXPECT_EQ(U(r, "ruzu.start.timestamp"), 0x5616be3eull * 1000 - (45076 - 1216));
   EXPECT_EQ(*Get<IPAddr>(records[5], "ruzu.dst.ip.addr"), IPAddr::V4(172, 16, 32, 100));
 
-  const RecordPtr& v6 = records[6];
+  const Record& v6 = records[6];
   EXPECT_EQ(U(v6, "ruzu.template.id"), 2048u);
   const uint8_t src[16] = {0xfe, 0x80, 0,    0,    0,    0,    0,    0,
                            0x02, 0x0c, 0x29, 0xff, 0xfe, 0x83, 0x3b, 0x6e};

@@ -38,9 +38,6 @@ constexpr Key kEndTimestamp = "ruzu.end.timestamp";
 constexpr Key kStartUptime = "ruzu.start.sysuptime";
 constexpr Key kEndUptime = "ruzu.end.sysuptime";
 
-// Keys a flow adds to the copy of the base record, with room to spare, so
-// that a record is allocated once.
-constexpr size_t kFlowKeys = 48;
 
 enum class Sampling : uint8_t {
   kNone,         // v7: the header says nothing of sampling
@@ -145,7 +142,7 @@ uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optiona
   return exported + TimeTicksConv(event - now, ms, precision);
 }
 
-std::vector<RecordPtr> DecodeFamily(const Family& family, Cursor& buffer, Record base,
+RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base,
                                     const Conf& conf, const cached::Components& components) {
   const int64_t header_size = family.header.Size;
   if (buffer.Remaining() < static_cast<size_t>(header_size)) {
@@ -156,7 +153,7 @@ std::vector<RecordPtr> DecodeFamily(const Family& family, Cursor& buffer, Record
   const Record header = decodeFields(buffer, family.header);
   utils::maputils::UpdateStr(base, header);
 
-  const bool keep_all = conf.TranslateKeepIDs == "all";
+  const bool keep_all = conf.resolved.keep_all;
   if (family.sampling == Sampling::kWord) {
     ApplySampling(base, keep_all);
   } else if (family.sampling == Sampling::kIntervalOne) {
@@ -166,7 +163,7 @@ std::vector<RecordPtr> DecodeFamily(const Family& family, Cursor& buffer, Record
   const uint64_t flows = UintOf(header, kFlows);
   const uint64_t sequence = UintOf(header, kSeqNum);
   const uint64_t uptime = UintOf(header, kSysUptime);
-  const std::optional<Unit> precision = utils::timeutils::ParseUnit(conf.TimestampPrecision);
+  const std::optional<Unit> precision = conf.resolved.timestamp;
   const uint64_t exported =
       TimeTicksConv(UintOf(header, kExportTimestamp), std::optional<Unit>(Unit::kSec), precision);
   // Both are the same for every record of the datagram, so they are set once
@@ -176,8 +173,9 @@ std::vector<RecordPtr> DecodeFamily(const Family& family, Cursor& buffer, Record
   base.Set(kExportTimestamp, exported);
 
   const int64_t record_size = family.record.size();
-  std::vector<RecordPtr> records;
+  RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
+  const size_t reserved = base.size() + family.record.KeysHint();
   RawFields raw;
   raw.reserve(family.record.slots().size());
   for (uint64_t i = 0; i < flows; ++i) {
@@ -189,42 +187,42 @@ std::vector<RecordPtr> DecodeFamily(const Family& family, Cursor& buffer, Record
       WarnTooShort(family.version, "flow sample", record_size, 0, flows - i - 1);
       break;
     }
-    auto record = std::make_shared<Record>();
-    record->reserve(base.size() + kFlowKeys);
-    *record = base;  // keeps the reserved capacity
-    if (family.sequence_per_record) record->Set(kSeqNum, sequence + i);
+    Record& record = records.emplace_back();
+    record.reserve(reserved);
+    record = base;  // keeps the reserved capacity
+    if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     decodeRawFields(buffer, family.record, raw);
-    Translate(*record, raw, conf, components);
+    Translate(record, raw, conf, components);
     if (auto start = RawUint(raw, kStartUptime)) {
-      record->Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
+      record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
     }
     if (auto end = RawUint(raw, kEndUptime)) {
-      record->Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
+      record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
     }
-    Enrich(*record, raw, conf, components);
-    records.push_back(std::move(record));
+    Enrich(record, raw, conf, components);
+    family.record.NoteKeys(record.size() - base.size());
   }
   return records;
 }
 
 }  // namespace
 
-std::vector<RecordPtr> netflow1(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow1(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components) {
   return DecodeFamily(V1(), buffer, std::move(base), conf, components);
 }
 
-std::vector<RecordPtr> netflow5(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow5(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components) {
   return DecodeFamily(V5(), buffer, std::move(base), conf, components);
 }
 
-std::vector<RecordPtr> netflow6(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow6(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components) {
   return DecodeFamily(V6(), buffer, std::move(base), conf, components);
 }
 
-std::vector<RecordPtr> netflow7(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow7(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components) {
   return DecodeFamily(V7(), buffer, std::move(base), conf, components);
 }

@@ -39,15 +39,15 @@ constexpr std::string_view kV5Flow2 =
     "0A000003 0A000004 0A0000FE 0005 0006 00000001 00000040 00002000 00002000 0035 D431"
     "00 00 11 00 0000 FDE8 00 20 0000";
 
-std::vector<RecordPtr> DecodeAll(const std::vector<uint8_t>& datagram, const Conf& conf = Conf{}) {
+RecordBatch DecodeAll(const std::vector<uint8_t>& datagram, const Conf& conf = Conf{}) {
   return Decode(datagram, Exporter(), conf, kComponents);
 }
 
-const uint64_t* U(const RecordPtr& r, Key key) {
-  return r->GetAs<uint64_t>(key);
+const uint64_t* U(const Record& r, Key key) {
+  return r.GetAs<uint64_t>(key);
 }
-const std::string* S(const RecordPtr& r, Key key) {
-  return r->GetAs<std::string>(key);
+const std::string* S(const Record& r, Key key) {
+  return r.GetAs<std::string>(key);
 }
 
 std::string ProtoName(uint64_t code) {
@@ -109,7 +109,7 @@ TEST(Netflow5, TwoFlowsBecomeTwoWholeRecords) {
       {"ruzu.start.timestamp", uint64_t{1'599'999'994'000}},
       {"ruzu.end.timestamp", uint64_t{1'599'999'999'000}},
   };
-  Record first = *records[0];
+  Record first = records[0];
   const uint64_t* collected = first.GetAs<uint64_t>("ruzu.collect.timestamp");
   ASSERT_NE(collected, nullptr);
   EXPECT_EQ(*collected % 1000, 0u);
@@ -118,14 +118,14 @@ TEST(Netflow5, TwoFlowsBecomeTwoWholeRecords) {
 
   EXPECT_EQ(*U(records[1], "ruzu.seq_num"), 101u);
   EXPECT_EQ(*U(records[1], "ruzu.dst.as.asn"), 65000u);
-  EXPECT_FALSE(records[1]->Contains("ruzu.src.as.asn"));
-  EXPECT_EQ(*records[1]->GetAs<IPAddr>("ruzu.next_hop.ip.addr"), IPAddr::V4(10, 0, 0, 254));
-  EXPECT_FALSE(records[1]->Contains("tcp.flags.bits"));
-  for (const RecordPtr& r : records) {
-    EXPECT_FALSE(r->Contains("netflow.flows"));
-    EXPECT_FALSE(r->Contains("ruzu.sample"));
-    EXPECT_FALSE(r->Contains("ruzu.meter.packet_select.algo.id"));
-    EXPECT_FALSE(r->Contains("ruzu.export.engine.type.id"));
+  EXPECT_FALSE(records[1].Contains("ruzu.src.as.asn"));
+  EXPECT_EQ(*records[1].GetAs<IPAddr>("ruzu.next_hop.ip.addr"), IPAddr::V4(10, 0, 0, 254));
+  EXPECT_FALSE(records[1].Contains("tcp.flags.bits"));
+  for (const Record& r : records) {
+    EXPECT_FALSE(r.Contains("netflow.flows"));
+    EXPECT_FALSE(r.Contains("ruzu.sample"));
+    EXPECT_FALSE(r.Contains("ruzu.meter.packet_select.algo.id"));
+    EXPECT_FALSE(r.Contains("ruzu.export.engine.type.id"));
   }
 }
 
@@ -155,9 +155,10 @@ TEST(Netflow5, SamplingWordAndEngineType) {
         "0005 0001 00002710 5F5E1000 00000000 00000064 " + c.engine_type + " 02 " + c.sampling;
     Conf conf;
     conf.TranslateKeepIDs = c.keep;
+    conf.Resolve();
     const auto records = DecodeAll(Bytes({header, kV5Flow}), conf);
     ASSERT_EQ(records.size(), 1u);
-    const RecordPtr& r = records[0];
+    const Record& r = records[0];
     EXPECT_EQ(*U(r, "ruzu.meter.packet_select.interval.packets"), c.interval);
     const std::string* algo_name = S(r, "ruzu.meter.packet_select.algo.name");
     EXPECT_EQ(algo_name ? std::optional(*algo_name) : std::nullopt, c.algo_name);
@@ -168,7 +169,7 @@ TEST(Netflow5, SamplingWordAndEngineType) {
     const uint64_t* engine_id = U(r, "ruzu.export.engine.type.id");
     EXPECT_EQ(engine_id ? std::optional(*engine_id) : std::nullopt, c.engine_id);
     EXPECT_EQ(*U(r, "ruzu.export.engine.id"), 2u);
-    EXPECT_FALSE(r->Contains("ruzu.sample"));
+    EXPECT_FALSE(r.Contains("ruzu.sample"));
   }
 }
 
@@ -206,6 +207,7 @@ TEST(Netflow5, TimestampsFollowThePrecision) {
                              " 01BB C350 00 12 06 B8 3B41 0000 18 00 0000";
     Conf conf;
     conf.TimestampPrecision = c.precision;
+    conf.Resolve();
     const auto records =
         DecodeAll(Bytes({kV5Header.substr(0, 4), "0001", kV5Header.substr(10), flow}), conf);
     ASSERT_EQ(records.size(), 1u);
@@ -279,9 +281,9 @@ TEST(Netflow1, RecordsCarryIntervalOneAndNoSequence) {
              "00000000 0A000002 00000000 0001 0002 00000003 00000100 00002000 00002700 1F90 0050 "
              "0000 11 04 02 00000000000000"}));
   ASSERT_EQ(records.size(), 1u);
-  const RecordPtr& r = records[0];
+  const Record& r = records[0];
   EXPECT_EQ(*U(r, "ruzu.meter.packet_select.interval.packets"), 1u);
-  EXPECT_FALSE(r->Contains("ruzu.seq_num"));
+  EXPECT_FALSE(r.Contains("ruzu.seq_num"));
   EXPECT_EQ(*S(r, "l4.proto.name"), ProtoName(17));
   EXPECT_EQ(*U(r, "l4.proto.id"), 17u);
   EXPECT_EQ(*S(r, "ruzu.in.ip.dscp.name"), TosName(enums::ietf::Dscp, 1));
@@ -290,12 +292,12 @@ TEST(Netflow1, RecordsCarryIntervalOneAndNoSequence) {
   EXPECT_EQ(*U(r, "ruzu.src.l4.port.id"), 8080u);
   // The source is 0.0.0.0: the first address that sets the version is the
   // destination, and the entry sets none for v1.
-  EXPECT_FALSE(r->Contains("ruzu.src.ip.addr"));
-  EXPECT_EQ(*r->GetAs<int64_t>("ip.version.ver"), 4);
+  EXPECT_FALSE(r.Contains("ruzu.src.ip.addr"));
+  EXPECT_EQ(*r.GetAs<int64_t>("ip.version.ver"), 4);
   EXPECT_EQ(*U(r, "ruzu.start.timestamp"), 1'599'999'998'192u);
   for (Key absent : {"ruzu.sample", "ruzu.export.engine.id", "netflow.flows",
                      "ruzu.meter.packet_select.algo.name"}) {
-    EXPECT_FALSE(r->Contains(absent)) << absent;
+    EXPECT_FALSE(r.Contains(absent)) << absent;
   }
 }
 
@@ -305,7 +307,7 @@ TEST(Netflow1, AZeroAddressFlowCarriesNoVersion) {
              "00000000 00000000 00000000 0001 0002 00000003 00000100 00002000 00002700 1F90 0050 "
              "0000 11 04 02 00000000000000"}));
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_FALSE(records[0]->Contains("ip.version.ver"));
+  EXPECT_FALSE(records[0].Contains("ip.version.ver"));
 }
 
 TEST(Netflow6, RecordsOf52BytesWithSampling) {
@@ -319,22 +321,22 @@ TEST(Netflow6, RecordsOf52BytesWithSampling) {
   EXPECT_EQ(*S(records[0], "ruzu.export.engine.type.name"), "RP");
   EXPECT_EQ(*U(records[1], "ruzu.export.engine.id"), 9u);
   EXPECT_EQ(*S(records[1], "ruzu.export.version.name"), "Netflow v6");
-  EXPECT_EQ(*records[1]->GetAs<IPAddr>("ruzu.src.ip.addr"), IPAddr::V4(10, 0, 0, 3));
-  EXPECT_EQ(*records[0]->GetAs<int64_t>("ip.version.ver"), 4);
+  EXPECT_EQ(*records[1].GetAs<IPAddr>("ruzu.src.ip.addr"), IPAddr::V4(10, 0, 0, 3));
+  EXPECT_EQ(*records[0].GetAs<int64_t>("ip.version.ver"), 4);
 }
 
 TEST(Netflow7, RecordsCarrySequenceAndTheShortcutRouterButNoSampling) {
   const auto records = DecodeAll(
       Bytes({"0007 0001 00002710 5F5E1000 00000000 0000002A 00000000", kV5Flow, "C0A80101"}));
   ASSERT_EQ(records.size(), 1u);
-  const RecordPtr& r = records[0];
+  const Record& r = records[0];
   EXPECT_EQ(*U(r, "ruzu.seq_num"), 42u);
-  EXPECT_EQ(*r->GetAs<IPAddr>("cisco.shortcut_router.ip.addr"), IPAddr::V4(192, 168, 1, 1));
+  EXPECT_EQ(*r.GetAs<IPAddr>("cisco.shortcut_router.ip.addr"), IPAddr::V4(192, 168, 1, 1));
   EXPECT_EQ(*S(r, "ruzu.export.version.ver"), "7");
   for (Key absent :
        {"ruzu.meter.packet_select.interval.packets", "ruzu.meter.packet_select.algo.name",
         "ruzu.export.engine.type.name", "ruzu.sample"}) {
-    EXPECT_FALSE(r->Contains(absent)) << absent;
+    EXPECT_FALSE(r.Contains(absent)) << absent;
   }
 }
 

@@ -101,14 +101,14 @@ std::string ExporterOf(const Record& base) {
   return text != nullptr ? *text : std::string();
 }
 
-RecordPtr Emit(const Record& base, Record& options, uint64_t template_id, const Conf& conf,
-               const cached::Components& components) {
+Record Emit(const Record& base, Record& options, uint64_t template_id, const Conf& conf,
+            const cached::Components& components) {
   const RawField id = TemplateIdField(template_id);
   Translate(options, std::span<const RawField>(&id, 1), conf, components);
-  auto record = std::make_shared<Record>();
-  record->reserve(base.size() + options.size());
-  utils::maputils::UpdateStr(*record, base);
-  utils::maputils::UpdateStr(*record, options);
+  Record record;
+  record.reserve(base.size() + options.size());
+  utils::maputils::UpdateStr(record, base);
+  utils::maputils::UpdateStr(record, options);
   return record;
 }
 
@@ -162,7 +162,7 @@ void PduLog::Dump() const {
   logger::L().Debug(msg);
 }
 
-RecordPtr Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
+std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
                           const Record& base, const Conf& conf,
                           const cached::Components& components) {
   // The first field (as a rule the first scope field) is routed but never
@@ -172,11 +172,11 @@ RecordPtr Netflow9Options(std::span<const RawField> fields, uint64_t template_id
   const std::string exporter = ExporterOf(base);
   bool stored = false;
   Scan(fields, options, exporter, components, stored);
-  if (stored) return nullptr;
+  if (stored) return std::nullopt;
   return Emit(base, options, template_id, conf, components);
 }
 
-RecordPtr IpfixOptions(std::span<const RawField> scope, std::span<const RawField> option,
+std::optional<Record> IpfixOptions(std::span<const RawField> scope, std::span<const RawField> option,
                        uint64_t template_id, const Record& base, const Conf& conf,
                        const cached::Components& components) {
   Record options;
@@ -185,7 +185,7 @@ RecordPtr IpfixOptions(std::span<const RawField> scope, std::span<const RawField
   bool stored = false;
   Scan(scope, options, exporter, components, stored);
   if (!stored) Scan(option, options, exporter, components, stored);
-  if (stored) return nullptr;
+  if (stored) return std::nullopt;
   // Scope keys replace option keys of the same name.
   Translate(options, scope, conf, components);
   return Emit(base, options, template_id, conf, components);

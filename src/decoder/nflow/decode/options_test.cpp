@@ -99,7 +99,7 @@ TEST(Options, Netflow9EmittedRecordLeavesOutTheScope) {
                             Set(257, "00000003" + std::string(kGi01))}),
                      components);
   ASSERT_EQ(records.size(), 1u);
-  Record emitted = *records[0];
+  Record emitted = records[0];
   EXPECT_EQ(S(records[0], "netif.name"), "Gi0/1");
   EXPECT_EQ(U(records[0], "ruzu.template.id"), 257u);
   // The interface scope reads as the packet counter; it is not written.
@@ -261,7 +261,7 @@ TEST(Options, IpfixEmittedRecordHasScopeAndOptions) {
                      components);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "ruzu.template.id"), 300u);
-  EXPECT_TRUE(records[0]->Contains("ruzu.meter.ruzu_timeout.active"));
+  EXPECT_TRUE(records[0].Contains("ruzu.meter.ruzu_timeout.active"));
   EXPECT_EQ(S(records[0], "ruzu.export.version.name"), "IPFIX");
 }
 

@@ -37,14 +37,14 @@ TEST(IpfixToDocument, ProtocolAndTcpFlagsAreNamedAndNested) {
   ASSERT_EQ(version, 10);
   cached::Components components;
   const Conf conf;
-  const std::vector<RecordPtr> records =
+  const RecordBatch records =
       ipfix(cursor, Record{{"ruzu.export.ip.addr", std::string("127.0.0.1")}}, conf, components);
   ASSERT_EQ(records.size(), 1u);
 
   std::vector<std::string> documents;
   outputs::stdout::Stdout out("json", nullptr,
                               [&](std::string_view doc) { documents.emplace_back(doc); });
-  out.Print(*records[0]);
+  out.Print(records[0]);
   ASSERT_EQ(documents.size(), 1u);
   const nlohmann::json doc = nlohmann::json::parse(documents[0]);
 

@@ -169,6 +169,7 @@ inline RawField RawBy(const Handling& row, Key name, Value value) {
 inline Conf KeepIds(std::string_view keep_ids) {
   Conf conf;
   conf.TranslateKeepIDs = std::string(keep_ids);
+  conf.Resolve();
   return conf;
 }
 
@@ -216,6 +217,7 @@ inline Record RunFields(const Handling& row, const std::vector<Field>& fields,
   Conf conf = KeepIds(keep_ids);
   conf.DurationPrecision = "";
   conf.TimestampPrecision = "";
+  conf.Resolve();
   return Run(raws, conf, std::move(seed));
 }
 

@@ -17,10 +17,10 @@
 
 namespace ostrel::decoder::nflow::decode {
 
-std::vector<RecordPtr> netflow9(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch netflow9(Cursor& buffer, Record base, const Conf& conf,
                                 const cached::Components& components);
 
-std::vector<RecordPtr> ipfix(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch ipfix(Cursor& buffer, Record base, const Conf& conf,
                              const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -235,9 +236,8 @@ bool WaitForLog(const std::string& text, size_t n = 1) {
   });
 }
 
-// Decoder tasks run side by side, so two datagrams of one exporter may be
-// decoded in either order: a test that needs a template stored sends it in
-// the same datagram as its data, or waits a moment after sending it.
+// An exporter's datagrams are decoded in the order they arrive, so a
+// template sent just before its data is learnt before the data is read.
 constexpr std::string_view kV9Header = "0009 0002 00002710 5F5E1000 00000064 00000001";
 const std::string kV9Template =
     Set(0, "0100 0005 0008 0004 000C 0004 0007 0002 000B 0002 0004 0001");
@@ -286,6 +286,39 @@ TEST(Process, Netflow9OtherSourcePortOrSourceIdIsAnotherTemplate) {
   ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(TheCollector().RecordsFrom(exporter.ip()).size(), 2u);
+}
+
+TEST(Process, DataRightBehindItsTemplateIsNeverLost) {
+  constexpr int kExporters = 8;
+  constexpr int kRounds = 200;
+  std::vector<std::unique_ptr<Exporter>> exporters;
+  for (int e = 0; e < kExporters; ++e) {
+    exporters.push_back(std::make_unique<Exporter>("127.0.4." + std::to_string(e + 1)));
+  }
+  // Started from this thread: the collector is killed when the thread that
+  // started it ends.
+  TheCollector();
+  std::vector<std::thread> senders;
+  for (int e = 0; e < kExporters; ++e) {
+    senders.emplace_back([&exporter = *exporters[e]] {
+      for (int round = 0; round < kRounds; ++round) {
+        // A source id of its own each round: the data needs the template
+        // sent 0.1 ms before it, and no earlier one.
+        char header[64];
+        std::snprintf(header, sizeof header, "0009 0002 00002710 5F5E1000 %08x %08x", round,
+                      round + 100);
+        exporter.Send(Bytes({header, kV9Template}));
+        std::this_thread::sleep_for(100us);
+        exporter.Send(Bytes({header, kV9Data}));
+      }
+    });
+  }
+  for (auto& sender : senders) sender.join();
+  for (const auto& exporter : exporters) {
+    EXPECT_TRUE(WaitForRecords(exporter->ip(), 2 * kRounds)) << exporter->ip();
+    EXPECT_EQ(TheCollector().RecordsFrom(exporter->ip()).size(), 2u * kRounds) << exporter->ip();
+  }
+  EXPECT_TRUE(TheCollector().LogsAbout("from 127.0.4.").empty());
 }
 
 constexpr std::string_view kIpfixHeader = "000A 0000 5F5E1000 00000064 00000007";

@@ -47,7 +47,7 @@ inline server::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port =
 }
 
 // Decodes `datagram` through the decoding entry, as sent by `sender`.
-inline std::vector<RecordPtr> DecodeDatagram(std::span<const uint8_t> datagram,
+inline RecordBatch DecodeDatagram(std::span<const uint8_t> datagram,
                                              const cached::Components& components,
                                              const server::UDPAddr& sender = Sender(),
                                              const Conf& conf = Conf{}) {
@@ -66,17 +66,17 @@ inline Line Pdu(std::span<const uint8_t> datagram) {
 }
 
 template <typename T>
-const T* Get(const RecordPtr& record, Key key) {
-  return record->GetAs<T>(key);
+const T* Get(const Record& record, Key key) {
+  return record.GetAs<T>(key);
 }
 
-inline uint64_t U(const RecordPtr& record, Key key) {
-  const uint64_t* value = record->GetAs<uint64_t>(key);
+inline uint64_t U(const Record& record, Key key) {
+  const uint64_t* value = record.GetAs<uint64_t>(key);
   return value ? *value : ~uint64_t{0};
 }
 
-inline std::string S(const RecordPtr& record, Key key) {
-  const std::string* value = record->GetAs<std::string>(key);
+inline std::string S(const Record& record, Key key) {
+  const std::string* value = record.GetAs<std::string>(key);
   return value ? *value : "<absent>";
 }
 

@@ -16,15 +16,6 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-TranslateSettings Resolve(const Conf& conf) {
-  return TranslateSettings{
-      .keep_all = conf.TranslateKeepIDs == "all",
-      .keep_not_none = conf.TranslateKeepIDs != "none",
-      .duration = utils::timeutils::ParseUnit(conf.DurationPrecision),
-      .timestamp = utils::timeutils::ParseUnit(conf.TimestampPrecision),
-  };
-}
-
 // Bindings are made once per (name, kind) pair and never freed: layouts and
 // templates refer to them for the life of the process.
 struct BindKey {
@@ -101,7 +92,7 @@ const Binding* Bind(Key name, std::string_view kind) {
 void Translate(Record& record, std::span<const RawField> fields, const Conf& conf,
                const cached::Components& /*components*/) {
   if (fields.empty()) return;
-  const TranslateSettings settings = Resolve(conf);
+  const TranslateSettings& settings = conf.resolved;
   for (const RawField& field : fields) {
     const Binding* bound =
         field.binding != nullptr ? field.binding : Bind(field.name, field.translate);

@@ -18,6 +18,7 @@ const cached::Components kComponents{};
 Conf WithKeepIds(std::string keep) {
   Conf conf;
   conf.TranslateKeepIDs = std::move(keep);
+  conf.Resolve();
   return conf;
 }
 
@@ -348,6 +349,7 @@ TEST(KeyHandlings, WriteTheirKeys) {
     }
     Conf conf = WithKeepIds(c.keep);
     conf.DurationPrecision = c.duration;
+    conf.Resolve();
     EXPECT_EQ(Translated(c.fields, conf, c.seed), c.want);
   }
 }

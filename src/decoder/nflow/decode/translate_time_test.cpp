@@ -30,6 +30,7 @@ void ExpectCases(std::span<const Case> cases) {
     Conf conf;
     conf.DurationPrecision = c.duration;
     conf.TimestampPrecision = c.timestamp;
+    conf.Resolve();
     const std::vector<RawField> fields{RawField{kName, c.in, false, c.kind, "", nullptr}};
     Record got;
     Translate(got, fields, conf, kComponents);

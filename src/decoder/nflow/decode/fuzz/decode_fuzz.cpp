@@ -46,6 +46,8 @@ struct Setup {
     all.TranslateKeepIDs = "all";
     all.TimestampPrecision = "sec";
     all.DurationPrecision = "us";
+    plain.Resolve();
+    all.Resolve();
     // Every length marker and transform, for the readers of templated data.
     marked.Fields = {
         {65535, 0, false, "string", "a", "", ""},

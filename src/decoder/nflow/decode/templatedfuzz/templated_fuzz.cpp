@@ -45,6 +45,7 @@ struct Setup {
     all.TranslateKeepIDs = "all";
     all.TimestampPrecision = "ns";
     all.DurationPrecision = "sec";
+    all.Resolve();
   }
 
   Conf plain;

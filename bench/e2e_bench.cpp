@@ -1,0 +1,1081 @@
+// The collector end to end, as a black box: each mode starts a fresh
+// collector process (the built ostrel binary with an environment of its own,
+// or nfcapd as the reference), sends it NetRuzu v9 datagrams over loopback at
+// a fixed rate, waits until it has absorbed them and reads what it delivered,
+// the CPU time it used and its peak memory from /proc.
+//
+//   e2e_bench [flags] [--benchmark_...]
+//
+//   --collector=PATH   the ostrel binary; default: the one built beside this
+//                      program (<build>/src/main/ostrel)
+//   --rate=N           datagrams per second, all exporters together (10000)
+//   --count=N          datagrams to send (50000)
+//   --flows=N          flows per datagram (40)
+//   --exporters=N      exporter sockets, each on its own UDP source port of
+//                      127.0.0.1 with its own source id (4)
+//   --modes=A,B,...    modes to run, in this order
+//                      (default: none,stdout,monitor,nfcapd)
+//   --env KEY=VALUE    one more collector setting (repeatable, also
+//                      --env=KEY=VALUE); it overrides the mode's own; not
+//                      given to nfcapd
+//   --hold-stdout      also run the hold-stdout mode (below)
+//
+// Modes:
+//   none         no output enabled. Nothing counts the records, so the row
+//                says "all decoded" when no datagram was dropped, else how
+//                many were; its records per CPU-second count every flow of
+//                every datagram that reached the socket (none when the
+//                collector was still busy at the time limit).
+//   stdout       NV_RUZU_OUTPUT_STDOUT_ENABLE=true, compact JSON, logger at
+//                error. Standard output is a pipe that this program drains
+//                and counts record lines in (lines starting with '{' that are
+//                not log lines, which start with {"level"). Draining costs
+//                the collector a write(2) per chunk as /dev/null would, plus
+//                the copy into the pipe buffer; it is never held back while
+//                the drain keeps up.
+//   monitor      NV_RUZU_OUTPUT_MONITOR_ENABLE=true with an interval of 1 s;
+//                records delivered is the sum of N over the log lines
+//                "Monitor Output: decoding rate: N records/second".
+//   nfcapd       nfcapd (when on PATH) on the same kind of port with a fresh
+//                directory and the collector's default receive buffer size
+//                (-B 33554432; the kernel caps both at net.core.rmem_max);
+//                records delivered is the flow count that
+//                `nfdump -R <dir> -I` reads from its files after SIGTERM.
+//   hold-stdout  the stdout mode with the pipe never read: the pipe fills,
+//                then the collector's queues fill to their sizes. Its row is
+//                for peak RSS (read once the collector stops using CPU after
+//                the load), not for records.
+//
+// The collector gets no environment but its NV_RUZU_* settings (the
+// address, a free port, the mode's, then --env), standard input from
+// /dev/null and standard error in a file that is shown when it fails. The
+// load starts 300 ms after its socket shows in /proc/net/udp.
+//
+// The load: every exporter sends its template (9 fields, 29 bytes a flow) in
+// its first datagram and again in every 64th, ahead of the data flowset.
+// Datagrams are built before sending (64 per exporter, with flow values
+// varied, the sequence number stamped at send time) and sent with sendmmsg
+// in small bursts, exporter after exporter, paced at the total rate. The
+// data follows its template at once: a collector that loses records to it
+// shows it in the delivered count.
+//
+// Per mode: the CPU seconds are utime + stime of /proc/<pid>/stat (all
+// threads) from just before the first datagram until the collector's CPU
+// time stops growing for 300 ms (start-up is left out); peak RSS is VmHWM,
+// read just before SIGTERM; RcvbufErrors and InErrors are the change of the
+// Udp: counters of /proc/net/snmp over the run (counted for the whole
+// machine), and socket drops is the drops column of /proc/net/udp for the
+// collector's socket. Each mode is bounded by count / rate + 15 s for
+// sending and settling, plus 10 s to start and a few to stop.
+//
+// Google Benchmark prints one benchmark per mode (manual time: from the
+// first datagram to settling) with the figures as counters; a table of the
+// same figures follows. A mode that gave no figures (nfcapd missing, the
+// collector exiting) has the counter ok=0 and its reason as the label, and
+// its row says why.
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// ---------------------------------------------------------------- flags
+
+struct Options {
+  std::string collector;
+  uint64_t rate = 10000;
+  uint64_t count = 50000;
+  int flows = 40;
+  int exporters = 4;
+  std::vector<std::string> modes = {"none", "stdout", "monitor", "nfcapd"};
+  std::map<std::string, std::string> env;
+};
+
+const std::vector<std::string_view> kKnownModes = {"none", "stdout", "monitor", "nfcapd",
+                                                   "hold-stdout"};
+
+[[noreturn]] void Usage(const std::string& error) {
+  std::fprintf(stderr,
+               "e2e_bench: %s\n"
+               "flags: --collector=PATH --rate=N --count=N --flows=N --exporters=N\n"
+               "       --modes=none,stdout,monitor,nfcapd,hold-stdout --env KEY=VALUE "
+               "--hold-stdout\n"
+               "       and Google Benchmark's --benchmark_* flags\n",
+               error.c_str());
+  std::exit(2);
+}
+
+uint64_t ParseCount(std::string_view flag, const std::string& text, uint64_t low, uint64_t high) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
+    Usage("bad value for " + std::string(flag) + ": \"" + text + "\" (" + std::to_string(low) +
+          " to " + std::to_string(high) + ")");
+  }
+  return value;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, separator);) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+std::string DefaultCollector() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "ostrel";
+  return (self.parent_path().parent_path() / "src" / "main" / "ostrel").string();
+}
+
+// Takes this program's flags out of argv, leaving Google Benchmark's.
+Options ParseFlags(int& argc, char** argv) {
+  Options options;
+  options.collector = DefaultCollector();
+  bool hold_stdout = false;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    auto value = [&]() -> std::string {
+      if (equals != std::string::npos) return arg.substr(equals + 1);
+      if (i + 1 >= argc) Usage(name + " needs a value");
+      return argv[++i];
+    };
+    if (name == "--collector") {
+      options.collector = value();
+    } else if (name == "--rate") {
+      options.rate = ParseCount(name, value(), 1, 10'000'000);
+    } else if (name == "--count") {
+      options.count = ParseCount(name, value(), 1, 1'000'000'000);
+    } else if (name == "--flows") {
+      // A datagram of 2,000 flows is 58,068 bytes, under the UDP limit.
+      options.flows = static_cast<int>(ParseCount(name, value(), 1, 2000));
+    } else if (name == "--exporters") {
+      options.exporters = static_cast<int>(ParseCount(name, value(), 1, 256));
+    } else if (name == "--modes") {
+      options.modes = Split(value(), ',');
+      for (const std::string& mode : options.modes) {
+        if (std::find(kKnownModes.begin(), kKnownModes.end(), mode) == kKnownModes.end()) {
+          Usage("unknown mode \"" + mode + "\"");
+        }
+      }
+    } else if (name == "--env") {
+      const std::string setting = value();
+      const size_t at = setting.find('=');
+      if (at == 0 || at == std::string::npos) Usage("--env needs KEY=VALUE, not \"" + setting + "\"");
+      options.env[setting.substr(0, at)] = setting.substr(at + 1);
+    } else if (arg == "--hold-stdout") {
+      hold_stdout = true;
+    } else if (arg.starts_with("--benchmark_")) {
+      argv[kept++] = argv[i];
+    } else {
+      Usage("unknown flag \"" + arg + "\"");
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  if (options.modes.empty() && !hold_stdout) Usage("--modes names no mode");
+  if (hold_stdout && std::find(options.modes.begin(), options.modes.end(), "hold-stdout") ==
+                         options.modes.end()) {
+    options.modes.push_back("hold-stdout");
+  }
+  return options;
+}
+
+// ---------------------------------------------------------------- /proc
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+const double kTicksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+
+// utime + stime of every thread of the process, in clock ticks.
+std::optional<uint64_t> CpuTicks(pid_t pid) {
+  const auto stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  if (!stat) return std::nullopt;
+  // The name in parentheses may hold spaces; the fields after it do not.
+  const size_t close = stat->rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  const auto fields = Words(stat->substr(close + 1));
+  // fields[0] is the state (field 3); utime and stime are fields 14 and 15.
+  if (fields.size() < 13) return std::nullopt;
+  return std::stoull(fields[11]) + std::stoull(fields[12]);
+}
+
+// VmHWM, the peak resident set, in KiB.
+std::optional<uint64_t> PeakRssKiB(pid_t pid) {
+  const auto status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+  if (!status) return std::nullopt;
+  const size_t at = status->find("VmHWM:");
+  if (at == std::string::npos) return std::nullopt;
+  return std::strtoull(status->c_str() + at + 6, nullptr, 10);
+}
+
+struct UdpCounters {
+  uint64_t rcvbuf_errors = 0;
+  uint64_t in_errors = 0;
+};
+
+UdpCounters ReadUdpCounters() {
+  UdpCounters counters;
+  std::ifstream in("/proc/net/snmp");
+  std::string names;
+  std::string values;
+  while (std::getline(in, names)) {
+    if (!names.starts_with("Udp: ")) continue;
+    if (!std::getline(in, values)) break;
+    const auto keys = Words(names);
+    const auto numbers = Words(values);
+    for (size_t i = 1; i < keys.size() && i < numbers.size(); ++i) {
+      if (keys[i] == "RcvbufErrors") counters.rcvbuf_errors = std::stoull(numbers[i]);
+      if (keys[i] == "InErrors") counters.in_errors = std::stoull(numbers[i]);
+    }
+    break;
+  }
+  return counters;
+}
+
+// The /proc/net/udp line of the unconnected socket bound to 127.0.0.1:port.
+std::optional<std::vector<std::string>> ListeningSocket(uint16_t port) {
+  in_addr loopback{};
+  inet_pton(AF_INET, "127.0.0.1", &loopback);
+  char local[32];
+  // The kernel prints the address as the host-order reading of its bytes.
+  std::snprintf(local, sizeof local, "%08X:%04X", loopback.s_addr, port);
+  std::ifstream in("/proc/net/udp");
+  for (std::string line; std::getline(in, line);) {
+    auto words = Words(line);
+    if (words.size() >= 13 && words[1] == local && words[2] == "00000000:0000") return words;
+  }
+  return std::nullopt;
+}
+
+std::optional<uint64_t> SocketDrops(uint16_t port) {
+  const auto socket = ListeningSocket(port);
+  if (!socket) return std::nullopt;
+  return std::stoull(socket->back());
+}
+
+uint16_t FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    std::perror("e2e_bench: free port");
+    std::exit(1);
+  }
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+std::optional<std::string> FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  for (const std::string& dir : Split(path ? path : "/usr/bin:/bin", ':')) {
+    const std::string candidate = dir + "/" + program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept {
+    Reset();
+    fd_ = std::exchange(other.fd_, -1);
+    return *this;
+  }
+  ~UniqueFd() { Reset(); }
+  int get() const { return fd_; }
+  void Reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// ---------------------------------------------------------------- the load
+
+constexpr uint16_t kTemplateId = 256;
+constexpr int kTemplateEvery = 64;
+// (type, length): src addr, dst addr, src port, dst port, protocol, bytes,
+// packets, first switched, last switched.
+constexpr std::pair<uint16_t, uint16_t> kFields[] = {{8, 4}, {12, 4}, {7, 2},  {11, 2}, {4, 1},
+                                                     {1, 4}, {2, 4},  {22, 4}, {21, 4}};
+constexpr size_t kFlowSize = 29;
+constexpr size_t kHeaderSize = 20;
+constexpr size_t kTemplateFlowsetSize = 4 + 4 + 4 * std::size(kFields);
+
+void Put16(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value >> 8));
+  out.push_back(static_cast<uint8_t>(value));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+  Put16(out, value >> 16);
+  Put16(out, value & 0xffff);
+}
+
+void Stamp32(uint8_t* at, uint32_t value) {
+  at[0] = static_cast<uint8_t>(value >> 24);
+  at[1] = static_cast<uint8_t>(value >> 16);
+  at[2] = static_cast<uint8_t>(value >> 8);
+  at[3] = static_cast<uint8_t>(value);
+}
+
+// Datagram `index` of exporter `exporter`; the sequence number is stamped
+// when it is sent.
+std::vector<uint8_t> BuildDatagram(int exporter, int index, int flows, uint32_t unix_secs) {
+  const bool with_template = index % kTemplateEvery == 0;
+  const uint32_t uptime = 3'600'000 + static_cast<uint32_t>(index) * 100;
+  std::vector<uint8_t> out;
+  Put16(out, 9);
+  Put16(out, static_cast<uint32_t>(flows + (with_template ? 1 : 0)));
+  Put32(out, uptime);
+  Put32(out, unix_secs);
+  Put32(out, 0);  // sequence
+  Put32(out, static_cast<uint32_t>(exporter + 1));  // source id
+  if (with_template) {
+    Put16(out, 0);
+    Put16(out, kTemplateFlowsetSize);
+    Put16(out, kTemplateId);
+    Put16(out, std::size(kFields));
+    for (const auto& [type, length] : kFields) {
+      Put16(out, type);
+      Put16(out, length);
+    }
+  }
+  const size_t data_size = 4 + kFlowSize * static_cast<size_t>(flows);
+  const size_t padding = (4 - data_size % 4) % 4;
+  Put16(out, kTemplateId);
+  Put16(out, static_cast<uint32_t>(data_size + padding));
+  static constexpr uint16_t kServices[] = {53, 80, 443, 123, 22, 8080};
+  for (int flow = 0; flow < flows; ++flow) {
+    const uint32_t n = static_cast<uint32_t>(index * flows + flow);
+    out.insert(out.end(), {10, static_cast<uint8_t>(exporter), static_cast<uint8_t>(index),
+                           static_cast<uint8_t>(flow)});
+    out.insert(out.end(), {10, 200, static_cast<uint8_t>(n % 7), static_cast<uint8_t>(1 + n % 250)});
+    Put16(out, 1024 + (n * 7919) % 60000);
+    Put16(out, kServices[n % std::size(kServices)]);
+    out.push_back(n % 5 == 0 ? 17 : 6);
+    Put32(out, 64 + (n * 37) % 1'400'000);
+    Put32(out, 1 + n % 1000);
+    Put32(out, uptime - 30'000 + (n % 20'000));
+    Put32(out, uptime - 1'000 + (n % 900));
+  }
+  out.insert(out.end(), padding, 0);
+  return out;
+}
+
+struct Exporter {
+  UniqueFd socket;
+  std::vector<std::vector<uint8_t>> datagrams;
+  size_t next = 0;
+  uint32_t sequence = 0;
+};
+
+std::vector<Exporter> MakeExporters(const Options& options, uint16_t port) {
+  const uint32_t unix_secs = static_cast<uint32_t>(std::time(nullptr));
+  std::vector<Exporter> exporters(static_cast<size_t>(options.exporters));
+  sockaddr_in collector{};
+  collector.sin_family = AF_INET;
+  collector.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  collector.sin_port = htons(port);
+  for (int e = 0; e < options.exporters; ++e) {
+    Exporter& exporter = exporters[static_cast<size_t>(e)];
+    for (int i = 0; i < kTemplateEvery; ++i) {
+      exporter.datagrams.push_back(BuildDatagram(e, i, options.flows, unix_secs));
+    }
+    exporter.socket = UniqueFd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int send_buffer = 4 << 20;
+    ::setsockopt(exporter.socket.get(), SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+    if (exporter.socket.get() < 0 ||
+        ::bind(exporter.socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(exporter.socket.get(), reinterpret_cast<sockaddr*>(&collector),
+                  sizeof collector) != 0) {
+      std::perror("e2e_bench: exporter socket");
+      std::exit(1);
+    }
+  }
+  return exporters;
+}
+
+struct SendStats {
+  uint64_t sent = 0;
+  uint64_t errors = 0;
+  int first_error = 0;
+  uint64_t paced = 0;  // datagrams after the first round, and how long they took
+  double paced_seconds = 0;
+};
+
+// Sends `count` datagrams at `rate` per second, in bursts of one exporter's
+// datagrams; stops early at `deadline`.
+SendStats Send(std::vector<Exporter>& exporters, uint64_t count, uint64_t rate,
+               Clock::time_point deadline) {
+  constexpr unsigned kMaxBurst = 32;
+  // About 4,000 bursts a second: few enough for sleeps to be exact, small
+  // enough not to arrive as one lump.
+  const unsigned burst = static_cast<unsigned>(std::clamp<uint64_t>(rate / 4000, 1, kMaxBurst));
+  mmsghdr messages[kMaxBurst];
+  iovec parts[kMaxBurst];
+  SendStats stats;
+  uint64_t attempted = 0;
+  size_t turn = 0;
+  auto send_burst = [&](Exporter& exporter, unsigned n) {
+    for (unsigned k = 0; k < n; ++k) {
+      std::vector<uint8_t>& datagram = exporter.datagrams[exporter.next];
+      exporter.next = (exporter.next + 1) % exporter.datagrams.size();
+      Stamp32(datagram.data() + 12, exporter.sequence++);
+      parts[k] = {datagram.data(), datagram.size()};
+      messages[k] = {};
+      messages[k].msg_hdr.msg_iov = &parts[k];
+      messages[k].msg_hdr.msg_iovlen = 1;
+    }
+    unsigned done = 0;
+    while (done < n) {
+      const int r = ::sendmmsg(exporter.socket.get(), messages + done, n - done, 0);
+      if (r > 0) {
+        done += static_cast<unsigned>(r);
+        stats.sent += static_cast<uint64_t>(r);
+      } else if (r < 0 && errno == EINTR) {
+        continue;
+      } else {
+        // The datagram at `done` failed (an ICMP error from an earlier one,
+        // or a full buffer): count it and go on with the rest.
+        if (stats.errors++ == 0) stats.first_error = errno;
+        ++done;
+      }
+    }
+    attempted += n;
+  };
+  const Clock::time_point start = Clock::now();
+  const uint64_t first = attempted;
+  while (attempted < count) {
+    const auto due = start + std::chrono::nanoseconds(static_cast<int64_t>(
+                                 static_cast<double>(attempted - first) * 1e9 /
+                                 static_cast<double>(rate)));
+    if (due > Clock::now()) std::this_thread::sleep_until(due);
+    if (Clock::now() > deadline) break;
+    Exporter& exporter = exporters[turn];
+    turn = (turn + 1) % exporters.size();
+    send_burst(exporter, static_cast<unsigned>(std::min<uint64_t>(burst, count - attempted)));
+  }
+  stats.paced_seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  stats.paced = attempted - first;
+  return stats;
+}
+
+// ---------------------------------------------------------------- children
+
+// A child process with an environment of its own. Killed and reaped when
+// destroyed if still running.
+class Child {
+ public:
+  // Standard output goes to a pipe (read with TakeStdout) when `pipe_stdout`,
+  // else with standard error to `log_path`; standard error always goes there.
+  static Child Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                     bool pipe_stdout, const std::string& log_path) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& setting : env) envp.push_back(const_cast<char*>(setting.c_str()));
+    envp.push_back(nullptr);
+
+    int fds[2] = {-1, -1};
+    if (pipe_stdout && ::pipe2(fds, O_CLOEXEC) != 0) {
+      std::perror("e2e_bench: pipe");
+      std::exit(1);
+    }
+    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (log < 0 || null < 0) {
+      std::perror("e2e_bench: open");
+      std::exit(1);
+    }
+    Child child;
+    child.pid_ = ::fork();
+    if (child.pid_ == 0) {
+      // Only async-signal-safe calls from here to execve.
+      ::dup2(null, STDIN_FILENO);
+      ::dup2(pipe_stdout ? fds[1] : log, STDOUT_FILENO);
+      ::dup2(log, STDERR_FILENO);
+      ::execve(args[0], args.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(log);
+    ::close(null);
+    if (pipe_stdout) {
+      ::close(fds[1]);
+      child.stdout_ = UniqueFd(fds[0]);
+    }
+    if (child.pid_ < 0) {
+      std::perror("e2e_bench: fork");
+      std::exit(1);
+    }
+    return child;
+  }
+
+  Child() = default;
+  Child(Child&& other) noexcept
+      : pid_(std::exchange(other.pid_, -1)),
+        status_(other.status_),
+        stdout_(std::move(other.stdout_)) {}
+  Child& operator=(Child&&) = delete;
+  ~Child() {
+    if (Alive()) {
+      ::kill(pid_, SIGKILL);
+      Reap(true);
+    }
+  }
+
+  pid_t pid() const { return pid_; }
+  UniqueFd TakeStdout() { return std::move(stdout_); }
+
+  bool Alive() {
+    if (pid_ > 0 && status_ < 0) Reap(false);
+    return pid_ > 0 && status_ < 0;
+  }
+
+  // How it ended: "exit 0", "signal 9" and so on.
+  std::string Ending() const {
+    if (status_ < 0) return "running";
+    if (WIFEXITED(status_)) return "exit " + std::to_string(WEXITSTATUS(status_));
+    if (WIFSIGNALED(status_)) return "signal " + std::to_string(WTERMSIG(status_));
+    return "status " + std::to_string(status_);
+  }
+
+  // SIGTERM, then SIGKILL when it is still there after `grace`; returns
+  // whether SIGTERM alone ended it.
+  bool Stop(Clock::duration grace, UniqueFd* close_after_term = nullptr) {
+    if (!Alive()) return true;
+    ::kill(pid_, SIGTERM);
+    // A collector blocked writing to a pipe nobody reads gets EPIPE.
+    if (close_after_term) close_after_term->Reset();
+    const auto deadline = Clock::now() + grace;
+    while (Alive() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    if (!Alive()) return true;
+    ::kill(pid_, SIGKILL);
+    Reap(true);
+    return false;
+  }
+
+ private:
+  void Reap(bool block) {
+    int status = 0;
+    const pid_t r = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
+    if (r == pid_) status_ = status;
+  }
+
+  pid_t pid_ = -1;
+  int status_ = -1;  // waitpid status once reaped
+  UniqueFd stdout_;
+};
+
+// Reads a collector's standard output to its end: counts record lines and
+// picks the figures out of the log lines.
+class OutputDrain {
+ public:
+  explicit OutputDrain(UniqueFd fd) : fd_(std::move(fd)), thread_([this] { Run(); }) {}
+
+  // Waits for the end of the output: call once the child has exited.
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  uint64_t Records() const { return records_.load(); }
+  uint64_t MonitorSum() const { return monitor_sum_.load(); }
+  uint64_t MonitorLines() const { return monitor_lines_.load(); }
+  // Log lines above info, and the last of them.
+  std::pair<uint64_t, std::string> Warnings() const {
+    std::lock_guard lock(mutex_);
+    return {warnings_, last_warning_};
+  }
+  std::vector<std::string> LastLogLines() const {
+    std::lock_guard lock(mutex_);
+    return {last_.begin(), last_.end()};
+  }
+
+ private:
+  static constexpr std::string_view kLogStart = "{\"level\"";
+  static constexpr std::string_view kRate = "Monitor Output: decoding rate: ";
+  static constexpr size_t kLogLineLimit = 4096;
+
+  void Run() {
+    std::vector<char> buffer(1 << 20);
+    // The line being read: its first bytes, kept whole only while it may be
+    // a log line.
+    std::string line;
+    bool may_be_log = true;
+    for (;;) {
+      const ssize_t n = ::read(fd_.get(), buffer.data(), buffer.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      const char* at = buffer.data();
+      const char* const end = at + n;
+      while (at < end) {
+        const char* newline = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        const char* stop = newline ? newline : end;
+        if (may_be_log && line.size() < kLogLineLimit) {
+          // The first bytes tell a record from a log line; only log lines
+          // are kept whole.
+          size_t take = static_cast<size_t>(stop - at);
+          size_t head = 0;
+          if (line.size() < kLogStart.size()) {
+            head = std::min(take, kLogStart.size() - line.size());
+            line.append(at, head);
+            may_be_log = kLogStart.starts_with(line);
+          }
+          if (may_be_log) {
+            line.append(at + head, std::min(take - head, kLogLineLimit - line.size()));
+          }
+        }
+        if (!newline) break;
+        EndLine(line, may_be_log);
+        line.clear();
+        may_be_log = true;
+        at = newline + 1;
+      }
+    }
+  }
+
+  void EndLine(const std::string& line, bool may_be_log) {
+    if (may_be_log && line.starts_with(kLogStart)) {
+      const size_t rate = line.find(kRate);
+      if (rate != std::string::npos) {
+        monitor_sum_ += std::strtoull(line.c_str() + rate + kRate.size(), nullptr, 10);
+        ++monitor_lines_;
+      }
+      std::lock_guard lock(mutex_);
+      if (!line.starts_with("{\"level\":\"info\"") && !line.starts_with("{\"level\":\"debug\"")) {
+        ++warnings_;
+        last_warning_ = line;
+      }
+      last_.push_back(line);
+      if (last_.size() > 20) last_.pop_front();
+    } else if (!line.empty() && line[0] == '{') {
+      ++records_;
+    }
+  }
+
+  UniqueFd fd_;
+  std::atomic<uint64_t> records_{0};
+  std::atomic<uint64_t> monitor_sum_{0};
+  std::atomic<uint64_t> monitor_lines_{0};
+  mutable std::mutex mutex_;
+  // Guarded by mutex_: the latest log lines; how many were warnings or
+  // worse, and the last of those.
+  std::deque<std::string> last_;
+  uint64_t warnings_ = 0;
+  std::string last_warning_;
+  std::jthread thread_;           // last: starts once the members above exist
+};
+
+// Waits until the process has used at most one clock tick in 300 ms; false
+// when `deadline` came first or the process is gone.
+bool WaitIdle(pid_t pid, Clock::time_point deadline) {
+  auto window_start = Clock::now();
+  auto window_ticks = CpuTicks(pid);
+  while (window_ticks && Clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+    const auto ticks = CpuTicks(pid);
+    if (!ticks) return false;
+    if (*ticks > *window_ticks + 1) {
+      window_start = Clock::now();
+      window_ticks = ticks;
+    } else if (Clock::now() - window_start >= 300ms) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Tail(const std::string& path, size_t bytes) {
+  const auto text = ReadFile(path).value_or("");
+  return text.size() > bytes ? "..." + text.substr(text.size() - bytes) : text;
+}
+
+// Flows in the files of an nfcapd directory, from nfdump's summary.
+std::optional<uint64_t> CountNfcapdFlows(const std::string& dir, std::string& note) {
+  const std::string command = "nfdump -R '" + dir + "' -I 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string output;
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+  ::pclose(pipe);
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("Flows:")) return std::strtoull(line.c_str() + 6, nullptr, 10);
+  }
+  note = "nfdump gave no flow count: " + output.substr(0, 300);
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- a mode
+
+struct Result {
+  std::string mode;
+  std::string error;  // why the mode gave no figures
+  uint64_t sent = 0;
+  uint64_t send_errors = 0;
+  std::optional<uint64_t> delivered;   // records counted at the output
+  std::string delivered_text;          // what the delivered column says
+  std::optional<uint64_t> per_cpu_of;  // records the CPU time is divided into
+  double cpu_seconds = 0;
+  double startup_cpu_seconds = 0;
+  double seconds = 0;  // first datagram to settled
+  uint64_t peak_rss_kib = 0;
+  UdpCounters udp;
+  std::optional<uint64_t> socket_drops;
+  std::vector<std::string> notes;
+};
+
+Result RunMode(const std::string& mode, const Options& options) {
+  Result result;
+  result.mode = mode;
+  const bool nfcapd = mode == "nfcapd";
+  const bool hold = mode == "hold-stdout";
+  const bool stdout_on = mode == "stdout" || hold;
+
+  std::vector<std::string> argv;
+  std::vector<std::string> env;
+  const uint16_t port = FreePort();
+  std::string flow_dir;
+  if (nfcapd) {
+    const auto program = FindOnPath("nfcapd");
+    if (!program) {
+      result.error = "nfcapd is not on PATH (Debian package nfdump)";
+      return result;
+    }
+    char dir[] = "/tmp/e2e-nfcapd-XXXXXX";
+    if (!::mkdtemp(dir)) {
+      result.error = std::string("mkdtemp: ") + std::strerror(errno);
+      return result;
+    }
+    flow_dir = dir;
+    argv = {*program, "-w", flow_dir, "-b", "127.0.0.1", "-p", std::to_string(port),
+            "-B", "33554432"};
+    for (char** setting = environ; *setting; ++setting) env.emplace_back(*setting);
+  } else {
+    argv = {options.collector};
+    std::map<std::string, std::string> settings = {
+        {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
+        {"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
+    };
+    if (stdout_on) {
+      settings["NV_RUZU_OUTPUT_STDOUT_ENABLE"] = "true";
+      settings["NV_RUZU_OUTPUT_STDOUT_FORMAT"] = "json";
+      settings["NV_RUZU_LOGGER_LEVEL"] = "error";
+    }
+    if (mode == "monitor") {
+      settings["NV_RUZU_OUTPUT_MONITOR_ENABLE"] = "true";
+      settings["NV_RUZU_OUTPUT_MONITOR_INTERVAL"] = "1";
+    }
+    for (const auto& [key, value] : options.env) settings[key] = value;
+    for (const auto& [key, value] : settings) env.push_back(key + "=" + value);
+  }
+  const std::string log_path = "/tmp/e2e-" + mode + "-" + std::to_string(::getpid()) + ".log";
+  struct Cleanup {
+    std::string log, dir;
+    ~Cleanup() {
+      std::error_code ignored;
+      std::filesystem::remove(log, ignored);
+      if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+    }
+  } cleanup{log_path, flow_dir};
+
+  // The drain outlives the child: it reads until the child's end closes the pipe.
+  std::optional<OutputDrain> drain;
+  UniqueFd held;
+  Child child = Child::Start(argv, env, !nfcapd, log_path);
+  if (!nfcapd) {
+    if (hold) {
+      held = child.TakeStdout();
+    } else {
+      drain.emplace(child.TakeStdout());
+    }
+  }
+  auto fail = [&](const std::string& why) {
+    child.Stop(2s);
+    if (drain) drain->Join();
+    result.error = why + " (" + child.Ending() + ")";
+    const std::string tail = Tail(log_path, 600);
+    if (!tail.empty()) result.error += "; stderr: " + tail;
+    if (drain) {
+      for (const std::string& line : drain->LastLogLines()) result.error += "\n  " + line;
+    }
+    return result;
+  };
+
+  const auto start_deadline = Clock::now() + 10s;
+  while (!ListeningSocket(port)) {
+    if (!child.Alive()) return fail("exited during start-up");
+    if (Clock::now() > start_deadline) return fail("not listening after 10 s");
+    std::this_thread::sleep_for(10ms);
+  }
+  std::this_thread::sleep_for(300ms);
+  std::vector<Exporter> exporters = MakeExporters(options, port);
+
+  const auto startup_ticks = CpuTicks(child.pid());
+  const UdpCounters udp_before = ReadUdpCounters();
+  const auto socket_drops_before = SocketDrops(port).value_or(0);
+  const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+      static_cast<double>(options.count) / static_cast<double>(options.rate) + 15.0));
+  const auto send_start = Clock::now();
+  const auto deadline = send_start + limit;
+  const SendStats sent = Send(exporters, options.count, options.rate, deadline);
+  result.sent = sent.sent;
+  result.send_errors = sent.errors;
+  if (sent.errors > 0) {
+    result.notes.push_back(std::to_string(sent.errors) + " sends failed, first: " +
+                           std::strerror(sent.first_error));
+  }
+  if (sent.paced > 1000 && sent.paced_seconds > 0 &&
+      static_cast<double>(sent.paced) / sent.paced_seconds < 0.95 * static_cast<double>(options.rate)) {
+    result.notes.push_back("the sender reached only " +
+                           Fixed(static_cast<double>(sent.paced) / sent.paced_seconds, 0) +
+                           " datagrams/s");
+  }
+  if (sent.sent + sent.errors < options.count) {
+    result.notes.push_back("the time limit stopped sending");
+  }
+  const bool idle = WaitIdle(child.pid(), deadline);
+  if (!idle) {
+    if (!child.Alive()) return fail("exited under load");
+    result.notes.push_back("still using CPU at the time limit");
+  }
+  const auto settled = Clock::now();
+  if (mode == "monitor" && drain) {
+    // The rate line after settling covers the last records.
+    const uint64_t lines = drain->MonitorLines();
+    const auto until = Clock::now() + 2500ms;
+    while (drain->MonitorLines() == lines && Clock::now() < until) {
+      std::this_thread::sleep_for(20ms);
+    }
+    if (drain->MonitorLines() == lines) result.notes.push_back("no rate line after settling");
+  }
+
+  const auto socket_drops = SocketDrops(port);
+  const auto peak = PeakRssKiB(child.pid());
+  const auto ticks = CpuTicks(child.pid());
+  const UdpCounters udp_after = ReadUdpCounters();
+  if (!ticks || !peak || !startup_ticks) return fail("gone before the figures were read");
+  result.seconds = std::chrono::duration<double>(settled - send_start).count();
+  result.cpu_seconds = static_cast<double>(*ticks - *startup_ticks) / kTicksPerSecond;
+  result.startup_cpu_seconds = static_cast<double>(*startup_ticks) / kTicksPerSecond;
+  result.peak_rss_kib = *peak;
+  result.udp.rcvbuf_errors = udp_after.rcvbuf_errors - udp_before.rcvbuf_errors;
+  result.udp.in_errors = udp_after.in_errors - udp_before.in_errors;
+  if (socket_drops) result.socket_drops = *socket_drops - socket_drops_before;
+
+  const bool stopped = child.Stop(nfcapd ? 15s : 5s, hold ? &held : nullptr);
+  if (!stopped) result.notes.push_back("SIGTERM did not end it; killed");
+  if (drain) drain->Join();
+  if (drain) {
+    const auto [warnings, last] = drain->Warnings();
+    if (warnings > 0) {
+      result.notes.push_back(std::to_string(warnings) +
+                             " log lines above info, the last: " + last.substr(0, 400));
+    }
+  }
+  if (!hold && !nfcapd && child.Ending() != "exit 0") {
+    result.notes.push_back("ended with " + child.Ending());
+  }
+
+  const uint64_t flows = static_cast<uint64_t>(options.flows);
+  const uint64_t dropped = result.socket_drops.value_or(result.udp.rcvbuf_errors);
+  if (mode == "none" && !idle) {
+    result.delivered_text = "unfinished at the limit";
+  } else if (mode == "none") {
+    result.delivered_text =
+        dropped == 0 ? "all decoded" : std::to_string(dropped) + " datagrams dropped";
+    result.per_cpu_of = (result.sent - std::min(dropped, result.sent)) * flows;
+  } else if (mode == "stdout") {
+    result.delivered = drain->Records();
+  } else if (mode == "monitor") {
+    result.delivered = drain->MonitorSum();
+  } else if (nfcapd) {
+    std::string note;
+    result.delivered = CountNfcapdFlows(flow_dir, note);
+    if (!result.delivered) {
+      result.delivered_text = "unread";
+      result.notes.push_back(note);
+    }
+  } else if (hold) {
+    result.delivered_text = "held";
+  }
+  if (result.delivered) {
+    result.delivered_text = std::to_string(*result.delivered);
+    result.per_cpu_of = result.delivered;
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------- report
+
+std::vector<Result> results;
+
+double PerCpuSecond(const Result& r) {
+  if (!r.per_cpu_of || r.cpu_seconds <= 0) return 0;
+  return static_cast<double>(*r.per_cpu_of) / r.cpu_seconds;
+}
+
+void PrintTable(const Options& options) {
+  const size_t size = kHeaderSize + kTemplateFlowsetSize + 4 + kFlowSize * options.flows;
+  std::printf(
+      "\nend to end: %llu datagrams of %d flows (%zu bytes with the template) from %d exporters "
+      "at %llu/s; %llu records offered\n",
+      static_cast<unsigned long long>(options.count), options.flows, size, options.exporters,
+      static_cast<unsigned long long>(options.rate),
+      static_cast<unsigned long long>(options.count * static_cast<uint64_t>(options.flows)));
+  std::printf("%-12s %10s %24s %8s %14s %9s %12s %10s %11s %8s\n", "mode", "sent", "delivered",
+              "cpu s", "records/cpu-s", "peak MiB", "RcvbufErrors", "InErrors", "sock drops",
+              "wall s");
+  for (const Result& r : results) {
+    if (!r.error.empty()) {
+      std::printf("%-12s not run: %s\n", r.mode.c_str(), r.error.c_str());
+      continue;
+    }
+    const std::string per_cpu = r.per_cpu_of ? Fixed(PerCpuSecond(r), 0) : "-";
+    const std::string drops = r.socket_drops ? std::to_string(*r.socket_drops) : "?";
+    std::printf("%-12s %10llu %24s %8.2f %14s %9.1f %12llu %10llu %11s %8.2f\n", r.mode.c_str(),
+                static_cast<unsigned long long>(r.sent), r.delivered_text.c_str(), r.cpu_seconds,
+                per_cpu.c_str(), static_cast<double>(r.peak_rss_kib) / 1024.0,
+                static_cast<unsigned long long>(r.udp.rcvbuf_errors),
+                static_cast<unsigned long long>(r.udp.in_errors), drops.c_str(), r.seconds);
+  }
+  for (const Result& r : results) {
+    for (const std::string& note : r.notes) std::printf("  %s: %s\n", r.mode.c_str(), note.c_str());
+  }
+  std::printf(
+      "cpu s: from the first datagram until idle (start-up not counted); RcvbufErrors and "
+      "InErrors: whole machine\n");
+  std::fflush(stdout);
+}
+
+void RunBenchmark(benchmark::State& state, const std::string& mode, const Options& options) {
+  for (auto _ : state) {
+    std::fprintf(stderr, "e2e_bench: %s: %llu datagrams at %llu/s\n", mode.c_str(),
+                 static_cast<unsigned long long>(options.count),
+                 static_cast<unsigned long long>(options.rate));
+    const Result& r = results.emplace_back(RunMode(mode, options));
+    // A mode that gave no figures is still reported as a run, with ok=0
+    // and its reason as the label: the CSV reporter takes its columns from
+    // the first run, and a run skipped with an error has no counters.
+    state.counters["ok"] = r.error.empty() ? 1 : 0;
+    state.counters["sent"] = static_cast<double>(r.sent);
+    state.counters["delivered"] =
+        static_cast<double>(r.delivered.value_or(r.per_cpu_of.value_or(0)));
+    state.counters["cpu_s"] = r.cpu_seconds;
+    state.counters["startup_cpu_s"] = r.startup_cpu_seconds;
+    state.counters["records_per_cpu_s"] = PerCpuSecond(r);
+    state.counters["peak_rss_MiB"] = static_cast<double>(r.peak_rss_kib) / 1024.0;
+    state.counters["rcvbuf_errors"] = static_cast<double>(r.udp.rcvbuf_errors);
+    state.counters["in_errors"] = static_cast<double>(r.udp.in_errors);
+    state.counters["socket_drops"] = static_cast<double>(r.socket_drops.value_or(0));
+    if (!r.error.empty()) {
+      // One line with no commas or quotes, so that the CSV stays plain.
+      std::string label = "not run: " + r.error.substr(0, std::min<size_t>(r.error.find('\n'), 160));
+      std::replace_if(label.begin(), label.end(), [](char c) { return c == ',' || c == '"'; }, ';');
+      state.SetLabel(label);
+    }
+    state.SetIterationTime(std::max(r.seconds, 1e-6));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseFlags(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const bool ostrel_modes = std::any_of(options.modes.begin(), options.modes.end(),
+                                        [](const std::string& mode) { return mode != "nfcapd"; });
+  if (ostrel_modes && ::access(options.collector.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "e2e_bench: no collector at %s (--collector=PATH)\n",
+                 options.collector.c_str());
+    return 1;
+  }
+  for (const std::string& mode : options.modes) {
+    benchmark::RegisterBenchmark(("e2e/" + mode).c_str(),
+                                 [mode, &options](benchmark::State& state) {
+                                   RunBenchmark(state, mode, options);
+                                 })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintTable(options);
+  return 0;
+}

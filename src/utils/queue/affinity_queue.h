@@ -1,0 +1,191 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace ostrel::utils::queue {
+
+// A bounded first-in-first-out queue with a fixed set of consumers, in which
+// every item carries a key (its sender) and all items of one key are worked
+// on by one consumer at a time, in the order they were put.
+//
+// A key belongs to a consumer from its first item until the consumer has
+// released the last of its items: a consumer releases what it took when it
+// comes back for more, so a key's next item is never worked on while an
+// earlier one still is. A key with nothing queued or in work belongs to no
+// one and goes, with its next item, to the consumer with the least work.
+// So the keys held are never more than the items queued or in work.
+//
+// The capacity counts queued items (not those in work); Put blocks while the
+// queue is full. Close wakes everyone: later Puts fail, and each consumer
+// takes what is still queued for it and then nothing.
+//
+// KeyOf(item) gives an item's key; Hash and Eq work on keys.
+template <typename T, typename Key, typename KeyOf, typename Hash = std::hash<Key>,
+          typename Eq = std::equal_to<Key>>
+class AffinityQueue {
+ public:
+  explicit AffinityQueue(size_t capacity, size_t consumers = 1)
+      : capacity_(capacity == 0 ? 1 : capacity), consumers_(consumers == 0 ? 1 : consumers) {}
+  AffinityQueue(const AffinityQueue&) = delete;
+  AffinityQueue& operator=(const AffinityQueue&) = delete;
+
+  size_t Capacity() const { return capacity_; }
+  size_t Consumers() const { return consumers_.size(); }
+
+  // Puts every item of `items` (moving from them), in order, waiting while
+  // the queue is full. False when the queue was closed before all of them
+  // were accepted.
+  bool Put(std::span<T> items) {
+    std::unique_lock lock(mutex_);
+    for (T& item : items) {
+      if (!closed_ && queued_ >= capacity_) {
+        ++waiting_putters_;
+        not_full_.wait(lock, [&] { return closed_ || queued_ < capacity_; });
+        --waiting_putters_;
+      }
+      if (closed_) return false;
+      Owner& owner = OwnerOf(KeyOf{}(item));
+      ++owner.pending;
+      Consumer& consumer = consumers_[owner.consumer];
+      consumer.items.push_back({std::move(item), &owner});
+      ++consumer.load;
+      ++queued_;
+      if (consumer.sleeping) {
+        consumer.sleeping = false;
+        consumer.ready.notify_one();
+      }
+    }
+    return true;
+  }
+
+  bool Put(T item) { return Put(std::span<T>(&item, 1)); }
+
+  // For consumer `index`: releases the items it took last time, waits for
+  // items of its keys and moves up to `max` of them (at least one) into
+  // `out`. Returns false once the queue is closed and nothing is left for
+  // this consumer.
+  bool Take(size_t index, std::vector<T>& out, size_t max) {
+    return TakeUntil(index, out, max, std::chrono::steady_clock::time_point::max());
+  }
+
+  // Like Take, but gives up at `deadline` (false then too).
+  template <typename Clock, typename Duration>
+  bool TakeUntil(size_t index, std::vector<T>& out, size_t max,
+                 std::chrono::time_point<Clock, Duration> deadline) {
+    std::unique_lock lock(mutex_);
+    Consumer& consumer = consumers_[index];
+    Release(consumer);
+    while (!closed_ && consumer.items.empty()) {
+      consumer.sleeping = true;
+      if (deadline == std::chrono::time_point<Clock, Duration>::max()) {
+        consumer.ready.wait(lock);
+      } else if (consumer.ready.wait_until(lock, deadline) == std::cv_status::timeout) {
+        break;
+      }
+    }
+    consumer.sleeping = false;
+    if (consumer.items.empty()) return false;
+    size_t taken = 0;
+    while (!consumer.items.empty() && taken < (max == 0 ? 1 : max)) {
+      Queued& front = consumer.items.front();
+      out.push_back(std::move(front.item));
+      consumer.in_work.push_back(front.owner);
+      consumer.items.pop_front();
+      ++taken;
+    }
+    queued_ -= taken;
+    if (waiting_putters_ > 0) not_full_.notify_all();
+    return true;
+  }
+
+  void Close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    not_full_.notify_all();
+    for (Consumer& consumer : consumers_) consumer.ready.notify_all();
+  }
+
+  // Items queued, not yet taken.
+  size_t Size() const {
+    std::lock_guard lock(mutex_);
+    return queued_;
+  }
+
+  // Keys that own a consumer now.
+  size_t Keys() const {
+    std::lock_guard lock(mutex_);
+    return owners_.size();
+  }
+
+ private:
+  struct Owner {
+    Key key;
+    size_t consumer = 0;
+    size_t pending = 0;  // items queued or in work
+  };
+
+  struct Queued {
+    T item;
+    Owner* owner;  // stays valid: an owner with pending items is never erased
+  };
+
+  struct Consumer {
+    std::deque<Queued> items;
+    std::vector<Owner*> in_work;  // one per item taken and not yet released
+    size_t load = 0;              // items queued or in work
+    bool sleeping = false;
+    std::condition_variable ready;
+  };
+
+  // Requires mutex_.
+  Owner& OwnerOf(const Key& key) {
+    auto [found, inserted] = owners_.try_emplace(key);
+    Owner& owner = found->second;
+    if (inserted) {
+      owner.key = key;
+      owner.consumer = LeastLoaded();
+    }
+    return owner;
+  }
+
+  // Requires mutex_. Starts the search after the last choice, so equal
+  // loads are spread round the consumers.
+  size_t LeastLoaded() {
+    const size_t n = consumers_.size();
+    size_t best = next_ % n;
+    for (size_t step = 1; step < n && consumers_[best].load > 0; ++step) {
+      const size_t candidate = (next_ + step) % n;
+      if (consumers_[candidate].load < consumers_[best].load) best = candidate;
+    }
+    next_ = best + 1;
+    return best;
+  }
+
+  // Requires mutex_.
+  void Release(Consumer& consumer) {
+    for (Owner* owner : consumer.in_work) {
+      if (--owner->pending == 0) owners_.erase(owner->key);
+    }
+    consumer.load -= consumer.in_work.size();
+    consumer.in_work.clear();
+  }
+
+  const size_t capacity_;
+  mutable std::mutex mutex_;  // guards everything below, the consumers too
+  std::condition_variable not_full_;
+  std::vector<Consumer> consumers_;
+  std::unordered_map<Key, Owner, Hash, Eq> owners_;
+  size_t queued_ = 0;
+  size_t waiting_putters_ = 0;
+  size_t next_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace ostrel::utils::queue

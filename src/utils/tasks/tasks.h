@@ -1,0 +1,28 @@
+#pragma once
+
+// Starting the long-running tasks of the pipeline's stages.
+
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+namespace ostrel::utils::tasks {
+
+// Logs at level fatal that the task `what` could not be started, with the
+// system's reason, and ends the process with status 1.
+[[noreturn]] void CannotStart(std::string_view what, const std::system_error& error);
+
+// Starts `body` on a thread of its own, owned by the caller. When the system
+// refuses another thread the process ends: a stage short of its tasks would
+// stall the pipeline without a word.
+template <typename Body>
+std::jthread Start(std::string_view what, Body&& body) {
+  try {
+    return std::jthread(std::forward<Body>(body));
+  } catch (const std::system_error& error) {
+    CannotStart(what, error);
+  }
+}
+
+}  // namespace ostrel::utils::tasks
