@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libyaml-cpp-dev
   librdkafka-dev libmaxminddb-dev libsnmp-dev libc-ares-dev
-  libprotobuf-dev protobuf-compiler uuid-dev libfmt-dev
+  libprotobuf-dev protobuf-compiler uuid-dev libfmt-dev libjemalloc-dev
   softflowd
+  clang-14
 )
 
 # nfdump brings nfcapd, the reference collector of bench/compare_nfcapd.sh.

@@ -18,6 +18,12 @@
 #include "server/conf.h"
 #include "utils/tasks/tasks.h"
 
+// Read by jemalloc at start: memory left unused, after a backlog has
+// drained, goes back to the system from jemalloc's own background threads
+// instead of from the decoder and writer tasks.
+extern "C" const char* malloc_conf;
+const char* malloc_conf = "background_thread:true";
+
 namespace {
 
 namespace logger = ostrel::logger;
@@ -88,10 +94,9 @@ int main() {
   std::jthread starters[] = {
       tasks::Start("udp server starter",
                    [&] { ostrel::main::runUDPServer(*server_conf, packets, *stages); }),
-      tasks::Start("decoder starter",
-                   [&] {
-                     ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages);
-                   }),
+      tasks::Start(
+          "decoder starter",
+          [&] { ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages); }),
       tasks::Start("outputs starter",
                    [&] {
                      ostrel::main::runOutputs(workers, *outputs_conf, decoder_conf, records,

@@ -82,9 +82,9 @@ Outputs::~Outputs() {
 
 void Outputs::Run() {
   logger::L().Debug("Outputs: running");
-  const auto add = [&](std::string name) {
+  const auto add = [&](std::string name, Prepare prepare = {}) {
     auto stream = std::make_shared<OutputQueue>(0);
-    outputStreams_.push_back({std::move(name), stream});
+    outputStreams_.push_back({std::move(name), stream, std::move(prepare)});
     return stream;
   };
 
@@ -94,7 +94,7 @@ void Outputs::Run() {
   if (conf_.Kafka->Enable) NotBuilt("kafka");
   if (conf_.Logzio->Enable) NotBuilt("logzio");
   if (conf_.Monitor->Enable) {
-    auto stream = add("monitor");
+    auto stream = add("monitor", monitor::Preparer());
     // Ten years at most: a longer period would not fit the clock.
     constexpr int64_t kLongestPeriod = 10LL * 365 * 24 * 3600;
     monitor::Ticker ticker(
@@ -107,7 +107,9 @@ void Outputs::Run() {
   if (conf_.Splunk->Enable) NotBuilt("splunk");
   if (conf_.Cribl->Enable) NotBuilt("cribl");
   if (conf_.Stdout->Enable) {
-    auto output = std::make_shared<stdout::Stdout>(conf_.Stdout->Format, add("stdout"));
+    auto stream = add("stdout");
+    auto output = std::make_shared<stdout::Stdout>(conf_.Stdout->Format, stream);
+    outputStreams_.back().prepare = output->Preparer();
     tasks_.push_back(ostrel::utils::tasks::Start("stdout output", [output] { output->Run(); }));
   }
   if (conf_.OpenSearch->Enable) {
@@ -156,15 +158,16 @@ void writer::Run() {
       std::move(taken[i].begin(), taken[i].end(), std::back_inserter(*batch));
     }
     for (size_t i = 0; i < outputStreams_.size(); ++i) {
-      decoder::nflow::SharedBatch handed = batch;
+      Delivery delivery{batch, batch->size(), {}};
       if (gets_copy[i]) {
-        handed = std::make_shared<RecordBatch>();
-        handed->reserve(batch->size());
+        delivery.batch = std::make_shared<RecordBatch>();
+        delivery.batch->reserve(batch->size());
         for (const auto& record : *batch) {
-          handed->push_back(ostrel::utils::maputils::Copy(record));
+          delivery.batch->push_back(ostrel::utils::maputils::Copy(record));
         }
       }
-      if (!outputStreams_[i].stream->Put(std::move(handed))) return;
+      if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
+      if (!outputStreams_[i].stream->Put(std::move(delivery))) return;
     }
   }
 }

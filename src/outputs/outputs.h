@@ -23,14 +23,14 @@
 #include "outputs/riskiq/conf.h"
 #include "outputs/splunk/conf.h"
 #include "outputs/stdout/stdout.h"
+#include "outputs/utils/delivery/delivery.h"
 #include "utils/queue/queue.h"
 
 namespace ostrel::outputs {
 
 // The record queue the writers take from: batches weighing their record count.
 using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordBatch>;
-// An output's own queue: the batches the writers hand it.
-using OutputQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::SharedBatch>;
+
 
 struct SelfConf {
   int64_t WriterPoolSize = 0;  // below 1: half the worker count, rounded up
@@ -56,10 +56,12 @@ std::expected<Conf, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
 // An enabled output's name and its own queue (capacity 0: a put returns once
-// the output has taken the batch).
+// the output has taken the delivery), with the work the writers do for it
+// before they hand a delivery over (none when empty).
 struct OutputStream {
   std::string name;
   std::shared_ptr<OutputQueue> stream;
+  Prepare prepare = {};
 };
 
 // The most writers: beyond it more threads only cost memory, and a setting
@@ -129,9 +131,9 @@ class writer {
       : recordStreamIn_(std::move(recordStreamIn)), outputStreams_(std::move(outputStreams)) {}
 
   // Takes what the record queue holds (up to kMaxRecordsPerTake records)
-  // and hands it as one batch to each output in list order, waiting on each;
-  // the outputs that change records get a copy of their own when more than
-  // one output is enabled. Records are dropped when no output is. Returns
+  // and hands it as one batch to each output in list order, waiting on each,
+  // after the output's own preparation; the outputs that change records get
+  // a copy of their own when more than one output is enabled. Records are dropped when no output is. Returns
   // once a queue is closed.
   void Run();
 

@@ -51,10 +51,10 @@ class FakeOutputs {
             turn_changed.wait(lock, [&] { return stopped || taken.size() % n == o; });
             if (stopped) return;
           }
-          auto batch = stream->Take();
-          if (!batch) return;
+          auto delivery = stream->Take();
+          if (!delivery) return;
           std::lock_guard lock(mutex);
-          taken.push_back({name, *batch});
+          taken.push_back({name, delivery->batch});
           turn_changed.notify_all();
         }
       });
@@ -151,7 +151,8 @@ TEST(Writer, WaitsUntilTheOutputTookTheRecord) {
   EXPECT_EQ(records->Size(), 2u);
   auto first = stream->Take();
   ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(**first, Batch({Record{{"n", uint64_t{0}}}}));
+  EXPECT_EQ(*first->batch, Batch({Record{{"n", uint64_t{0}}}}));
+  EXPECT_EQ(first->records, 1u);
   // Only then does it take the next.
   EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
   records->Close();
@@ -163,9 +164,16 @@ TEST(WriterPoolSize, BelowOneIsHalfTheWorkersRoundedUp) {
   struct Case {
     int64_t setting, cores, size;
   };
-  for (const Case& c : std::vector<Case>{
-           {-3, 5, 3}, {2, 5, 2}, {0, 1, 1}, {0, 3, 2}, {0, 8, 4}, {0, 7, 4}, {9, 1, 9},
-           {kMaxWriters, 1, kMaxWriters}, {kMaxWriters + 1, 1, kMaxWriters}, {100000, 1, kMaxWriters}}) {
+  for (const Case& c : std::vector<Case>{{-3, 5, 3},
+                                         {2, 5, 2},
+                                         {0, 1, 1},
+                                         {0, 3, 2},
+                                         {0, 8, 4},
+                                         {0, 7, 4},
+                                         {9, 1, 9},
+                                         {kMaxWriters, 1, kMaxWriters},
+                                         {kMaxWriters + 1, 1, kMaxWriters},
+                                         {100000, 1, kMaxWriters}}) {
     EXPECT_EQ(WriterPoolSize(SelfConf{c.setting}, c.cores), c.size)
         << c.setting << " with " << c.cores;
   }

@@ -13,18 +13,22 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
   return std::make_shared<Conf>(std::move(*conf));
 }
 
+Prepare Preparer() {
+  return [](Delivery& delivery) { delivery.batch.reset(); };
+}
+
 void Monitor::Run(const logger::Logger& log, Ticker ticker) {
   log.Info("Monitor Output: running");
   int64_t count = 0;
-  std::vector<decoder::nflow::SharedBatch> batches;
+  std::vector<Delivery> batches;
   while (true) {
     // A steady stream of records must not hold the tick back.
     auto now = Ticker::Clock::now();
     if (now < ticker.Next()) {
       batches.clear();
       if (recordStreamIn_->TakeBatchUntil(batches, SIZE_MAX, ticker.Next()) > 0) {
-        for (const auto& batch : batches) {
-          if (batch) count += static_cast<int64_t>(batch->size());
+        for (const Delivery& delivery : batches) {
+          count += static_cast<int64_t>(delivery.batch ? delivery.batch->size() : delivery.records);
         }
         continue;
       }

@@ -12,7 +12,7 @@
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "logger/logger.h"
-#include "utils/queue/queue.h"
+#include "outputs/utils/delivery/delivery.h"
 
 namespace ostrel::outputs::monitor {
 
@@ -45,7 +45,11 @@ class Ticker {
   Clock::time_point next_;
 };
 
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::SharedBatch>;
+using RecordQueue = OutputQueue;
+
+// Lets a delivery's records go on the writer's thread: the monitor needs
+// only their count.
+Prepare Preparer();
 
 class Monitor {
  public:

@@ -51,7 +51,7 @@ TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
   // 95 records in batches of several sizes.
   for (int size : {1, 40, 4, 50}) {
     auto batch = std::make_shared<decoder::nflow::RecordBatch>(size, Record{{"n", uint64_t{1}}});
-    ASSERT_TRUE(queue->Put(batch));
+    ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
   }
   ASSERT_TRUE(server::testutil::Eventually([&] { return lines->Rates().size() >= 2; }));
   queue->Close();
@@ -75,7 +75,7 @@ TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
   auto batch = std::make_shared<decoder::nflow::RecordBatch>(1);
   std::atomic<bool> stop = false;
   std::thread feeder([&] {
-    while (!stop && queue->Put(batch)) {
+    while (!stop && queue->Put(Delivery{batch, 1, {}})) {
     }
   });
   EXPECT_TRUE(server::testutil::Eventually([&] { return lines->Rates().size() >= 3; }));

@@ -23,33 +23,14 @@ Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
       encoding_(format_ == "json_pretty" ? utils::jsonenc::Format::kPretty
                                          : utils::jsonenc::Format::kCompact) {}
 
-void Stdout::Run() {
-  logger::L().Info("stdout Output: running");
-  std::vector<decoder::nflow::SharedBatch> batches;
-  pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
-  while (recordStreamIn_->TakeBatch(batches, SIZE_MAX) > 0) {
-    for (const auto& batch : batches) {
-      if (!batch) continue;
-      for (const decoder::nflow::Record& record : *batch) {
-        Append(record);
-        if (pending_.size() >= kFlushBytes) Flush();
-      }
-    }
-    batches.clear();
-    if (recordStreamIn_->Size() == 0) Flush();
-  }
-}
+namespace {
 
-void Stdout::Print(const decoder::nflow::Record& record) {
-  Append(record);
-  Flush();
-}
-
-void Stdout::Append(const decoder::nflow::Record& record) {
-  const size_t start = pending_.size();
-  auto encoded = encoder_.Append(pending_, record, encoding_);
+// Encodes `record` behind `out`; a record that has no JSON form is logged and
+// leaves `out` as it was.
+void AppendDocument(utils::jsonenc::RecordEncoder& encoder, std::string& out,
+                    const decoder::nflow::Record& record, utils::jsonenc::Format format) {
+  auto encoded = encoder.Append(out, record, format);
   if (encoded) return;
-  pending_.resize(start);
   if (encoded.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
     logger::L().Error("stdout Output: failed to convert record from dot map to nested map",
                       {logger::Field::Str("code", "stdout/dot-map-to-nest-failure"),
@@ -59,6 +40,51 @@ void Stdout::Append(const decoder::nflow::Record& record) {
                       {logger::Field::Str("code", "stdout/json-encoding-failure"),
                        logger::Field::Str("reason", encoded.error().text)});
   }
+}
+
+}  // namespace
+
+void Stdout::Run() {
+  logger::L().Info("stdout Output: running");
+  std::vector<Delivery> deliveries;
+  pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
+  while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
+    for (Delivery& delivery : deliveries) {
+      if (!delivery.documents.empty()) {
+        if (pending_.size() + delivery.documents.size() > kFlushBytes) Flush();
+        if (pending_.empty() && delivery.documents.size() >= kFlushBytes) {
+          std::swap(pending_, delivery.documents);
+          Flush();
+        } else {
+          pending_ += delivery.documents;
+        }
+      }
+      if (!delivery.batch) continue;
+      for (const decoder::nflow::Record& record : *delivery.batch) {
+        AppendDocument(encoder_, pending_, record, encoding_);
+        if (pending_.size() >= kFlushBytes) Flush();
+      }
+    }
+    deliveries.clear();
+    if (recordStreamIn_->Size() == 0) Flush();
+  }
+}
+
+void Stdout::Print(const decoder::nflow::Record& record) {
+  AppendDocument(encoder_, pending_, record, encoding_);
+  Flush();
+}
+
+Prepare Stdout::Preparer() const {
+  return [format = encoding_](Delivery& delivery) {
+    if (!delivery.batch) return;
+    // One encoder per writer thread, its scratch reused for every batch.
+    thread_local utils::jsonenc::RecordEncoder encoder;
+    for (const decoder::nflow::Record& record : *delivery.batch) {
+      AppendDocument(encoder, delivery.documents, record, format);
+    }
+    delivery.batch.reset();
+  };
 }
 
 void Stdout::Flush() {

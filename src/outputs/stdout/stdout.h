@@ -10,8 +10,8 @@
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "logger/logger.h"
+#include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
-#include "utils/queue/queue.h"
 
 namespace ostrel::outputs::stdout {
 
@@ -24,10 +24,10 @@ struct Conf {
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::SharedBatch>;
+using RecordQueue = OutputQueue;
 
 // Encoded documents are written together once this many bytes wait, or
-// sooner when no batch is waiting.
+// sooner when no delivery is waiting.
 inline constexpr size_t kFlushBytes = 1 << 20;
 
 class Stdout {
@@ -38,12 +38,17 @@ class Stdout {
   Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
          logger::Writer writer = {});
 
-  // Prints records until the queue is closed. The documents of what one
-  // take yields are written at once.
+  // Prints records until the queue is closed: the documents that writers
+  // prepared, and the records of deliveries that come without them. What
+  // one take yields is written at once.
   void Run();
   // Prints one record now; a record that has no JSON form is logged and
   // skipped.
   void Print(const decoder::nflow::Record& record);
+
+  // Encodes a delivery's records into its documents on the writer's thread
+  // and lets the records go there.
+  Prepare Preparer() const;
 
  private:
   std::string format_;
@@ -51,8 +56,6 @@ class Stdout {
   logger::Writer writer_;
   utils::jsonenc::Format encoding_;
   utils::jsonenc::RecordEncoder encoder_;
-  // Encodes `record` behind what waits to be written.
-  void Append(const decoder::nflow::Record& record);
   void Flush();
 
   std::string pending_;  // whole documents not yet written

@@ -91,11 +91,39 @@ TEST(Stdout, PrintsEveryRecordOfItsQueueInOrder) {
     auto batch = std::make_shared<decoder::nflow::RecordBatch>();
     batch->push_back(Record{{"n", i}});
     if (i == 1) batch->push_back(Record{{"n", uint64_t{10}}});
-    ASSERT_TRUE(queue->Put(batch));
+    ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
   }
   queue->Close();
   task.join();
   EXPECT_EQ(written, "{\"n\":0}\n{\"n\":1}\n{\"n\":10}\n{\"n\":2}\n");
+}
+
+TEST(Stdout, PrintsWhatTheWritersPreparedBesideWhatTheyDidNot) {
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::string written;
+  auto output = std::make_shared<Stdout>("json", queue,
+                                         [&](std::string_view documents) { written += documents; });
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  // Prepared on a writer's thread: the documents travel, the records stay.
+  auto first = std::make_shared<decoder::nflow::RecordBatch>();
+  first->push_back(Record{{"n", uint64_t{1}}});
+  first->push_back(Record{{"x", std::nan("")}});
+  first->push_back(Record{{"a.b", std::string("<")}});
+  Delivery prepared{first, first->size(), {}};
+  std::thread([&, prepare = output->Preparer()] { prepare(prepared); }).join();
+  EXPECT_EQ(prepared.batch, nullptr);
+  EXPECT_EQ(prepared.records, 3u);
+  EXPECT_EQ(prepared.documents, "{\"n\":1}\n{\"a\":{\"b\":\"\\u003c\"}}\n");
+  EXPECT_EQ(logs.Count({"stdout Output: failed to encode record to json"}), 1u);
+
+  std::thread task([output] { output->Run(); });
+  ASSERT_TRUE(queue->Put(std::move(prepared)));
+  auto second = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{2}}});
+  ASSERT_TRUE(queue->Put(Delivery{second, 1, {}}));
+  queue->Close();
+  task.join();
+  EXPECT_EQ(written, "{\"n\":1}\n{\"a\":{\"b\":\"\\u003c\"}}\n{\"n\":2}\n");
 }
 
 TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
@@ -112,7 +140,7 @@ TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
   batch->push_back(Record{{"n", uint64_t{1}}});
   batch->push_back(Record{{"x", std::nan("")}});  // has no JSON form: skipped whole
   batch->push_back(Record{{"n", uint64_t{2}}});
-  ASSERT_TRUE(queue->Put(batch));
+  ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
   ASSERT_TRUE(server::testutil::Eventually([&] {
     std::lock_guard lock(mutex);
     return !writes.empty();
@@ -134,7 +162,7 @@ TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
   const std::string text(1000, 'a');
   auto batch = std::make_shared<decoder::nflow::RecordBatch>();
   for (int i = 0; i < 3000; ++i) batch->push_back(Record{{"t", text}});
-  ASSERT_TRUE(queue->Put(batch));
+  ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
   queue->Close();
   task.join();
   const std::string document = "{\"t\":\"" + text + "\"}\n";

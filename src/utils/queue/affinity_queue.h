@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "utils/sync/mutex.h"
+
 namespace ostrel::utils::queue {
 
 // A bounded first-in-first-out queue with a fixed set of consumers, in which
@@ -32,22 +34,24 @@ template <typename T, typename Key, typename KeyOf, typename Hash = std::hash<Ke
 class AffinityQueue {
  public:
   explicit AffinityQueue(size_t capacity, size_t consumers = 1)
-      : capacity_(capacity == 0 ? 1 : capacity), consumers_(consumers == 0 ? 1 : consumers) {}
+      : capacity_(capacity == 0 ? 1 : capacity),
+        consumer_count_(consumers == 0 ? 1 : consumers),
+        consumers_(consumer_count_) {}
   AffinityQueue(const AffinityQueue&) = delete;
   AffinityQueue& operator=(const AffinityQueue&) = delete;
 
   size_t Capacity() const { return capacity_; }
-  size_t Consumers() const { return consumers_.size(); }
+  size_t Consumers() const { return consumer_count_; }
 
   // Puts every item of `items` (moving from them), in order, waiting while
   // the queue is full. False when the queue was closed before all of them
   // were accepted.
   bool Put(std::span<T> items) {
-    std::unique_lock lock(mutex_);
+    sync::Lock lock(mutex_);
     for (T& item : items) {
       if (!closed_ && queued_ >= capacity_) {
         ++waiting_putters_;
-        not_full_.wait(lock, [&] { return closed_ || queued_ < capacity_; });
+        while (!closed_ && queued_ >= capacity_) lock.WaitOnce(not_full_);
         --waiting_putters_;
       }
       if (closed_) return false;
@@ -79,14 +83,14 @@ class AffinityQueue {
   template <typename Clock, typename Duration>
   bool TakeUntil(size_t index, std::vector<T>& out, size_t max,
                  std::chrono::time_point<Clock, Duration> deadline) {
-    std::unique_lock lock(mutex_);
+    sync::Lock lock(mutex_);
     Consumer& consumer = consumers_[index];
     Release(consumer);
     while (!closed_ && consumer.items.empty()) {
       consumer.sleeping = true;
       if (deadline == std::chrono::time_point<Clock, Duration>::max()) {
-        consumer.ready.wait(lock);
-      } else if (consumer.ready.wait_until(lock, deadline) == std::cv_status::timeout) {
+        lock.WaitOnce(consumer.ready);
+      } else if (!lock.WaitOnceUntil(consumer.ready, deadline)) {
         break;
       }
     }
@@ -106,7 +110,7 @@ class AffinityQueue {
   }
 
   void Close() {
-    std::lock_guard lock(mutex_);
+    sync::Lock lock(mutex_);
     closed_ = true;
     not_full_.notify_all();
     for (Consumer& consumer : consumers_) consumer.ready.notify_all();
@@ -114,13 +118,13 @@ class AffinityQueue {
 
   // Items queued, not yet taken.
   size_t Size() const {
-    std::lock_guard lock(mutex_);
+    sync::Lock lock(mutex_);
     return queued_;
   }
 
   // Keys that own a consumer now.
   size_t Keys() const {
-    std::lock_guard lock(mutex_);
+    sync::Lock lock(mutex_);
     return owners_.size();
   }
 
@@ -144,8 +148,7 @@ class AffinityQueue {
     std::condition_variable ready;
   };
 
-  // Requires mutex_.
-  Owner& OwnerOf(const Key& key) {
+  Owner& OwnerOf(const Key& key) REQUIRES(mutex_) {
     auto [found, inserted] = owners_.try_emplace(key);
     Owner& owner = found->second;
     if (inserted) {
@@ -155,9 +158,9 @@ class AffinityQueue {
     return owner;
   }
 
-  // Requires mutex_. Starts the search after the last choice, so equal
-  // loads are spread round the consumers.
-  size_t LeastLoaded() {
+  // Starts the search after the last choice, so equal loads are spread
+  // round the consumers.
+  size_t LeastLoaded() REQUIRES(mutex_) {
     const size_t n = consumers_.size();
     size_t best = next_ % n;
     for (size_t step = 1; step < n && consumers_[best].load > 0; ++step) {
@@ -168,8 +171,7 @@ class AffinityQueue {
     return best;
   }
 
-  // Requires mutex_.
-  void Release(Consumer& consumer) {
+  void Release(Consumer& consumer) REQUIRES(mutex_) {
     for (Owner* owner : consumer.in_work) {
       if (--owner->pending == 0) owners_.erase(owner->key);
     }
@@ -178,14 +180,17 @@ class AffinityQueue {
   }
 
   const size_t capacity_;
-  mutable std::mutex mutex_;  // guards everything below, the consumers too
+  const size_t consumer_count_;
+  mutable sync::Mutex mutex_;
   std::condition_variable not_full_;
-  std::vector<Consumer> consumers_;
-  std::unordered_map<Key, Owner, Hash, Eq> owners_;
-  size_t queued_ = 0;
-  size_t waiting_putters_ = 0;
-  size_t next_ = 0;
-  bool closed_ = false;
+  // The vector is fixed at construction; what each consumer holds is
+  // guarded.
+  std::vector<Consumer> consumers_ GUARDED_BY(mutex_);
+  std::unordered_map<Key, Owner, Hash, Eq> owners_ GUARDED_BY(mutex_);
+  size_t queued_ GUARDED_BY(mutex_) = 0;
+  size_t waiting_putters_ GUARDED_BY(mutex_) = 0;
+  size_t next_ GUARDED_BY(mutex_) = 0;
+  bool closed_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace ostrel::utils::queue

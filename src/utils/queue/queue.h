@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "utils/sync/mutex.h"
+
 namespace ostrel::utils::queue {
 
 namespace detail {
@@ -24,27 +26,27 @@ struct HandOverWaiter {
   enum Outcome : uint8_t { kWaiting, kTaken, kWithdrawn };
 
   void Reset() {
-    std::lock_guard lock(mutex);
+    sync::Lock lock(mutex);
     state = kWaiting;
   }
 
   void Settle(Outcome outcome) {
     {
-      std::lock_guard lock(mutex);
+      sync::Lock lock(mutex);
       state = outcome;
     }
     settled.notify_one();
   }
 
   Outcome Wait() {
-    std::unique_lock lock(mutex);
-    settled.wait(lock, [&] { return state != kWaiting; });
+    sync::Lock lock(mutex);
+    while (state == kWaiting) lock.WaitOnce(settled);
     return state;
   }
 
-  std::mutex mutex;  // guards state
+  sync::Mutex mutex;
   std::condition_variable settled;
-  Outcome state = kWaiting;
+  Outcome state GUARDED_BY(mutex) = kWaiting;
 };
 
 inline const std::shared_ptr<HandOverWaiter>& ThisThreadsWaiter() {
@@ -87,10 +89,10 @@ class BoundedQueue {
   // (for a hand-over queue: before a taker had it).
   bool Put(T item, size_t weight = 1) {
     if (capacity_ == 0) return HandOver(std::move(item));
-    std::unique_lock lock(mutex_);
+    sync::Lock lock(mutex_);
     if (!closed_ && !Fits(weight)) {
       ++waiting_putters_;
-      not_full_.wait(lock, [&] { return closed_ || Fits(weight); });
+      while (!closed_ && !Fits(weight)) lock.WaitOnce(not_full_);
       --waiting_putters_;
     }
     if (closed_) return false;
@@ -131,13 +133,16 @@ class BoundedQueue {
     std::vector<std::shared_ptr<detail::HandOverWaiter>> settled;
     size_t taken = 0;
     {
-      std::unique_lock lock(mutex_);
+      sync::Lock lock(mutex_);
       if (!closed_ && items_.empty()) {
         ++waiting_takers_;
-        if (deadline == std::chrono::time_point<Clock, Duration>::max()) {
-          not_empty_.wait(lock, [&] { return closed_ || !items_.empty(); });
-        } else {
-          not_empty_.wait_until(lock, deadline, [&] { return closed_ || !items_.empty(); });
+        const bool forever = deadline == std::chrono::time_point<Clock, Duration>::max();
+        while (!closed_ && items_.empty()) {
+          if (forever) {
+            lock.WaitOnce(not_empty_);
+          } else if (!lock.WaitOnceUntil(not_empty_, deadline)) {
+            break;
+          }
         }
         --waiting_takers_;
       }
@@ -172,7 +177,7 @@ class BoundedQueue {
     std::deque<Entry> withdrawn;
     std::deque<std::shared_ptr<detail::HandOverWaiter>> putters;
     {
-      std::lock_guard lock(mutex_);
+      sync::Lock lock(mutex_);
       closed_ = true;
       // Every item of a hand-over queue belongs to a Put that is still
       // waiting: the item leaves the queue, so no taker ever gets it.
@@ -191,13 +196,13 @@ class BoundedQueue {
 
   // Queued items; for a hand-over queue, the Puts whose item is waiting.
   size_t Size() const {
-    std::lock_guard lock(mutex_);
+    sync::Lock lock(mutex_);
     return items_.size();
   }
 
   // The weight of the queued items.
   size_t Weight() const {
-    std::lock_guard lock(mutex_);
+    sync::Lock lock(mutex_);
     return weight_;
   }
 
@@ -207,13 +212,14 @@ class BoundedQueue {
     size_t weight;
   };
 
-  // Requires mutex_.
-  bool Fits(size_t weight) const { return weight_ == 0 || weight_ + weight <= capacity_; }
+  bool Fits(size_t weight) const REQUIRES(mutex_) {
+    return weight_ == 0 || weight_ + weight <= capacity_;
+  }
 
   bool HandOver(T item) {
     const auto& waiter = detail::ThisThreadsWaiter();
     {
-      std::lock_guard lock(mutex_);
+      sync::Lock lock(mutex_);
       if (closed_) return false;
       waiter->Reset();
       items_.push_back({std::move(item), 1});
@@ -225,16 +231,16 @@ class BoundedQueue {
   }
 
   const size_t capacity_;
-  mutable std::mutex mutex_;  // guards everything below
+  mutable sync::Mutex mutex_;
   std::condition_variable not_full_;
   std::condition_variable not_empty_;
-  std::deque<Entry> items_;
+  std::deque<Entry> items_ GUARDED_BY(mutex_);
   // Hand-over only: the waiting Put of each item of items_, in the same order.
-  std::deque<std::shared_ptr<detail::HandOverWaiter>> putters_;
-  size_t weight_ = 0;           // of items_
-  size_t waiting_putters_ = 0;  // blocked in Put on a full queue
-  size_t waiting_takers_ = 0;   // blocked in a take
-  bool closed_ = false;
+  std::deque<std::shared_ptr<detail::HandOverWaiter>> putters_ GUARDED_BY(mutex_);
+  size_t weight_ GUARDED_BY(mutex_) = 0;           // of items_
+  size_t waiting_putters_ GUARDED_BY(mutex_) = 0;  // blocked in Put on a full queue
+  size_t waiting_takers_ GUARDED_BY(mutex_) = 0;   // blocked in a take
+  bool closed_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace ostrel::utils::queue
