@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,9 @@ using namespace std::chrono_literals;
 // error) this test reads line by line.
 class Collector {
  public:
-  // With `block_signals`, SIGINT and SIGTERM are blocked from the start.
-  explicit Collector(const Env& env, bool block_signals = false) {
+  // With `block_signals`, SIGINT and SIGTERM are blocked from the start;
+  // `address_space` (bytes, 0 for none) limits the child's memory.
+  explicit Collector(const Env& env, bool block_signals = false, uint64_t address_space = 0) {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     sched_getaffinity(0, sizeof allowed, &allowed);
@@ -77,6 +79,10 @@ class Collector {
       dup2(fds[1], STDERR_FILENO);
       sigprocmask(SIG_SETMASK, &mask, nullptr);
       sched_setaffinity(0, sizeof chosen, &chosen);
+      if (address_space != 0) {
+        const rlimit limit{address_space, address_space};
+        setrlimit(RLIMIT_AS, &limit);
+      }
       execve(argv[0], argv, envp.data());
       _exit(127);
     }
@@ -260,6 +266,7 @@ struct ExitCase {
   std::string code;     // its `code` field; empty: the line has no fields
   std::string reason;   // a part of its `reason` field
   bool starting;        // whether "starting" was logged before
+  uint64_t address_space = 0;  // the child's memory limit, bytes; 0: none
 };
 
 class ExitTest : public ::testing::TestWithParam<ExitCase> {};
@@ -273,7 +280,7 @@ TEST_P(ExitTest, EndsWithItsStatusAndLine) {
     const std::string q = Port(server::testutil::FreePort());
     c.env["NV_RUZU_SERVER_UDP_PORT"] = Port(port) + "," + q + "," + Port(port);
   }
-  Collector collector(c.env);
+  Collector collector(c.env, false, c.address_space);
   const auto status = collector.WaitExit();
   ASSERT_TRUE(status.has_value()) << collector.Output();
   EXPECT_EQ(*status, c.status) << collector.Output();
@@ -389,8 +396,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "panic",
                                "failed to run udp server",
                                "ostrel/udpserver-run-failure",
+                               "bind: Address already in use",
+                               true},
+                      // Every writer has a stack of its own: memory for a
+                      // hundred of them runs out before the pool is full.
+                      ExitCase{"WritersBeyondTheMemory",
+                               {{"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "100000"}},
+                               1,
+                               "fatal",
+                               "exiting ostrel because a task could not be started",
+                               "ostrel/cannot-start-task",
                                "",
-                               true}),
+                               true,
+                               uint64_t{768} << 20}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Process, LaterSettingsRecordsAreNotReadAfterAnInvalidOne) {

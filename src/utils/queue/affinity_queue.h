@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -47,25 +48,40 @@ class AffinityQueue {
   // the queue is full. False when the queue was closed before all of them
   // were accepted.
   bool Put(std::span<T> items) {
-    sync::Lock lock(mutex_);
-    for (T& item : items) {
-      if (!closed_ && queued_ >= capacity_) {
-        ++waiting_putters_;
-        while (!closed_ && queued_ >= capacity_) lock.WaitOnce(not_full_);
-        --waiting_putters_;
+    // Sleeping consumers are woken once the lock is let go, so that they do
+    // not run into it; those beyond the first few, and all of them before a
+    // wait for room, at once.
+    std::condition_variable* wake[8];
+    size_t waking = 0;
+    {
+      sync::Lock lock(mutex_);
+      for (T& item : items) {
+        if (!closed_ && queued_ >= capacity_) {
+          for (size_t i = 0; i < waking; ++i) wake[i]->notify_one();
+          waking = 0;
+          ++waiting_putters_;
+          while (!closed_ && queued_ >= capacity_) lock.WaitOnce(not_full_);
+          --waiting_putters_;
+        }
+        if (closed_) break;
+        Owner& owner = OwnerOf(KeyOf{}(item));
+        ++owner.pending;
+        Consumer& consumer = consumers_[owner.consumer];
+        consumer.items.push_back({std::move(item), &owner});
+        ++consumer.load;
+        ++queued_;
+        if (consumer.sleeping) {
+          consumer.sleeping = false;
+          if (waking < std::size(wake)) {
+            wake[waking++] = &consumer.ready;
+          } else {
+            consumer.ready.notify_one();
+          }
+        }
       }
       if (closed_) return false;
-      Owner& owner = OwnerOf(KeyOf{}(item));
-      ++owner.pending;
-      Consumer& consumer = consumers_[owner.consumer];
-      consumer.items.push_back({std::move(item), &owner});
-      ++consumer.load;
-      ++queued_;
-      if (consumer.sleeping) {
-        consumer.sleeping = false;
-        consumer.ready.notify_one();
-      }
     }
+    for (size_t i = 0; i < waking; ++i) wake[i]->notify_one();
     return true;
   }
 
@@ -105,7 +121,7 @@ class AffinityQueue {
       ++taken;
     }
     queued_ -= taken;
-    if (waiting_putters_ > 0) not_full_.notify_all();
+    if (waiting_putters_ > 0) not_full_.notify_all();  // rare: a full queue
     return true;
   }
 

@@ -89,17 +89,21 @@ class BoundedQueue {
   // (for a hand-over queue: before a taker had it).
   bool Put(T item, size_t weight = 1) {
     if (capacity_ == 0) return HandOver(std::move(item));
-    sync::Lock lock(mutex_);
-    if (!closed_ && !Fits(weight)) {
-      ++waiting_putters_;
-      while (!closed_ && !Fits(weight)) lock.WaitOnce(not_full_);
-      --waiting_putters_;
+    bool wake = false;
+    {
+      sync::Lock lock(mutex_);
+      if (!closed_ && !Fits(weight)) {
+        ++waiting_putters_;
+        while (!closed_ && !Fits(weight)) lock.WaitOnce(not_full_);
+        --waiting_putters_;
+      }
+      if (closed_) return false;
+      items_.push_back({std::move(item), weight});
+      weight_ += weight;
+      wake = waiting_takers_ > 0;
     }
-    if (closed_) return false;
-    items_.push_back({std::move(item), weight});
-    weight_ += weight;
-    // Woken under the lock: measured faster than after it with many takers.
-    if (waiting_takers_ > 0) not_empty_.notify_one();
+    // Woken once the lock is let go, so that the taker does not run into it.
+    if (wake) not_empty_.notify_one();
     return true;
   }
 
@@ -132,6 +136,7 @@ class BoundedQueue {
                         std::chrono::time_point<Clock, Duration> deadline) {
     std::vector<std::shared_ptr<detail::HandOverWaiter>> settled;
     size_t taken = 0;
+    int wake_putters = 0;  // 1: one of them, 2: all
     {
       sync::Lock lock(mutex_);
       if (!closed_ && items_.empty()) {
@@ -160,13 +165,11 @@ class BoundedQueue {
       weight_ -= weight;
       if (taken > 0 && waiting_putters_ > 0) {
         // A batch may make room for several waiting puts at once.
-        if (taken > 1 || waiting_putters_ > 1) {
-          not_full_.notify_all();
-        } else {
-          not_full_.notify_one();
-        }
+        wake_putters = taken > 1 || waiting_putters_ > 1 ? 2 : 1;
       }
     }
+    if (wake_putters == 2) not_full_.notify_all();
+    if (wake_putters == 1) not_full_.notify_one();
     // Hand-over puts are woken after the lock is released, so they do not
     // run into the lock still held by the taker that woke them.
     for (auto& putter : settled) putter->Settle(detail::HandOverWaiter::kTaken);
