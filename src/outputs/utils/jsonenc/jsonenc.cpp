@@ -368,10 +368,10 @@ bool Conflicts(std::string_view prev, std::string_view next) {
 // Writes the unfolded object of entries sorted by DotFirstLess and free of
 // conflicts. Walking them in order, the objects open at any point are the
 // parents of the latest key: the next key closes those it does not share and
-// opens its own.
-template <bool kPretty>
+// opens its own. `write(out, entry, level)` writes each value.
+template <bool kPretty, typename WriteValue>
 bool AppendSorted(std::string& out, const std::vector<const Record::Entry*>& entries,
-                  std::string& err) {
+                  WriteValue write) {
   out.push_back('{');
   std::string_view prev;
   size_t prev_parents = 0;  // parts of `prev` before its last one
@@ -407,7 +407,7 @@ bool AppendSorted(std::string& out, const std::vector<const Record::Entry*>& ent
     }
     Newline<kPretty>(out, level);
     AppendMemberName<kPretty>(out, key.substr(pos));
-    if (!AppendValue<kPretty>(out, entry->second, level, err)) return false;
+    if (!write(out, *entry, level)) return false;
     prev = key;
     prev_parents = parents;
     any = true;
@@ -437,10 +437,58 @@ std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, 
   return {};
 }
 
+bool RecordEncoder::Shape::Matches(const std::vector<const Record::Entry*>& entries,
+                                   Format wanted) const {
+  if (format != wanted || keys.size() != entries.size()) return false;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    // Keys are views of process-lifetime texts: the same view is the same key.
+    const std::string_view key = entries[i]->first;
+    if (keys[i].data() != key.data() || keys[i].size() != key.size()) return false;
+  }
+  return true;
+}
+
 std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record& record,
                                                  Format format) {
-  order_.clear();
-  for (const auto& entry : record) order_.push_back(&entry);
+  entries_.clear();
+  for (const auto& entry : record) entries_.push_back(&entry);
+
+  const Shape* shape = nullptr;
+  for (size_t i = 0; i < std::min(learnt_, kShapes); ++i) {
+    if (shapes_[i].Matches(entries_, format)) {
+      shape = &shapes_[i];
+      break;
+    }
+  }
+  if (shape == nullptr) {
+    auto learnt = Learn(record, format);
+    if (!learnt) return std::unexpected(std::move(learnt.error()));
+    shape = *learnt;
+  }
+
+  // The document: the shape's text with the values between its pieces.
+  const size_t at = out.size();
+  std::string err;
+  const std::string_view text = shape->text;
+  for (size_t i = 0; i < shape->order.size(); ++i) {
+    out.append(text.substr(shape->cuts[i], shape->cuts[i + 1] - shape->cuts[i]));
+    const Value& value = entries_[shape->order[i]]->second;
+    const bool ok = format == Format::kPretty
+                        ? AppendValue<true>(out, value, shape->levels[i], err)
+                        : AppendValue<false>(out, value, shape->levels[i], err);
+    if (!ok) {
+      out.resize(at);
+      return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
+    }
+  }
+  out.append(text.substr(shape->cuts.back()));
+  out.push_back('\n');
+  return {};
+}
+
+std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Record& record,
+                                                                       Format format) {
+  order_ = entries_;
   std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
     return DotFirstLess(a->first, b->first);
   });
@@ -456,16 +504,32 @@ std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record&
     }
   }
 
-  const size_t at = out.size();
-  std::string err;
-  const bool ok = format == Format::kPretty ? AppendSorted<true>(out, order_, err)
-                                            : AppendSorted<false>(out, order_, err);
-  if (!ok) {
-    out.resize(at);
-    return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
+  // Replaces the shape learnt longest ago once the cache is full.
+  Shape& shape = shapes_[learnt_++ % kShapes];
+  shape.format = format;
+  shape.keys.clear();
+  for (const Record::Entry* entry : entries_) shape.keys.push_back(entry->first);
+  shape.text.clear();
+  shape.cuts.clear();
+  shape.levels.clear();
+  shape.order.clear();
+  // Every value's place in the text, and which entry of the record fills it.
+  const auto mark = [&](std::string& text, const Record::Entry& entry, size_t level) {
+    shape.cuts.push_back(static_cast<uint32_t>(text.size()));
+    shape.levels.push_back(static_cast<uint32_t>(level));
+    shape.order.push_back(static_cast<uint32_t>(
+        std::find(entries_.begin(), entries_.end(), &entry) - entries_.begin()));
+    return true;
+  };
+  shape.cuts.push_back(0);
+  if (format == Format::kPretty) {
+    AppendSorted<true>(shape.text, order_, mark);
+  } else {
+    AppendSorted<false>(shape.text, order_, mark);
   }
-  out.push_back('\n');
-  return {};
+  // cuts: 0, then where each value goes: piece i, before value i, is
+  // text[cuts[i], cuts[i + 1]), and the text from the last cut closes.
+  return &shape;
 }
 
 }  // namespace ostrel::outputs::utils::jsonenc

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <expected>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "decoder/nflow/record.h"
@@ -48,15 +51,38 @@ std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, 
 
 // Appends the document of a flat record with its dotted keys unfolded into
 // nested objects, as DotMapToNest followed by AppendNested would, without
-// building the nested maps. Keeps a scratch list between calls, so one
-// encoder serves one thread; reusing it (and `out`) makes encoding free of
-// allocations once they have grown to the size of the largest record.
+// building the nested maps. The records of one template share their keys in
+// the same order: the encoder keeps the documents' text without the values
+// for the last few such key lists, so that such a record is written without
+// sorting or unfolding its keys again. One encoder serves one thread;
+// reusing it (and `out`) makes encoding free of allocations once they have
+// grown to the size of the largest record.
 class RecordEncoder {
  public:
   std::expected<void, Error> Append(std::string& out, const Record& record, Format format);
 
  private:
-  std::vector<const Record::Entry*> order_;
+  // A record's keys, in the record's order, as one document's text.
+  struct Shape {
+    bool Matches(const std::vector<const Record::Entry*>& entries, Format wanted) const;
+
+    Format format = Format::kCompact;
+    std::vector<std::string_view> keys;  // in the record's order
+    std::string text;                    // the document without its values
+    std::vector<uint32_t> cuts;          // 0, then where each value goes
+    std::vector<uint32_t> order;         // the record entry of each value
+    std::vector<uint32_t> levels;        // the nesting level of each value
+  };
+  static constexpr size_t kShapes = 8;
+
+  // Sorts and checks the keys of `record` (in entries_) and stores their
+  // shape in place of the oldest.
+  std::expected<const Shape*, Error> Learn(const Record& record, Format format);
+
+  std::vector<const Record::Entry*> entries_;  // the record's, in its order
+  std::vector<const Record::Entry*> order_;    // sorted
+  std::array<Shape, kShapes> shapes_;
+  size_t learnt_ = 0;
 };
 
 }  // namespace ostrel::outputs::utils::jsonenc

@@ -16,6 +16,7 @@ namespace {
 using decoder::nflow::Bytes;
 using decoder::nflow::InternKey;
 using decoder::nflow::IPAddr;
+using decoder::nflow::Key;
 using decoder::nflow::Strings;
 using decoder::nflow::Uints;
 using decoder::nflow::Value;
@@ -435,6 +436,51 @@ TEST(Encode, RandomRecordsAgreeWithNestedPath) {
   // Both outcomes were exercised.
   EXPECT_GT(failures, 100);
   EXPECT_LT(failures, 5000);
+}
+
+// One encoder keeps the shape of the key lists it has seen: records of more
+// key lists than it keeps, in both formats, with values that change and
+// sometimes have no JSON form, must still read as the nested path writes them.
+TEST(RecordEncoder, ReusedAcrossKeyListsAgreesWithNestedPath) {
+  std::vector<std::vector<Key>> key_lists;
+  for (int list = 0; list < 12; ++list) {
+    std::vector<Key> keys;
+    for (int k = 0; k <= list % 5; ++k) {
+      keys.push_back(InternKey("ruzu." + std::to_string(k % 3) + ".k" + std::to_string(list) + "." +
+                               std::to_string(k) + (k % 2 == 0 ? ".x" : "")));
+    }
+    key_lists.push_back(std::move(keys));
+  }
+  std::mt19937 rng(11);
+  RecordEncoder encoder;
+  for (int round = 0; round < 2000; ++round) {
+    const auto& keys = key_lists[rng() % key_lists.size()];
+    Record r;
+    for (Key key : keys) {
+      switch (rng() % 5) {
+        case 0:
+          r.Set(key, std::nan(""));
+          break;
+        case 1:
+          r.Set(key, std::string("v<") + std::to_string(rng() % 100));
+          break;
+        case 2:
+          r.Set(key, Uints(rng() % 3, 7));
+          break;
+        default:
+          r.Set(key, uint64_t{rng()});
+      }
+    }
+    const Format format = rng() % 2 == 0 ? Format::kCompact : Format::kPretty;
+    std::string want;
+    auto nested = DotMapToNest(r);
+    ASSERT_TRUE(nested.has_value());
+    const bool ok = AppendNested(want, *nested, format).has_value();
+    std::string got = "before\n";
+    const auto appended = encoder.Append(got, r, format);
+    ASSERT_EQ(appended.has_value(), ok) << "round " << round;
+    EXPECT_EQ(got, "before\n" + want) << "round " << round;
+  }
 }
 
 }  // namespace
