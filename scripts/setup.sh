@@ -12,6 +12,7 @@ packages=(
   libprotobuf-dev protobuf-compiler uuid-dev libfmt-dev libjemalloc-dev
   softflowd
   clang-14
+  python3
 )
 
 # nfdump brings nfcapd, the reference collector of bench/compare_nfcapd.sh.
