@@ -5,10 +5,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "utils/jsonescape/jsonescape.h"
+
 namespace ostrel::logger {
 namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
 
 void Append2(std::string& out, int v) {
   out.push_back(static_cast<char>('0' + v / 10));
@@ -65,34 +65,6 @@ void AppendMillis(std::string& out, int millis) {
 
 // The length of the valid UTF-8 sequence at the start of `s` (at least one
 // byte long), or 0 when it is not valid.
-size_t Utf8Length(std::string_view s) {
-  auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char c = b(0);
-  if (c < 0x80) return 1;
-  size_t n;
-  uint32_t cp;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    cp = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < n) return 0;
-  for (size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  if (n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return 0;
-  if (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return 0;
-  return n;
-}
-
 // Appends `value` / 10^digits with the fraction's trailing zeros dropped.
 void AppendFraction(std::string& out, uint64_t value, int digits) {
   uint64_t scale = 1;
@@ -162,54 +134,7 @@ void AppendKey(std::string& out, std::string_view key) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  out.push_back('"');
-  size_t i = 0;
-  while (i < text.size()) {
-    // Copy the run of bytes that need nothing.
-    size_t start = i;
-    while (i < text.size()) {
-      auto c = static_cast<unsigned char>(text[i]);
-      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-      ++i;
-    }
-    out.append(text.data() + start, i - start);
-    if (i == text.size()) break;
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      size_t n = Utf8Length(text.substr(i));
-      if (n == 0) {
-        out.append("\\ufffd");
-        ++i;
-      } else {
-        out.append(text.data() + i, n);
-        i += n;
-      }
-      continue;
-    }
-    switch (c) {
-      case '"':
-        out.append("\\\"");
-        break;
-      case '\\':
-        out.append("\\\\");
-        break;
-      case '\n':
-        out.append("\\n");
-        break;
-      case '\r':
-        out.append("\\r");
-        break;
-      case '\t':
-        out.append("\\t");
-        break;
-      default:
-        out.append("\\u00");
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 0xF]);
-    }
-    ++i;
-  }
-  out.push_back('"');
+  utils::jsonescape::AppendQuoted(out, text, utils::jsonescape::Style::kLog);
 }
 
 void AppendIsoTime(std::string& out, TimePoint tp) {

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "utils/iptext/iptext.h"
+#include "utils/jsonescape/jsonescape.h"
 
 namespace ostrel::outputs::utils::jsonenc {
 namespace {
@@ -23,103 +24,8 @@ using decoder::nflow::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
 using ::ostrel::utils::maputils::NestedValue;
 
-constexpr char kHex[] = "0123456789abcdef";
-
-// ASCII bytes written as they are inside a string: printable characters
-// other than the quote, the backslash and the three HTML specials. DEL
-// counts as printable.
-constexpr std::array<bool, 128> kSafe = [] {
-  std::array<bool, 128> safe{};
-  for (int c = 0x20; c < 0x80; ++c) safe[c] = true;
-  safe['"'] = safe['\\'] = safe['<'] = safe['>'] = safe['&'] = false;
-  return safe;
-}();
-
-// The length of the valid UTF-8 sequence that starts at p[0] (n bytes
-// available, p[0] >= 0x80), or 0 when p[0] starts no valid sequence:
-// overlong forms, surrogates, code points above U+10FFFF and cut sequences
-// are invalid.
-size_t Utf8SequenceLength(const unsigned char* p, size_t n) {
-  const unsigned char b0 = p[0];
-  auto cont = [](unsigned char b) { return b >= 0x80 && b <= 0xbf; };
-  if (b0 >= 0xc2 && b0 <= 0xdf) return n >= 2 && cont(p[1]) ? 2 : 0;
-  if (b0 >= 0xe0 && b0 <= 0xef) {
-    if (n < 3) return 0;
-    const unsigned char lo = b0 == 0xe0 ? 0xa0 : 0x80;
-    const unsigned char hi = b0 == 0xed ? 0x9f : 0xbf;
-    return p[1] >= lo && p[1] <= hi && cont(p[2]) ? 3 : 0;
-  }
-  if (b0 >= 0xf0 && b0 <= 0xf4) {
-    if (n < 4) return 0;
-    const unsigned char lo = b0 == 0xf0 ? 0x90 : 0x80;
-    const unsigned char hi = b0 == 0xf4 ? 0x8f : 0xbf;
-    return p[1] >= lo && p[1] <= hi && cont(p[2]) && cont(p[3]) ? 4 : 0;
-  }
-  return 0;
-}
-
 void AppendString(std::string& out, std::string_view text) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  out.push_back('"');
-  size_t start = 0;  // first byte not yet copied
-  size_t i = 0;
-  while (i < n) {
-    const unsigned char b = s[i];
-    if (b < 0x80) {
-      if (kSafe[b]) {
-        ++i;
-        continue;
-      }
-      out.append(text.data() + start, i - start);
-      switch (b) {
-        case '"':
-        case '\\':
-          out.push_back('\\');
-          out.push_back(static_cast<char>(b));
-          break;
-        case '\b':
-          out.append("\\b");
-          break;
-        case '\f':
-          out.append("\\f");
-          break;
-        case '\n':
-          out.append("\\n");
-          break;
-        case '\r':
-          out.append("\\r");
-          break;
-        case '\t':
-          out.append("\\t");
-          break;
-        default: {
-          const char esc[6] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xf]};
-          out.append(esc, sizeof esc);
-        }
-      }
-      start = ++i;
-      continue;
-    }
-    const size_t len = Utf8SequenceLength(s + i, n - i);
-    if (len == 0) {
-      out.append(text.data() + start, i - start);
-      out.append("\\ufffd");
-      start = ++i;
-      continue;
-    }
-    // U+2028 and U+2029 end lines in JavaScript.
-    if (len == 3 && b == 0xe2 && s[i + 1] == 0x80 && (s[i + 2] == 0xa8 || s[i + 2] == 0xa9)) {
-      out.append(text.data() + start, i - start);
-      out.append(s[i + 2] == 0xa8 ? "\\u2028" : "\\u2029");
-      i += 3;
-      start = i;
-      continue;
-    }
-    i += len;
-  }
-  out.append(text.data() + start, n - start);
-  out.push_back('"');
+  ::ostrel::utils::jsonescape::AppendQuoted(out, text, ::ostrel::utils::jsonescape::Style::kRecord);
 }
 
 template <typename Int>
