@@ -189,10 +189,12 @@ class Collector {
       if (n <= 0) break;
       pending.append(buffer, static_cast<size_t>(n));
       std::lock_guard lock(mutex_);
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        lines_.push_back(pending.substr(0, end));
-        pending.erase(0, end + 1);
+      // Many lines may come at once: the buffer drops them all together.
+      size_t start = 0;
+      for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines_.push_back(pending.substr(start, end - start));
       }
+      pending.erase(0, start);
       changed_.notify_all();
     }
     close(fd);
@@ -261,11 +263,11 @@ struct ExitCase {
   std::string name;
   Env env;
   int status;
-  std::string level;    // of the line that ends start-up
-  std::string message;  // of that line
-  std::string code;     // its `code` field; empty: the line has no fields
-  std::string reason;   // a part of its `reason` field
-  bool starting;        // whether "starting" was logged before
+  std::string level;           // of the line that ends start-up
+  std::string message;         // of that line
+  std::string code;            // its `code` field; empty: the line has no fields
+  std::string reason;          // a part of its `reason` field
+  bool starting;               // whether "starting" was logged before
   uint64_t address_space = 0;  // the child's memory limit, bytes; 0: none
 };
 
@@ -273,6 +275,10 @@ class ExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitTest, EndsWithItsStatusAndLine) {
   ExitCase c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer needs more address space than any such limit leaves.
+  if (c.address_space != 0) GTEST_SKIP() << "a memory limit under AddressSanitizer";
+#endif
   // Ports that are free, unless the case names its own.
   const uint16_t port = server::testutil::FreePort();
   if (!c.env.contains("NV_RUZU_SERVER_UDP_PORT")) c.env["NV_RUZU_SERVER_UDP_PORT"] = Port(port);

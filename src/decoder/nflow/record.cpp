@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <mutex>
+#include <ostream>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace ostrel::decoder::nflow {
@@ -20,8 +23,45 @@ Key InternKey(std::string_view text) {
   return key;
 }
 
+// --- Text ------------------------------------------------------------------
+
+char* Text::Allocate(size_t n) {
+  if (n <= kInlineMax) {
+    SetInline(n);
+    return bytes_;
+  }
+  if (n > std::numeric_limits<uint32_t>::max()) throw std::length_error("Text: too long");
+  char* p = new char[n];
+  SetFar(p, n, kOwned);
+  return p;
+}
+
+void Text::ReleaseOwned() noexcept {
+  delete[] FarData();
+}
+
+void Text::Assign(std::string_view text) {
+  char* at = Allocate(text.size());
+  // An empty view may carry a null pointer, which memcpy must never be given.
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+}
+
+void Text::CopyFrom(const Text& other) {
+  if (other.Tag() == kOwned) {
+    Assign(other.view());
+  } else {
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  }
+}
+
+void PrintTo(const Text& text, std::ostream* os) {
+  *os << '"' << text.view() << '"';
+}
+
+// --- IPAddr ----------------------------------------------------------------
+
 IPAddr::IPAddr(std::span<const uint8_t> raw) {
-  len = static_cast<uint16_t>(std::min<size_t>(raw.size(), UINT16_MAX));
+  len = static_cast<uint8_t>(std::min<size_t>(raw.size(), UINT8_MAX));
   // copy_n rather than memcpy: an empty span may carry a null pointer, which
   // memcpy must never be given, whatever the length.
   std::copy_n(raw.begin(), std::min<size_t>(raw.size(), bytes.size()), bytes.begin());
@@ -39,9 +79,97 @@ bool IPAddr::operator==(const IPAddr& other) const {
   return std::equal(mine.begin(), mine.end(), theirs.begin());
 }
 
+// --- Value -----------------------------------------------------------------
+
+void Value::CopyOwned(const Value& other) {
+  switch (other.kind()) {
+    case Kind::kText:
+      PutText(Text(*other.Ptr<Text>()));
+      return;
+    case Kind::kStrings:
+      PutBoxed<Strings>(Strings(*other.Ptr<Strings>()));
+      return;
+    case Kind::kUints:
+      PutBoxed<Uints>(Uints(*other.Ptr<Uints>()));
+      return;
+    case Kind::kBytes:
+      PutBoxed<Bytes>(Bytes(*other.Ptr<Bytes>()));
+      return;
+    default:
+      return;
+  }
+}
+
+void Value::DestroyOwned() noexcept {
+  switch (kind()) {
+    case Kind::kText:
+      std::destroy_at(const_cast<Text*>(Ptr<Text>()));
+      break;
+    case Kind::kStrings:
+      delete Ptr<Strings>();
+      break;
+    case Kind::kUints:
+      delete Ptr<Uints>();
+      break;
+    case Kind::kBytes:
+      delete Ptr<Bytes>();
+      break;
+    default:
+      break;
+  }
+}
+
+bool operator==(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
+  return a.Visit([&b](const auto& mine) {
+    using T = std::decay_t<decltype(mine)>;
+    return mine == *b.Ptr<T>();
+  });
+}
+
+// --- Record ----------------------------------------------------------------
+
 Record::Record(std::initializer_list<Entry> entries) {
-  entries_.reserve(entries.size());
+  own_.reserve(entries.size());
   for (const auto& entry : entries) Set(entry.first, entry.second);
+}
+
+Record::Record(SharedBase base) {
+  if (base == nullptr) return;
+  if (base->entries_.size() > kMaxSharedBase) {
+    own_ = base->entries_;
+    for (const Entry& entry : own_) filter_.Mark(KeyHash(entry.first));
+    return;
+  }
+  base_ = std::move(base);
+}
+
+Record::SharedBase Record::Freeze(const Record& record) {
+  auto base = std::make_shared<Base>();
+  base->entries_.reserve(record.size());
+  for (const Entry& entry : record) base->entries_.push_back(entry);
+  base->Index();
+  return base;
+}
+
+Record::SharedBase Record::Freeze(Record&& record) {
+  if (record.base_ != nullptr) return Freeze(std::as_const(record));
+  auto base = std::make_shared<Base>();
+  base->entries_ = std::move(record.own_);
+  // Frozen for as long as the datagram's records wait: no spare room.
+  base->entries_.shrink_to_fit();
+  base->Index();
+  record.clear();
+  return base;
+}
+
+void Record::Base::Index() {
+  hashes_.reserve(entries_.size());
+  for (const Entry& entry : entries_) {
+    const uint64_t hash = KeyHash(entry.first);
+    hashes_.push_back(hash);
+    filter_.Mark(hash);
+  }
 }
 
 uint64_t Record::KeyHash(Key key) {
@@ -60,66 +188,117 @@ uint64_t Record::KeyHash(Key key) {
   return h ^ (h >> 29);
 }
 
-bool Record::MayHold(uint64_t hash) const {
-  constexpr uint64_t kBits = kFilterWords * 64;
-  const uint64_t a = hash % kBits;
-  const uint64_t b = (hash >> 16) % kBits;
-  return (filter_[a / 64] >> (a % 64) & 1) != 0 && (filter_[b / 64] >> (b % 64) & 1) != 0;
+size_t Record::BaseSize() const {
+  return base_ != nullptr ? base_->entries_.size() : 0;
 }
 
-void Record::Mark(uint64_t hash) {
-  constexpr uint64_t kBits = kFilterWords * 64;
-  const uint64_t a = hash % kBits;
-  const uint64_t b = (hash >> 16) % kBits;
-  filter_[a / 64] |= uint64_t{1} << (a % 64);
-  filter_[b / 64] |= uint64_t{1} << (b % 64);
-}
-
-const Value* Record::Find(Key key, uint64_t hash) const {
-  if (!MayHold(hash)) return nullptr;
-  for (const auto& entry : entries_) {
-    if (entry.first == key) return &entry.second;
+const Value* Record::FindOwn(Key key, uint64_t hash) const {
+  if (!filter_.MayHold(hash)) return nullptr;
+  for (const auto& entry : own_) {
+    if (SameKey(entry.first, key)) return &entry.second;
   }
   return nullptr;
 }
 
-void Record::Set(Key key, Value value) {
-  const uint64_t hash = KeyHash(key);
-  if (const Value* existing = Find(key, hash)) {
-    *const_cast<Value*>(existing) = std::move(value);
-    return;
+ptrdiff_t Record::FindBase(Key key, uint64_t hash) const {
+  if (base_ == nullptr || !base_->filter_.MayHold(hash)) return -1;
+  const std::vector<uint64_t>& hashes = base_->hashes_;
+  for (size_t i = 0; i < hashes.size(); ++i) {
+    if (hashes[i] != hash || !SameKey(base_->entries_[i].first, key)) continue;
+    return (hidden_ >> i & 1) != 0 ? -1 : static_cast<ptrdiff_t>(i);
   }
-  Mark(hash);
-  entries_.emplace_back(key, std::move(value));
+  return -1;
 }
 
-bool Record::SetIfAbsent(Key key, Value value) {
+void Record::Append(Key key, uint64_t hash, const Value& value) {
+  filter_.Mark(hash);
+  own_.emplace_back(key, value);
+}
+
+Value* Record::SlotFor(Key key) {
   const uint64_t hash = KeyHash(key);
-  if (Find(key, hash) != nullptr) return false;
-  Mark(hash);
-  entries_.emplace_back(key, std::move(value));
+  if (const Value* existing = FindOwn(key, hash)) return const_cast<Value*>(existing);
+  if (const ptrdiff_t at = FindBase(key, hash); at >= 0) hidden_ |= uint64_t{1} << at;
+  filter_.Mark(hash);
+  return nullptr;
+}
+
+bool Record::ClaimAbsent(Key key) {
+  const uint64_t hash = KeyHash(key);
+  if (FindOwn(key, hash) != nullptr || FindBase(key, hash) >= 0) return false;
+  filter_.Mark(hash);
   return true;
 }
 
 const Value* Record::Get(Key key) const {
-  return Find(key, KeyHash(key));
+  const uint64_t hash = KeyHash(key);
+  if (const Value* own = FindOwn(key, hash)) return own;
+  const ptrdiff_t at = FindBase(key, hash);
+  return at >= 0 ? &base_->entries_[static_cast<size_t>(at)].second : nullptr;
 }
 
 Value* Record::Get(Key key) {
-  return const_cast<Value*>(Find(key, KeyHash(key)));
+  const uint64_t hash = KeyHash(key);
+  if (const Value* own = FindOwn(key, hash)) return const_cast<Value*>(own);
+  const ptrdiff_t at = FindBase(key, hash);
+  if (at < 0) return nullptr;
+  hidden_ |= uint64_t{1} << at;
+  Append(key, hash, base_->entries_[static_cast<size_t>(at)].second);
+  return &own_.back().second;
 }
 
 bool Record::Erase(Key key) {
-  auto found = std::find_if(entries_.begin(), entries_.end(),
-                            [key](const Entry& entry) { return entry.first == key; });
-  if (found == entries_.end()) return false;
-  entries_.erase(found);
+  const uint64_t hash = KeyHash(key);
+  if (FindOwn(key, hash) != nullptr) {
+    own_.erase(std::find_if(own_.begin(), own_.end(),
+                            [key](const Entry& entry) { return SameKey(entry.first, key); }));
+    return true;
+  }
+  const ptrdiff_t at = FindBase(key, hash);
+  if (at < 0) return false;
+  hidden_ |= uint64_t{1} << at;
   return true;
+}
+
+void Record::Flatten() {
+  if (base_ == nullptr) return;
+  std::vector<Entry> flat;
+  flat.reserve(size());
+  const std::vector<Entry>& entries = base_->entries_;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if ((hidden_ >> i & 1) != 0) continue;
+    flat.push_back(entries[i]);
+    filter_.Mark(base_->hashes_[i]);
+  }
+  for (Entry& entry : own_) flat.push_back(std::move(entry));
+  own_ = std::move(flat);
+  base_.reset();
+  hidden_ = 0;
+}
+
+Record::const_iterator Record::begin() const {
+  const Entry* base = base_ != nullptr ? base_->entries_.data() : nullptr;
+  const Entry* base_end = base_ != nullptr ? base + base_->entries_.size() : nullptr;
+  return const_iterator(base, base_end, hidden_, own_.data());
+}
+
+Record::const_iterator Record::end() const {
+  return const_iterator(own_.data() + own_.size());
+}
+
+Record::iterator Record::begin() {
+  Flatten();
+  return own_.begin();
+}
+
+Record::iterator Record::end() {
+  Flatten();
+  return own_.end();
 }
 
 bool Record::operator==(const Record& other) const {
   if (size() != other.size()) return false;
-  for (const auto& [key, value] : entries_) {
+  for (const auto& [key, value] : *this) {
     const Value* theirs = other.Get(key);
     if (theirs == nullptr || !(*theirs == value)) return false;
   }

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <iosfwd>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace ostrel::decoder::nflow {
@@ -22,12 +31,146 @@ using Key = std::string_view;
 // templates, not per record.
 Key InternKey(std::string_view text);
 
+// A text value in 16 bytes, held one of three ways:
+//   - inline, up to 15 bytes: most texts a flow carries (addresses, labels,
+//     short names) cost no allocation;
+//   - borrowed, through Text::Static: a view of text that lives as long as
+//     the process (the label tables, interned keys, literals), never copied;
+//   - owned: a heap copy of a longer text.
+// Every other way in copies, so a Text never borrows by accident. Copies of
+// an owned text copy it; copies of a borrowed one borrow the same storage.
+class Text {
+ public:
+  static constexpr size_t kInlineMax = 15;
+
+  Text() noexcept { SetInline(0); }
+  Text(std::string_view text) { Assign(text); }                    // NOLINT: copies
+  Text(const char* text) : Text(std::string_view(text)) {}         // NOLINT: copies
+  Text(const std::string& text) : Text(std::string_view(text)) {}  // NOLINT: copies
+
+  // Borrows `text`, which must outlive every record that may hold it.
+  static Text Static(std::string_view text) noexcept {
+    Text t;
+    t.SetFar(text.data(), text.size(), kStatic);
+    return t;
+  }
+
+  // A text of `size` bytes that `fill(char*)` writes in place: built once,
+  // without a std::string in between.
+  template <typename Fill>
+  static Text Build(size_t size, Fill&& fill) {
+    Text t;
+    char* at = t.Allocate(size);
+    fill(at);
+    return t;
+  }
+
+  Text(const Text& other) { CopyFrom(other); }
+  Text(Text&& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    other.SetInline(0);
+  }
+  Text& operator=(const Text& other) {
+    if (this != &other) {
+      Release();
+      CopyFrom(other);
+    }
+    return *this;
+  }
+  Text& operator=(Text&& other) noexcept {
+    if (this != &other) {
+      Release();
+      std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+      other.SetInline(0);
+    }
+    return *this;
+  }
+  ~Text() { Release(); }
+
+  std::string_view view() const noexcept {
+    if (Tag() == kInline) return {bytes_, InlineSize()};
+    return {FarData(), FarSize()};
+  }
+  operator std::string_view() const noexcept { return view(); }  // NOLINT
+  const char* data() const noexcept { return view().data(); }
+  size_t size() const noexcept { return view().size(); }
+  bool empty() const noexcept { return size() == 0; }
+  std::string str() const { return std::string(view()); }
+
+  // How the text is held; for tests and measurements.
+  enum class Storage : uint8_t { kInline, kStatic, kOwned };
+  Storage storage() const noexcept {
+    const uint8_t tag = Tag();
+    return tag == kInline ? Storage::kInline : tag == kStatic ? Storage::kStatic : Storage::kOwned;
+  }
+
+  friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
+  friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const Text& a, const char* b) noexcept {
+    return a.view() == std::string_view(b);
+  }
+  friend bool operator==(const Text& a, const std::string& b) noexcept {
+    return a.view() == std::string_view(b);
+  }
+  friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept {
+    return a.view() <=> b.view();
+  }
+
+ private:
+  // bytes_[15] is the tag byte: the holding in its top two bits, the length
+  // of an inline text in the low four. A borrowed or owned text keeps its
+  // pointer in bytes_[0..7] and its length in bytes_[8..11]: texts come from
+  // datagrams and tables, far below 4 GiB.
+  static constexpr uint8_t kInline = 0x00;
+  static constexpr uint8_t kStatic = 0x40;
+  static constexpr uint8_t kOwned = 0x80;
+
+  uint8_t Tag() const noexcept { return static_cast<uint8_t>(bytes_[15]) & 0xC0; }
+  size_t InlineSize() const noexcept { return static_cast<uint8_t>(bytes_[15]) & 0x0F; }
+  const char* FarData() const noexcept {
+    const char* p;
+    std::memcpy(&p, bytes_, sizeof p);
+    return p;
+  }
+  size_t FarSize() const noexcept {
+    uint32_t n;
+    std::memcpy(&n, bytes_ + 8, sizeof n);
+    return n;
+  }
+  void SetInline(size_t n) noexcept { bytes_[15] = static_cast<char>(kInline | n); }
+  void SetFar(const char* p, size_t n, uint8_t tag) noexcept {
+    // Two whole words: the pointer, then the length with the tag in byte 15.
+    const uint64_t length = static_cast<uint32_t>(n);
+    uint64_t w1;
+    if constexpr (std::endian::native == std::endian::little) {
+      w1 = length | uint64_t{tag} << 56;
+    } else {
+      w1 = length << 32 | tag;
+    }
+    // One 16-byte store, which is how a copy reads a Text back.
+    using Pair = uint64_t __attribute__((vector_size(16)));
+    const Pair words = {reinterpret_cast<uint64_t>(p), w1};
+    std::memcpy(bytes_, &words, sizeof words);
+  }
+  char* Allocate(size_t n);  // room for n bytes, inline or owned
+  void Assign(std::string_view text);
+  void CopyFrom(const Text& other);
+  void Release() noexcept {
+    if (Tag() == kOwned) ReleaseOwned();
+  }
+  void ReleaseOwned() noexcept;
+
+  alignas(8) char bytes_[16];
+};
+
+void PrintTo(const Text& text, std::ostream* os);
+
 // An IP address value: its 4 or 16 raw bytes, most significant first, or no
 // bytes at all. A value read from a field of another length keeps that length
-// (and its first 16 bytes) so that encoders can refuse it.
+// (clamped to 255, and its first 16 bytes) so that encoders can refuse it.
 struct IPAddr {
   std::array<uint8_t, 16> bytes{};
-  uint16_t len = 0;
+  uint8_t len = 0;
 
   IPAddr() = default;
   explicit IPAddr(std::span<const uint8_t> raw);
@@ -39,31 +182,315 @@ struct IPAddr {
 };
 
 using Bytes = std::vector<uint8_t>;
-using Strings = std::vector<std::string>;
+using Strings = std::vector<Text>;
 using Uints = std::vector<uint64_t>;
 
-// The value types a record holds; the order of the alternatives is part of no
-// contract.
-using Value = std::variant<uint64_t, int64_t, double, float, bool, std::string, IPAddr, Strings,
-                           Uints, Bytes>;
+// A record value: one of uint64_t, int64_t, double, float, bool, Text,
+// IPAddr, Strings, Uints or Bytes, in 24 bytes. The lists live out of line
+// behind one owning pointer (a copy copies them); everything else is held in
+// place. Read it as a std::variant is read: get_if<T>(&value),
+// holds_alternative<T>(value), visit(f, value).
+//
+// (A std::variant of the same alternatives takes 32 bytes: its index cannot
+// share the padding after the 17 bytes of an IPAddr.)
+class Value {
+ public:
+  // The kinds from kText on own something that a copy or a destruction must
+  // look after.
+  enum class Kind : uint8_t {
+    kUint,
+    kInt,
+    kDouble,
+    kFloat,
+    kBool,
+    kIP,
+    kText,
+    kStrings,
+    kUints,
+    kBytes,
+  };
 
-// One flow record: dotted lower-case keys to typed values. Kept as a flat
-// vector in insertion order: records hold a few dozen keys, for which a
+  Value() noexcept : Value(uint64_t{0}) {}
+  Value(uint64_t v) noexcept { PutScalar<uint64_t>(v); }  // NOLINT
+  Value(int64_t v) noexcept { PutScalar<int64_t>(v); }    // NOLINT
+  Value(double v) noexcept { PutScalar<double>(v); }      // NOLINT
+  Value(float v) noexcept { PutScalar<float>(v); }        // NOLINT
+  Value(bool v) noexcept { PutScalar<bool>(v); }          // NOLINT
+  // Other integer types widen to the 64-bit type of their signedness.
+  template <std::integral I>
+  requires(!std::same_as<I, bool> && !std::same_as<I, uint64_t> && !std::same_as<I, int64_t>)
+      Value(I v)
+  noexcept {  // NOLINT
+    if constexpr (std::is_signed_v<I>) {
+      PutScalar<int64_t>(static_cast<int64_t>(v));
+    } else {
+      PutScalar<uint64_t>(static_cast<uint64_t>(v));
+    }
+  }
+  Value(Text v) noexcept { PutText(std::move(v)); }  // NOLINT
+  // These copy the text (Text::Static borrows).
+  Value(std::string_view v) : Value(Text(v)) {}    // NOLINT
+  Value(const char* v) : Value(Text(v)) {}         // NOLINT
+  Value(const std::string& v) : Value(Text(v)) {}  // NOLINT
+  // Any other pointer would silently turn into a bool.
+  Value(const void*) = delete;
+  Value(const IPAddr& v) noexcept { PutIP(v); }          // NOLINT
+  Value(Strings v) { PutBoxed<Strings>(std::move(v)); }  // NOLINT
+  Value(Uints v) { PutBoxed<Uints>(std::move(v)); }      // NOLINT
+  Value(Bytes v) { PutBoxed<Bytes>(std::move(v)); }      // NOLINT
+
+  Value(const Value& other) { CopyFrom(other); }
+  Value(Value&& other) noexcept { MoveFrom(other); }
+  Value& operator=(const Value& other) {
+    if (this != &other) {
+      Value copy(other);
+      Destroy();
+      MoveFrom(copy);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this != &other) {
+      Destroy();
+      MoveFrom(other);
+    }
+    return *this;
+  }
+  ~Value() { Destroy(); }
+
+  Kind kind() const noexcept { return static_cast<Kind>(bytes_[kKindAt]); }
+
+  template <typename T>
+  static constexpr Kind KindOf() {
+    if constexpr (std::is_same_v<T, uint64_t>)
+      return Kind::kUint;
+    else if constexpr (std::is_same_v<T, int64_t>)
+      return Kind::kInt;
+    else if constexpr (std::is_same_v<T, double>)
+      return Kind::kDouble;
+    else if constexpr (std::is_same_v<T, float>)
+      return Kind::kFloat;
+    else if constexpr (std::is_same_v<T, bool>)
+      return Kind::kBool;
+    else if constexpr (std::is_same_v<T, Text>)
+      return Kind::kText;
+    else if constexpr (std::is_same_v<T, IPAddr>)
+      return Kind::kIP;
+    else if constexpr (std::is_same_v<T, Strings>)
+      return Kind::kStrings;
+    else if constexpr (std::is_same_v<T, Uints>)
+      return Kind::kUints;
+    else if constexpr (std::is_same_v<T, Bytes>)
+      return Kind::kBytes;
+    else
+      static_assert(sizeof(T) == 0, "not a record value type");
+  }
+
+  // The held T, or nullptr when the value holds another type.
+  template <typename T>
+  const T* If() const noexcept {
+    if (kind() != KindOf<T>()) return nullptr;
+    return Ptr<T>();
+  }
+  template <typename T>
+  T* If() noexcept {
+    if (kind() != KindOf<T>()) return nullptr;
+    return const_cast<T*>(std::as_const(*this).Ptr<T>());
+  }
+
+  // Calls `f` with the held value (as const T&) and returns what it returns.
+  template <typename F>
+  decltype(auto) Visit(F&& f) const {
+    switch (kind()) {
+      case Kind::kInt:
+        return f(*Ptr<int64_t>());
+      case Kind::kDouble:
+        return f(*Ptr<double>());
+      case Kind::kFloat:
+        return f(*Ptr<float>());
+      case Kind::kBool:
+        return f(*Ptr<bool>());
+      case Kind::kText:
+        return f(*Ptr<Text>());
+      case Kind::kIP:
+        return f(*Ptr<IPAddr>());
+      case Kind::kStrings:
+        return f(*Ptr<Strings>());
+      case Kind::kUints:
+        return f(*Ptr<Uints>());
+      case Kind::kBytes:
+        return f(*Ptr<Bytes>());
+      case Kind::kUint:
+        break;
+    }
+    return f(*Ptr<uint64_t>());
+  }
+
+  // Equal when both hold the same type with equal values.
+  friend bool operator==(const Value& a, const Value& b);
+
+ private:
+  template <typename T>
+  static constexpr bool kBoxed =
+      std::is_same_v<T, Strings> || std::is_same_v<T, Uints> || std::is_same_v<T, Bytes>;
+
+  // bytes_[0..22] hold the value, bytes_[23] its kind. Every way in stores
+  // whole 8-byte words, and a move copies three words: a value built just
+  // before Set moves it into the record reads back exactly what the stores
+  // wrote, which the processor forwards without waiting.
+  static constexpr size_t kKindAt = 23;
+  // The last word: `low` in byte 16, `kind` in byte 23.
+  static constexpr uint64_t Tail(uint8_t low, Kind kind) {
+    if constexpr (std::endian::native == std::endian::little) {
+      return uint64_t{low} | uint64_t{static_cast<uint8_t>(kind)} << 56;
+    } else {
+      return uint64_t{low} << 56 | uint64_t{static_cast<uint8_t>(kind)};
+    }
+  }
+  // The first two words go as one 16-byte store, which is how the compiler
+  // reads them back in a copy.
+  void StoreWords(uint64_t w0, uint64_t w1, uint64_t w2) noexcept {
+    using Pair = uint64_t __attribute__((vector_size(16)));
+    const Pair low = {w0, w1};
+    std::memcpy(bytes_, &low, 16);
+    std::memcpy(bytes_ + 16, &w2, 8);
+  }
+  void SetKind(Kind kind) noexcept { bytes_[kKindAt] = static_cast<uint8_t>(kind); }
+  void CopyWords(const Value& other) noexcept { std::memcpy(bytes_, other.bytes_, sizeof bytes_); }
+
+  template <typename T>
+  const T* Ptr() const noexcept {
+    if constexpr (kBoxed<T>) {
+      T* box;
+      std::memcpy(&box, bytes_, sizeof box);
+      return box;
+    } else {
+      return std::launder(reinterpret_cast<const T*>(bytes_));
+    }
+  }
+  template <typename T>
+  void PutScalar(T v) noexcept {
+    uint64_t w0 = 0;
+    std::memcpy(&w0, &v, sizeof v);
+    StoreWords(w0, 0, Tail(0, KindOf<T>()));
+  }
+  void PutIP(const IPAddr& ip) noexcept {
+    uint64_t w0;
+    uint64_t w1;
+    std::memcpy(&w0, ip.bytes.data(), 8);
+    std::memcpy(&w1, ip.bytes.data() + 8, 8);
+    StoreWords(w0, w1, Tail(ip.len, Kind::kIP));
+  }
+  void PutText(Text&& text) noexcept {
+    StoreWords(0, 0, Tail(0, Kind::kText));
+    ::new (static_cast<void*>(bytes_)) Text(std::move(text));
+  }
+  template <typename T>
+  void PutBoxed(T&& v) {
+    T* box = new T(std::move(v));
+    uint64_t w0;
+    std::memcpy(&w0, &box, sizeof box);
+    StoreWords(w0, 0, Tail(0, KindOf<T>()));
+  }
+  bool Owns() const noexcept { return kind() >= Kind::kText; }
+  void CopyFrom(const Value& other) {
+    if (other.Owns()) return CopyOwned(other);
+    CopyWords(other);
+  }
+  // Moves relocate: a Text keeps no pointer into itself and a list is
+  // reached through its pointer, so their bytes move as they are and the
+  // source is left holding a number.
+  void MoveFrom(Value& other) noexcept {
+    CopyWords(other);
+    if (other.Owns()) other.SetKind(Kind::kUint);
+  }
+  void Destroy() noexcept {
+    if (Owns()) DestroyOwned();
+  }
+  void CopyOwned(const Value& other);
+  void DestroyOwned() noexcept;
+
+  alignas(8) unsigned char bytes_[24];
+};
+
+static_assert(sizeof(Text) == 16);
+static_assert(sizeof(Value) <= 24);
+
+// The std::variant reading verbs for a Value, found by argument-dependent
+// lookup: get_if<uint64_t>(&value), holds_alternative<Text>(value),
+// visit(f, value).
+template <typename T>
+const T* get_if(const Value* value) noexcept {
+  return value != nullptr ? value->If<T>() : nullptr;
+}
+template <typename T>
+T* get_if(Value* value) noexcept {
+  return value != nullptr ? value->If<T>() : nullptr;
+}
+template <typename T>
+bool holds_alternative(const Value& value) noexcept {
+  return value.kind() == Value::KindOf<T>();
+}
+template <typename F>
+decltype(auto) visit(F&& f, const Value& value) {
+  return value.Visit(std::forward<F>(f));
+}
+
+// One flow record: dotted lower-case keys to typed values, read and written
+// as a flat map.
+//
+// The keys that every record of a datagram shares (the exporter, the header
+// fields) are held once: a record may start from a frozen base, shared by
+// all of them and never changed, and keeps only what it adds in entries of
+// its own. A Set of a base key adds an own entry that hides the base one; an
+// Erase hides it. Iteration yields the visible base entries, then the own
+// ones in insertion order.
+//
+// Own entries are a flat vector: records hold a few dozen keys, for which a
 // linear search beats hashing, and copying one is a single allocation.
 class Record {
  public:
   using Entry = std::pair<Key, Value>;
-  using const_iterator = std::vector<Entry>::const_iterator;
+  class Base;
+  using SharedBase = std::shared_ptr<const Base>;
+  class const_iterator;
   using iterator = std::vector<Entry>::iterator;
+
+  // A base larger than this is copied into each record instead of shared.
+  static constexpr size_t kMaxSharedBase = 64;
 
   Record() = default;
   Record(std::initializer_list<Entry> entries);
+  // A record holding the keys of `base`; null gives an empty record.
+  explicit Record(SharedBase base);
 
-  // Sets `key` to `value`, replacing an earlier value of the same key.
-  void Set(Key key, Value value);
+  // A frozen copy of the visible entries of `record`, to start records from.
+  static SharedBase Freeze(const Record& record);
+  static SharedBase Freeze(Record&& record);
+
+  // Sets `key` to `value`, replacing an earlier value of the same key. A
+  // value given as one of its alternatives (a number, a Text, ...) is built
+  // in its entry, with no move in between.
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  void Set(Key key, V&& value) {
+    if (Value* own = SlotFor(key)) {
+      *own = Value(std::forward<V>(value));
+    } else {
+      own_.emplace_back(key, std::forward<V>(value));
+    }
+  }
   // Sets `key` only when it is absent; returns whether it was set.
-  bool SetIfAbsent(Key key, Value value);
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  bool SetIfAbsent(Key key, V&& value) {
+    if (!ClaimAbsent(key)) return false;
+    own_.emplace_back(key, std::forward<V>(value));
+    return true;
+  }
   const Value* Get(Key key) const;
+  // A value of the shared base is made the record's own first, so that a
+  // change through the pointer stays in this record.
   Value* Get(Key key);
   bool Contains(Key key) const { return Get(key) != nullptr; }
   // Removes `key`; returns whether it was there.
@@ -71,40 +498,135 @@ class Record {
 
   template <typename T>
   const T* GetAs(Key key) const {
-    const Value* value = Get(key);
-    return value ? std::get_if<T>(value) : nullptr;
+    return get_if<T>(Get(key));
   }
 
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  void reserve(size_t n) { entries_.reserve(n); }
+  size_t size() const { return own_.size() + BaseSize() - std::popcount(hidden_); }
+  bool empty() const { return size() == 0; }
+  // Reserves room for `n` entries of the record's own (beyond its base).
+  void reserve(size_t n) { own_.reserve(n); }
+  // The entries the record holds beyond its shared base.
+  size_t OwnSize() const { return own_.size(); }
   void clear() {
-    entries_.clear();
+    own_.clear();
+    base_.reset();
+    hidden_ = 0;
     filter_ = {};
   }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
-  // Values may be changed through these; keys must not be.
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
+
+  const_iterator begin() const;
+  const_iterator end() const;
+  // Values may be changed through these; keys must not be. They first copy
+  // the shared base into the record's own entries.
+  iterator begin();
+  iterator end();
 
   // Equal when both hold the same keys with equal values, in any order.
   bool operator==(const Record& other) const;
 
  private:
-  // A filter of the keys held, two bits per key: a key with either bit clear
-  // is certainly absent, so adding a new key, the common case while a flow is
+  static uint64_t KeyHash(Key key);
+  // Keys are mostly interned views, so equal keys mostly share their bytes.
+  static bool SameKey(Key a, Key b) {
+    return a.size() == b.size() && (a.data() == b.data() || a == b);
+  }
+  // A filter of 128 bits, two per key: a key with either bit clear is
+  // certainly absent, so adding a new key, the common case while a flow is
   // translated, skips the search. Erase leaves the bits, which only costs a
   // search later.
-  static constexpr size_t kFilterWords = 4;
-  static uint64_t KeyHash(Key key);
-  bool MayHold(uint64_t hash) const;
-  void Mark(uint64_t hash);
-  const Value* Find(Key key, uint64_t hash) const;
+  struct KeyFilter {
+    std::array<uint64_t, 2> words{};
+    void Mark(uint64_t hash) {
+      words[hash >> 6 & 1] |= uint64_t{1} << (hash & 63);
+      words[hash >> 22 & 1] |= uint64_t{1} << (hash >> 16 & 63);
+    }
+    bool MayHold(uint64_t hash) const {
+      return (words[hash >> 6 & 1] >> (hash & 63) & 1) != 0 &&
+             (words[hash >> 22 & 1] >> (hash >> 16 & 63) & 1) != 0;
+    }
+  };
+  size_t BaseSize() const;
+  const Value* FindOwn(Key key, uint64_t hash) const;
+  // The index of the visible base entry of `key`, or -1.
+  ptrdiff_t FindBase(Key key, uint64_t hash) const;
+  void Append(Key key, uint64_t hash, const Value& value);
+  // The own entry of `key`, or nullptr when the caller is to append one: a
+  // base entry of `key` is then hidden and the filter marked.
+  Value* SlotFor(Key key);
+  // Whether `key` is absent; if so, marks the filter for the entry the
+  // caller appends.
+  bool ClaimAbsent(Key key);
+  // Moves the visible base entries into the own ones and drops the base.
+  void Flatten();
 
-  std::vector<Entry> entries_;
-  std::array<uint64_t, kFilterWords> filter_{};
+  std::vector<Entry> own_;
+  SharedBase base_;
+  uint64_t hidden_ = 0;  // bit i: base entry i is replaced or erased here
+  KeyFilter filter_;     // of the own keys
 };
+
+// The frozen base record: at most kMaxSharedBase entries, never changed.
+class Record::Base {
+  friend class Record;
+  void Index();  // fills hashes_ and filter_ from entries_
+  std::vector<Entry> entries_;
+  std::vector<uint64_t> hashes_;  // KeyHash of each entry's key
+  KeyFilter filter_;
+};
+
+class Record::const_iterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = Entry;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const Entry*;
+  using reference = const Entry&;
+
+  const_iterator() = default;
+  reference operator*() const { return *cur_; }
+  pointer operator->() const { return cur_; }
+  const_iterator& operator++() {
+    ++cur_;
+    Settle();
+    return *this;
+  }
+  const_iterator operator++(int) {
+    const_iterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const const_iterator& a, const const_iterator& b) {
+    return a.cur_ == b.cur_ && a.in_base_ == b.in_base_;
+  }
+
+ private:
+  friend class Record;
+  const_iterator(const Entry* base, const Entry* base_end, uint64_t hidden, const Entry* own)
+      : cur_(base), base_(base), base_end_(base_end), own_(own), hidden_(hidden), in_base_(true) {
+    Settle();
+  }
+  // The end: one past the own entries.
+  explicit const_iterator(const Entry* own_end) : cur_(own_end) {}
+
+  // Skips hidden base entries and steps from the base to the own entries.
+  void Settle() {
+    if (!in_base_) return;
+    while (cur_ != base_end_ && (hidden_ >> (cur_ - base_) & 1) != 0) ++cur_;
+    if (cur_ == base_end_) {
+      cur_ = own_;
+      in_base_ = false;
+    }
+  }
+
+  const Entry* cur_ = nullptr;
+  const Entry* base_ = nullptr;
+  const Entry* base_end_ = nullptr;
+  const Entry* own_ = nullptr;
+  uint64_t hidden_ = 0;
+  bool in_base_ = false;  // cur_ points into the base entries
+};
+
+static_assert(sizeof(Record::Entry) <= 40);
 
 // Records in order: those of one datagram as the decoder built them, or
 // those a writer took. Records move through the pipeline's stages a batch at

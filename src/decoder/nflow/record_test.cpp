@@ -1,7 +1,9 @@
 #include "decoder/nflow/record.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,321 @@ TEST(IPAddr, KeepsOddLengthsForEncodersToRefuse) {
   EXPECT_EQ(odd.Span().size(), 5u);
   EXPECT_EQ(IPAddr(std::span<const uint8_t>(five, 4)), IPAddr::V4(1, 2, 3, 4));
   EXPECT_FALSE(IPAddr(std::span<const uint8_t>(five, 4)) == odd);
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow
+
+namespace ostrel::decoder::nflow {
+namespace {
+
+// --- Text -------------------------------------------------------------------
+
+TEST(Text, HoldsShortTextsInlineBorrowsOnlyWhenToldAndCopiesTheRest) {
+  static constexpr std::string_view kLabel = "a label of a table, longer than fifteen bytes";
+  const std::string fifteen(15, 'f');
+  const std::string sixteen(16, 's');
+  struct Case {
+    std::string_view name;
+    Text text;
+    std::string want;
+    Text::Storage storage;
+  };
+  const Case cases[] = {
+      {"empty", Text(), "", Text::Storage::kInline},
+      {"from a literal", Text("TCP"), "TCP", Text::Storage::kInline},
+      {"15 bytes stay inline", Text(fifteen), fifteen, Text::Storage::kInline},
+      {"16 bytes are copied out", Text(sixteen), sixteen, Text::Storage::kOwned},
+      {"a view is copied", Text(std::string_view(sixteen)), sixteen, Text::Storage::kOwned},
+      {"static short", Text::Static("IPv4"), "IPv4", Text::Storage::kStatic},
+      {"static long", Text::Static(kLabel), std::string(kLabel), Text::Storage::kStatic},
+      {"static empty", Text::Static(""), "", Text::Storage::kStatic},
+      {"built", Text::Build(17, [](char* out) { std::fill_n(out, 17, 'b'); }), std::string(17, 'b'),
+       Text::Storage::kOwned},
+      {"built short", Text::Build(2, [](char* out) { out[0] = 'o', out[1] = 'k'; }), "ok",
+       Text::Storage::kInline},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.text.view(), c.want);
+    EXPECT_EQ(c.text.size(), c.want.size());
+    EXPECT_EQ(c.text.storage(), c.storage);
+    EXPECT_TRUE(c.text == c.want);
+    EXPECT_TRUE(c.text == std::string_view(c.want));
+    EXPECT_TRUE(c.text == c.want.c_str());
+    EXPECT_FALSE(c.text == c.want + "x");
+
+    Text copy = c.text;
+    EXPECT_EQ(copy, c.text);
+    EXPECT_EQ(copy.storage(), c.storage);
+    // An owned text is copied again; a borrowed one keeps pointing at the
+    // table; an inline one lives in the copy.
+    if (c.storage == Text::Storage::kStatic) {
+      EXPECT_EQ(copy.data(), c.text.data());
+    } else if (!c.want.empty()) {
+      EXPECT_NE(copy.data(), c.text.data());
+    }
+    copy = Text("reassigned");
+    EXPECT_EQ(copy, "reassigned");
+    EXPECT_EQ(c.text.view(), c.want);
+
+    Text moved = Text(c.text);
+    Text target = std::move(moved);
+    EXPECT_EQ(target, c.want);
+    EXPECT_TRUE(moved.empty());  // NOLINT: the moved-from state is part of the contract
+  }
+  EXPECT_EQ(Text::Static(kLabel).data(), kLabel.data());
+}
+
+TEST(Text, CopiesDoNotFollowTheirSource) {
+  std::string source = "a text long enough to leave the value";
+  const Text owned(source);
+  std::string short_source = "short";
+  const Text inline_text(short_source);
+  source.assign(source.size(), 'x');
+  short_source.assign("SHORT");
+  EXPECT_EQ(owned, "a text long enough to leave the value");
+  EXPECT_EQ(inline_text, "short");
+}
+
+TEST(Text, OrdersAsItsBytes) {
+  EXPECT_LT(Text("abc"), Text("abd"));
+  EXPECT_LT(Text("ab"), Text("abc"));
+  EXPECT_LT(Text(std::string(20, 'a')), Text::Static("b"));
+  EXPECT_EQ(Text(std::string(20, 'a')), Text(std::string(20, 'a')));
+}
+
+// --- Value ------------------------------------------------------------------
+
+TEST(Value, HoldsEachTypeAndComparesByTypeAndValue) {
+  const uint8_t v6[16] = {0x20, 0x01, 0x0d, 0xb8};
+  const std::vector<Value> values = {
+      Value(uint64_t{4}),
+      Value(int64_t{4}),
+      Value(4.0),
+      Value(4.0f),
+      Value(true),
+      Value(Text("4")),
+      Value(IPAddr::V4(10, 0, 0, 4)),
+      Value(IPAddr(v6)),
+      Value(Strings{"a", Text::Static("b"), Text(std::string(30, 'c'))}),
+      Value(Uints{1, 2, 3}),
+      Value(Bytes{0, 1, 2}),
+  };
+  for (size_t i = 0; i < values.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Value copy = values[i];
+    EXPECT_EQ(copy, values[i]);
+    for (size_t j = 0; j < values.size(); ++j) {
+      if (i != j) {
+        EXPECT_FALSE(values[i] == values[j]) << j;
+      }
+    }
+  }
+  EXPECT_EQ(*get_if<uint64_t>(&values[0]), 4u);
+  EXPECT_EQ(get_if<int64_t>(&values[0]), nullptr);
+  EXPECT_TRUE(holds_alternative<float>(values[3]));
+  EXPECT_EQ(*get_if<Text>(&values[5]), "4");
+  EXPECT_EQ(get_if<IPAddr>(&values[7])->len, 16);
+  EXPECT_EQ(get_if<Strings>(&values[8])->at(2), std::string(30, 'c'));
+  EXPECT_EQ(visit([](const auto& v) { return sizeof v; }, values[9]), sizeof(Uints));
+  // Other integer types widen by their signedness, as std::variant would.
+  EXPECT_TRUE(holds_alternative<int64_t>(Value(-1)));
+  EXPECT_TRUE(holds_alternative<uint64_t>(Value(uint16_t{1})));
+  // A std::string or a literal is a text, copied.
+  EXPECT_EQ(*get_if<Text>(&static_cast<const Value&>(Value(std::string("s")))), "s");
+  EXPECT_TRUE(holds_alternative<Text>(Value("literal")));
+}
+
+TEST(Value, ListsAreCopiedWholeAndMovedByTheirPointer) {
+  Value original(Strings{"x", "y"});
+  Value copy = original;
+  get_if<Strings>(&copy)->push_back("z");
+  EXPECT_EQ(get_if<Strings>(&original)->size(), 2u);
+  EXPECT_EQ(get_if<Strings>(&copy)->size(), 3u);
+
+  const Strings* list = get_if<Strings>(&original);
+  Value moved = std::move(original);
+  EXPECT_EQ(get_if<Strings>(&moved), list);
+  original = Value(Bytes{9});  // a moved-from value takes a new one
+  EXPECT_EQ(*get_if<Bytes>(&original), Bytes{9});
+
+  Value text(Text(std::string(40, 't')));
+  text = copy;  // a list replaces an owned text
+  EXPECT_EQ(text, copy);
+  text = text;  // NOLINT: self-assignment keeps the value
+  EXPECT_EQ(text, copy);
+}
+
+TEST(IPAddr, ClampsTheLengthOfLongFields) {
+  const std::vector<uint8_t> raw(300, 7);
+  const IPAddr ip(raw);
+  EXPECT_EQ(ip.len, 255);
+  EXPECT_EQ(ip.Span().size(), 16u);
+  EXPECT_EQ(IPAddr().Span().size(), 0u);
+}
+
+// --- The shared base --------------------------------------------------------
+
+// Every case runs the same steps on a record that starts from a frozen base
+// and on a flat record with the same keys: the two must read alike, through
+// every verb.
+TEST(Record, ASharedBaseReadsAsAFlatRecord) {
+  const Record kBase{{"ruzu.export.ip.addr", Text("192.0.2.1")},
+                     {"ruzu.export.l4.port.id", uint64_t{2055}},
+                     {"ruzu.export.type", Text::Static("netflow")},
+                     {"ruzu.seq_num", uint64_t{7}},
+                     {"ruzu.export.list", Uints{1, 2}}};
+  struct Case {
+    std::string_view name;
+    std::function<void(Record&)> steps;
+  };
+  const Case cases[] = {
+      {"untouched", [](Record&) {}},
+      {"own keys added",
+       [](Record& r) {
+         r.Set("ruzu.in.bytes", uint64_t{10});
+         r.Set("l4.proto.name", Text::Static("TCP"));
+       }},
+      {"a base key set", [](Record& r) { r.Set("ruzu.seq_num", uint64_t{8}); }},
+      {"a base key set twice",
+       [](Record& r) {
+         r.Set("ruzu.seq_num", uint64_t{8});
+         r.Set("ruzu.seq_num", Text("nine"));
+       }},
+      {"a base key erased", [](Record& r) { EXPECT_TRUE(r.Erase("ruzu.export.type")); }},
+      {"a base key erased twice",
+       [](Record& r) {
+         EXPECT_TRUE(r.Erase("ruzu.export.type"));
+         EXPECT_FALSE(r.Erase("ruzu.export.type"));
+       }},
+      {"erased, then set again",
+       [](Record& r) {
+         r.Erase("ruzu.export.type");
+         r.Set("ruzu.export.type", Text::Static("ipfix"));
+       }},
+      {"set, then erased",
+       [](Record& r) {
+         r.Set("ruzu.seq_num", uint64_t{8});
+         EXPECT_TRUE(r.Erase("ruzu.seq_num"));
+         EXPECT_FALSE(r.Contains("ruzu.seq_num"));
+       }},
+      {"set if absent on a base key",
+       [](Record& r) { EXPECT_FALSE(r.SetIfAbsent("ruzu.seq_num", uint64_t{0})); }},
+      {"set if absent after an erase",
+       [](Record& r) {
+         r.Erase("ruzu.seq_num");
+         EXPECT_TRUE(r.SetIfAbsent("ruzu.seq_num", uint64_t{1}));
+       }},
+      {"changed through Get",
+       [](Record& r) {
+         *r.Get("ruzu.export.l4.port.id") = uint64_t{9995};
+         get_if<Uints>(r.Get("ruzu.export.list"))->push_back(3);
+       }},
+      {"changed through iteration",
+       [](Record& r) {
+         for (auto& [key, value] : r) {
+           if (key == "ruzu.seq_num") value = uint64_t{70};
+         }
+       }},
+      {"every base key erased",
+       [](Record& r) {
+         for (Key key : {"ruzu.export.ip.addr", "ruzu.export.l4.port.id", "ruzu.export.type",
+                         "ruzu.seq_num", "ruzu.export.list"}) {
+           r.Erase(key);
+         }
+       }},
+      {"cleared",
+       [](Record& r) {
+         r.clear();
+         r.Set("only", true);
+       }},
+  };
+  const Record::SharedBase base = Record::Freeze(kBase);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record shared(base);
+    Record flat = kBase;
+    c.steps(shared);
+    c.steps(flat);
+
+    EXPECT_EQ(shared, flat);
+    EXPECT_EQ(flat, shared);
+    EXPECT_EQ(shared.size(), flat.size());
+    EXPECT_EQ(shared.empty(), flat.empty());
+    size_t seen = 0;
+    for (const auto& [key, value] : std::as_const(shared)) {
+      ++seen;
+      ASSERT_NE(flat.Get(key), nullptr) << key;
+      EXPECT_EQ(*flat.Get(key), value) << key;
+    }
+    EXPECT_EQ(seen, flat.size());
+    for (const auto& [key, value] : kBase) {
+      EXPECT_EQ(shared.Contains(key), flat.Contains(key)) << key;
+    }
+    // The frozen base itself never changes.
+    EXPECT_EQ(Record(base), kBase);
+  }
+}
+
+TEST(Record, RecordsOfOneBaseAndTheirCopiesChangeApart) {
+  const Record::SharedBase base =
+      Record::Freeze(Record{{"a", uint64_t{1}}, {"b", Text("bee")}, {"c", Strings{"x"}}});
+  Record first(base);
+  Record second(base);
+  first.Set("a", uint64_t{2});
+  get_if<Strings>(first.Get("c"))->push_back("y");
+  second.Erase("b");
+  Record copy = first;
+  copy.Set("b", Text("copy"));
+  copy.Erase("a");
+
+  EXPECT_EQ(first, (Record{{"a", uint64_t{2}}, {"b", Text("bee")}, {"c", Strings{"x", "y"}}}));
+  EXPECT_EQ(second, (Record{{"a", uint64_t{1}}, {"c", Strings{"x"}}}));
+  EXPECT_EQ(copy, (Record{{"b", Text("copy")}, {"c", Strings{"x", "y"}}}));
+  EXPECT_EQ(Record(base), (Record{{"a", uint64_t{1}}, {"b", Text("bee")}, {"c", Strings{"x"}}}));
+  // Only what a record changed is its own.
+  EXPECT_EQ(second.OwnSize(), 0u);
+  EXPECT_EQ(first.OwnSize(), 2u);
+}
+
+TEST(Record, IteratesTheVisibleBaseThenItsOwnEntries) {
+  Record record(Record::Freeze(Record{{"a", uint64_t{1}}, {"b", uint64_t{2}}, {"c", uint64_t{3}}}));
+  record.Set("own", uint64_t{4});
+  record.Set("b", uint64_t{20});
+  record.Erase("a");
+  std::vector<std::string> keys;
+  for (const auto& entry : std::as_const(record)) keys.emplace_back(entry.first);
+  EXPECT_EQ(keys, (std::vector<std::string>{"c", "own", "b"}));
+}
+
+// Up to 64 base keys are shared, hidden one by one to the last; a larger
+// base is copied into the record.
+TEST(Record, SharesABaseOfUpTo64Keys) {
+  for (const size_t n : {size_t{1}, size_t{63}, size_t{64}, size_t{65}, size_t{100}}) {
+    SCOPED_TRACE(n);
+    Record flat;
+    std::vector<Key> keys;
+    for (size_t i = 0; i < n; ++i) {
+      keys.push_back(InternKey("base.key." + std::to_string(i)));
+      flat.Set(keys.back(), uint64_t{i});
+    }
+    Record record(Record::Freeze(flat));
+    EXPECT_EQ(record.OwnSize(), n > Record::kMaxSharedBase ? n : 0u);
+    EXPECT_EQ(record, flat);
+    EXPECT_TRUE(record.Erase(keys.back()));
+    EXPECT_FALSE(record.Contains(keys.back()));
+    EXPECT_EQ(record.size(), n - 1);
+    if (n > 1) {
+      record.Set(keys.front(), Text("first"));
+      EXPECT_EQ(record.size(), n - 1);
+      EXPECT_EQ(*record.GetAs<Text>(keys.front()), "first");
+      EXPECT_EQ(*record.GetAs<uint64_t>(keys[n - 2]), n - 2);
+    }
+    // Freezing a record that has a base freezes what it shows.
+    Record again(Record::Freeze(record));
+    EXPECT_EQ(again, record);
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(Copy, SharesNothingWithTheSource) {
 
   copy.Set("a", uint64_t{2});
   copy.Set("new", true);
-  std::get<Strings>(*copy.Get("l")).push_back("z");
+  get_if<Strings>(copy.Get("l"))->push_back("z");
   EXPECT_EQ(*src.GetAs<uint64_t>("a"), 1u);
   EXPECT_FALSE(src.Contains("new"));
   EXPECT_EQ(src.GetAs<Strings>("l")->size(), 2u);

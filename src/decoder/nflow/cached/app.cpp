@@ -107,7 +107,7 @@ Attrs App::Fetch(const AppIndex& key) {
   }
   if (found && entry.timestamp >= clock_() - kAppTTL) {
     const Value* name = entry.attrs ? entry.attrs->Get("app.name") : nullptr;
-    const auto* text = name ? std::get_if<std::string>(name) : nullptr;
+    const auto* text = name ? get_if<Text>(name) : nullptr;
     if (name != nullptr && (text == nullptr || !text->empty())) return entry.attrs;
     auto named = std::make_shared<Record>(entry.attrs ? *entry.attrs : Record());
     named->Set("app.name", defaultAppName(key.AppID));

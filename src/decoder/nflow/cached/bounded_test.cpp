@@ -90,7 +90,7 @@ class DefaultAppName : public ::testing::TestWithParam<DefaultNameCase> {};
 TEST_P(DefaultAppName, MissIsNamedAndRemembered) {
   App apps(100);
   const AppIndex key{"192.0.2.1", ParseAppID(GetParam().bytes)};
-  EXPECT_EQ(*apps.Fetch(key)->GetAs<std::string>("app.name"), GetParam().want);
+  EXPECT_EQ(*apps.Fetch(key)->GetAs<Text>("app.name"), GetParam().want);
   EXPECT_EQ(apps.size(), 1u);
 }
 
@@ -120,9 +120,9 @@ TEST(App, EmptyNameIsAnsweredWithTheDefaultAndRenewed) {
   const AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
   apps.Store(key, Record{{"app.name", std::string()}, {"app.descr", std::string("d")}});
   clock.Advance(14000);
-  EXPECT_EQ(*apps.Fetch(key)->GetAs<std::string>("app.name"), "PANA-L7 (7)");
+  EXPECT_EQ(*apps.Fetch(key)->GetAs<Text>("app.name"), "PANA-L7 (7)");
   clock.Advance(14000);  // renewed by that Fetch
-  EXPECT_EQ(*apps.Fetch(key)->GetAs<std::string>("app.descr"), "d");
+  EXPECT_EQ(*apps.Fetch(key)->GetAs<Text>("app.descr"), "d");
 }
 
 struct NetifNameCase {
@@ -172,9 +172,9 @@ TEST(Netif, MissesGiveThePlaceholderAndIndexZeroIsNeverStored) {
   EXPECT_EQ(cache.size(), 1u);
   cache.Store({"192.0.2.1", 7}, Record{{"netif.name", kName}});
   clock.Advance(7200);
-  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<std::string>("netif.name"), kName);
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<Text>("netif.name"), kName);
   clock.Advance(1);
-  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<std::string>("netif.name"), "index: 7");
+  EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<Text>("netif.name"), "index: 7");
 }
 
 TEST(SampleRate, LearntRatesLastTwoHoursAndReplaceConfiguredOnes) {

@@ -13,8 +13,7 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using VersionDecoder = RecordBatch (*)(Cursor&, Record, const Conf&,
-                                                  const cached::Components&);
+using VersionDecoder = RecordBatch (*)(Cursor&, Record, const Conf&, const cached::Components&);
 
 struct Version {
   bool Conf::*enable;
@@ -64,8 +63,8 @@ void WarnNotRecognized(const char* what, uint16_t version) {
 
 }  // namespace
 
-RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
-                              const Conf& conf, const cached::Components& components) {
+RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender, const Conf& conf,
+                   const cached::Components& components) {
   Cursor cursor(buffer);
   // The listener passes on only datagrams of more than 20 bytes, so the
   // version words are always there; anything shorter is not a datagram.
@@ -97,16 +96,15 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sende
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-  base.Set(
-      "ruzu.collect.timestamp",
-      utils::timeutils::TimeTicksConv(static_cast<uint64_t>(seconds), utils::timeutils::Unit::kSec,
-                                      conf.resolved.timestamp));
-  base.Set("ruzu.export.type", std::string(version->type));
-  base.Set("ruzu.export.version.ver", std::string(version->ver));
-  base.Set("ruzu.export.version.name", std::string(version->name));
+  base.Set("ruzu.collect.timestamp",
+           utils::timeutils::TimeTicksConv(static_cast<uint64_t>(seconds),
+                                           utils::timeutils::Unit::kSec, conf.resolved.timestamp));
+  base.Set("ruzu.export.type", Text::Static(version->type));
+  base.Set("ruzu.export.version.ver", Text::Static(version->ver));
+  base.Set("ruzu.export.version.name", Text::Static(version->name));
   if (version->ipv4_only) {
     base.Set("ip.version.ver", int64_t{4});
-    base.Set("ip.version.name", std::string("IPv4"));
+    base.Set("ip.version.name", Text::Static("IPv4"));
   }
   if (version->decoder == nullptr) return {};
   return version->decoder(cursor, std::move(base), conf, components);

@@ -29,7 +29,7 @@ server::UDPAddr Sender(std::vector<uint8_t> ip, uint16_t port) {
 const server::UDPAddr kV4Sender = Sender({192, 0, 2, 7}, 2055);
 
 RecordBatch DecodeOne(std::vector<uint8_t> datagram, const Conf& conf = Conf{},
-                                 const server::UDPAddr& sender = kV4Sender) {
+                      const server::UDPAddr& sender = kV4Sender) {
   return Decode(datagram, sender, conf, cached::Components{});
 }
 
@@ -40,8 +40,8 @@ std::vector<uint8_t> Padded(std::string_view head) {
 }
 
 std::string Text(const Record& record, Key key) {
-  const auto* text = record.GetAs<std::string>(key);
-  return text ? *text : "<absent>";
+  const auto* text = record.GetAs<nflow::Text>(key);
+  return text ? text->str() : "<absent>";
 }
 
 TEST(Decode, BaseRecordNamesTheExporter) {

@@ -1,5 +1,6 @@
 #include "decoder/nflow/decode/fields.h"
 
+#include <algorithm>
 #include <string>
 
 #include "decoder/nflow/decode/bigbytes.h"
@@ -11,28 +12,29 @@ namespace {
 
 using templates::TransformKind;
 
-std::string MacText(std::span<const uint8_t> bytes) {
+// Written straight into the value: one allocation at most, none for a
+// text that stays inline.
+Text MacText(std::span<const uint8_t> bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  if (bytes.empty()) return text;
-  text.reserve(bytes.size() * 3 - 1);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) text.push_back(':');
-    text.push_back(kHex[bytes[i] >> 4]);
-    text.push_back(kHex[bytes[i] & 0xF]);
-  }
-  return text;
+  if (bytes.empty()) return Text();
+  return Text::Build(bytes.size() * 3 - 1, [bytes](char* out) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (i > 0) *out++ = ':';
+      *out++ = kHex[bytes[i] >> 4];
+      *out++ = kHex[bytes[i] & 0xF];
+    }
+  });
 }
 
 // NULs are trimmed first, then the spaces that they uncovered.
-std::string TrimmedText(std::span<const uint8_t> bytes) {
+Text TrimmedText(std::span<const uint8_t> bytes) {
   size_t begin = 0;
   size_t end = bytes.size();
   while (begin < end && bytes[begin] == 0) ++begin;
   while (end > begin && bytes[end - 1] == 0) --end;
   while (begin < end && bytes[begin] == ' ') ++begin;
   while (end > begin && bytes[end - 1] == ' ') --end;
-  return std::string(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin);
+  return Text(std::string_view(reinterpret_cast<const char*>(bytes.data()) + begin, end - begin));
 }
 
 // The length of the next field by its Length, reading the length prefix of
@@ -154,18 +156,25 @@ RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout) {
 
 BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size) {
   slots_.reserve(layout.Fields.size());
+  size_t min_bytes = 0;
   for (const templates::Field& f : layout.Fields) {
+    // A variable-length field takes at least its length byte.
+    const bool variable =
+        f.Length == templates::kVariableLength || f.Length == templates::kPaddedLength;
+    min_bytes += variable ? 1 : f.Length;
     const TransformKind kind = templates::ParseTransform(f.Transform);
     // Names become process-lifetime keys once here, not per record.
     const Key name = InternKey(f.Name);
     slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich,
                           kind == TransformKind::kSkip ? nullptr : Bind(name, f.Translate)});
   }
+  min_bytes_ = std::max<size_t>(min_bytes, 1);
   NoteKeys(slots_.size() + 4);
 }
 
 bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) {
   out.clear();
+  out.reserve(layout.slots().size());
   using Slot = BoundLayout::Slot;
   const bool ok = Walk(
       buffer, layout.slots(), [](const Slot& s) { return s.length; },

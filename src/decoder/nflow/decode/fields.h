@@ -70,6 +70,8 @@ class BoundLayout {
 
   std::span<const Slot> slots() const { return slots_; }
   int64_t size() const { return size_; }
+  // The fewest bytes one record of this layout takes (at least 1).
+  size_t MinRecordBytes() const { return min_bytes_; }
 
   // The most record keys that one record of this layout has added to the
   // base record so far (at first its field count and a few): what to
@@ -93,6 +95,7 @@ class BoundLayout {
 
   std::vector<Slot> slots_;
   int64_t size_ = 0;
+  size_t min_bytes_ = 1;
   Hint keys_hint_;
 };
 

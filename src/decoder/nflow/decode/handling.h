@@ -90,13 +90,15 @@ const Handling& FindHandling(std::string_view kind);
 
 // The field's value as an unsigned integer, or nullptr for another type.
 inline const uint64_t* AsUint(const RawField& field) {
-  return std::get_if<uint64_t>(&field.value);
+  return get_if<uint64_t>(&field.value);
 }
 
 // The decimal digits of `n`.
 std::string Decimal(uint64_t n);
 // "unknown (" + the decimal digits of `code` + ")".
 std::string UnknownLabel(uint64_t code);
+// `name` + " (" + the decimal digits of `code` + ")", built in the value.
+Text NamedCode(std::string_view name, uint64_t code);
 
 // The default handling: record[name] = the value, unchanged.
 void StoreUnchanged(Record& record, const RawField& field, const Binding& bound,

@@ -26,10 +26,10 @@ void WriteAddress(Record& record, const Binding& bound, const IPAddr& addr) {
   if (record.Contains(kIpVersionName)) return;
   if (addr.len == 4) {
     record.Set(kIpVersionVer, int64_t{4});
-    record.Set(kIpVersionName, std::string("IPv4"));
+    record.Set(kIpVersionName, Text::Static("IPv4"));
   } else if (addr.len == 16) {
     record.Set(kIpVersionVer, int64_t{6});
-    record.Set(kIpVersionName, std::string("IPv6"));
+    record.Set(kIpVersionName, Text::Static("IPv6"));
   }
 }
 
@@ -37,7 +37,7 @@ void WriteAddress(Record& record, const Binding& bound, const IPAddr& addr) {
 
 void IpAddrNonzero(Record& record, const RawField& field, const Binding& bound,
                    const TranslateSettings&) {
-  const IPAddr* addr = std::get_if<IPAddr>(&field.value);
+  const IPAddr* addr = get_if<IPAddr>(&field.value);
   if (addr == nullptr || record.Contains(bound.keys[0]) || Unspecified(*addr)) return;
   WriteAddress(record, bound, *addr);
 }
@@ -47,15 +47,9 @@ void Asn(Record& record, const RawField& field, const Binding& bound, const Tran
   if (as == nullptr || *as == 0) return;
   const std::optional<enums::DetailEntry> entry = enums::iana::Asn.Lookup(*as);
   const std::string_view org = entry ? entry->Detail : std::string_view("unknown");
-  std::string label;
-  label.reserve(org.size() + 24);
-  label += org;
-  label += " (";
-  label += Decimal(*as);
-  label += ')';
   record.Set(bound.keys[0], *as);
-  record.Set(bound.keys[1], std::string(org));
-  record.Set(bound.keys[2], std::move(label));
+  record.Set(bound.keys[1], Text::Static(org));
+  record.Set(bound.keys[2], NamedCode(org, *as));
 }
 
 }  // namespace ostrel::decoder::nflow::decode::keys

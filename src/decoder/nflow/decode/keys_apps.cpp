@@ -65,10 +65,10 @@ void ServicePortWith(Record& record, const RawField& field, const Binding& bound
   char* end = std::to_chars(key + n + 1, key + sizeof key, *port).ptr;
   const std::string_view lookup(key, static_cast<size_t>(end - key));
   if (const std::optional<std::string_view> service = services.Lookup(lookup)) {
-    record.Set(bound.keys[1], std::string(*service));
+    record.Set(bound.keys[1], Text::Static(*service));
   } else {
     key[n] = '/';
-    record.Set(bound.keys[1], std::string(lookup));
+    record.Set(bound.keys[1], Text(lookup));
   }
 }
 
@@ -86,7 +86,7 @@ void UdpL4Port(Record& record, const RawField& field, const Binding& bound,
 // itself by enrichment, which keys its cache on the same text form.
 void AppId(Record& record, const RawField& field, const Binding& bound,
            const TranslateSettings& settings) {
-  const Bytes* bytes = std::get_if<Bytes>(&field.value);
+  const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr || bytes->size() > 8) return;
   bool zero = true;
   for (uint8_t b : *bytes) zero = zero && b == 0;
@@ -137,8 +137,8 @@ void BiflowDirection(Record& record, const RawField& field, const Binding& bound
                      const TranslateSettings& settings) {
   const uint64_t* direction = AsUint(field);
   if (direction == nullptr) return;
-  if (*direction == 1) record.Set(kIsServer, std::string("destination"));
-  if (*direction == 2) record.Set(kIsServer, std::string("source"));
+  if (*direction == 1) record.Set(kIsServer, Text::Static("destination"));
+  if (*direction == 2) record.Set(kIsServer, Text::Static("source"));
   WriteLabel(record, bound, *direction, bound.handling->table, Gate::kAll, settings);
 }
 

@@ -17,14 +17,8 @@ std::string_view Organisation(const enums::Detail* table, uint64_t as) {
 }
 
 // org + " (" + the AS number + ")".
-std::string AsLabel(std::string_view org, uint64_t as) {
-  std::string label;
-  label.reserve(org.size() + 24);
-  label += org;
-  label += " (";
-  label += Decimal(as);
-  label += ')';
-  return label;
+Text AsLabel(std::string_view org, uint64_t as) {
+  return NamedCode(org, as);
 }
 
 // The AS part (hi) and the low 16 bits of a community, joined by ":".
@@ -66,14 +60,14 @@ void SflowAsn(Record& record, const RawField& field, const Binding& bound,
   if (as == nullptr || *as == 0 || *as == 0xFFFFFFFF) return;
   const std::string_view org = Organisation(bound.handling->table.details, *as);
   record.Set(bound.keys[0], *as);
-  record.Set(bound.keys[1], std::string(org));
+  record.Set(bound.keys[1], Text::Static(org));
   record.Set(bound.keys[2], AsLabel(org, *as));
 }
 
 // An AS path: every hop named, 0 included, so the three lists stay aligned.
 void AsnHops(Record& record, const RawField& field, const Binding& bound,
              const TranslateSettings&) {
-  const Uints* hops = std::get_if<Uints>(&field.value);
+  const Uints* hops = get_if<Uints>(&field.value);
   if (hops == nullptr || hops->empty()) return;
   Strings orgs;
   Strings labels;
@@ -103,7 +97,7 @@ void BgpCommunityWith(Record& record, const RawField& field, const Binding& boun
 
 void BgpCommunitiesWith(Record& record, const RawField& field, const Binding& bound,
                         const enums::Detail& asn, const enums::TextTable& communities) {
-  const Uints* list = std::get_if<Uints>(&field.value);
+  const Uints* list = get_if<Uints>(&field.value);
   if (list == nullptr || list->empty()) return;
   Strings texts;
   Strings labels;
@@ -164,7 +158,7 @@ void MplsIpVpnRouteDist(Record& record, const RawField& field, const Binding& bo
   const enums::Detail* table = bound.handling->table.details;
   if (as == 0 || table == nullptr) return;
   if (const std::optional<enums::DetailEntry> entry = table->Lookup(as)) {
-    record.Set(bound.keys[3], std::string(entry->Detail));
+    record.Set(bound.keys[3], Text::Static(entry->Detail));
   }
 }
 

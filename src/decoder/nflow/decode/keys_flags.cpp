@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <bit>
 #include <span>
 
 #include "decoder/nflow/decode/keys.h"
@@ -31,8 +33,9 @@ void FlagList(Record& record, const RawField& field, const Binding& bound,
     record.Set(bound.keys[0], *value);
   }
   Strings tags;
+  tags.reserve(std::min<size_t>(std::popcount(*value), flags.size()));
   for (const Flag& flag : flags) {
-    if ((*value & flag.mask) != 0) tags.emplace_back(flag.name);
+    if ((*value & flag.mask) != 0) tags.push_back(Text::Static(flag.name));
   }
   record.Set(bound.keys[1], std::move(tags));
 }

@@ -53,7 +53,7 @@ Strings Names(uint64_t value, std::span<const Flag> flags) {
   for (size_t i = 0; i < flags.size(); ++i) {
     const Flag& flag = flags[i];
     if (!Applies(flag, value)) continue;
-    names.emplace_back(flag.name);
+    names.push_back(Text::Static(flag.name));
     if (flag.group != 0) {
       while (i + 1 < flags.size() && flags[i + 1].group == flag.group) ++i;
     }

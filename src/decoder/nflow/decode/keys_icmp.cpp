@@ -36,7 +36,7 @@ void IcmpTypeCodeWith(Record& record, const RawField& field, const Binding& boun
   const uint64_t type = *value >> 8;
   const uint64_t code = *value & 0xFF;
   if (const std::optional<std::string_view> label = codes.Lookup(type, code)) {
-    record.Set(bound.keys[0], std::string(*label));
+    record.Set(bound.keys[0], Text::Static(*label));
   } else {
     record.Set(bound.keys[0], UnknownPair("type", type, "code", code));
   }
@@ -67,7 +67,7 @@ void ForwardingStatusWith(Record& record, const RawField& field, const Binding& 
   const uint64_t status = *value >> 6;
   const uint64_t reason = *value & 0x3F;
   if (const std::optional<std::string_view> label = reasons.Lookup(status, reason)) {
-    record.Set(bound.keys[0], std::string(*label));
+    record.Set(bound.keys[0], Text::Static(*label));
   } else {
     record.Set(bound.keys[0], UnknownPair("status", status, "reason", reason));
   }

@@ -11,7 +11,7 @@ void LabelOrDigits(Record& record, const RawField& field, const Binding& bound,
   if (code == nullptr) return;
   const Handling& row = *bound.handling;
   if (const std::optional<std::string_view> label = row.table.Lookup(*code)) {
-    record.Set(bound.keys[0], std::string(*label));
+    record.Set(bound.keys[0], Text::Static(*label));
   } else {
     record.Set(bound.keys[0], Decimal(*code));
   }
@@ -24,7 +24,7 @@ void CodeAndLabelOnHit(Record& record, const RawField& field, const Binding& bou
   if (code == nullptr) return;
   record.Set(bound.keys[0], *code);
   if (const std::optional<std::string_view> label = bound.handling->table.Lookup(*code)) {
-    record.Set(bound.keys[1], std::string(*label));
+    record.Set(bound.keys[1], Text::Static(*label));
   }
 }
 
@@ -33,7 +33,7 @@ void LabelOnHit(Record& record, const RawField& field, const Binding& bound,
   const uint64_t* code = AsUint(field);
   if (code == nullptr) return;
   if (const std::optional<std::string_view> label = bound.handling->table.Lookup(*code)) {
-    record.Set(bound.keys[0], std::string(*label));
+    record.Set(bound.keys[0], Text::Static(*label));
   }
 }
 
@@ -44,7 +44,7 @@ void CodeAndDetail(Record& record, const RawField& field, const Binding& bound,
   if (code == nullptr || table == nullptr) return;
   record.Set(bound.keys[0], *code);
   if (const std::optional<enums::DetailEntry> entry = table->Lookup(*code)) {
-    record.Set(bound.keys[1], std::string(entry->Detail));
+    record.Set(bound.keys[1], Text::Static(entry->Detail));
   } else {
     record.Set(bound.keys[1], UnknownLabel(*code));
   }

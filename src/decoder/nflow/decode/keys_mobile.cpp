@@ -38,7 +38,7 @@ std::optional<nflow::IPAddr> ParseAddress(std::string_view text) {
 // as it came.
 void GppUli(Record& record, const RawField& field, const Binding& bound,
             const TranslateSettings& settings) {
-  const Bytes* uli = std::get_if<Bytes>(&field.value);
+  const Bytes* uli = get_if<Bytes>(&field.value);
   if (uli == nullptr || uli->empty()) return;  // no type byte to name
   record.Set(bound.keys[0], LabelOrUnknown(bound.handling->table, uli->front()));
   if (settings.keep_all) record.Set(bound.keys[1], *uli);
@@ -77,7 +77,7 @@ void NokiaTimezone(Record& record, const RawField& field, const Binding& bound,
   record.Set(bound.keys[0], TimezoneOffset(*value));
   // A miss names the whole value, not just the code.
   if (const std::optional<std::string_view> dst = bound.handling->table.Lookup(*value & 0x3)) {
-    record.Set(bound.keys[1], std::string(*dst));
+    record.Set(bound.keys[1], Text::Static(*dst));
   } else {
     record.Set(bound.keys[1], UnknownLabel(*value));
   }
@@ -88,8 +88,8 @@ void NokiaAaSessDir(Record& record, const RawField& field, const Binding& bound,
                     const TranslateSettings& settings) {
   const uint64_t* direction = AsUint(field);
   if (direction == nullptr) return;
-  if (*direction == 0) record.Set(kIsServer, std::string("destination"));
-  if (*direction == 1) record.Set(kIsServer, std::string("source"));
+  if (*direction == 0) record.Set(kIsServer, Text::Static("destination"));
+  if (*direction == 1) record.Set(kIsServer, Text::Static("source"));
   WriteLabel(record, bound, *direction, bound.handling->table, Gate::kAll, settings);
 }
 
@@ -98,11 +98,12 @@ void NokiaAaSessDir(Record& record, const RawField& field, const Binding& bound,
 void NokiaNatSubString(Record& record, const RawField& field, const Binding& bound,
                        const TranslateSettings&) {
   record.Set(bound.name, field.value);
-  const std::string* text = std::get_if<std::string>(&field.value);
+  const Text* text = get_if<Text>(&field.value);
   if (text == nullptr) return;
-  const size_t at = text->find('@');
-  if (at == std::string::npos || text->find('@', at + 1) != std::string::npos) return;
-  record.Set(kNatTypeName, text->substr(0, at));
+  const std::string_view view = text->view();
+  const size_t at = view.find('@');
+  if (at == std::string::npos || view.find('@', at + 1) != std::string::npos) return;
+  record.Set(kNatTypeName, view.substr(0, at));
   if (const std::optional<nflow::IPAddr> addr =
           ParseAddress(std::string_view(*text).substr(at + 1))) {
     record.Set(kSrcIpAddr, *addr);

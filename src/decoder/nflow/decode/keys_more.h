@@ -23,11 +23,11 @@
 namespace ostrel::decoder::nflow::decode::handlers {
 
 // The label of `code`, or UnknownLabel(code) on a miss.
-inline std::string LabelOrUnknown(const LabelSource& table, uint64_t code) {
-  if (const std::optional<std::string_view> label = table.Lookup(code)) return std::string(*label);
+inline Text LabelOrUnknown(const LabelSource& table, uint64_t code) {
+  if (const std::optional<std::string_view> label = table.Lookup(code)) return Text::Static(*label);
   return UnknownLabel(code);
 }
-inline std::string LabelOrUnknown(const enums::CodeTable& table, uint64_t code) {
+inline Text LabelOrUnknown(const enums::CodeTable& table, uint64_t code) {
   return LabelOrUnknown(LabelSource{&table, nullptr}, code);
 }
 

@@ -8,9 +8,9 @@ namespace ostrel::decoder::nflow::decode::kinds {
 namespace {
 
 // The label of the row's table for `code`, or the unknown text on a miss.
-std::string LabelOrUnknown(const LabelSource& table, uint64_t code) {
+Text LabelOrUnknown(const LabelSource& table, uint64_t code) {
   if (const std::optional<std::string_view> label = table.Lookup(code)) {
-    return std::string(*label);
+    return Text::Static(*label);
   }
   return UnknownLabel(code);
 }
@@ -19,7 +19,7 @@ std::string LabelOrUnknown(const LabelSource& table, uint64_t code) {
 
 void TcpOptions(Record& record, const RawField& field, const Binding& bound,
                 const TranslateSettings& settings) {
-  const Bytes* bytes = std::get_if<Bytes>(&field.value);
+  const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr) return;
   if (settings.keep_all) record.Set(bound.keys[0], BigBytesToUint64(*bytes));
   if (bytes->empty()) return;
@@ -33,7 +33,7 @@ void TcpOptions(Record& record, const RawField& field, const Binding& bound,
       // End of Option List and No-Operation say nothing about the flow.
       if (kind < 2) continue;
       if (const std::optional<std::string_view> label = bound.handling->table.Lookup(kind)) {
-        tags.emplace_back(*label);
+        tags.push_back(Text::Static(*label));
       } else {
         tags.push_back("Reserved (" + Decimal(kind) + ")");
       }

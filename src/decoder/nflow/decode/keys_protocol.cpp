@@ -20,8 +20,8 @@ constexpr Key kOperName = "netif.state.oper.name";
 
 // The label of `code` in `table`, or "unknown (" + `whole` + ")": the CoAP
 // fallbacks show the whole code, not the part that missed.
-std::string LabelOr(const enums::CodeTable& table, uint64_t code, uint64_t whole) {
-  if (const std::optional<std::string_view> label = table.Lookup(code)) return std::string(*label);
+Text LabelOr(const enums::CodeTable& table, uint64_t code, uint64_t whole) {
+  if (const std::optional<std::string_view> label = table.Lookup(code)) return Text::Static(*label);
   return UnknownLabel(whole);
 }
 
@@ -141,7 +141,7 @@ void CoapCode(Record& record, const RawField& field, const Binding& bound,
 
 // DNS classes and types exported as their mnemonics ("in", "aaaa").
 void DnsTxt(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
-  const std::string* text = std::get_if<std::string>(&field.value);
+  const Text* text = get_if<Text>(&field.value);
   if (text == nullptr) return;
   record.Set(bound.keys[0], UpperCase(*text));
 }
@@ -167,7 +167,7 @@ void TlsVersion(Record& record, const RawField& field, const Binding& bound,
   const uint64_t major = *value >> 8;
   const uint64_t minor = *value & 0xFF;
   if (major == 3 && minor < std::size(kVersions)) {
-    record.Set(bound.keys[0], std::string(kVersions[minor]));
+    record.Set(bound.keys[0], Text::Static(kVersions[minor]));
     return;
   }
   std::string text = "unknown (major: ";
@@ -184,7 +184,7 @@ void TlsVersion(Record& record, const RawField& field, const Binding& bound,
 void ErrorCodeWith(Record& record, const RawField& field, const Binding& bound,
                    const TranslateSettings& settings, const enums::TextTable& codes) {
   std::string text;
-  if (const std::string* s = std::get_if<std::string>(&field.value)) {
+  if (const Text* s = get_if<Text>(&field.value)) {
     text = *s;
   } else if (const uint64_t* n = AsUint(field)) {
     text = Decimal(*n);
@@ -192,7 +192,7 @@ void ErrorCodeWith(Record& record, const RawField& field, const Binding& bound,
     return;
   }
   if (const std::optional<std::string_view> name = codes.Lookup(text)) {
-    record.Set(bound.keys[0], std::string(*name));
+    record.Set(bound.keys[0], Text::Static(*name));
   } else {
     std::string unknown = "unknown (";
     unknown += text;
@@ -221,8 +221,8 @@ void SflowHostOsName(Record& record, const RawField& field, const Binding& bound
   const enums::Detail* table = bound.handling->table.details;
   if (table != nullptr) {
     if (const std::optional<enums::DetailEntry> entry = table->Lookup(*code)) {
-      record.Set(bound.keys[0], std::string(entry->Label));
-      record.Set(bound.keys[1], std::string(entry->Detail));
+      record.Set(bound.keys[0], Text::Static(entry->Label));
+      record.Set(bound.keys[1], Text::Static(entry->Detail));
       return;
     }
   }

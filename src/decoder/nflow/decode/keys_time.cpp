@@ -14,7 +14,7 @@ void Ticks(Record& record, const RawField& field, const Binding& bound,
   uint64_t count = 0;
   if (const uint64_t* u = AsUint(field)) {
     count = *u;
-  } else if (const int64_t* s = std::get_if<int64_t>(&field.value); s != nullptr && *s >= 0) {
+  } else if (const int64_t* s = get_if<int64_t>(&field.value); s != nullptr && *s >= 0) {
     count = static_cast<uint64_t>(*s);
   } else {
     return;

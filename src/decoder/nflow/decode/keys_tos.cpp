@@ -5,9 +5,9 @@ namespace ostrel::decoder::nflow::decode::keys {
 namespace {
 
 // The label of `code`, or its bare digits when the table lacks it.
-std::string LabelOrDigits(const enums::Detail& table, uint64_t code) {
+Text LabelOrDigits(const enums::Detail& table, uint64_t code) {
   const std::optional<enums::DetailEntry> entry = table.Lookup(code);
-  return entry ? std::string(entry->Label) : Decimal(code);
+  return entry ? Text::Static(entry->Label) : Text(Decimal(code));
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ void NetscalerDeviceType(Record& record, const RawField& field, const Binding& b
 // own name.
 void ZiftenPlatformWith(Record& record, const RawField& field, const Binding& bound,
                         const enums::TextTable& platforms) {
-  const std::string* text = std::get_if<std::string>(&field.value);
+  const Text* text = get_if<Text>(&field.value);
   if (text == nullptr) return;
   if (const std::optional<std::string_view> label = platforms.Lookup(*text)) {
-    record.Set(bound.name, std::string(*label));
+    record.Set(bound.name, Text::Static(*label));
     return;
   }
   std::string unknown = "unknown (";
@@ -65,7 +65,7 @@ void CognitixLogSev(Record& record, const RawField& field, const Binding& bound,
   if (severity == nullptr) return;
   if (*severity < std::size(kSyslog)) {
     record.Set(kSeverityCode, kSyslog[*severity].code);
-    record.Set(kSeverityLevel, std::string(kSyslog[*severity].level));
+    record.Set(kSeverityLevel, Text::Static(kSyslog[*severity].level));
   }
   WriteLabel(record, bound, *severity, bound.handling->table, Gate::kAll, settings);
 }
@@ -74,7 +74,7 @@ void CognitixLogSev(Record& record, const RawField& field, const Binding& bound,
 void HexText(Record& record, const RawField& field, const Binding& bound,
              const TranslateSettings&) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  const Bytes* bytes = std::get_if<Bytes>(&field.value);
+  const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr) return;
   std::string text;
   text.reserve(bytes->size() * 2);

@@ -70,14 +70,16 @@ class PduLog {
 // The options data of one NetRuzu v9 record (never empty): the fields feed
 // the option-data caches; when none stored anything, the options record is
 // returned for the datagram's result, else nothing.
+// `base` is the datagram's frozen base record.
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
-                          const Record& base, const Conf& conf,
-                          const cached::Components& components);
+                                      const Record::SharedBase& base, const Conf& conf,
+                                      const cached::Components& components);
 
 // The options data of one IPFIX record, its scope fields and its option
 // fields apart; either may be empty. Returns as Netflow9Options.
-std::optional<Record> IpfixOptions(std::span<const RawField> scope, std::span<const RawField> option,
-                       uint64_t template_id, const Record& base, const Conf& conf,
-                       const cached::Components& components);
+std::optional<Record> IpfixOptions(std::span<const RawField> scope,
+                                   std::span<const RawField> option, uint64_t template_id,
+                                   const Record::SharedBase& base, const Conf& conf,
+                                   const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -46,7 +46,7 @@ uint64_t UintOf(const Record& record, Key key) {
 std::optional<uint64_t> LastRawUint(std::span<const RawField> fields, Key name) {
   for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
     if (it->name != name) continue;
-    if (const uint64_t* value = std::get_if<uint64_t>(&it->value)) return *value;
+    if (const uint64_t* value = get_if<uint64_t>(&it->value)) return *value;
   }
   return std::nullopt;
 }
@@ -76,8 +76,8 @@ class Netflow9 {
 
  private:
   static std::string ExporterText(const Record& base) {
-    const std::string* text = base.GetAs<std::string>("ruzu.export.ip.addr");
-    return text != nullptr ? *text : std::string();
+    const Text* text = base.GetAs<Text>("ruzu.export.ip.addr");
+    return text != nullptr ? text->str() : std::string();
   }
 
   cached::Nf9TemplateKey Key(uint64_t template_id) const {
@@ -89,12 +89,16 @@ class Netflow9 {
   bool OptionTemplates(Cursor& body);
   void Data(Cursor& body, uint16_t id);
   void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id);
+  const Record::SharedBase& SetBase(uint16_t id);
 
   std::vector<templates::Field> ReadFields(Cursor& body, size_t count);
   void Learn(uint16_t id, templates::Template tmpl);
 
   Cursor& buffer_;
   Record& base_;
+  Record::SharedBase shared_base_;  // base_ frozen once its header keys are in
+  Record::SharedBase set_base_;     // shared_base_ and the template id of set_id_
+  uint16_t set_id_ = 0;
   const Conf& conf_;
   const cached::Components& components_;
   std::string exporter_;
@@ -131,6 +135,8 @@ RecordBatch Netflow9::Run() {
   base_.Set(kExportTimestamp, exported_);
   port_ = UintOf(base_, "ruzu.export.l4.port.id");
   source_id_ = UintOf(base_, kObservDomain);
+  // Every record of the datagram starts from one shared copy of the base.
+  shared_base_ = Record::Freeze(std::move(base_));
 
   while (buffer_.Remaining() >= 5) {
     uint16_t id = 0;
@@ -272,12 +278,16 @@ void Netflow9::Data(Cursor& body, uint16_t id) {
                  {{"template", id}});
         return;
       }
-      if (auto options = Netflow9Options(raw_, id, base_, conf_, components_)) {
+      if (auto options = Netflow9Options(raw_, id, shared_base_, conf_, components_)) {
         records_.push_back(std::move(*options));
       }
     }
     return;
   }
+  // Room for the records the set holds, so that a batch does not keep the
+  // slack of a doubled vector while it waits in the record queue.
+  records_.reserve(records_.size() +
+                   std::min(kMaxDataRecords, body.Remaining() / plan.all.MinRecordBytes()));
   for (size_t k = 0; body.Remaining() >= 4; ++k) {
     if (k >= kMaxDataRecords) {
       log_.Log(Level::kDebug, "Netflow v9: detected a possible corrupt data record... discarding.",
@@ -288,17 +298,30 @@ void Netflow9::Data(Cursor& body, uint16_t id) {
   }
 }
 
+// The template id is the same for every record of a data set, so it joins
+// the keys they share rather than being written into each.
+const Record::SharedBase& Netflow9::SetBase(uint16_t id) {
+  if (set_base_ == nullptr || set_id_ != id) {
+    Record base(shared_base_);
+    base.Set(kTemplateIdKey, uint64_t{id});
+    set_base_ = Record::Freeze(std::move(base));
+    set_id_ = id;
+  }
+  return set_base_;
+}
+
 void Netflow9::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
-  Record& record = records_.emplace_back();
-  record.reserve(base_.size() + plan.all.KeysHint());
-  record = base_;  // keeps the reserved capacity
+  Record& record = records_.emplace_back(SetBase(id));
+  record.reserve(plan.all.KeysHint());
 
   decodeRawFields(body, plan.all, raw_);
   fields_.clear();
+  fields_.reserve(raw_.size() + 1);
   fields_.push_back(TemplateIdField(id));
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
-  Translate(record, fields_, conf_, components_);
+  // The template id field (the first) is in the set's base already.
+  Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
   if (record.Contains(kExportTimestamp) && record.Contains(kSysUptime)) {
     if (record.Contains(kStartUptime)) {
       if (auto start = LastRawUint(fields_, kStartUptime)) {
@@ -312,13 +335,13 @@ void Netflow9::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
     }
   }
   Enrich(record, fields_, conf_, components_);
-  plan.all.NoteKeys(record.size() - base_.size());
+  plan.all.NoteKeys(record.OwnSize());
 }
 
 }  // namespace
 
 RecordBatch netflow9(Cursor& buffer, Record base, const Conf& conf,
-                                const cached::Components& components) {
+                     const cached::Components& components) {
   return Netflow9(buffer, base, conf, components).Run();
 }
 

@@ -38,7 +38,6 @@ constexpr Key kEndTimestamp = "ruzu.end.timestamp";
 constexpr Key kStartUptime = "ruzu.start.sysuptime";
 constexpr Key kEndUptime = "ruzu.end.sysuptime";
 
-
 enum class Sampling : uint8_t {
   kNone,         // v7: the header says nothing of sampling
   kWord,         // v5, v6: a 2-bit algorithm and a 14-bit interval
@@ -108,13 +107,13 @@ void ApplySampling(Record& base, bool keep_all) {
     base.Set(kInterval, *word & 0x3FFF);
     if (keep_all) base.Set(kAlgoId, algorithm);
     if (auto label = enums::iana::IpfixSamplingAlgorithm.Lookup(algorithm)) {
-      base.Set(kAlgoName, std::string(*label));
+      base.Set(kAlgoName, Text::Static(*label));
     }
   }
   base.Erase(kSample);
   if (const uint64_t* type = base.GetAs<uint64_t>(kEngineTypeId)) {
     if (auto label = enums::iana::IpfixRuzuEngineType.Lookup(*type)) {
-      base.Set(kEngineTypeName, std::string(*label));
+      base.Set(kEngineTypeName, Text::Static(*label));
     }
     if (!keep_all) base.Erase(kEngineTypeId);
   }
@@ -124,7 +123,7 @@ void ApplySampling(Record& base, bool keep_all) {
 std::optional<uint64_t> RawUint(const RawFields& fields, Key name) {
   for (const RawField& f : fields) {
     if (f.name == name) {
-      if (const uint64_t* v = std::get_if<uint64_t>(&f.value)) return *v;
+      if (const uint64_t* v = get_if<uint64_t>(&f.value)) return *v;
       return std::nullopt;
     }
   }
@@ -142,8 +141,8 @@ uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optiona
   return exported + TimeTicksConv(event - now, ms, precision);
 }
 
-RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base,
-                                    const Conf& conf, const cached::Components& components) {
+RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, const Conf& conf,
+                         const cached::Components& components) {
   const int64_t header_size = family.header.Size;
   if (buffer.Remaining() < static_cast<size_t>(header_size)) {
     WarnTooShort(family.version, "header", header_size, buffer.Remaining());
@@ -175,7 +174,9 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base,
   const int64_t record_size = family.record.size();
   RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
-  const size_t reserved = base.size() + family.record.KeysHint();
+  // Every record of the datagram starts from one shared copy of the base.
+  const Record::SharedBase shared_base = Record::Freeze(std::move(base));
+  const size_t reserved = family.record.KeysHint();
   RawFields raw;
   raw.reserve(family.record.slots().size());
   for (uint64_t i = 0; i < flows; ++i) {
@@ -187,9 +188,8 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base,
       WarnTooShort(family.version, "flow sample", record_size, 0, flows - i - 1);
       break;
     }
-    Record& record = records.emplace_back();
+    Record& record = records.emplace_back(shared_base);
     record.reserve(reserved);
-    record = base;  // keeps the reserved capacity
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     decodeRawFields(buffer, family.record, raw);
     Translate(record, raw, conf, components);
@@ -200,7 +200,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base,
       record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
     }
     Enrich(record, raw, conf, components);
-    family.record.NoteKeys(record.size() - base.size());
+    family.record.NoteKeys(record.OwnSize());
   }
   return records;
 }
@@ -208,22 +208,22 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base,
 }  // namespace
 
 RecordBatch netflow1(Cursor& buffer, Record base, const Conf& conf,
-                                const cached::Components& components) {
+                     const cached::Components& components) {
   return DecodeFamily(V1(), buffer, std::move(base), conf, components);
 }
 
 RecordBatch netflow5(Cursor& buffer, Record base, const Conf& conf,
-                                const cached::Components& components) {
+                     const cached::Components& components) {
   return DecodeFamily(V5(), buffer, std::move(base), conf, components);
 }
 
 RecordBatch netflow6(Cursor& buffer, Record base, const Conf& conf,
-                                const cached::Components& components) {
+                     const cached::Components& components) {
   return DecodeFamily(V6(), buffer, std::move(base), conf, components);
 }
 
 RecordBatch netflow7(Cursor& buffer, Record base, const Conf& conf,
-                                const cached::Components& components) {
+                     const cached::Components& components) {
   return DecodeFamily(V7(), buffer, std::move(base), conf, components);
 }
 

@@ -46,8 +46,8 @@ RecordBatch DecodeAll(const std::vector<uint8_t>& datagram, const Conf& conf = C
 const uint64_t* U(const Record& r, Key key) {
   return r.GetAs<uint64_t>(key);
 }
-const std::string* S(const Record& r, Key key) {
-  return r.GetAs<std::string>(key);
+const nflow::Text* S(const Record& r, Key key) {
+  return r.GetAs<Text>(key);
 }
 
 std::string ProtoName(uint64_t code) {
@@ -160,12 +160,12 @@ TEST(Netflow5, SamplingWordAndEngineType) {
     ASSERT_EQ(records.size(), 1u);
     const Record& r = records[0];
     EXPECT_EQ(*U(r, "ruzu.meter.packet_select.interval.packets"), c.interval);
-    const std::string* algo_name = S(r, "ruzu.meter.packet_select.algo.name");
-    EXPECT_EQ(algo_name ? std::optional(*algo_name) : std::nullopt, c.algo_name);
+    const nflow::Text* algo_name = S(r, "ruzu.meter.packet_select.algo.name");
+    EXPECT_EQ(algo_name ? std::optional(algo_name->str()) : std::nullopt, c.algo_name);
     const uint64_t* algo_id = U(r, "ruzu.meter.packet_select.algo.id");
     EXPECT_EQ(algo_id ? std::optional(*algo_id) : std::nullopt, c.algo_id);
-    const std::string* engine_name = S(r, "ruzu.export.engine.type.name");
-    EXPECT_EQ(engine_name ? std::optional(*engine_name) : std::nullopt, c.engine_name);
+    const nflow::Text* engine_name = S(r, "ruzu.export.engine.type.name");
+    EXPECT_EQ(engine_name ? std::optional(engine_name->str()) : std::nullopt, c.engine_name);
     const uint64_t* engine_id = U(r, "ruzu.export.engine.type.id");
     EXPECT_EQ(engine_id ? std::optional(*engine_id) : std::nullopt, c.engine_id);
     EXPECT_EQ(*U(r, "ruzu.export.engine.id"), 2u);

@@ -32,10 +32,10 @@ void AppendHex(std::string& out, std::span<const uint8_t> bytes) {
 }
 
 // The text under the label key of `field` (its name + ".name") in `options`.
-const std::string* LabelOf(const Record& options, const RawField& field) {
+const Text* LabelOf(const Record& options, const RawField& field) {
   std::string key(field.name);
   key += ".name";
-  return options.GetAs<std::string>(key);
+  return options.GetAs<Text>(key);
 }
 
 // Routes every field of `fields` into the caches; `stored` becomes true
@@ -43,8 +43,8 @@ const std::string* LabelOf(const Record& options, const RawField& field) {
 void Scan(std::span<const RawField> fields, const Record& options, const std::string& exporter,
           const cached::Components& c, bool& stored) {
   for (const RawField& field : fields) {
-    const uint64_t* number = std::get_if<uint64_t>(&field.value);
-    const Bytes* bytes = std::get_if<Bytes>(&field.value);
+    const uint64_t* number = get_if<uint64_t>(&field.value);
+    const Bytes* bytes = get_if<Bytes>(&field.value);
     const std::string_view kind = field.translate;
     if (kind == "app_id") {
       // An identifier needs at least its engine byte.
@@ -53,9 +53,9 @@ void Scan(std::span<const RawField> fields, const Record& options, const std::st
         stored = true;
       }
     } else if (kind == "vrf_id") {
-      const std::string* name = options.GetAs<std::string>("vrf.name");
+      const Text* name = options.GetAs<Text>("vrf.name");
       if (number != nullptr && name != nullptr) {
-        c.Vrf->Store({exporter, *number}, *name);
+        c.Vrf->Store({exporter, *number}, name->str());
         stored = true;
       }
     } else if (kind == "if_index") {
@@ -66,18 +66,18 @@ void Scan(std::span<const RawField> fields, const Record& options, const std::st
     } else if (kind == "ruzu_meter_class" || kind == "cisco_fw_zonepair" ||
                kind == "cisco_fw_event_ext" || kind == "cisco_trustsec_sgt" ||
                kind == "cisco_sdwan_drop_cause") {
-      const std::string* name = number != nullptr ? LabelOf(options, field) : nullptr;
+      const Text* name = number != nullptr ? LabelOf(options, field) : nullptr;
       if (name != nullptr) {
         if (kind == "ruzu_meter_class") {
-          c.RuzuMeterClass->Store({exporter, *number}, *name);
+          c.RuzuMeterClass->Store({exporter, *number}, name->str());
         } else if (kind == "cisco_fw_zonepair") {
-          c.CiscoFwZonePair->Store({exporter, *number}, *name);
+          c.CiscoFwZonePair->Store({exporter, *number}, name->str());
         } else if (kind == "cisco_fw_event_ext") {
-          c.CiscoFwEventExt->Store({exporter, *number}, *name);
+          c.CiscoFwEventExt->Store({exporter, *number}, name->str());
         } else if (kind == "cisco_trustsec_sgt") {
-          c.CiscoTrustSecSgt->Store({exporter, *number}, *name);
+          c.CiscoTrustSecSgt->Store({exporter, *number}, name->str());
         } else {
-          c.CiscoSdwanDropCause->Store({exporter, *number}, *name);
+          c.CiscoSdwanDropCause->Store({exporter, *number}, name->str());
         }
         stored = true;
       }
@@ -97,17 +97,17 @@ void Scan(std::span<const RawField> fields, const Record& options, const std::st
 }
 
 std::string ExporterOf(const Record& base) {
-  const std::string* text = base.GetAs<std::string>("ruzu.export.ip.addr");
-  return text != nullptr ? *text : std::string();
+  const Text* text = base.GetAs<Text>("ruzu.export.ip.addr");
+  return text != nullptr ? text->str() : std::string();
 }
 
-Record Emit(const Record& base, Record& options, uint64_t template_id, const Conf& conf,
+// `record` starts as the datagram's base record; the options keys replace
+// base keys of the same name.
+Record Emit(Record record, Record& options, uint64_t template_id, const Conf& conf,
             const cached::Components& components) {
   const RawField id = TemplateIdField(template_id);
   Translate(options, std::span<const RawField>(&id, 1), conf, components);
-  Record record;
-  record.reserve(base.size() + options.size());
-  utils::maputils::UpdateStr(record, base);
+  record.reserve(options.size());
   utils::maputils::UpdateStr(record, options);
   return record;
 }
@@ -163,32 +163,35 @@ void PduLog::Dump() const {
 }
 
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
-                          const Record& base, const Conf& conf,
-                          const cached::Components& components) {
+                                      const Record::SharedBase& base, const Conf& conf,
+                                      const cached::Components& components) {
+  Record record(base);
   // The first field (as a rule the first scope field) is routed but never
   // translated.
   Record options;
   if (fields.size() > 1) Translate(options, fields.subspan(1), conf, components);
-  const std::string exporter = ExporterOf(base);
+  const std::string exporter = ExporterOf(record);
   bool stored = false;
   Scan(fields, options, exporter, components, stored);
   if (stored) return std::nullopt;
-  return Emit(base, options, template_id, conf, components);
+  return Emit(std::move(record), options, template_id, conf, components);
 }
 
-std::optional<Record> IpfixOptions(std::span<const RawField> scope, std::span<const RawField> option,
-                       uint64_t template_id, const Record& base, const Conf& conf,
-                       const cached::Components& components) {
+std::optional<Record> IpfixOptions(std::span<const RawField> scope,
+                                   std::span<const RawField> option, uint64_t template_id,
+                                   const Record::SharedBase& base, const Conf& conf,
+                                   const cached::Components& components) {
+  Record record(base);
   Record options;
   Translate(options, option, conf, components);
-  const std::string exporter = ExporterOf(base);
+  const std::string exporter = ExporterOf(record);
   bool stored = false;
   Scan(scope, options, exporter, components, stored);
   if (!stored) Scan(option, options, exporter, components, stored);
   if (stored) return std::nullopt;
   // Scope keys replace option keys of the same name.
   Translate(options, scope, conf, components);
-  return Emit(base, options, template_id, conf, components);
+  return Emit(std::move(record), options, template_id, conf, components);
 }
 
 }  // namespace ostrel::decoder::nflow::decode

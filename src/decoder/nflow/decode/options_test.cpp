@@ -18,8 +18,8 @@ const std::string kExporterIP = "127.0.0.1";
 constexpr std::string_view kGi01 = "4769302F31000000";
 
 std::string Name(const cached::Attrs& attrs, Key key) {
-  const std::string* text = attrs->GetAs<std::string>(key);
-  return text ? *text : "<absent>";
+  const Text* text = attrs->GetAs<Text>(key);
+  return text ? text->str() : "<absent>";
 }
 
 // A real ASR 9000: an options template of System scope, input interface and

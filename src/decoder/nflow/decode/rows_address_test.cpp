@@ -175,10 +175,9 @@ class Communities : public ::testing::TestWithParam<CommunityCase> {};
 
 TEST_P(Communities, TextAndLabel) {
   const CommunityCase& c = GetParam();
-  Handling row = Row(AddressRows(),
-                     std::holds_alternative<Uints>(c.value) ? "bgp_communities" : "bgp_community");
-  row.handle =
-      std::holds_alternative<Uints>(c.value) ? CommunitiesWithFixtures : CommunityWithFixtures;
+  Handling row =
+      Row(AddressRows(), holds_alternative<Uints>(c.value) ? "bgp_communities" : "bgp_community");
+  row.handle = holds_alternative<Uints>(c.value) ? CommunitiesWithFixtures : CommunityWithFixtures;
   EXPECT_EQ(RunField(row, "bgp.community", c.value, c.keep_ids), c.want);
 }
 

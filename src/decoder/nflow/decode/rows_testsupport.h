@@ -32,18 +32,18 @@ namespace ostrel::decoder::nflow {
 // Values print with their type where two types look alike (4 signed and 4
 // unsigned are different values), so that a failed comparison says why.
 inline void PrintTo(const Value& value, std::ostream* os) {
-  std::visit(
+  visit(
       [os](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) {
-          *os << '"' << v << '"';
+        if constexpr (std::is_same_v<T, Text>) {
+          *os << '"' << v.view() << '"';
         } else if constexpr (std::is_same_v<T, IPAddr>) {
           *os << "ip[";
           for (uint8_t b : v.Span()) *os << ' ' << int{b};
           *os << " ]";
         } else if constexpr (std::is_same_v<T, Strings>) {
           *os << "[";
-          for (const std::string& s : v) *os << " \"" << s << '"';
+          for (const Text& s : v) *os << " \"" << s.view() << '"';
           *os << " ]";
         } else if constexpr (std::is_same_v<T, Uints> || std::is_same_v<T, Bytes>) {
           *os << (std::is_same_v<T, Bytes> ? "bytes[" : "[");

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -96,8 +97,7 @@ class Collector {
                      const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_FORMAT=json"),
                      // One writer, so that the records of a datagram come out
                      // in the order they were decoded.
-                     const_cast<char*>("NV_RUZU_OUTPUT_WRITER_POOL_SIZE=1"),
-                     nullptr};
+                     const_cast<char*>("NV_RUZU_OUTPUT_WRITER_POOL_SIZE=1"), nullptr};
       char* argv[] = {const_cast<char*>(OSTREL_BINARY), nullptr};
       execve(OSTREL_BINARY, argv, env);
       _exit(127);
@@ -121,6 +121,15 @@ class Collector {
                  std::chrono::milliseconds timeout = 10s) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return done(records_, logs_); });
+  }
+
+  // Waits until `n` records of the exporter `ip` were printed.
+  bool WaitForRecordsFrom(const std::string& ip, size_t n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 10s, [&] {
+      auto found = records_from_.find(ip);
+      return found != records_from_.end() && found->second >= n;
+    });
   }
 
   // The records and log lines that name the exporter `ip`.
@@ -149,19 +158,26 @@ class Collector {
       const ssize_t n = read(fd, buffer, sizeof buffer);
       if (n <= 0) break;
       pending.append(buffer, static_cast<size_t>(n));
+      // The collector writes many documents at once: take every whole line
+      // and drop them from the buffer together.
+      size_t start = 0;
       size_t end;
-      while ((end = pending.find('\n')) != std::string::npos) {
-        auto parsed = json::parse(pending.substr(0, end), nullptr, false);
-        pending.erase(0, end + 1);
+      while ((end = pending.find('\n', start)) != std::string::npos) {
+        auto parsed =
+            json::parse(std::string_view(pending).substr(start, end - start), nullptr, false);
+        start = end + 1;
         if (parsed.is_discarded() || !parsed.is_object()) continue;
         std::lock_guard lock(mutex_);
         if (parsed.contains("level") && parsed.contains("msg")) {
           logs_.push_back(std::move(parsed));
         } else {
+          ++records_from_[Text(parsed, "ruzu.export.ip.addr")];
           records_.push_back(std::move(parsed));
         }
-        changed_.notify_all();
       }
+      pending.erase(0, start);
+      // Once per read: the waiters look at everything printed so far.
+      changed_.notify_all();
     }
     close(fd);
   }
@@ -172,6 +188,7 @@ class Collector {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<json> records_;
+  std::map<std::string, size_t> records_from_;  // per exporter address
   std::vector<json> logs_;
 };
 
@@ -221,11 +238,7 @@ class Exporter {
 };
 
 bool WaitForRecords(const std::string& ip, size_t n) {
-  return TheCollector().WaitUntil([&](const auto& records, const auto&) {
-    size_t count = 0;
-    for (const json& r : records) count += Text(r, "ruzu.export.ip.addr") == ip;
-    return count >= n;
-  });
+  return TheCollector().WaitForRecordsFrom(ip, n);
 }
 
 bool WaitForLog(const std::string& text, size_t n = 1) {

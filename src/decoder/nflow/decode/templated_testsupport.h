@@ -48,9 +48,9 @@ inline server::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port =
 
 // Decodes `datagram` through the decoding entry, as sent by `sender`.
 inline RecordBatch DecodeDatagram(std::span<const uint8_t> datagram,
-                                             const cached::Components& components,
-                                             const server::UDPAddr& sender = Sender(),
-                                             const Conf& conf = Conf{}) {
+                                  const cached::Components& components,
+                                  const server::UDPAddr& sender = Sender(),
+                                  const Conf& conf = Conf{}) {
   return Decode(datagram, sender, conf, components);
 }
 
@@ -76,8 +76,8 @@ inline uint64_t U(const Record& record, Key key) {
 }
 
 inline std::string S(const Record& record, Key key) {
-  const std::string* value = record.GetAs<std::string>(key);
-  return value ? *value : "<absent>";
+  const Text* value = record.GetAs<Text>(key);
+  return value ? value->str() : "<absent>";
 }
 
 }  // namespace ostrel::decoder::nflow::decode::testing

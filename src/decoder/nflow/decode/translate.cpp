@@ -3,6 +3,7 @@
 #include "decoder/nflow/decode/rows.h"
 #include "decoder/nflow/decode/rows_more.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <memory>
@@ -46,9 +47,8 @@ BindMemo& Memo() {
 
 std::span<const std::span<const Handling>> HandlingFamilies() {
   static const std::span<const Handling> families[] = {
-      Handlings(),    LabelRows(),   IdRows(),   FlagRows(),  OptionRows(),
-      NumericRows(),  AddressRows(), PortRows(), IcmpRows(),  MobileRows(),
-      ProtocolRows(), VendorRows()};
+      Handlings(),   LabelRows(), IdRows(),   FlagRows(),   OptionRows(),   NumericRows(),
+      AddressRows(), PortRows(),  IcmpRows(), MobileRows(), ProtocolRows(), VendorRows()};
   return families;
 }
 
@@ -113,6 +113,19 @@ std::string UnknownLabel(uint64_t code) {
   return std::string(text, end);
 }
 
+Text NamedCode(std::string_view name, uint64_t code) {
+  char digits[20];
+  const size_t n =
+      static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
+  return Text::Build(name.size() + n + 3, [&](char* out) {
+    out = std::copy(name.begin(), name.end(), out);
+    *out++ = ' ';
+    *out++ = '(';
+    out = std::copy(digits, digits + n, out);
+    *out = ')';
+  });
+}
+
 void StoreUnchanged(Record& record, const RawField& field, const Binding& bound,
                     const TranslateSettings&) {
   record.Set(bound.name, field.value);
@@ -121,7 +134,7 @@ void StoreUnchanged(Record& record, const RawField& field, const Binding& bound,
 void WriteLabel(Record& record, const Binding& bound, uint64_t code, const LabelSource& table,
                 Gate gate, const TranslateSettings& settings, size_t name_at, size_t id_at) {
   if (const std::optional<std::string_view> label = table.Lookup(code)) {
-    record.Set(bound.keys[name_at], std::string(*label));
+    record.Set(bound.keys[name_at], Text::Static(*label));
   } else {
     record.Set(bound.keys[name_at], UnknownLabel(code));
   }

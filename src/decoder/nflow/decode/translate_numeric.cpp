@@ -6,10 +6,10 @@ namespace ostrel::decoder::nflow::decode::keys {
 namespace {
 
 const int64_t* AsInt(const RawField& field) {
-  return std::get_if<int64_t>(&field.value);
+  return get_if<int64_t>(&field.value);
 }
 const double* AsDouble(const RawField& field) {
-  return std::get_if<double>(&field.value);
+  return get_if<double>(&field.value);
 }
 
 // The sRuzu counters say "no reading" with all 32 bits set, whatever type

@@ -68,7 +68,7 @@ TEST(TranslateFrame, LaterFieldsOverwriteEarlierKeys) {
   const uint64_t unknown = UnknownProto();
   const Record labels =
       Translated({Raw("l4.proto", uint64_t{6}, "l4_proto"), Raw("l4.proto", unknown, "l4_proto")});
-  EXPECT_EQ(*labels.GetAs<std::string>("l4.proto.name"), UnknownLabel(unknown));
+  EXPECT_EQ(*labels.GetAs<Text>("l4.proto.name"), UnknownLabel(unknown));
   EXPECT_EQ(*labels.GetAs<uint64_t>("l4.proto.id"), unknown);
 }
 
@@ -88,9 +88,8 @@ TEST(LabelPattern, NeverWritesTheFieldsOwnName) {
 TEST(LabelPattern, HitTakesTheLabelOfTheTable) {
   const std::optional<enums::DetailEntry> tcp = enums::iana::IPProto.Lookup(6);
   if (!tcp) GTEST_SKIP() << "the protocol table has no rows yet";
-  EXPECT_EQ(
-      *Translated({Raw("l4.proto", uint64_t{6}, "l4_proto")}).GetAs<std::string>("l4.proto.name"),
-      tcp->Label);
+  EXPECT_EQ(*Translated({Raw("l4.proto", uint64_t{6}, "l4_proto")}).GetAs<Text>("l4.proto.name"),
+            tcp->Label);
 }
 
 // The two gates over the three settings, on a label kind of each gate.
@@ -121,7 +120,7 @@ TEST(IdentifierRetention, GatesFollowTheSetting) {
         field.binding = &bound;
         Translate(record, std::span(&field, 1), conf, kComponents);
         const bool keeps = h == &kAllGate ? c.all_gate_keeps : c.not_none_keeps;
-        EXPECT_EQ(*record.GetAs<std::string>("f.name"), code == 1 ? "one" : "unknown (2)");
+        EXPECT_EQ(*record.GetAs<Text>("f.name"), code == 1 ? "one" : "unknown (2)");
         EXPECT_EQ(record.Contains("f.id"), keeps) << c.keep << " " << h->kind;
         EXPECT_EQ(record.size(), keeps ? 2u : 1u);
       }
@@ -339,7 +338,7 @@ TEST(KeyHandlings, WriteTheirKeys) {
   for (KeyCase c : KeyCases()) {
     SCOPED_TRACE(c.name);
     if (c.name.starts_with("ip_tos")) {
-      const uint64_t tos = std::get<uint64_t>(c.fields[0].value);
+      const uint64_t tos = *get_if<uint64_t>(&c.fields[0].value);
       c.want = {{"ruzu.in.ip.ecn.name", TosName(enums::ietf::Ecn, tos & 3)},
                 {"ruzu.in.ip.dscp.name", TosName(enums::ietf::Dscp, tos >> 2)}};
       if (c.keep == "all") {

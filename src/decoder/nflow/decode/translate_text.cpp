@@ -53,7 +53,7 @@ std::string AddressText(std::span<const uint8_t> addr) {
 
 void OctetsHex(Record& record, const RawField& field, const Binding& bound,
                const TranslateSettings&) {
-  if (const Bytes* bytes = std::get_if<Bytes>(&field.value)) {
+  if (const Bytes* bytes = get_if<Bytes>(&field.value)) {
     record.Set(bound.name, Hex(*bytes));
   } else {
     record.Set(bound.name, field.value);
@@ -64,7 +64,7 @@ void OctetsHex(Record& record, const RawField& field, const Binding& bound,
 // ones are kept whatever they hold.
 void OctetsHexNonzero(Record& record, const RawField& field, const Binding& bound,
                       const TranslateSettings&) {
-  const Bytes* bytes = std::get_if<Bytes>(&field.value);
+  const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr) {
     record.Set(bound.name, field.value);
     return;
@@ -77,7 +77,7 @@ void OctetsHexNonzero(Record& record, const RawField& field, const Binding& boun
 }
 
 void Uuid(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
-  const Bytes* bytes = std::get_if<Bytes>(&field.value);
+  const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes != nullptr && bytes->size() == 16) {
     record.Set(bound.name, UuidText(*bytes));
   } else {
@@ -87,9 +87,9 @@ void Uuid(Record& record, const RawField& field, const Binding& bound, const Tra
 
 void IpAddrString(Record& record, const RawField& field, const Binding& bound,
                   const TranslateSettings&) {
-  if (const IPAddr* addr = std::get_if<IPAddr>(&field.value)) {
+  if (const IPAddr* addr = get_if<IPAddr>(&field.value)) {
     record.Set(bound.keys[0], AddressText(addr->Span()));
-  } else if (const Bytes* bytes = std::get_if<Bytes>(&field.value)) {
+  } else if (const Bytes* bytes = get_if<Bytes>(&field.value)) {
     record.Set(bound.keys[0], AddressText(*bytes));
   } else {
     record.Set(bound.keys[0], field.value);
@@ -105,7 +105,7 @@ void StoreUnderKey(Record& record, const RawField& field, const Binding& bound,
 // was expected is kept as it came.
 void StringNonempty(Record& record, const RawField& field, const Binding& bound,
                     const TranslateSettings&) {
-  const std::string* text = std::get_if<std::string>(&field.value);
+  const Text* text = get_if<Text>(&field.value);
   if (text != nullptr && text->empty()) return;
   record.Set(bound.name, field.value);
 }

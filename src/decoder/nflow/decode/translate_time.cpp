@@ -14,7 +14,7 @@ using utils::timeutils::Unit;
 // all.
 std::optional<uint64_t> Count(const RawField& field) {
   if (const uint64_t* u = AsUint(field)) return *u;
-  if (const int64_t* s = std::get_if<int64_t>(&field.value); s != nullptr && *s >= 0) {
+  if (const int64_t* s = get_if<int64_t>(&field.value); s != nullptr && *s >= 0) {
     return static_cast<uint64_t>(*s);
   }
   return std::nullopt;
@@ -143,7 +143,7 @@ void FlowmonTcpTicksUs(Record& record, const RawField& field, const Binding& bou
 
 void EpochNtp(Record& record, const RawField& field, const Binding& bound,
               const TranslateSettings& settings) {
-  const Bytes* bytes = std::get_if<Bytes>(&field.value);
+  const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr) return;
   if (const auto nanos = NtpNanos(*bytes)) {
     record.Set(bound.name,

@@ -19,6 +19,7 @@ namespace {
 using decoder::nflow::Bytes;
 using decoder::nflow::IPAddr;
 using decoder::nflow::Strings;
+using decoder::nflow::Text;
 using decoder::nflow::Uints;
 using decoder::nflow::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
@@ -191,31 +192,29 @@ constexpr bool kUnhandled = false;
 // Writes a record value that stands at nesting level `level`.
 template <bool kPretty>
 bool AppendValue(std::string& out, const Value& value, size_t level, std::string& err) {
-  return std::visit(
-      [&](const auto& v) -> bool {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
-          AppendInt(out, v);
-        } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
-          return AppendFloat(out, v, err);
-        } else if constexpr (std::is_same_v<T, bool>) {
-          out.append(v ? "true" : "false");
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          AppendString(out, v);
-        } else if constexpr (std::is_same_v<T, IPAddr>) {
-          return AppendAddress(out, v, err);
-        } else if constexpr (std::is_same_v<T, Strings>) {
-          AppendArray<kPretty>(out, v, level, [&](const std::string& s) { AppendString(out, s); });
-        } else if constexpr (std::is_same_v<T, Uints>) {
-          AppendArray<kPretty>(out, v, level, [&](uint64_t u) { AppendInt(out, u); });
-        } else if constexpr (std::is_same_v<T, Bytes>) {
-          AppendBase64(out, v);
-        } else {
-          static_assert(kUnhandled<T>, "a record value type without a JSON form");
-        }
-        return true;
-      },
-      value);
+  return value.Visit([&](const auto& v) -> bool {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
+      AppendInt(out, v);
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+      return AppendFloat(out, v, err);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      out.append(v ? "true" : "false");
+    } else if constexpr (std::is_same_v<T, Text>) {
+      AppendString(out, v.view());
+    } else if constexpr (std::is_same_v<T, IPAddr>) {
+      return AppendAddress(out, v, err);
+    } else if constexpr (std::is_same_v<T, Strings>) {
+      AppendArray<kPretty>(out, v, level, [&](const Text& s) { AppendString(out, s.view()); });
+    } else if constexpr (std::is_same_v<T, Uints>) {
+      AppendArray<kPretty>(out, v, level, [&](uint64_t u) { AppendInt(out, u); });
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+      AppendBase64(out, v);
+    } else {
+      static_assert(kUnhandled<T>, "a record value type without a JSON form");
+    }
+    return true;
+  });
 }
 
 // Writes an object whose opening brace stands at nesting level `level`.
