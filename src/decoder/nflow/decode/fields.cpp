@@ -168,6 +168,7 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
     slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich,
                           kind == TransformKind::kSkip ? nullptr : Bind(name, f.Translate)});
   }
+  takes_no_bytes_ = min_bytes == 0;
   min_bytes_ = std::max<size_t>(min_bytes, 1);
   NoteKeys(slots_.size() + 4);
 }

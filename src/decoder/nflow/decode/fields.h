@@ -72,6 +72,9 @@ class BoundLayout {
   int64_t size() const { return size_; }
   // The fewest bytes one record of this layout takes (at least 1).
   size_t MinRecordBytes() const { return min_bytes_; }
+  // Whether a record of this layout consumes no byte at all: it has only
+  // fixed fields of length 0, or none.
+  bool TakesNoBytes() const { return takes_no_bytes_; }
 
   // The most record keys that one record of this layout has added to the
   // base record so far (at first its field count and a few): what to
@@ -96,6 +99,7 @@ class BoundLayout {
   std::vector<Slot> slots_;
   int64_t size_ = 0;
   size_t min_bytes_ = 1;
+  bool takes_no_bytes_ = true;
   Hint keys_hint_;
 };
 

@@ -207,15 +207,15 @@ TEST(Ipfix, TemplateWithoutFieldsAmongOthers) {
                                Set(259, "00000000"), Set(258, "0001 0002 0000")});
   LogCapture::Get().Clear();
   const auto records = DecodeDatagram(datagram, components);
-  ASSERT_EQ(records.size(), 102u);
-  EXPECT_EQ(U(records[99], "ruzu.template.id"), 259u);
-  EXPECT_EQ(records[99].size(), 10u);  // base and header keys, template id
-  EXPECT_EQ(U(records[101], "ruzu.src.l4.port.id"), 2u);
-  EXPECT_EQ(
-      LogCapture::Get().Take(),
-      (std::vector<Line>{L("debug", "IPFIX: detected a possible corrupt data record... discarding.",
-                           With("template", "259")),
-                         Pdu(datagram)}));
+  // Its records would take no byte: the set of 259 yields none.
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(U(records[1], "ruzu.src.l4.port.id"), 2u);
+  EXPECT_EQ(LogCapture::Get().Take(),
+            (std::vector<Line>{
+                L("warn", "IPFIX: data records beyond what the datagram's bytes can carry... "
+                          "discarding.",
+                  With("template", "259")),
+                Pdu(datagram)}));
 }
 
 TEST(Ipfix, FieldCountZeroInTheLastFourBytesIsIgnored) {

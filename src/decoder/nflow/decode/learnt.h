@@ -1,9 +1,10 @@
 #pragma once
 
-// What the NetRuzu v9 and IPFIX decoders share: the reading plan stored with
-// every learnt template, the "ruzu.template.id" field that starts every
-// record, the logging of problems with the datagram, and the routing of
-// options data into the option-data caches.
+// What the NetRuzu v9 and IPFIX decoders share beside their walk (walk.h):
+// the reading plan stored with every learnt template, the
+// "ruzu.template.id" field that starts every record, the logging of
+// problems with the datagram, and the routing of options data into the
+// option-data caches.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,15 @@ struct LearntPlan final : cached::TemplatePlan {
   BoundLayout all;     // every field (unsplit templates)
   BoundLayout scope;   // the scope fields (split templates)
   BoundLayout option;  // the fields behind them (split templates)
+
+  // The fields one record of the template walks.
+  size_t Slots() const {
+    return all.slots().size() + scope.slots().size() + option.slots().size();
+  }
+  // Whether one record of the template consumes no byte.
+  bool TakesNoBytes() const {
+    return all.TakesNoBytes() && scope.TakesNoBytes() && option.TakesNoBytes();
+  }
 };
 
 // The plan stored with `stored`, or, for a template stored without one, a

@@ -240,20 +240,24 @@ TEST(Netflow9, HundredRecordsAFlowsetAtMost) {
                 Pdu(datagram)}));
 }
 
-TEST(Netflow9, TemplateWithoutFieldsGivesHundredBareRecords) {
+// A record of a template without fields would take no byte and carry
+// nothing: its flowset yields no record, and the next flowset is decoded.
+TEST(Netflow9, TemplateWithoutFieldsGivesNoRecord) {
   cached::Components components;
-  const auto records = DecodeDatagram(
-      Bytes({kHeader, Set(0, "0103 0000 0102 0001 0007 0002"), Set(259, "00000000")}), components);
-  ASSERT_EQ(records.size(), 100u);
-  Record bare = records[99];
-  EXPECT_EQ(U(records[99], "ruzu.template.id"), 259u);
-  for (Key key : {"ruzu.template.id", "ruzu.export.ip.addr", "ruzu.export.l4.port.id",
-                  "ruzu.collect.timestamp", "ruzu.export.type", "ruzu.export.version.ver",
-                  "ruzu.export.version.name", "ruzu.export.sysuptime", "ruzu.export.timestamp",
-                  "ruzu.seq_num", "ruzu.meter.observ.domain.id"}) {
-    EXPECT_TRUE(bare.Erase(key)) << key;
-  }
-  EXPECT_TRUE(bare.empty());
+  const auto datagram =
+      Bytes({kHeader, Set(0, "0103 0000 0102 0001 0007 0002"), Set(259, "00000000"),
+             Set(259, "00000000"), Set(258, "0001 0002 0000")});
+  LogCapture::Get().Clear();
+  const auto records = DecodeDatagram(datagram, components);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(U(records[1], "ruzu.src.l4.port.id"), 2u);
+  EXPECT_EQ(LogCapture::Get().Take(),
+            (std::vector<Line>{
+                L("warn",
+                  "Netflow v9: data records beyond what the datagram's bytes can carry... "
+                  "discarding.",
+                  With("template", "259")),
+                Pdu(datagram)}));
 }
 
 TEST(Netflow9, TemplateLongerThanItsFlowsetKeepsWhatFits) {

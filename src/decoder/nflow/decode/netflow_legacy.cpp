@@ -14,7 +14,6 @@
 #include "decoder/nflow/decode/translate.h"
 #include "decoder/nflow/template/layouts.h"
 #include "logger/logger.h"
-#include "utils/maputils/maputils.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::decode {
@@ -23,16 +22,15 @@ namespace {
 using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
 
-constexpr Key kFlows = "netflow.flows";
 constexpr Key kSysUptime = "ruzu.export.sysuptime";
 constexpr Key kExportTimestamp = "ruzu.export.timestamp";
 constexpr Key kSeqNum = "ruzu.seq_num";
-constexpr Key kSample = "ruzu.sample";
 constexpr Key kInterval = "ruzu.meter.packet_select.interval.packets";
 constexpr Key kAlgoId = "ruzu.meter.packet_select.algo.id";
 constexpr Key kAlgoName = "ruzu.meter.packet_select.algo.name";
 constexpr Key kEngineTypeId = "ruzu.export.engine.type.id";
 constexpr Key kEngineTypeName = "ruzu.export.engine.type.name";
+constexpr Key kEngineId = "ruzu.export.engine.id";
 constexpr Key kStartTimestamp = "ruzu.start.timestamp";
 constexpr Key kEndTimestamp = "ruzu.end.timestamp";
 constexpr Key kStartUptime = "ruzu.start.sysuptime";
@@ -44,9 +42,29 @@ enum class Sampling : uint8_t {
   kIntervalOne,  // v1: every packet counted
 };
 
+// What follows the common part of a header (count, uptime, export time and
+// residual nanoseconds).
+enum class Tail : uint8_t {
+  kNone,      // v1
+  kEngine,    // v5, v6: sequence number, engine type and id, sampling word
+  kReserved,  // v7: sequence number, 4 reserved bytes
+};
+
+// A header as read, before any of it becomes a record key.
+struct Header {
+  uint64_t flows = 0;
+  uint64_t uptime = 0;
+  uint64_t seconds = 0;
+  uint64_t sequence = 0;
+  uint64_t engine_type = 0;
+  uint64_t engine_id = 0;
+  uint64_t sample = 0;
+};
+
 struct Family {
   std::string_view version;  // "v5", as the messages name it
-  const templates::Template& header;
+  size_t header_size;
+  Tail tail;
   const BoundLayout& record;
   bool sequence_per_record;
   Sampling sampling;
@@ -54,23 +72,44 @@ struct Family {
 
 const Family& V1() {
   static const BoundLayout record(templates::Nf1RuzuRecord);
-  static const Family family{"v1", templates::Nf1Header, record, false, Sampling::kIntervalOne};
+  static const Family family{"v1", 14, Tail::kNone, record, false, Sampling::kIntervalOne};
   return family;
 }
 const Family& V5() {
   static const BoundLayout record(templates::Nf5RuzuRecord);
-  static const Family family{"v5", templates::Nf5Header, record, true, Sampling::kWord};
+  static const Family family{"v5", 22, Tail::kEngine, record, true, Sampling::kWord};
   return family;
 }
 const Family& V6() {
   static const BoundLayout record(templates::Nf6RuzuRecord);
-  static const Family family{"v6", templates::Nf6Header, record, true, Sampling::kWord};
+  static const Family family{"v6", 22, Tail::kEngine, record, true, Sampling::kWord};
   return family;
 }
 const Family& V7() {
   static const BoundLayout record(templates::Nf7RuzuRecord);
-  static const Family family{"v7", templates::Nf7Header, record, true, Sampling::kNone};
+  static const Family family{"v7", 22, Tail::kReserved, record, true, Sampling::kNone};
   return family;
+}
+
+// Reads the header of `family`; its bytes are there.
+Header ReadHeader(const Family& family, Cursor& buffer) {
+  uint16_t flows = 0;
+  uint32_t uptime = 0, seconds = 0, sequence = 0;
+  uint8_t engine_type = 0, engine_id = 0;
+  uint16_t sample = 0;
+  buffer.ReadU16(flows);
+  buffer.ReadU32(uptime);
+  buffer.ReadU32(seconds);
+  buffer.Skip(4);  // residual nanoseconds
+  if (family.tail != Tail::kNone) buffer.ReadU32(sequence);
+  if (family.tail == Tail::kEngine) {
+    buffer.ReadU8(engine_type);
+    buffer.ReadU8(engine_id);
+    buffer.ReadU16(sample);
+  } else if (family.tail == Tail::kReserved) {
+    buffer.Skip(4);
+  }
+  return Header{flows, uptime, seconds, sequence, engine_type, engine_id, sample};
 }
 
 std::string TooShort(std::string_view version, std::string_view what, int64_t size,
@@ -87,35 +126,37 @@ std::string TooShort(std::string_view version, std::string_view what, int64_t si
   return msg;
 }
 
-void WarnTooShort(std::string_view version, std::string_view what, int64_t size, size_t remaining,
-                  uint64_t times = 1) {
-  if (times == 0 || !logger::Enabled(logger::Level::kWarn)) return;
-  const std::string msg = TooShort(version, what, size, remaining);
-  for (uint64_t i = 0; i < times; ++i) logger::L().Warn(msg);
+void WarnTooShort(std::string_view version, std::string_view what, int64_t size,
+                  size_t remaining) {
+  if (!logger::Enabled(logger::Level::kWarn)) return;
+  logger::L().Warn(TooShort(version, what, size, remaining));
 }
 
-uint64_t UintOf(const Record& record, Key key) {
-  const uint64_t* value = record.GetAs<uint64_t>(key);
-  return value != nullptr ? *value : 0;
-}
-
-// The header's sampling word becomes the interval and the algorithm's label;
-// the engine type becomes its label. The codes stay only under "all".
-void ApplySampling(Record& base, bool keep_all) {
-  if (const uint64_t* word = base.GetAs<uint64_t>(kSample)) {
-    const uint64_t algorithm = *word >> 14;
-    base.Set(kInterval, *word & 0x3FFF);
+// The header's keys, once, into the base record. The sampling word becomes
+// the interval and the algorithm's label, the engine type its label; the
+// codes stay only under "all". The export time is wanted in the timestamp
+// precision; the flow count is the header's business only.
+void WriteHeader(const Family& family, const Header& header, uint64_t exported, bool keep_all,
+                 Record& base) {
+  base.Set(kSysUptime, header.uptime);
+  base.Set(kExportTimestamp, exported);
+  if (family.tail != Tail::kNone) base.Set(kSeqNum, header.sequence);
+  if (family.tail == Tail::kEngine) {
+    if (keep_all) base.Set(kEngineTypeId, header.engine_type);
+    base.Set(kEngineId, header.engine_id);
+  }
+  if (family.sampling == Sampling::kWord) {
+    const uint64_t algorithm = header.sample >> 14;
+    base.Set(kInterval, header.sample & 0x3FFF);
     if (keep_all) base.Set(kAlgoId, algorithm);
     if (auto label = enums::iana::IpfixSamplingAlgorithm.Lookup(algorithm)) {
       base.Set(kAlgoName, Text::Static(*label));
     }
-  }
-  base.Erase(kSample);
-  if (const uint64_t* type = base.GetAs<uint64_t>(kEngineTypeId)) {
-    if (auto label = enums::iana::IpfixRuzuEngineType.Lookup(*type)) {
+    if (auto label = enums::iana::IpfixRuzuEngineType.Lookup(header.engine_type)) {
       base.Set(kEngineTypeName, Text::Static(*label));
     }
-    if (!keep_all) base.Erase(kEngineTypeId);
+  } else if (family.sampling == Sampling::kIntervalOne) {
+    base.Set(kInterval, uint64_t{1});
   }
 }
 
@@ -143,33 +184,20 @@ uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optiona
 
 RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, const Conf& conf,
                          const cached::Components& components) {
-  const int64_t header_size = family.header.Size;
-  if (buffer.Remaining() < static_cast<size_t>(header_size)) {
-    WarnTooShort(family.version, "header", header_size, buffer.Remaining());
+  const size_t header_size = family.header_size;
+  if (buffer.Remaining() < header_size) {
+    WarnTooShort(family.version, "header", static_cast<int64_t>(header_size), buffer.Remaining());
     buffer.SkipToEnd();
     return {};
   }
-  const Record header = decodeFields(buffer, family.header);
-  utils::maputils::UpdateStr(base, header);
-
-  const bool keep_all = conf.resolved.keep_all;
-  if (family.sampling == Sampling::kWord) {
-    ApplySampling(base, keep_all);
-  } else if (family.sampling == Sampling::kIntervalOne) {
-    base.Set(kInterval, uint64_t{1});
-  }
-
-  const uint64_t flows = UintOf(header, kFlows);
-  const uint64_t sequence = UintOf(header, kSeqNum);
-  const uint64_t uptime = UintOf(header, kSysUptime);
+  const Header header = ReadHeader(family, buffer);
   const std::optional<Unit> precision = conf.resolved.timestamp;
   const uint64_t exported =
-      TimeTicksConv(UintOf(header, kExportTimestamp), std::optional<Unit>(Unit::kSec), precision);
-  // Both are the same for every record of the datagram, so they are set once
-  // on the base record: the count is the header's business only, and the
-  // export time is wanted in the timestamp precision.
-  base.Erase(kFlows);
-  base.Set(kExportTimestamp, exported);
+      TimeTicksConv(header.seconds, std::optional<Unit>(Unit::kSec), precision);
+  WriteHeader(family, header, exported, conf.resolved.keep_all, base);
+  const uint64_t flows = header.flows;
+  const uint64_t sequence = header.sequence;
+  const uint64_t uptime = header.uptime;
 
   const int64_t record_size = family.record.size();
   RecordBatch records;
@@ -181,11 +209,11 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   raw.reserve(family.record.slots().size());
   for (uint64_t i = 0; i < flows; ++i) {
     if (buffer.Remaining() < static_cast<size_t>(record_size)) {
-      // Every further announced record finds nothing left and says so too;
-      // the line is the same for all of them, so it is built once.
+      // A count larger than what the datagram holds is said once: the
+      // records that are there are kept, and no line stands for each one
+      // that is missing.
       WarnTooShort(family.version, "flow sample", record_size, buffer.Remaining());
       buffer.SkipToEnd();
-      WarnTooShort(family.version, "flow sample", record_size, 0, flows - i - 1);
       break;
     }
     Record& record = records.emplace_back(shared_base);

@@ -233,9 +233,7 @@ TEST(NetflowFamily, ShortDatagramsKeepTheCompleteRecords) {
               twenty_bytes}),
        3,
        {Warn("nflow: Netflow v5 flow sample length (48 bytes) longer than remaining unprocessed "
-             "packet data (20 bytes)!"),
-        Warn("nflow: Netflow v5 flow sample length (48 bytes) longer than remaining unprocessed "
-             "packet data (0 bytes)!")}},
+             "packet data (20 bytes)!")}},
       {"19 bytes behind the version word",
        Bytes({"0005 0001 00002710 5F5E1000 00000000 00000064 01"}),
        0,

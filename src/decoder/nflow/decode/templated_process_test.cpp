@@ -115,6 +115,17 @@ class Collector {
 
   uint16_t port() const { return port_; }
 
+  // The most memory the collector has held so far (its peak resident set),
+  // in bytes; 0 when it cannot be read.
+  size_t PeakRss() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+    }
+    return 0;
+  }
+
   // Waits until `done` holds over what was printed so far.
   bool WaitUntil(const std::function<bool(const std::vector<json>& records,
                                           const std::vector<json>& logs)>& done,
@@ -433,6 +444,30 @@ TEST(Process, OptionsThatFeedNoCacheAreEmitted) {
   const auto records = TheCollector().RecordsFrom(exporter.ip());
   EXPECT_EQ(Text(records[0], "ruzu.template.id"), "300");
   EXPECT_EQ(Text(records[0], "ruzu.export.version.name"), "IPFIX");
+}
+
+// A template without fields, then datagrams of 8,185 data flowsets of 4
+// bytes each (65,500 bytes): their records would take no byte, so none is
+// built, and the collector stays small.
+TEST(Process, DatagramsOfRecordsThatTakeNoBytesCostNoMemory) {
+  Exporter exporter("127.0.1.9");
+  exporter.Send(Bytes({kV9Header, Set(0, "012C 0000 0000 0000")}));
+  std::string flowsets;
+  for (int i = 0; i < 8185; ++i) flowsets += Set(300, "00000000");
+  const std::vector<uint8_t> amplifier = Bytes({kV9Header, flowsets});
+  ASSERT_EQ(amplifier.size(), 65500u);
+  const std::string cut = "Netflow v9: data records beyond what the datagram's bytes can carry";
+  for (size_t i = 1; i <= 50; ++i) {
+    exporter.Send(amplifier);
+    // One at a time: a datagram the socket dropped would prove nothing.
+    ASSERT_TRUE(WaitForLog(cut, i)) << "datagram " << i;
+  }
+  exporter.Send(Bytes({kV9Header, kV9Template, kV9Data}));
+  ASSERT_TRUE(WaitForRecords(exporter.ip(), 2));
+  EXPECT_EQ(TheCollector().RecordsFrom(exporter.ip()).size(), 2u);
+  const size_t peak = TheCollector().PeakRss();
+  EXPECT_GT(peak, 0u);
+  EXPECT_LT(peak, size_t{200} << 20) << peak << " bytes";
 }
 
 // --- softflowd ---------------------------------------------------------
