@@ -8,15 +8,16 @@
 #include <map>
 #include <stdexcept>
 
-#include "server/testutil.h"
+#include "testing/log_capture.h"
+#include "testing/loopback.h"
 
 namespace ostrel::decoder {
 namespace {
 
 using nflow::Record;
 using nflow::RecordBatch;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
+using ostrel::testing::Eventually;
+using ostrel::testing::LogCapture;
 
 server::NetPacket Packet(std::vector<uint8_t> bytes, uint16_t port = 2055) {
   return server::NewNetPacket(server::UDPAddr{nflow::IPAddr::V4(192, 0, 2, 1), port, ""}, bytes,

@@ -111,13 +111,13 @@ class LineLayout : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LineLayout, WritesTheLine) {
   const LineCase& c = GetParam();
   ScopedTz tz(c.tz);
-  Capture out;
+  LogCapture out;
   FakeClock clock(c.when);
-  auto log = MustBuild(c.conf, {clock.fn(), out.fn()});
+  auto log = MustBuild(c.conf, {clock.SystemClock(), out.Writer()});
   auto loc = std::source_location::current();
   log->Log(c.level, c.msg, c.fields, loc);
-  ASSERT_EQ(out.writes().size(), 1u);
-  EXPECT_EQ(out.writes()[0], ReplaceAll(c.want, "@C@", ShortCaller(loc)));
+  ASSERT_EQ(out.Lines().size(), 1u);
+  EXPECT_EQ(out.Lines()[0], ReplaceAll(c.want, "@C@", ShortCaller(loc)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,11 +256,11 @@ class StackTrace : public ::testing::TestWithParam<StackCase> {};
 
 TEST_P(StackTrace, WrittenFromTheModesLevel) {
   const StackCase& c = GetParam();
-  Capture out;
-  auto log = MustBuild(ConfOf("debug", c.development, c.encoding), {{}, out.fn()});
+  LogCapture out;
+  auto log = MustBuild(ConfOf("debug", c.development, c.encoding), {{}, out.Writer()});
   stack_probe::LogBoom(*log, c.level);
-  ASSERT_EQ(out.writes().size(), 1u);
-  const std::string line = out.writes()[0];
+  ASSERT_EQ(out.Lines().size(), 1u);
+  const std::string line = out.Lines()[0];
   ASSERT_FALSE(line.empty());
   EXPECT_EQ(line.back(), '\n');
 
@@ -309,11 +309,11 @@ class LevelFilter : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelFilter, WritesLinesAtOrAboveTheConfiguredLevel) {
   const LevelCase& c = GetParam();
-  Capture out;
-  auto log = MustBuild(ConfOf(c.conf_level, false, "json"), {{}, out.fn()});
+  LogCapture out;
+  auto log = MustBuild(ConfOf(c.conf_level, false, "json"), {{}, out.Writer()});
   EXPECT_EQ(log->Enabled(c.line_level), c.written);
   log->Log(c.line_level, "starting", {});
-  EXPECT_EQ(out.writes().size(), c.written ? 1u : 0u);
+  EXPECT_EQ(out.Lines().size(), c.written ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Logger, LevelFilter,
@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Logger, LevelFilter,
                                            LevelCase{"fatal", Level::kError, false}));
 
 TEST(Logger, DebugGuardSkipsBuildingFields) {
-  Capture out;
-  auto log = MustBuild(ConfOf("info", false, "json"), {{}, out.fn()});
+  LogCapture out;
+  auto log = MustBuild(ConfOf("info", false, "json"), {{}, out.Writer()});
   int built = 0;
   auto expensive = [&] {
     ++built;
@@ -336,7 +336,7 @@ TEST(Logger, DebugGuardSkipsBuildingFields) {
   };
   if (log->Enabled(Level::kDebug)) log->Debug("Errored PDU: ", {Field::Str("pdu", expensive())});
   EXPECT_EQ(built, 0);
-  EXPECT_TRUE(out.writes().empty());
+  EXPECT_TRUE(out.Lines().empty());
 }
 
 TEST(NewLogger, RejectsUnknownLevelAndEncoding) {
@@ -381,11 +381,11 @@ class Sampling : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(Sampling, CapsEqualLinesOnStandardOutputOnly) {
   const SampleCase& c = GetParam();
   TempDir dir;
-  Capture out;
+  LogCapture out;
   FakeClock clock(At(2024, 3, 5, 10, 0, 0));
   Conf conf = ConfOf("debug", false, "json");
   conf.FileLogFilename = dir / "ostrel.log";
-  auto built = NewLogger(conf, {clock.fn(), out.fn()});
+  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   size_t total = 0;
@@ -396,7 +396,7 @@ TEST_P(Sampling, CapsEqualLinesOnStandardOutputOnly) {
       ++total;
     }
   }
-  EXPECT_EQ(out.writes().size(), c.want_stdout);
+  EXPECT_EQ(out.Lines().size(), c.want_stdout);
   EXPECT_EQ(Lines(ReadFile(conf.FileLogFilename)).size(), total);
 }
 
@@ -430,30 +430,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileLog, TeesEveryLineWithTheSameEncoding) {
   TempDir dir;
-  Capture out;
+  LogCapture out;
   FakeClock clock(At(2024, 3, 5, 11, 0, 0));
   Conf conf = ConfOf("info", true, "console");
   conf.FileLogFilename = dir / "sub/ostrel.log";
-  auto built = NewLogger(conf, {clock.fn(), out.fn()});
+  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   EXPECT_FALSE(std::filesystem::exists(dir / "sub")) << "created at the first line";
   log->Debug("hidden");
   log->Info("starting", {Field::Str("code", "x")});
   log->Warn("careful");  // carries a stack in development
-  ASSERT_EQ(out.writes().size(), 2u);
-  EXPECT_EQ(ReadFile(conf.FileLogFilename), out.writes()[0] + out.writes()[1]);
-  EXPECT_THAT(out.writes()[0], HasSubstr("\tINFO\t"));
+  ASSERT_EQ(out.Lines().size(), 2u);
+  EXPECT_EQ(ReadFile(conf.FileLogFilename), out.Lines()[0] + out.Lines()[1]);
+  EXPECT_THAT(out.Lines()[0], HasSubstr("\tINFO\t"));
 }
 
 TEST(FileLog, RotatesAtMaxSizeInMegabytes) {
   TempDir dir;
-  Capture out;
+  LogCapture out;
   FakeClock clock(At(2024, 3, 5, 12, 30, 45, 678));
   Conf conf = ConfOf("info", false, "json");
   conf.FileLogFilename = dir / "ostrel.log";
   conf.FileLogMaxSize = 1;
-  auto built = NewLogger(conf, {clock.fn(), out.fn()});
+  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   const std::string padding(1000, 'x');
@@ -476,17 +476,17 @@ TEST(FileLog, UnwritableDirectoryReportsWriteErrorsAndGoesOn) {
   // A regular file where the directory should be: no process, root included,
   // can create the log file below it.
   std::ofstream(dir / "blocker") << "x";
-  Capture out;
+  LogCapture out;
   FakeClock clock(At(2024, 3, 5, 13, 0, 0, 250));
   ScopedTz tz("UTC");
   Conf conf = ConfOf("info", false, "json");
   conf.FileLogFilename = dir / "blocker/logs/ostrel.log";
-  auto built = NewLogger(conf, {clock.fn(), out.fn()});
+  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   for (int i = 0; i < 3; ++i) log->Info("starting", {Field::Int("i", i)});
 
-  auto writes = out.writes();
+  auto writes = out.Lines();
   ASSERT_EQ(writes.size(), 6u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_THAT(writes[2 * i], StartsWith(R"({"level":"info")")) << "the line still goes out";
@@ -499,7 +499,7 @@ TEST(FileLog, UnwritableDirectoryReportsWriteErrorsAndGoesOn) {
   std::filesystem::remove(dir / "blocker");
   log->Info("recovered");
   EXPECT_THAT(ReadFile(conf.FileLogFilename), HasSubstr("recovered"));
-  EXPECT_EQ(out.writes().size(), 7u);
+  EXPECT_EQ(out.Lines().size(), 7u);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "logger/logger.h"
+#include "testing/fake_clock.h"
+#include "testing/log_capture.h"
 
 namespace ostrel::logger::testing {
 
@@ -34,40 +36,8 @@ inline TimePoint At(int year, int month, int day, int hour, int minute, int seco
   return TimePoint(std::chrono::seconds(timegm(&tm))) + std::chrono::milliseconds(millis);
 }
 
-// A clock the test moves by hand.
-class FakeClock {
- public:
-  explicit FakeClock(TimePoint start) : ns_(start.time_since_epoch().count()) {}
-  Clock fn() {
-    return [this] { return TimePoint(TimePoint::duration(ns_.load())); };
-  }
-  void Set(TimePoint tp) { ns_ = tp.time_since_epoch().count(); }
-  void Advance(std::chrono::nanoseconds d) {
-    ns_ += std::chrono::duration_cast<TimePoint::duration>(d).count();
-  }
-
- private:
-  std::atomic<TimePoint::duration::rep> ns_;
-};
-
-// Collects what a logger writes to standard output.
-class Capture {
- public:
-  Writer fn() {
-    return [this](std::string_view text) {
-      std::lock_guard lock(mu_);
-      writes_.emplace_back(text);
-    };
-  }
-  std::vector<std::string> writes() {
-    std::lock_guard lock(mu_);
-    return writes_;
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<std::string> writes_;
-};
+using ostrel::testing::FakeClock;
+using ostrel::testing::LogCapture;
 
 // A fresh directory, removed with everything in it at the end.
 class TempDir {

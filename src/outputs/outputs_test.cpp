@@ -5,7 +5,8 @@
 
 #include <thread>
 
-#include "server/testutil.h"
+#include "testing/log_capture.h"
+#include "testing/loopback.h"
 
 namespace ostrel::outputs {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 using decoder::nflow::Record;
 using decoder::nflow::RecordBatch;
 using decoder::nflow::SharedBatch;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
+using ostrel::testing::Eventually;
+using ostrel::testing::LogCapture;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;

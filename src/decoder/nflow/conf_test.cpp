@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "server/testutil.h"
+#include "testing/log_capture.h"
 
 namespace ostrel::decoder::nflow {
 namespace {
@@ -300,7 +300,7 @@ class DropTest : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(DropTest, SplitsTrimsAndLogsEachPiece) {
   const DropCase& c = GetParam();
-  auto& logs = server::testutil::LogCapture::Get();
+  auto& logs = ostrel::testing::LogCapture::Get();
   logs.Clear();
   auto conf = Load({{"NV_RUZU_DECODER_ENRICH_DROP_FIELDS", c.text}});
   ASSERT_TRUE(conf.has_value()) << conf.error();
@@ -369,7 +369,7 @@ TEST(NflowConf, ChecksBothDatabasesUnderTheSettingsPath) {
 }
 
 TEST(NflowConf, DropLinesComeBeforeTheDatabaseCheckFails) {
-  auto& logs = server::testutil::LogCapture::Get();
+  auto& logs = ostrel::testing::LogCapture::Get();
   logs.Clear();
   auto conf = Load({{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
                     {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_PATH", "/nonexistent-ostrel.mmdb"},
@@ -379,7 +379,7 @@ TEST(NflowConf, DropLinesComeBeforeTheDatabaseCheckFails) {
 }
 
 TEST(NflowConf, NoDropLinesWhenTheRecordIsInvalid) {
-  auto& logs = server::testutil::LogCapture::Get();
+  auto& logs = ostrel::testing::LogCapture::Get();
   logs.Clear();
   EXPECT_FALSE(Load({{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "x"}}).has_value());
   EXPECT_EQ(logs.Count({"Field to Drop: "}), 0u);

@@ -23,17 +23,20 @@ void Monitor::Run(const logger::Logger& log, Ticker ticker) {
   std::vector<Delivery> batches;
   while (true) {
     // A steady stream of records must not hold the tick back.
-    auto now = Ticker::Clock::now();
+    auto now = ticker.Now();
     if (now < ticker.Next()) {
       batches.clear();
-      if (recordStreamIn_->TakeBatchUntil(batches, SIZE_MAX, ticker.Next()) > 0) {
+      if (recordStreamIn_->TakeBatchUntil(batches, SIZE_MAX, ticker.WaitUntil(now)) > 0) {
         for (const Delivery& delivery : batches) {
           count += static_cast<int64_t>(delivery.batch ? delivery.batch->size() : delivery.records);
         }
         continue;
       }
-      now = Ticker::Clock::now();
-      if (now < ticker.Next()) return;  // woken early: the queue is closed
+      now = ticker.Now();
+      if (now < ticker.Next()) {
+        if (recordStreamIn_->Closed()) return;  // woken early: the queue is closed
+        continue;                               // the wait ended to read the clock again
+      }
     }
     const int64_t rate = interval_ > 0 ? count / interval_ : 0;
     log.Info("Monitor Output: decoding rate: " + std::to_string(rate) + " records/second");

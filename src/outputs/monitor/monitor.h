@@ -3,9 +3,11 @@
 // The monitor output: counts the records that reach it and logs the average
 // decoding rate once per interval.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,10 +32,25 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(
 class Ticker {
  public:
   using Clock = std::chrono::steady_clock;
+  // Reads the time the ticks are counted in.
+  using TimeSource = std::function<Clock::time_point()>;
 
-  explicit Ticker(Clock::duration period) : period_(period), next_(Clock::now() + period) {}
+  // Counts in the steady clock.
+  explicit Ticker(Clock::duration period) : Ticker(period, {}, Clock::duration::max()) {}
+  // Counts in `source`. A waiter cannot be woken when such a clock moves,
+  // so a wait for the next tick ends after `recheck` (of the steady clock)
+  // to read the clock again.
+  Ticker(Clock::duration period, TimeSource source, Clock::duration recheck)
+      : period_(period), source_(std::move(source)), recheck_(recheck), next_(Now() + period) {}
 
+  Clock::time_point Now() const { return source_ ? source_() : Clock::now(); }
   Clock::time_point Next() const { return next_; }
+  // The instant of the steady clock at which a wait, begun at `now`, for
+  // the next tick ends.
+  Clock::time_point WaitUntil(Clock::time_point now) const {
+    if (!source_) return next_;
+    return Clock::now() + std::min(next_ - now, recheck_);
+  }
   // Moves on to the first tick after `now`.
   void Advance(Clock::time_point now) {
     next_ += period_;
@@ -42,6 +59,8 @@ class Ticker {
 
  private:
   Clock::duration period_;
+  TimeSource source_;  // empty: the steady clock
+  Clock::duration recheck_;
   Clock::time_point next_;
 };
 

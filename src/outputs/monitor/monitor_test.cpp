@@ -3,86 +3,102 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <nlohmann/json.hpp>
 #include <thread>
 
-#include "logger/sink.h"
-#include "server/testutil.h"
+#include "testing/fake_clock.h"
+#include "testing/log_capture.h"
+#include "testing/loopback.h"
 
 namespace ostrel::outputs::monitor {
 namespace {
 
 using decoder::nflow::Record;
+using ostrel::testing::Eventually;
+using ostrel::testing::FakeClock;
+using ostrel::testing::LogCapture;
+using namespace std::chrono_literals;
 
+// The rate messages of `lines`, in order.
+std::vector<std::string> Rates(LogCapture& lines) {
+  std::vector<std::string> rates;
+  for (const std::string& line : lines.Matching({"Monitor Output: decoding rate: "})) {
+    rates.push_back(nlohmann::json::parse(line).value("msg", ""));
+  }
+  return rates;
+}
+
+// A monitor on a fake clock: its ticks come when the test moves the clock.
 // A logger of its own, so that only this monitor's lines are counted.
-class Lines : public logger::Sink {
- public:
-  void Write(const logger::Logger&, std::string_view line, logger::TimePoint) override {
-    std::lock_guard lock(mutex_);
-    lines_.emplace_back(line);
-  }
-  std::vector<std::string> Rates() {
-    std::lock_guard lock(mutex_);
-    std::vector<std::string> rates;
-    for (const std::string& line : lines_) {
-      const size_t at = line.find("Monitor Output: decoding rate: ");
-      if (at != std::string::npos) rates.push_back(line.substr(at, line.find('"', at) - at));
-    }
-    return rates;
+struct Running {
+  explicit Running(int64_t interval, std::chrono::seconds period)
+      : log(LogCapture::LoggerTo(lines, logger::Level::kInfo)),
+        // The ticker starts counting here, before the test moves the clock.
+        task([this, interval, ticker = Ticker(period, clock.SteadyClock(), 1ms)] {
+          Monitor(interval, queue).Run(*log, ticker);
+        }) {}
+  ~Running() {
+    queue->Close();
+    task.join();
   }
 
- private:
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
+  FakeClock clock;
+  std::shared_ptr<LogCapture> lines = std::make_shared<LogCapture>();
+  std::shared_ptr<logger::Logger> log;
+  std::shared_ptr<RecordQueue> queue = std::make_shared<RecordQueue>(0);
+  std::jthread task;
 };
 
 TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
-  auto lines = std::make_shared<Lines>();
-  logger::Logger log({{.console = false,
-                       .keys = &logger::ProductionKeys(),
-                       .level = logger::Level::kInfo,
-                       .sink = lines,
-                       .sampler = nullptr}},
-                     logger::Options{});
-  auto queue = std::make_shared<RecordQueue>(0);
-  // The rate divides by the configured interval (10 s), whatever the
-  // ticker's period; a short period keeps the test quick.
-  Ticker ticker(std::chrono::milliseconds(1500));
-  std::thread task([&] { Monitor(10, queue).Run(log, ticker); });
-  // 95 records in batches of several sizes.
+  Running monitor(10, 10s);
+  // 95 records in batches of several sizes. The queue hands over: each Put
+  // returns once the monitor has taken its batch, so all are counted before
+  // the clock moves.
   for (int size : {1, 40, 4, 50}) {
     auto batch = std::make_shared<decoder::nflow::RecordBatch>(size, Record{{"n", uint64_t{1}}});
-    ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
+    ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
   }
-  ASSERT_TRUE(server::testutil::Eventually([&] { return lines->Rates().size() >= 2; }));
-  queue->Close();
-  task.join();
-  const auto rates = lines->Rates();
-  EXPECT_EQ(rates[0], "Monitor Output: decoding rate: 9 records/second");
+  monitor.clock.Advance(10s);
+  ASSERT_TRUE(Eventually([&] { return Rates(*monitor.lines).size() >= 1; }));
   // An interval without records.
-  EXPECT_EQ(rates[1], "Monitor Output: decoding rate: 0 records/second");
+  monitor.clock.Advance(10s);
+  ASSERT_TRUE(Eventually([&] { return Rates(*monitor.lines).size() >= 2; }));
+  EXPECT_EQ(Rates(*monitor.lines),
+            (std::vector<std::string>{"Monitor Output: decoding rate: 9 records/second",
+                                      "Monitor Output: decoding rate: 0 records/second"}));
+}
+
+TEST(Monitor, ATickComesOnlyWhenItsIntervalHasPassed) {
+  Running monitor(10, 10s);
+  auto batch = std::make_shared<decoder::nflow::RecordBatch>(20, Record{{"n", uint64_t{1}}});
+  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
+  monitor.clock.Advance(9999ms);
+  // The monitor reads the clock after each batch it takes: once the third
+  // batch is handed over, it has read 9.999 s after the second.
+  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
+  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
+  EXPECT_TRUE(Rates(*monitor.lines).empty());
+  monitor.clock.Advance(1ms);
+  ASSERT_TRUE(Eventually([&] { return Rates(*monitor.lines).size() >= 1; }));
+  EXPECT_EQ(Rates(*monitor.lines)[0], "Monitor Output: decoding rate: 6 records/second");
 }
 
 TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
-  auto lines = std::make_shared<Lines>();
-  logger::Logger log({{.console = false,
-                       .keys = &logger::ProductionKeys(),
-                       .level = logger::Level::kInfo,
-                       .sink = lines,
-                       .sampler = nullptr}},
-                     logger::Options{});
-  auto queue = std::make_shared<RecordQueue>(0);
-  std::thread task([&] { Monitor(1, queue).Run(log, Ticker(std::chrono::milliseconds(100))); });
+  Running monitor(1, 1s);
   auto batch = std::make_shared<decoder::nflow::RecordBatch>(1);
   std::atomic<bool> stop = false;
   std::thread feeder([&] {
-    while (!stop && queue->Put(Delivery{batch, 1, {}})) {
+    while (!stop && monitor.queue->Put(Delivery{batch, 1, {}})) {
     }
   });
-  EXPECT_TRUE(server::testutil::Eventually([&] { return lines->Rates().size() >= 3; }));
+  for (size_t tick = 1; tick <= 3; ++tick) {
+    monitor.clock.Advance(1s);
+    EXPECT_TRUE(Eventually([&] { return Rates(*monitor.lines).size() >= tick; })) << tick;
+  }
   stop = true;
-  queue->Close();
+  monitor.queue->Close();
   feeder.join();
-  task.join();
 }
 
 TEST(Ticker, DropsTicksThatWereMissed) {

@@ -5,13 +5,14 @@
 
 #include <cmath>
 
-#include "server/testutil.h"
+#include "testing/log_capture.h"
+#include "testing/loopback.h"
 
 namespace ostrel::outputs::stdout {
 namespace {
 
 using decoder::nflow::Record;
-using server::testutil::LogCapture;
+using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
 
 struct PrintCase {
@@ -141,7 +142,7 @@ TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
   batch->push_back(Record{{"x", std::nan("")}});  // has no JSON form: skipped whole
   batch->push_back(Record{{"n", uint64_t{2}}});
   ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
-  ASSERT_TRUE(server::testutil::Eventually([&] {
+  ASSERT_TRUE(ostrel::testing::Eventually([&] {
     std::lock_guard lock(mutex);
     return !writes.empty();
   }));

@@ -197,6 +197,11 @@ class BoundedQueue {
 
   size_t Capacity() const { return capacity_; }
 
+  bool Closed() const {
+    sync::Lock lock(mutex_);
+    return closed_;
+  }
+
   // Queued items; for a hand-over queue, the Puts whose item is waiting.
   size_t Size() const {
     sync::Lock lock(mutex_);

@@ -9,12 +9,12 @@
 #include "decoder/nflow/cached/app.h"
 #include "decoder/nflow/cached/netif.h"
 #include "decoder/nflow/cached/samplerate.h"
-#include "decoder/nflow/cached/testclock.h"
+#include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::cached {
 namespace {
 
-using testing::FakeClock;
+using ostrel::testing::FakeClock;
 
 struct PurgeCase {
   std::string name;
@@ -29,18 +29,18 @@ class Purge : public ::testing::TestWithParam<PurgeCase> {};
 TEST_P(Purge, PassesStopWithinTheBound) {
   const PurgeCase c = GetParam();
   FakeClock clock;
-  SampleRate rates(2, clock.fn());
-  App apps(2, clock.fn());
-  Netif netifs(NetifOptions{.size = 2}, clock.fn());
-  const int64_t now = clock.now();
+  SampleRate rates(2, clock.SecondsClock());
+  App apps(2, clock.SecondsClock());
+  Netif netifs(NetifOptions{.size = 2}, clock.SecondsClock());
+  const int64_t now = clock.UnixSeconds();
   for (size_t i = 0; i < c.ages_minutes.size(); ++i) {
-    clock.Set(now - c.ages_minutes[i] * 60);
+    clock.SetUnixSeconds(now - c.ages_minutes[i] * 60);
     const std::string exporter = "192.0.2." + std::to_string(i + 1);
     rates.Store(exporter, 10);
     apps.Store({exporter, ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})}, Record{});
     netifs.Store({exporter, 1}, Record{});
   }
-  clock.Set(now);
+  clock.SetUnixSeconds(now);
   rates.Store("192.0.2.99", 10);
   apps.Store({"192.0.2.99", ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})}, Record{});
   netifs.Store({"192.0.2.99", 1}, Record{});
@@ -103,25 +103,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(App, StoreMergesAndFetchAnswersForFourHours) {
   FakeClock clock;
-  App apps(100, clock.fn());
+  App apps(100, clock.SecondsClock());
   const AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
   apps.Store(key, Record{{"app.name", std::string("web")}, {"app.descr", std::string("d1")}});
   apps.Store(key, Record{{"app.descr", std::string("d2")}});
-  clock.Advance(14400);
+  clock.Advance(std::chrono::seconds(14400));
   Attrs got = apps.Fetch(key);
   EXPECT_EQ(*got, (Record{{"app.name", std::string("web")}, {"app.descr", std::string("d2")}}));
-  clock.Advance(1);
+  clock.Advance(std::chrono::seconds(1));
   EXPECT_EQ(*apps.Fetch(key), (Record{{"app.name", std::string("PANA-L7 (7)")}}));
 }
 
 TEST(App, EmptyNameIsAnsweredWithTheDefaultAndRenewed) {
   FakeClock clock;
-  App apps(100, clock.fn());
+  App apps(100, clock.SecondsClock());
   const AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
   apps.Store(key, Record{{"app.name", std::string()}, {"app.descr", std::string("d")}});
-  clock.Advance(14000);
+  clock.Advance(std::chrono::seconds(14000));
   EXPECT_EQ(*apps.Fetch(key)->GetAs<Text>("app.name"), "PANA-L7 (7)");
-  clock.Advance(14000);  // renewed by that Fetch
+  clock.Advance(std::chrono::seconds(14000));  // renewed by that Fetch
   EXPECT_EQ(*apps.Fetch(key)->GetAs<Text>("app.descr"), "d");
 }
 
@@ -165,30 +165,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Netif, MissesGiveThePlaceholderAndIndexZeroIsNeverStored) {
   FakeClock clock;
-  Netif cache(NetifOptions{}, clock.fn());
+  Netif cache(NetifOptions{}, clock.SecondsClock());
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 0}), (Record{{"netif.name", std::string("index: 0")}}));
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7}), (Record{{"netif.name", std::string("index: 7")}}));
   EXPECT_EQ(cache.size(), 1u);
   cache.Store({"192.0.2.1", 7}, Record{{"netif.name", kName}});
-  clock.Advance(7200);
+  clock.Advance(std::chrono::seconds(7200));
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<Text>("netif.name"), kName);
-  clock.Advance(1);
+  clock.Advance(std::chrono::seconds(1));
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<Text>("netif.name"), "index: 7");
 }
 
 TEST(SampleRate, LearntRatesLastTwoHoursAndReplaceConfiguredOnes) {
   FakeClock clock;
-  SampleRate rates(100, clock.fn());
+  SampleRate rates(100, clock.SecondsClock());
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);
   EXPECT_EQ(rates.size(), 0u);  // a miss stores nothing
   rates.StoreNoExpire("192.0.2.10", 1000);
-  clock.Advance(86400 * 365);
+  clock.Advance(std::chrono::seconds(86400 * 365));
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 1000u);
   rates.Store("192.0.2.10", 512);
-  clock.Advance(7200);
+  clock.Advance(std::chrono::seconds(7200));
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 512u);
-  clock.Advance(1);
+  clock.Advance(std::chrono::seconds(1));
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);  // not the configured 1000
   rates.Store("192.0.2.10", 0);
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 0u);

@@ -7,12 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "decoder/nflow/cached/testclock.h"
+#include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::cached {
 namespace {
 
-using testing::FakeClock;
+using ostrel::testing::FakeClock;
 
 struct TextAgeCase {
   int64_t age;
@@ -25,9 +25,9 @@ class TextCacheAge : public ::testing::TestWithParam<TextAgeCase> {};
 TEST_P(TextCacheAge, NameIsFreshForFourHours) {
   const TextAgeCase c = GetParam();
   FakeClock clock;
-  Vrf cache(clock.fn());
+  Vrf cache(clock.SecondsClock());
   cache.Store({"192.0.2.7", 3}, "blue");
-  clock.Advance(c.age);
+  clock.Advance(std::chrono::seconds(c.age));
   EXPECT_EQ(cache.Fetch({"192.0.2.7", 3}), c.want);
   EXPECT_EQ(cache.size(), c.entries_after);
 }
@@ -38,13 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Ages, TextCacheAge,
 
 TEST(TextCache, SecondStoreReplacesAndRenews) {
   FakeClock clock;
-  CiscoFwZonePair cache(clock.fn());
+  CiscoFwZonePair cache(clock.SecondsClock());
   cache.Store({"192.0.2.7", 7}, "inside-outside");
-  clock.Advance(10000);
+  clock.Advance(std::chrono::seconds(10000));
   cache.Store({"192.0.2.7", 7}, "dmz-outside");
-  clock.Advance(14400);  // T + 24,400
+  clock.Advance(std::chrono::seconds(14400));  // T + 24,400
   EXPECT_EQ(cache.Fetch({"192.0.2.7", 7}), "dmz-outside");
-  clock.Advance(1);
+  clock.Advance(std::chrono::seconds(1));
   EXPECT_EQ(cache.Fetch({"192.0.2.7", 7}), "unlearned (7)");
 }
 
@@ -74,13 +74,13 @@ std::optional<std::string_view> StaticEvents(uint64_t code) {
 // expires; then the static text returns.
 TEST(TextCache, FallbackTableAnswersMissesOnly) {
   FakeClock clock;
-  CiscoFwEventExt cache(clock.fn(), StaticEvents);
+  CiscoFwEventExt cache(clock.SecondsClock(), StaticEvents);
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied Ingress ACL");
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 0}), "Ignore");
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 5000}), "unlearned (5000)");
   cache.Store({"192.0.2.1", 1001}, "Denied by local policy");
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied by local policy");
-  clock.Advance(14401);
+  clock.Advance(std::chrono::seconds(14401));
   EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied Ingress ACL");
 }
 
@@ -126,10 +126,10 @@ class TlocMerge : public ::testing::TestWithParam<TlocCase> {};
 TEST_P(TlocMerge, MergesOverStoredAttributes) {
   const TlocCase c = GetParam();
   FakeClock clock;
-  CiscoSdwanTlocOverlaySess cache(clock.fn());
+  CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
   const CiscoSdwanTlocOverlaySessIndex index{"192.0.2.1", "0aff"};
   cache.Store(index, Attrs2("a", 1, "b", 2));
-  clock.Advance(c.gap);
+  clock.Advance(std::chrono::seconds(c.gap));
   if (c.fetch_between) cache.Fetch(index);
   cache.Store(index, Attrs2("b", 3, "c", 4));
   Attrs got = cache.Fetch(index);
@@ -158,11 +158,11 @@ TEST(Tloc, HandedOutMapNeverChanges) {
 
 TEST(Tloc, MissesAndExpiredEntriesGiveEmptyMaps) {
   FakeClock clock;
-  CiscoSdwanTlocOverlaySess cache(clock.fn());
+  CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
   EXPECT_TRUE(cache.Fetch({"192.0.2.1", "0aff"})->empty());
   cache.Store({"192.0.2.1", ""}, Record{{"a", uint64_t{1}}});
   EXPECT_EQ(cache.Fetch({"192.0.2.1", ""})->size(), 1u);  // the empty id is an id
-  clock.Advance(14401);
+  clock.Advance(std::chrono::seconds(14401));
   EXPECT_TRUE(cache.Fetch({"192.0.2.1", ""})->empty());
   EXPECT_EQ(cache.size(), 0u);
 }

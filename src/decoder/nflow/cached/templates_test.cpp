@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "decoder/nflow/cached/testclock.h"
+#include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::cached {
 namespace {
 
-using testing::FakeClock;
+using ostrel::testing::FakeClock;
 
 templates::Template OneField(std::string_view name) {
   templates::Template t;
@@ -37,11 +37,11 @@ class TemplateAge : public ::testing::TestWithParam<AgeCase> {};
 TEST_P(TemplateAge, ExpiresAfterFourHours) {
   const AgeCase c = GetParam();
   FakeClock clock;
-  Nf9Templates nf9(clock.fn());
-  IpfixTemplates ipfix(clock.fn());
+  Nf9Templates nf9(clock.SecondsClock());
+  IpfixTemplates ipfix(clock.SecondsClock());
   nf9.Store(Nf9Key(), OneField("a"));
   ipfix.Store(IpfixKey(), OneField("a"));
-  clock.Advance(c.age);
+  clock.Advance(std::chrono::seconds(c.age));
 
   auto nf9_got = nf9.Fetch(Nf9Key());
   auto ipfix_got = ipfix.Fetch(IpfixKey());
@@ -69,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Ages, TemplateAge,
 
 TEST(TemplateCache, StoringAgainRenewsButFetchingDoesNot) {
   FakeClock clock;
-  Nf9Templates cache(clock.fn());
+  Nf9Templates cache(clock.SecondsClock());
   cache.Store(Nf9Key(), OneField("old"));
-  clock.Advance(10000);
+  clock.Advance(std::chrono::seconds(10000));
   cache.Store(Nf9Key(), OneField("new"));  // replaces and renews
-  clock.Advance(14400);
+  clock.Advance(std::chrono::seconds(14400));
   auto got = cache.Fetch(Nf9Key());
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ((*got)->Template, OneField("new"));
 
   // Fetching at 14,400 s did not renew: one second later it has expired.
-  clock.Advance(1);
+  clock.Advance(std::chrono::seconds(1));
   EXPECT_FALSE(cache.Fetch(Nf9Key()).has_value());
 }
 

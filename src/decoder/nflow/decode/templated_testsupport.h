@@ -21,13 +21,7 @@
 
 namespace ostrel::decoder::nflow::decode::testing {
 
-// A set or flowset: its id, a length counting the 4 header bytes, the body.
-inline std::string Set(uint16_t id, std::string_view body) {
-  const size_t length = 4 + Hex(body).size();
-  char head[16];
-  std::snprintf(head, sizeof head, "%04x%04zx", id, length);
-  return std::string(head) + std::string(body);
-}
+using ostrel::testing::Set;
 
 // The bytes of a file in the testdata folder beside the tests.
 inline std::vector<uint8_t> Fixture(const std::string& name) {

@@ -1,240 +1,31 @@
 // Starts the built collector with an environment of its own, talks to it over
 // loopback, reads what it prints and signals it.
 
-#include <fcntl.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "server/testutil.h"
+#include "testing/collector.h"
+#include "testing/hex.h"
+#include "testing/loopback.h"
 
 namespace ostrel::main {
 namespace {
 
 using json = nlohmann::json;
-using server::testutil::LoopbackSocket;
+using ostrel::testing::Collector;
+using ostrel::testing::Env;
+using ostrel::testing::Hex;
+using ostrel::testing::LoopbackSocket;
 using ::testing::HasSubstr;
-using Env = std::map<std::string, std::string>;
 using namespace std::chrono_literals;
-
-// The collector, running as a child process whose standard output (and
-// error) this test reads line by line.
-class Collector {
- public:
-  // With `block_signals`, SIGINT and SIGTERM are blocked from the start;
-  // `address_space` (bytes, 0 for none) limits the child's memory.
-  explicit Collector(const Env& env, bool block_signals = false, uint64_t address_space = 0) {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    sched_getaffinity(0, sizeof allowed, &allowed);
-    // Three processors where there are that many, so that 2 × W and
-    // ceil(W / 2) differ from the machine's own counts.
-    cpu_set_t chosen;
-    CPU_ZERO(&chosen);
-    for (int cpu = 0; cpu < CPU_SETSIZE && workers_ < 3; ++cpu) {
-      if (CPU_ISSET(cpu, &allowed)) {
-        CPU_SET(cpu, &chosen);
-        ++workers_;
-      }
-    }
-    std::vector<std::string> env_texts;
-    for (const auto& [name, value] : env) env_texts.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& text : env_texts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    std::string binary = OSTREL_BINARY;
-    char* argv[] = {binary.data(), nullptr};
-    sigset_t mask;
-    sigemptyset(&mask);
-    if (block_signals) {
-      sigaddset(&mask, SIGINT);
-      sigaddset(&mask, SIGTERM);
-    }
-
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    // Blocked here already, so that the child holds them blocked from its
-    // first instruction on.
-    sigset_t saved;
-    pthread_sigmask(SIG_BLOCK, &mask, &saved);
-    pid_ = fork();
-    if (pid_ != 0) pthread_sigmask(SIG_SETMASK, &saved, nullptr);
-    if (pid_ == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      dup2(fds[1], STDERR_FILENO);
-      sigprocmask(SIG_SETMASK, &mask, nullptr);
-      sched_setaffinity(0, sizeof chosen, &chosen);
-      if (address_space != 0) {
-        const rlimit limit{address_space, address_space};
-        setrlimit(RLIMIT_AS, &limit);
-      }
-      execve(argv[0], argv, envp.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    reader_ = std::thread([this, fd = fds[0]] { Read(fd); });
-  }
-
-  ~Collector() {
-    if (!exited_) {
-      kill(pid_, SIGKILL);
-      WaitExit(10s);
-    }
-    if (reader_.joinable()) reader_.join();
-  }
-
-  int workers() const { return workers_; }
-
-  // Every line printed so far.
-  std::vector<std::string> Lines() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-  // The log lines, parsed.
-  std::vector<json> Logs() {
-    std::vector<json> logs;
-    for (const std::string& line : Lines()) {
-      auto parsed = json::parse(line, nullptr, false);
-      if (parsed.is_object() && parsed.contains("level")) logs.push_back(std::move(parsed));
-    }
-    return logs;
-  }
-  // The log lines whose message is `msg`.
-  std::vector<json> Logged(std::string_view msg) {
-    std::vector<json> found;
-    for (json& line : Logs()) {
-      if (line.value("msg", "") == msg) found.push_back(std::move(line));
-    }
-    return found;
-  }
-  // The one-line JSON documents that are not log lines: records printed in
-  // the compact format.
-  std::vector<json> Records() {
-    std::vector<json> records;
-    for (const std::string& line : Lines()) {
-      auto parsed = json::parse(line, nullptr, false);
-      if (parsed.is_object() && !parsed.contains("level")) records.push_back(std::move(parsed));
-    }
-    return records;
-  }
-
-  // Waits until `count` lines hold every part.
-  bool WaitFor(std::initializer_list<std::string_view> parts, size_t count = 1,
-               std::chrono::milliseconds timeout = 10s) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] {
-      size_t n = 0;
-      for (const std::string& line : lines_) {
-        bool all = true;
-        for (std::string_view part : parts) all = all && line.find(part) != std::string::npos;
-        n += all;
-      }
-      return n >= count || eof_;
-    }) && CountLocked(parts) >= count;
-  }
-  bool WaitForRecords(size_t count, std::chrono::milliseconds timeout = 10s) {
-    return server::testutil::Eventually([&] { return Records().size() >= count; }, timeout);
-  }
-
-  void Signal(int signal) { kill(pid_, signal); }
-
-  // The exit status; nothing when the process still runs after `timeout`;
-  // 128 + the signal when a signal ended it.
-  std::optional<int> WaitExit(std::chrono::milliseconds timeout = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (true) {
-      int status = 0;
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        exited_ = true;
-        if (reader_.joinable()) reader_.join();
-        if (WIFEXITED(status)) return WEXITSTATUS(status);
-        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-        return -1;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-      std::this_thread::sleep_for(5ms);
-    }
-  }
-
-  // A dump of everything printed, for failure messages.
-  std::string Output() {
-    std::string out;
-    for (const std::string& line : Lines()) out += line + "\n";
-    return out;
-  }
-
- private:
-  void Read(int fd) {
-    std::string pending;
-    char buffer[65536];
-    while (true) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      pending.append(buffer, static_cast<size_t>(n));
-      std::lock_guard lock(mutex_);
-      // Many lines may come at once: the buffer drops them all together.
-      size_t start = 0;
-      for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines_.push_back(pending.substr(start, end - start));
-      }
-      pending.erase(0, start);
-      changed_.notify_all();
-    }
-    close(fd);
-    std::lock_guard lock(mutex_);
-    if (!pending.empty()) lines_.push_back(pending);
-    eof_ = true;
-    changed_.notify_all();
-  }
-
-  size_t CountLocked(std::initializer_list<std::string_view> parts) {
-    size_t n = 0;
-    for (const std::string& line : lines_) {
-      bool all = true;
-      for (std::string_view part : parts) all = all && line.find(part) != std::string::npos;
-      n += all;
-    }
-    return n;
-  }
-
-  pid_t pid_ = -1;
-  int workers_ = 0;
-  bool exited_ = false;
-  std::thread reader_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> lines_;
-  bool eof_ = false;
-};
-
-std::vector<uint8_t> Hex(std::string_view text) {
-  std::vector<uint8_t> bytes;
-  std::string digits;
-  for (char c : text) {
-    if (!std::isspace(static_cast<unsigned char>(c))) digits.push_back(c);
-  }
-  for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-    bytes.push_back(static_cast<uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-  }
-  return bytes;
-}
 
 // A NetRuzu v5 datagram with `flows` flows (at most 30); flow i counts i + 1
 // bytes, so the records show which flow they came from.
@@ -280,13 +71,13 @@ TEST_P(ExitTest, EndsWithItsStatusAndLine) {
   if (c.address_space != 0) GTEST_SKIP() << "a memory limit under AddressSanitizer";
 #endif
   // Ports that are free, unless the case names its own.
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   if (!c.env.contains("NV_RUZU_SERVER_UDP_PORT")) c.env["NV_RUZU_SERVER_UDP_PORT"] = Port(port);
   if (c.env["NV_RUZU_SERVER_UDP_PORT"] == "P,Q,P") {
-    const std::string q = Port(server::testutil::FreePort());
+    const std::string q = Port(ostrel::testing::FreePort());
     c.env["NV_RUZU_SERVER_UDP_PORT"] = Port(port) + "," + q + "," + Port(port);
   }
-  Collector collector(c.env, false, c.address_space);
+  Collector collector(c.env, {.address_space = c.address_space});
   const auto status = collector.WaitExit();
   ASSERT_TRUE(status.has_value()) << collector.Output();
   EXPECT_EQ(*status, c.status) << collector.Output();
@@ -505,8 +296,8 @@ TEST(Process, MakeRunPrintsTheRecordOfADatagramAsIndentedJson) {
 }
 
 TEST(Process, ListensOnEveryConfiguredPort) {
-  const uint16_t first = server::testutil::FreePort();
-  const uint16_t second = server::testutil::FreePort();
+  const uint16_t first = ostrel::testing::FreePort();
+  const uint16_t second = ostrel::testing::FreePort();
   Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(first) + "," + Port(second)},
                           {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
                           {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"}});
@@ -521,13 +312,13 @@ TEST(Process, ListensOnEveryConfiguredPort) {
 }
 
 TEST(Process, DatagramsOfMoreThan20BytesArriveWhole) {
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   Collector collector(
       Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)}, {"NV_RUZU_LOGGER_LEVEL", "debug"}});
   ASSERT_TRUE(collector.WaitFor({"UDP Server: running"})) << collector.Output();
   LoopbackSocket sender;
   const std::string from = "127.0.0.1:" + Port(sender.port());
-  for (size_t size : {20, 21, 65507}) sender.SendTo(port, server::testutil::Pattern(size));
+  for (size_t size : {20, 21, 65507}) sender.SendTo(port, ostrel::testing::Pattern(size));
   // Decoder tasks take datagrams side by side, so their lines may come in
   // either order; the listener's come in the order of arrival.
   ASSERT_TRUE(collector.WaitFor({"\"msg\":\"received packet\""}, 2)) << collector.Output();
@@ -547,7 +338,7 @@ TEST(Process, DatagramsOfMoreThan20BytesArriveWhole) {
 }
 
 TEST(Process, RecordsOfOneDatagramKeepTheirOrder) {
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)},
                           {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
                           {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
@@ -567,7 +358,7 @@ TEST(Process, RecordsOfOneDatagramKeepTheirOrder) {
 }
 
 TEST(Process, MonitorLogsTheRateOverItsInterval) {
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)},
                           {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},
                           {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "10"}});
@@ -585,7 +376,7 @@ TEST(Process, MonitorLogsTheRateOverItsInterval) {
 }
 
 TEST(Process, RiskiqDownloadsWithTheExportEnabledStart) {
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)},
                           {"NV_RUZU_DECODER_ENRICH_RISKIQ_ASN_ENABLE", "true"},
                           {"NV_RUZU_OUTPUT_RISKIQ_ENABLE", "true"}});
@@ -598,18 +389,18 @@ TEST(Process, RiskiqDownloadsWithTheExportEnabledStart) {
 // Shutdown.
 
 TEST(Process, ASignalDuringStartUpIsActedOnOnceWaitingBegins) {
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   for (int signal : {SIGTERM, SIGINT}) {
     // Blocked from the first instruction on, so the signal is pending while
     // the collector still loads its settings.
-    Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)}}, /*block_signals=*/true);
+    Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)}}, {.block_signals = true});
     collector.Signal(signal);
     EXPECT_EQ(collector.WaitExit(), 0) << strsignal(signal) << "\n" << collector.Output();
   }
 }
 
 TEST(Process, ASecondSignalDuringShutdownChangesNothing) {
-  const uint16_t port = server::testutil::FreePort();
+  const uint16_t port = ostrel::testing::FreePort();
   Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)},
                           {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
                           {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"}});

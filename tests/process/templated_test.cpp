@@ -3,12 +3,9 @@
 // One collector serves the whole program; every test sends from its own
 // loopback address, so that templates and lines of two tests never meet.
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,195 +14,42 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "decoder/nflow/decode/templated_testsupport.h"
+#include "testing/collector.h"
+#include "testing/hex.h"
+#include "testing/loopback.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using testing::At;
 using testing::Bytes;
+using testing::Collector;
 using testing::Set;
-
-// The value under a dotted key of a record printed with its keys unfolded.
-const json* At(const json& record, std::string_view dotted) {
-  const json* node = &record;
-  size_t start = 0;
-  while (true) {
-    const size_t dot = dotted.find('.', start);
-    const std::string part(
-        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start));
-    if (!node->is_object() || !node->contains(part)) return nullptr;
-    node = &(*node)[part];
-    if (dot == std::string_view::npos) return node;
-    start = dot + 1;
-  }
-}
-
-std::string Text(const json& record, std::string_view dotted) {
-  const json* value = At(record, dotted);
-  if (value == nullptr) return "<absent>";
-  return value->is_string() ? value->get<std::string>() : value->dump();
-}
-
-uint16_t FreeUdpPort() {
-  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
-
-// The collector, started from the built binary with standard output on.
-class Collector {
- public:
-  Collector() : port_(FreeUdpPort()) {
-    int out[2];
-    if (pipe(out) != 0) std::abort();
-    pid_ = fork();
-    if (pid_ == 0) {
-      // The collector ends with the test program, however that ends.
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      dup2(out[1], STDOUT_FILENO);
-      close(out[0]);
-      close(out[1]);
-      const std::string port = "NV_RUZU_SERVER_UDP_PORT=" + std::to_string(port_);
-      char* env[] = {const_cast<char*>("PATH=/usr/bin:/bin"),
-                     const_cast<char*>("NV_RUZU_SERVER_UDP_IP=127.0.0.1"),
-                     const_cast<char*>(port.c_str()),
-                     const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_ENABLE=true"),
-                     const_cast<char*>("NV_RUZU_OUTPUT_STDOUT_FORMAT=json"),
-                     // One writer, so that the records of a datagram come out
-                     // in the order they were decoded.
-                     const_cast<char*>("NV_RUZU_OUTPUT_WRITER_POOL_SIZE=1"), nullptr};
-      char* argv[] = {const_cast<char*>(OSTREL_BINARY), nullptr};
-      execve(OSTREL_BINARY, argv, env);
-      _exit(127);
-    }
-    close(out[1]);
-    reader_ = std::thread([this, fd = out[0]] { Read(fd); });
-  }
-
-  ~Collector() {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    reader_.join();
-  }
-
-  uint16_t port() const { return port_; }
-
-  // The most memory the collector has held so far (its peak resident set),
-  // in bytes; 0 when it cannot be read.
-  size_t PeakRss() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (line.rfind("VmHWM:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
-    }
-    return 0;
-  }
-
-  // Waits until `done` holds over what was printed so far.
-  bool WaitUntil(const std::function<bool(const std::vector<json>& records,
-                                          const std::vector<json>& logs)>& done,
-                 std::chrono::milliseconds timeout = 10s) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return done(records_, logs_); });
-  }
-
-  // Waits until `n` records of the exporter `ip` were printed.
-  bool WaitForRecordsFrom(const std::string& ip, size_t n) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 10s, [&] {
-      auto found = records_from_.find(ip);
-      return found != records_from_.end() && found->second >= n;
-    });
-  }
-
-  // The records and log lines that name the exporter `ip`.
-  std::vector<json> RecordsFrom(const std::string& ip) {
-    std::lock_guard lock(mutex_);
-    std::vector<json> out;
-    for (const json& r : records_) {
-      if (Text(r, "ruzu.export.ip.addr") == ip) out.push_back(r);
-    }
-    return out;
-  }
-  std::vector<json> LogsAbout(const std::string& text) {
-    std::lock_guard lock(mutex_);
-    std::vector<json> out;
-    for (const json& l : logs_) {
-      if (l.dump().find(text) != std::string::npos) out.push_back(l);
-    }
-    return out;
-  }
-
- private:
-  void Read(int fd) {
-    std::string pending;
-    char buffer[65536];
-    while (true) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      pending.append(buffer, static_cast<size_t>(n));
-      // The collector writes many documents at once: take every whole line
-      // and drop them from the buffer together.
-      size_t start = 0;
-      size_t end;
-      while ((end = pending.find('\n', start)) != std::string::npos) {
-        auto parsed =
-            json::parse(std::string_view(pending).substr(start, end - start), nullptr, false);
-        start = end + 1;
-        if (parsed.is_discarded() || !parsed.is_object()) continue;
-        std::lock_guard lock(mutex_);
-        if (parsed.contains("level") && parsed.contains("msg")) {
-          logs_.push_back(std::move(parsed));
-        } else {
-          ++records_from_[Text(parsed, "ruzu.export.ip.addr")];
-          records_.push_back(std::move(parsed));
-        }
-      }
-      pending.erase(0, start);
-      // Once per read: the waiters look at everything printed so far.
-      changed_.notify_all();
-    }
-    close(fd);
-  }
-
-  uint16_t port_;
-  pid_t pid_ = -1;
-  std::thread reader_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<json> records_;
-  std::map<std::string, size_t> records_from_;  // per exporter address
-  std::vector<json> logs_;
-};
+using testing::Text;
 
 Collector& TheCollector() {
   // Destroyed at exit, which stops the collector.
-  static Collector collector;
+  static Collector collector({{"PATH", "/usr/bin:/bin"},
+                              {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
+                              {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
+                              {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+                              {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
+                              // One writer, so that the records of a datagram
+                              // come out in the order they were decoded.
+                              {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
   static const bool running = collector.WaitUntil([](const auto&, const auto& logs) {
     for (const json& l : logs) {
       if (l.value("msg", "") == "UDP Server: running") return true;
@@ -219,33 +63,17 @@ Collector& TheCollector() {
 // A UDP socket on a loopback address of its own, sending to the collector.
 class Exporter {
  public:
-  explicit Exporter(std::string ip) : ip_(std::move(ip)) {
-    fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    inet_pton(AF_INET, ip_.c_str(), &addr.sin_addr);
-    if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) std::abort();
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
-  ~Exporter() { close(fd_); }
+  explicit Exporter(std::string ip) : socket_(ip) {}
 
   void Send(const std::vector<uint8_t>& datagram) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(TheCollector().port());
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    socket_.SendTo(TheCollector().port(), datagram);
   }
 
-  const std::string& ip() const { return ip_; }
-  uint16_t port() const { return port_; }
+  const std::string& ip() const { return socket_.ip(); }
+  uint16_t port() const { return socket_.port(); }
 
  private:
-  std::string ip_;
-  int fd_ = -1;
-  uint16_t port_ = 0;
+  testing::LoopbackSocket socket_;
 };
 
 bool WaitForRecords(const std::string& ip, size_t n) {

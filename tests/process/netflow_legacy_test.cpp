@@ -1,117 +1,25 @@
 // The collector as a whole: NetRuzu v1, v5, v6 and v7 datagrams sent to it
 // over loopback come out on standard output as one JSON record per flow.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "decoder/nflow/decode/testsupport.h"
-#include "server/testutil.h"
+#include "testing/collector.h"
+#include "testing/hex.h"
+#include "testing/loopback.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
 using json = nlohmann::json;
+using ostrel::testing::Collector;
 using namespace std::chrono_literals;
-
-// The built collector as a child process; its standard output is read line
-// by line.
-class Collector {
- public:
-  explicit Collector(std::vector<std::string> env) : env_(std::move(env)) {
-    std::vector<char*> envp;
-    for (std::string& text : env_) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    std::string binary = OSTREL_BINARY;
-    char* argv[] = {binary.data(), nullptr};
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      dup2(fds[1], STDERR_FILENO);
-      execve(argv[0], argv, envp.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    reader_ = std::thread([this, fd = fds[0]] { Read(fd); });
-  }
-
-  ~Collector() {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 200 && waitpid(pid_, &status, WNOHANG) == 0; ++i) {
-      std::this_thread::sleep_for(10ms);
-    }
-    kill(pid_, SIGKILL);
-    waitpid(pid_, &status, 0);
-    reader_.join();
-  }
-
-  std::vector<std::string> Lines() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-
-  // Records in the compact format: the one-line objects that are not log
-  // lines.
-  std::vector<json> Records() {
-    std::vector<json> out;
-    for (const std::string& line : Lines()) {
-      json parsed = json::parse(line, nullptr, false);
-      if (parsed.is_object() && !parsed.contains("level")) out.push_back(std::move(parsed));
-    }
-    return out;
-  }
-
-  bool Logged(std::string_view msg) {
-    for (const std::string& line : Lines()) {
-      json parsed = json::parse(line, nullptr, false);
-      if (parsed.is_object() && parsed.value("msg", "") == msg) return true;
-    }
-    return false;
-  }
-
-  std::string Output() {
-    std::string out;
-    for (const std::string& line : Lines()) out += line + "\n";
-    return out;
-  }
-
- private:
-  void Read(int fd) {
-    std::string pending;
-    char buffer[65536];
-    while (true) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      pending.append(buffer, static_cast<size_t>(n));
-      std::lock_guard lock(mutex_);
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        lines_.push_back(pending.substr(0, end));
-        pending.erase(0, end + 1);
-      }
-    }
-    close(fd);
-  }
-
-  std::vector<std::string> env_;
-  pid_t pid_ = -1;
-  std::thread reader_;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
 
 constexpr std::string_view kFlow =
     "0A000001 0A000002 00000000 0003 0004 0000000A 000005DC 00000FA0 00002328 01BB C350"
@@ -153,23 +61,21 @@ TEST(Process, FixedLayoutDatagramsPrintOneRecordPerFlow) {
        false},
   };
 
-  Collector collector({"NV_RUZU_SERVER_UDP_IP=127.0.0.1", "NV_RUZU_SERVER_UDP_PORT=9995",
-                       "NV_RUZU_OUTPUT_STDOUT_ENABLE=true", "NV_RUZU_OUTPUT_STDOUT_FORMAT=json",
-                       "NV_RUZU_OUTPUT_WRITER_POOL_SIZE=1"});
-  ASSERT_TRUE(server::testutil::Eventually([&] { return collector.Logged("Writer running"); }))
-      << collector.Output();
-  ASSERT_TRUE(server::testutil::Eventually([&] { return collector.Logged("UDP Server: running"); }))
-      << collector.Output();
+  Collector collector({{"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
+                       {"NV_RUZU_SERVER_UDP_PORT", "9995"},
+                       {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
+                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
+  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"Writer running\""})) << collector.Output();
+  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"UDP Server: running\""})) << collector.Output();
 
-  server::testutil::LoopbackSocket sender;
+  ostrel::testing::LoopbackSocket sender;
   size_t seen = 0;
   for (const FixtureCase& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t flows = std::max<size_t>(c.sequence.size(), 1);
     sender.SendTo(9995, testing::Hex(c.hex));
-    ASSERT_TRUE(server::testutil::Eventually([&] {
-      return collector.Records().size() >= seen + flows;
-    })) << collector.Output();
+    ASSERT_TRUE(collector.WaitForRecords(seen + flows)) << collector.Output();
     std::this_thread::sleep_for(50ms);  // nothing more comes
     const std::vector<json> all = collector.Records();
     ASSERT_EQ(all.size(), seen + flows) << collector.Output();

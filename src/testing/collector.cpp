@@ -1,0 +1,276 @@
+#include "testing/collector.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "testing/log_capture.h"
+
+namespace ostrel::testing {
+
+using json = nlohmann::json;
+using namespace std::chrono_literals;
+
+const json* At(const json& record, std::string_view dotted) {
+  const json* node = &record;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = dotted.find('.', start);
+    const std::string part(
+        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start));
+    if (!node->is_object() || !node->contains(part)) return nullptr;
+    node = &(*node)[part];
+    if (dot == std::string_view::npos) return node;
+    start = dot + 1;
+  }
+}
+
+std::string Text(const json& record, std::string_view dotted) {
+  const json* value = At(record, dotted);
+  if (value == nullptr) return "<absent>";
+  return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+namespace {
+
+uint16_t FirstPort(const Env& env) {
+  const auto found = env.find("NV_RUZU_SERVER_UDP_PORT");
+  if (found == env.end()) return 9995;
+  try {
+    return static_cast<uint16_t>(std::stoul(found->second));
+  } catch (const std::exception&) {
+    return 0;  // not a port: the collector will say so
+  }
+}
+
+}  // namespace
+
+Collector::Collector(const Env& env, Options options) : port_(FirstPort(env)) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (options.processors > 0 && workers_ >= options.processors) break;
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &chosen);
+      ++workers_;
+    }
+  }
+  std::vector<std::string> env_texts;
+  for (const auto& [name, value] : env) env_texts.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& text : env_texts) envp.push_back(text.data());
+  envp.push_back(nullptr);
+  std::string binary = OSTREL_BINARY;
+  char* argv[] = {binary.data(), nullptr};
+  sigset_t mask;
+  sigemptyset(&mask);
+  if (options.block_signals) {
+    sigaddset(&mask, SIGINT);
+    sigaddset(&mask, SIGTERM);
+  }
+
+  int fds[2];
+  // Close-on-exec, so that no other child of the test holds the output open.
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  // Blocked here already, so that the child holds them blocked from its
+  // first instruction on.
+  sigset_t saved;
+  pthread_sigmask(SIG_BLOCK, &mask, &saved);
+  pid_ = fork();
+  if (pid_ != 0) pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  if (pid_ == 0) {
+    // The collector ends with the thread that started it, however the test
+    // program ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(fds[1], STDOUT_FILENO);
+    dup2(fds[1], STDERR_FILENO);
+    sigprocmask(SIG_SETMASK, &mask, nullptr);
+    sched_setaffinity(0, sizeof chosen, &chosen);
+    if (options.address_space != 0) {
+      const rlimit limit{options.address_space, options.address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  if (pid_ < 0) {
+    close(fds[0]);
+    throw std::runtime_error("fork");
+  }
+  reader_ = std::jthread([this, fd = fds[0]] { Read(fd); });
+}
+
+Collector::~Collector() {
+  if (!exited_) {
+    Signal(SIGTERM);
+    if (!WaitExit(10s)) {
+      kill(pid_, SIGKILL);
+      WaitExit(10s);
+    }
+  }
+  if (reader_.joinable()) reader_.join();
+}
+
+void Collector::Read(int fd) {
+  std::string pending;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    pending.append(buffer, static_cast<size_t>(n));
+    // The collector writes many lines at once: take every whole line and
+    // drop them from the buffer together.
+    std::lock_guard lock(mutex_);
+    size_t start = 0;
+    for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::string_view line = std::string_view(pending).substr(start, end - start);
+      lines_.emplace_back(line);
+      auto parsed = json::parse(line, nullptr, false);
+      if (parsed.is_discarded() || !parsed.is_object()) continue;
+      if (parsed.contains("level")) {
+        logs_.push_back(std::move(parsed));
+      } else {
+        ++records_from_[Text(parsed, "ruzu.export.ip.addr")];
+        records_.push_back(std::move(parsed));
+      }
+    }
+    pending.erase(0, start);
+    // Once per read: the waiters look at everything printed so far.
+    changed_.notify_all();
+  }
+  close(fd);
+  std::lock_guard lock(mutex_);
+  if (!pending.empty()) lines_.push_back(pending);
+  eof_ = true;
+  changed_.notify_all();
+}
+
+std::vector<std::string> Collector::Lines() {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+std::vector<json> Collector::Logs() {
+  std::lock_guard lock(mutex_);
+  return logs_;
+}
+
+std::vector<json> Collector::Select(const std::vector<json>& from,
+                                    const std::function<bool(const json&)>& keep) {
+  std::lock_guard lock(mutex_);
+  std::vector<json> found;
+  for (const json& document : from) {
+    if (keep(document)) found.push_back(document);
+  }
+  return found;
+}
+
+std::vector<json> Collector::Logged(std::string_view msg) {
+  return Select(logs_, [msg](const json& line) {
+    const auto at = line.find("msg");
+    return at != line.end() && at->is_string() && at->get_ref<const std::string&>() == msg;
+  });
+}
+
+std::vector<json> Collector::LogsAbout(std::string_view text) {
+  return Select(logs_,
+                [text](const json& line) { return line.dump().find(text) != std::string::npos; });
+}
+
+std::vector<json> Collector::Records() {
+  std::lock_guard lock(mutex_);
+  return records_;
+}
+
+std::vector<json> Collector::RecordsFrom(std::string_view ip) {
+  return Select(records_,
+                [ip](const json& record) { return Text(record, "ruzu.export.ip.addr") == ip; });
+}
+
+size_t Collector::CountLocked(std::initializer_list<std::string_view> parts) {
+  size_t n = 0;
+  for (const std::string& line : lines_) n += ContainsAll(line, parts);
+  return n;
+}
+
+bool Collector::WaitFor(std::initializer_list<std::string_view> parts, size_t count,
+                        std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, timeout, [&] { return eof_ || CountLocked(parts) >= count; });
+  return CountLocked(parts) >= count;
+}
+
+bool Collector::WaitForRecords(size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return records_.size() >= count; });
+}
+
+bool Collector::WaitForRecordsFrom(std::string_view ip, size_t count,
+                                   std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] {
+    const auto found = records_from_.find(ip);
+    return found != records_from_.end() && found->second >= count;
+  });
+}
+
+bool Collector::WaitUntil(
+    const std::function<bool(const std::vector<json>&, const std::vector<json>&)>& done,
+    std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return done(records_, logs_); });
+}
+
+size_t Collector::PeakRss() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+  }
+  return 0;
+}
+
+void Collector::Signal(int signal) {
+  if (!exited_) kill(pid_, signal);
+}
+
+std::optional<int> Collector::WaitExit(std::chrono::milliseconds timeout) {
+  if (exited_) return status_;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      exited_ = true;
+      if (reader_.joinable()) reader_.join();
+      status_ = WIFEXITED(status)     ? WEXITSTATUS(status)
+                : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                      : -1;
+      return status_;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+std::string Collector::Output() {
+  std::string out;
+  for (const std::string& line : Lines()) out += line + "\n";
+  return out;
+}
+
+}  // namespace ostrel::testing
