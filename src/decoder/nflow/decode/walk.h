@@ -68,7 +68,7 @@ class TemplatedWalk {
         components_(components),
         exporter_(ExporterText(base)),
         log_(Protocol::kVersionHex, buffer.Rest(), exporter_),
-        budget_(buffer.Remaining() + 2) {}
+        budget_(buffer.Remaining() + 2) {}  // the datagram's size, version word included
 
   RecordBatch Run();
 
