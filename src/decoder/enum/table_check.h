@@ -143,4 +143,45 @@ inline std::string CheckRows(const AnyTable& table) {
       "");
 }
 
+// Every fault of a package's index, one line each, or "": a table whose
+// row count (and inner row count) is not the one listed, or whose rows break
+// an invariant of CheckRows.
+inline std::string IndexFaults(std::span<const IndexEntry> index) {
+  std::string faults;
+  for (const IndexEntry& e : index) {
+    const size_t rows = Rows(e.table);
+    const size_t inner = InnerRows(e.table);
+    const bool counted =
+        e.complete ? rows == e.want && inner == e.want_inner : rows > 0 && rows <= e.want;
+    if (!counted) {
+      faults += std::string(e.name) + ": " + std::to_string(rows) + " rows, " +
+                std::to_string(inner) + " inner rows\n";
+    }
+    const std::string fault = CheckRows(e.table);
+    if (!fault.empty()) faults += std::string(e.name) + ": " + fault + "\n";
+  }
+  return faults;
+}
+
+// One lookup of a code table and what it is to give (nothing for an absent
+// code).
+struct CodeCase {
+  std::string_view name;
+  const CodeTable& table;
+  uint64_t code;
+  std::optional<std::string_view> want;
+};
+
+// Every case whose lookup gives something else, one line each, or "".
+inline std::string FailedCases(std::span<const CodeCase> cases) {
+  std::string failed;
+  for (const CodeCase& c : cases) {
+    const std::optional<std::string_view> got = c.table.Lookup(c.code);
+    if (got == c.want) continue;
+    failed +=
+        std::string(c.name) + ": " + (got ? "\"" + std::string(*got) + "\"" : "nothing") + "\n";
+  }
+  return failed;
+}
+
 }  // namespace ostrel::decoder::enums::tablecheck

@@ -4,14 +4,815 @@
 
 namespace ostrel::decoder::enums::gpp3 {
 
-constinit const CodeTable GTP0Cause{};
-constinit const CodeTable GTP0MsgType{};
-constinit const CodeTable GTP1Cause{};
-constinit const CodeTable GTP1MsgType{};
-constinit const CodeTable GTP2Cause{};
-constinit const CodeTable GTP2MsgType{};
-constinit const CodeTable GTPProtoType{};
-constinit const CodeTable RatType{};
-constinit const CodeTable UliType{};
+namespace {
+
+constexpr char kGTP0CauseText[] =
+    "System Failure"  // 59
+    "Transmit Buffers Becoming Full"  // 60
+    "Receive Buffers Becoming Full"  // 61
+    "Another Node About to Go Down"  // 62
+    "Node About to Go Down"  // 63
+    "CDR Decoding Error"  // 177
+    "Request Related to Possibly Duplicated Packets Already Fulfilled"  // 252
+    "Request Already Fulfilled"  // 253
+    "Sequence Numbers of Released/Cancelled Packets IE Incorrect"  // 254
+    "Request Not Fulfilled";  // 255
+
+constexpr CodeLabel kGTP0CauseRows[] = {  // {code, offset, length}
+    {59, 0, 14},
+    {60, 14, 30},
+    {61, 44, 29},
+    {62, 73, 29},
+    {63, 102, 21},
+    {177, 123, 18},
+    {252, 141, 64},
+    {253, 205, 25},
+    {254, 230, 59},
+    {255, 289, 21},
+};
+
+constexpr char kGTP0MsgTypeText[] =
+    "Echo Request"  // 1
+    "Echo Response"  // 2
+    "Version Not Supported"  // 3
+    "Node Alive Request"  // 4
+    "Node Alive Response"  // 5
+    "Redirection Request"  // 6
+    "Redirection Response"  // 7
+    "Create PDP Context Request"  // 16
+    "Create PDP Context Response"  // 17
+    "Update PDP Context Request"  // 18
+    "Update PDP Context Response"  // 19
+    "Delete PDP Context Request"  // 20
+    "Delete PDP Context Response"  // 21
+    "Create AA PDP Context Request"  // 22
+    "Create AA PDP Context Response"  // 23
+    "Delete AA PDP Context Request"  // 24
+    "Delete AA PDP Context Response"  // 25
+    "Error Indication"  // 26
+    "PDU Notification Request"  // 27
+    "PDU Notification Response"  // 28
+    "PDU Notification Reject Request"  // 29
+    "PDU Notification Reject Response"  // 30
+    "Send Routing Info for GPRS Request"  // 32
+    "Send Routing Info for GPRS Response"  // 33
+    "Failure Report Request"  // 34
+    "Failure Report Response"  // 35
+    "Note MS GPRS Present Request"  // 36
+    "Note MS GPRS Present Response"  // 37
+    "Identification Request"  // 48
+    "Identification Response"  // 49
+    "SGSN Context Request"  // 50
+    "SGSN Context Response"  // 51
+    "SGSN Context Acknowledge"  // 52
+    "Data Record Transfer Request"  // 240
+    "Data Record Transfer Response"  // 241
+    "G-PDU";  // 255
+
+constexpr CodeLabel kGTP0MsgTypeRows[] = {  // {code, offset, length}
+    {1, 0, 12},
+    {2, 12, 13},
+    {3, 25, 21},
+    {4, 46, 18},
+    {5, 64, 19},
+    {6, 83, 19},
+    {7, 102, 20},
+    {16, 122, 26},
+    {17, 148, 27},
+    {18, 175, 26},
+    {19, 201, 27},
+    {20, 228, 26},
+    {21, 254, 27},
+    {22, 281, 29},
+    {23, 310, 30},
+    {24, 340, 29},
+    {25, 369, 30},
+    {26, 399, 16},
+    {27, 415, 24},
+    {28, 439, 25},
+    {29, 464, 31},
+    {30, 495, 32},
+    {32, 527, 34},
+    {33, 561, 35},
+    {34, 596, 22},
+    {35, 618, 23},
+    {36, 641, 28},
+    {37, 669, 29},
+    {48, 698, 22},
+    {49, 720, 23},
+    {50, 743, 20},
+    {51, 763, 21},
+    {52, 784, 24},
+    {240, 808, 28},
+    {241, 836, 29},
+    {255, 865, 5},
+};
+
+constexpr char kGTP1CauseText[] =
+    "Request IMSI"  // 0
+    "Request IMSI and IMEI"  // 2
+    "No Identity Needed"  // 3
+    "MS Refuses"  // 4
+    "MS Not GPRS Responding"  // 5
+    "Reactivation Requested"  // 6
+    "PDP Address Inactivity Timer Expires"  // 7
+    "Network Failure"  // 8
+    "QoS Parameter Mismatch"  // 9
+    "System Failure"  // 59
+    "Transmit Buffers Becoming Full"  // 60
+    "Receive Buffers Becoming Full"  // 61
+    "Another Node About to Go Down"  // 62
+    "Node About to Go Down"  // 63
+    "Request Accepted"  // 128
+    "New PDP Type - Network Preference"  // 129
+    "New PDP Type - Single Address Bearer Only"  // 130
+    "CDR Decoding Error"  // 177
+    "Non-Existent"  // 192
+    "Invalid Message Format"  // 193
+    "IMSI/IMEI Not Known"  // 194
+    "MS GPRS Detached"  // 195
+    "Version Not Supported"  // 198
+    "No Resources Available"  // 199
+    "Service Not Supported"  // 200
+    "Mandatory IE Incorrect"  // 201
+    "Mandatory IE Missing"  // 202
+    "Optional IE Incorrect"  // 203
+    "Roaming Restriction"  // 205
+    "P-TMSI Signature Mismatch"  // 206
+    "GPRS Connection Suspended"  // 207
+    "Authentication Failure"  // 208
+    "User Authentication Failed"  // 209
+    "Context Not Found"  // 210
+    "All Dynamic PDP Addresses Occupied"  // 211
+    "No Memory Available"  // 212
+    "Relocation Failure"  // 213
+    "Unknown Mandatory Extension Header"  // 214
+    "Semantic Error in TFT Operation"  // 215
+    "Syntactic Error in TFT Operation"  // 216
+    "Semantic Error in Packet Filter(s)"  // 217
+    "Syntactic Error in Packet Filter(s)"  // 218
+    "Missing or Unknown APN"  // 219
+    "Unknown PDP Address or PDP Type"  // 220
+    "PDP Context without TFT Already Activated"  // 221
+    "APN Access Denied"  // 222
+    "APN Restriction Type Incompatibility with Active PDP Contexts"  // 223
+    "MS MBMS Capabilities Insufficient"  // 224
+    "Invalid Correlation-ID"  // 225
+    "MBMS Bearer Context Superseded"  // 226
+    "Bearer Control Mode Violation"  // 227
+    "Collision with Network Initiated Request"  // 228
+    "APN Congestion"  // 229
+    "Bearer Handling Not Supported"  // 230
+    "Target Access Restricted for Subscriber"  // 231
+    "UE Temporarily Unreachable - Power Saving"  // 232
+    "Relocation Failure - NAS Message Redirection"  // 233
+    "Request Related to Possibly Duplicated Packets Already Fulfilled"  // 252
+    "Request Already Fulfilled"  // 253
+    "Sequence Numbers of Released/Cancelled Packets IE Incorrect"  // 254
+    "Request Not Fulfilled";  // 255
+
+constexpr CodeLabel kGTP1CauseRows[] = {  // {code, offset, length}
+    {0, 0, 12},
+    {2, 12, 21},
+    {3, 33, 18},
+    {4, 51, 10},
+    {5, 61, 22},
+    {6, 83, 22},
+    {7, 105, 36},
+    {8, 141, 15},
+    {9, 156, 22},
+    {59, 178, 14},
+    {60, 192, 30},
+    {61, 222, 29},
+    {62, 251, 29},
+    {63, 280, 21},
+    {128, 301, 16},
+    {129, 317, 33},
+    {130, 350, 41},
+    {177, 391, 18},
+    {192, 409, 12},
+    {193, 421, 22},
+    {194, 443, 19},
+    {195, 462, 16},
+    {196, 61, 22},
+    {197, 51, 10},
+    {198, 478, 21},
+    {199, 499, 22},
+    {200, 521, 21},
+    {201, 542, 22},
+    {202, 564, 20},
+    {203, 584, 21},
+    {204, 178, 14},
+    {205, 605, 19},
+    {206, 624, 25},
+    {207, 649, 25},
+    {208, 674, 22},
+    {209, 696, 26},
+    {210, 722, 17},
+    {211, 739, 34},
+    {212, 773, 19},
+    {213, 792, 18},
+    {214, 810, 34},
+    {215, 844, 31},
+    {216, 875, 32},
+    {217, 907, 34},
+    {218, 941, 35},
+    {219, 976, 22},
+    {220, 998, 31},
+    {221, 1029, 41},
+    {222, 1070, 17},
+    {223, 1087, 61},
+    {224, 1148, 33},
+    {225, 1181, 22},
+    {226, 1203, 30},
+    {227, 1233, 29},
+    {228, 1262, 40},
+    {229, 1302, 14},
+    {230, 1316, 29},
+    {231, 1345, 39},
+    {232, 1384, 41},
+    {233, 1425, 44},
+    {252, 1469, 64},
+    {253, 1533, 25},
+    {254, 1558, 59},
+    {255, 1617, 21},
+};
+
+constexpr char kGTP1MsgTypeText[] =
+    "Echo Request"  // 1
+    "Echo Response"  // 2
+    "Version Not Supported"  // 3
+    "Node Alive Request"  // 4
+    "Node Alive Response"  // 5
+    "Redirection Request"  // 6
+    "Redirection Response"  // 7
+    "Create PDP Context Request"  // 16
+    "Create PDP Context Response"  // 17
+    "Update PDP Context Request"  // 18
+    "Update PDP Context Response"  // 19
+    "Delete PDP Context Request"  // 20
+    "Delete PDP Context Response"  // 21
+    "Initiate PDP Context Activation Request"  // 22
+    "Initiate PDP Context Activation Response"  // 23
+    "Error Indication"  // 26
+    "PDU Notification Request"  // 27
+    "PDU Notification Response"  // 28
+    "PDU Notification Reject Request"  // 29
+    "PDU Notification Reject Response"  // 30
+    "Supported Extensions Header Notification"  // 31
+    "Send Routing Info for GPRS Request"  // 32
+    "Send Routing Info for GPRS Response"  // 33
+    "Failure Report Request"  // 34
+    "Failure Report Response"  // 35
+    "Note MS GPRS Present Request"  // 36
+    "Note MS GPRS Present Response"  // 37
+    "Identification Request"  // 48
+    "Identification Response"  // 49
+    "SGSN Context Request"  // 50
+    "SGSN Context Response"  // 51
+    "SGSN Context Acknowledge"  // 52
+    "Forward Relocation Request"  // 53
+    "Forward Relocation Response"  // 54
+    "Forward Relocation Complete"  // 55
+    "Relocation Cancel Request"  // 56
+    "Relocation Cancel Response"  // 57
+    "Forward SRNS Context"  // 58
+    "Forward Relocation Complete Acknowledge"  // 59
+    "Forward SRNS Context Acknowledge"  // 60
+    "UE Registration Query Request"  // 61
+    "UE Registration Query Response"  // 62
+    "RAN Information Relay"  // 70
+    "MBMS Notification Request"  // 96
+    "MBMS Notification Response"  // 97
+    "MBMS Notification Reject Request"  // 98
+    "MBMS Notification Reject Response"  // 99
+    "Create MBMS Context Request"  // 100
+    "Create MBMS Context Response"  // 101
+    "Update MBMS Context Request"  // 102
+    "Update MBMS Context Response"  // 103
+    "Delete MBMS Context Request"  // 104
+    "Delete MBMS Context Response"  // 105
+    "MBMS Registration Request"  // 112
+    "MBMS Registration Response"  // 113
+    "MBMS De-Registration Request"  // 114
+    "MBMS De-Registration Response"  // 115
+    "MBMS Session Start Request"  // 116
+    "MBMS Session Start Response"  // 117
+    "MBMS Session Stop Request"  // 118
+    "MBMS Session Stop Response"  // 119
+    "MBMS Session Update Request"  // 120
+    "MBMS Session Update Response"  // 121
+    "MS Info Change Notification Request"  // 128
+    "MS Info Change Notification Response"  // 129
+    "Data Record Transfer Request"  // 240
+    "Data Record Transfer Response"  // 241
+    "End Marker"  // 254
+    "G-PDU";  // 255
+
+constexpr CodeLabel kGTP1MsgTypeRows[] = {  // {code, offset, length}
+    {1, 0, 12},
+    {2, 12, 13},
+    {3, 25, 21},
+    {4, 46, 18},
+    {5, 64, 19},
+    {6, 83, 19},
+    {7, 102, 20},
+    {16, 122, 26},
+    {17, 148, 27},
+    {18, 175, 26},
+    {19, 201, 27},
+    {20, 228, 26},
+    {21, 254, 27},
+    {22, 281, 39},
+    {23, 320, 40},
+    {26, 360, 16},
+    {27, 376, 24},
+    {28, 400, 25},
+    {29, 425, 31},
+    {30, 456, 32},
+    {31, 488, 40},
+    {32, 528, 34},
+    {33, 562, 35},
+    {34, 597, 22},
+    {35, 619, 23},
+    {36, 642, 28},
+    {37, 670, 29},
+    {48, 699, 22},
+    {49, 721, 23},
+    {50, 744, 20},
+    {51, 764, 21},
+    {52, 785, 24},
+    {53, 809, 26},
+    {54, 835, 27},
+    {55, 862, 27},
+    {56, 889, 25},
+    {57, 914, 26},
+    {58, 940, 20},
+    {59, 960, 39},
+    {60, 999, 32},
+    {61, 1031, 29},
+    {62, 1060, 30},
+    {70, 1090, 21},
+    {96, 1111, 25},
+    {97, 1136, 26},
+    {98, 1162, 32},
+    {99, 1194, 33},
+    {100, 1227, 27},
+    {101, 1254, 28},
+    {102, 1282, 27},
+    {103, 1309, 28},
+    {104, 1337, 27},
+    {105, 1364, 28},
+    {112, 1392, 25},
+    {113, 1417, 26},
+    {114, 1443, 28},
+    {115, 1471, 29},
+    {116, 1500, 26},
+    {117, 1526, 27},
+    {118, 1553, 25},
+    {119, 1578, 26},
+    {120, 1604, 27},
+    {121, 1631, 28},
+    {128, 1659, 35},
+    {129, 1694, 36},
+    {240, 1730, 28},
+    {241, 1758, 29},
+    {254, 1787, 10},
+    {255, 1797, 5},
+};
+
+constexpr char kGTP2CauseText[] =
+    "Request IMSI"  // 0
+    "Request IMEI"  // 1
+    "Local Detach"  // 2
+    "Complete Detach"  // 3
+    "RAT Changed from 3GPP to Non-3GPP"  // 4
+    "ISR Deactivation"  // 5
+    "Error Indication Received from RNC/eNodeB/S4-SGSN"  // 6
+    "IMSI Detach Only"  // 7
+    "Access Changed from Non-3GPP to 3GPP"  // 10
+    "PDN Connection Inactivity Timer Expires"  // 11
+    "PGW Not Responding"  // 12
+    "Network Failure"  // 13
+    "QoS Parameter Mismatch"  // 14
+    "Request Accepted"  // 16
+    "Request Accepted Partially"  // 17
+    "New PDN Type - Network Preference"  // 18
+    "New PDN Type - Single Address Bearer Only"  // 19
+    "System Failure"  // 59
+    "Transmit Buffers Becoming Full"  // 60
+    "Receive Buffers Becoming Full"  // 61
+    "Another Node About to Go Down"  // 62
+    "Node About to Go Down"  // 63
+    "Non-Existent"  // 64
+    "Invalid Message Format"  // 65
+    "Version Not Supported by Next Peer"  // 66
+    "Invalid Length"  // 67
+    "Service Not Supported"  // 68
+    "Mandatory IE Incorrect"  // 69
+    "Mandatory IE Missing"  // 70
+    "No Resources Available"  // 73
+    "Semantic Error in TFT Operation"  // 74
+    "Syntactic Error in TFT Operation"  // 75
+    "Semantic Error in Packet Filter(s)"  // 76
+    "Syntactic Error in Packet Filter(s)"  // 77
+    "Missing or Unknown APN"  // 78
+    "GRE Key Not Found"  // 80
+    "Relocation Failure"  // 81
+    "Denied in RAT"  // 82
+    "Preferred PDN Type Not Supported"  // 83
+    "All Dynamic Addresses Occupied"  // 84
+    "UE Context Without TFT Already Activated"  // 85
+    "Protocol Type Not Supported"  // 86
+    "UE Not Responding"  // 87
+    "UE Refuses"  // 88
+    "Service Denied"  // 89
+    "Unable to Page UE"  // 90
+    "No Memory Available"  // 91
+    "User Authentication Failed"  // 92
+    "APN Access Denied"  // 93
+    "Request Rejected"  // 94
+    "P-TMSI Signature Mismatch"  // 95
+    "IMSI/IMEI Not Known"  // 96
+    "Semantic Error in TAD Operation"  // 97
+    "Syntactic Error in TAD Operation"  // 98
+    "Remote Peer Not Responding"  // 100
+    "Collision with Network Initiated Request"  // 101
+    "Unable to Page UE - Suspension"  // 102
+    "Conditional IE Missing"  // 103
+    "APN Restriction Type Incompatible with Active PDN Connection"  // 104
+    "Invalid Overall Length of Triggered Response Message and Piggybacked Initial Message"  // 105
+    "Data Forwarding Not Supported"  // 106
+    "Invalid Reply from Remote Peer"  // 107
+    "Fallback to GTPv1"  // 108
+    "Invalid Peer"  // 109
+    "Temporarily Rejected - Handover/TAU/RAU Procedure in Progress"  // 110
+    "Modifications Not Limited to S1-U Bearers"  // 111
+    "Request Rejected for PMIPv6 Reason"  // 112
+    "APN Congestion"  // 113
+    "Bearer Handling Not Supported"  // 114
+    "UE Already Re-attached"  // 115
+    "Multiple PDN Connections for Given APN Not Allowed"  // 116
+    "Target Access Restricted for Subscriber"  // 117
+    "MME/SGSN Refuses - VPLMN Policy"  // 119
+    "GTP-C Entity Congestion"  // 120
+    "Late Overlapping Request"  // 121
+    "Timed Out Request"  // 122
+    "UE Temporarily Unreachable - Power Saving"  // 123
+    "Relocation Failure - NAS Message Redirection"  // 124
+    "UE Not Authorised by OCS or External AAA Server"  // 125
+    "Multiple Accesses to a PDN Connection Not Allowed"  // 126
+    "Request Rejected - UE Capability"  // 127
+    "CDR Decoding Error"  // 177
+    "Request Related to Possibly Duplicated Packets Already Fulfilled"  // 252
+    "Request Already Fulfilled"  // 253
+    "Sequence Numbers of Released/Cancelled Packets IE Incorrect"  // 254
+    "Request Not Fulfilled";  // 255
+
+constexpr CodeLabel kGTP2CauseRows[] = {  // {code, offset, length}
+    {0, 0, 12},
+    {1, 12, 12},
+    {2, 24, 12},
+    {3, 36, 15},
+    {4, 51, 33},
+    {5, 84, 16},
+    {6, 100, 49},
+    {7, 149, 16},
+    {10, 165, 36},
+    {11, 201, 39},
+    {12, 240, 18},
+    {13, 258, 15},
+    {14, 273, 22},
+    {16, 295, 16},
+    {17, 311, 26},
+    {18, 337, 33},
+    {19, 370, 41},
+    {59, 411, 14},
+    {60, 425, 30},
+    {61, 455, 29},
+    {62, 484, 29},
+    {63, 513, 21},
+    {64, 534, 12},
+    {65, 546, 22},
+    {66, 568, 34},
+    {67, 602, 14},
+    {68, 616, 21},
+    {69, 637, 22},
+    {70, 659, 20},
+    {72, 411, 14},
+    {73, 679, 22},
+    {74, 701, 31},
+    {75, 732, 32},
+    {76, 764, 34},
+    {77, 798, 35},
+    {78, 833, 22},
+    {80, 855, 17},
+    {81, 872, 18},
+    {82, 890, 13},
+    {83, 903, 32},
+    {84, 935, 30},
+    {85, 965, 40},
+    {86, 1005, 27},
+    {87, 1032, 17},
+    {88, 1049, 10},
+    {89, 1059, 14},
+    {90, 1073, 17},
+    {91, 1090, 19},
+    {92, 1109, 26},
+    {93, 1135, 17},
+    {94, 1152, 16},
+    {95, 1168, 25},
+    {96, 1193, 19},
+    {97, 1212, 31},
+    {98, 1243, 32},
+    {100, 1275, 26},
+    {101, 1301, 40},
+    {102, 1341, 30},
+    {103, 1371, 22},
+    {104, 1393, 60},
+    {105, 1453, 84},
+    {106, 1537, 29},
+    {107, 1566, 30},
+    {108, 1596, 17},
+    {109, 1613, 12},
+    {110, 1625, 61},
+    {111, 1686, 41},
+    {112, 1727, 34},
+    {113, 1761, 14},
+    {114, 1775, 29},
+    {115, 1804, 22},
+    {116, 1826, 50},
+    {117, 1876, 39},
+    {119, 1915, 31},
+    {120, 1946, 23},
+    {121, 1969, 24},
+    {122, 1993, 17},
+    {123, 2010, 41},
+    {124, 2051, 44},
+    {125, 2095, 47},
+    {126, 2142, 49},
+    {127, 2191, 32},
+    {177, 2223, 18},
+    {252, 2241, 64},
+    {253, 2305, 25},
+    {254, 2330, 59},
+    {255, 2389, 21},
+};
+
+constexpr char kGTP2MsgTypeText[] =
+    "Echo Request"  // 1
+    "Echo Response"  // 2
+    "Version Not Supported"  // 3
+    "Create Session Request"  // 32
+    "Create Session Response"  // 33
+    "Modify Bearer Request"  // 34
+    "Modify Bearer Response"  // 35
+    "Delete Session Request"  // 36
+    "Delete Session Response"  // 37
+    "Change Notification Request"  // 38
+    "Change Notification Response"  // 39
+    "Remote UE Report Notifications"  // 40
+    "Remote UE Report Acknowledge"  // 41
+    "Modify Bearer Command"  // 64
+    "Modify Bearer Failure"  // 65
+    "Delete Bearer Command"  // 66
+    "Delete Bearer Failure"  // 67
+    "Bearer Resource Command"  // 68
+    "Bearer Resource Failure"  // 69
+    "Downlink Data Notification Failure"  // 70
+    "Trace Session Activation"  // 71
+    "Trace Session Deactivation"  // 72
+    "Stop Paging Indication"  // 73
+    "Create Bearer Request"  // 95
+    "Create Bearer Response"  // 96
+    "Update Bearer Request"  // 97
+    "Update Bearer Response"  // 98
+    "Delete Bearer Request"  // 99
+    "Delete Bearer Response"  // 100
+    "Delete PDN Connection Set Request"  // 101
+    "Delete PDN Connection Set Response"  // 102
+    "PGW Downlink Triggering Notification"  // 103
+    "PGW Downlink Triggering Acknowledge"  // 104
+    "Identification Request"  // 128
+    "Identification Response"  // 129
+    "Context Request"  // 130
+    "Context Response"  // 131
+    "Context Acknowledge"  // 132
+    "Forward Relocation Request"  // 133
+    "Forward Relocation Response"  // 134
+    "Forward Relocation Complete Notification"  // 135
+    "Forward Relocation Complete Acknowledge"  // 136
+    "Forward Access Context Notification"  // 137
+    "Forward Access Context Acknowledge"  // 138
+    "Relocation Cancel Request"  // 139
+    "Relocation Cancel Response"  // 140
+    "Configuration Transfer Tunnel"  // 141
+    "Detach Notification"  // 149
+    "Detach Acknowledge"  // 150
+    "CS Paging"  // 151
+    "RAN Information Relay"  // 152
+    "Alert MME Notification"  // 153
+    "Alert MME Acknowledge"  // 154
+    "UE Activity Notification"  // 155
+    "UE Activity Acknowledge"  // 156
+    "ISR Status"  // 157
+    "UE Registration Query Request"  // 158
+    "UE Registration Query Response"  // 159
+    "Create Forwarding Tunnel Request"  // 160
+    "Create Forwarding Tunnel Response"  // 161
+    "Suspend Notification"  // 162
+    "Suspend Acknowledge"  // 163
+    "Resume Notification"  // 164
+    "Resume Acknowledge"  // 165
+    "Create Indirect Data Forwarding Tunnel Request"  // 166
+    "Create Indirect Data Forwarding Tunnel Response"  // 167
+    "Delete Indirect Data Forwarding Tunnel Request"  // 168
+    "Delete Indirect Data Forwarding Tunnel Response"  // 169
+    "Release Access Bearers Request"  // 170
+    "Release Access Bearers Response"  // 171
+    "Downlink Data Notification"  // 176
+    "Downlink Data Acknowledge"  // 177
+    "PGW Restart Notification"  // 179
+    "PGW Restart Acknowledge"  // 180
+    "Update PDN Connection Set Request"  // 200
+    "Update PDN Connection Set Response"  // 201
+    "Modify Access Bearers Request"  // 211
+    "Modify Access Bearers Response"  // 212
+    "MBMS Session Start Request"  // 231
+    "MBMS Session Start Response"  // 232
+    "MBMS Session Update Request"  // 233
+    "MBMS Session Update Response"  // 234
+    "MBMS Session Stop Request"  // 235
+    "MBMS Session Stop Response";  // 236
+
+constexpr CodeLabel kGTP2MsgTypeRows[] = {  // {code, offset, length}
+    {1, 0, 12},
+    {2, 12, 13},
+    {3, 25, 21},
+    {32, 46, 22},
+    {33, 68, 23},
+    {34, 91, 21},
+    {35, 112, 22},
+    {36, 134, 22},
+    {37, 156, 23},
+    {38, 179, 27},
+    {39, 206, 28},
+    {40, 234, 30},
+    {41, 264, 28},
+    {64, 292, 21},
+    {65, 313, 21},
+    {66, 334, 21},
+    {67, 355, 21},
+    {68, 376, 23},
+    {69, 399, 23},
+    {70, 422, 34},
+    {71, 456, 24},
+    {72, 480, 26},
+    {73, 506, 22},
+    {95, 528, 21},
+    {96, 549, 22},
+    {97, 571, 21},
+    {98, 592, 22},
+    {99, 614, 21},
+    {100, 635, 22},
+    {101, 657, 33},
+    {102, 690, 34},
+    {103, 724, 36},
+    {104, 760, 35},
+    {128, 795, 22},
+    {129, 817, 23},
+    {130, 840, 15},
+    {131, 855, 16},
+    {132, 871, 19},
+    {133, 890, 26},
+    {134, 916, 27},
+    {135, 943, 40},
+    {136, 983, 39},
+    {137, 1022, 35},
+    {138, 1057, 34},
+    {139, 1091, 25},
+    {140, 1116, 26},
+    {141, 1142, 29},
+    {149, 1171, 19},
+    {150, 1190, 18},
+    {151, 1208, 9},
+    {152, 1217, 21},
+    {153, 1238, 22},
+    {154, 1260, 21},
+    {155, 1281, 24},
+    {156, 1305, 23},
+    {157, 1328, 10},
+    {158, 1338, 29},
+    {159, 1367, 30},
+    {160, 1397, 32},
+    {161, 1429, 33},
+    {162, 1462, 20},
+    {163, 1482, 19},
+    {164, 1501, 19},
+    {165, 1520, 18},
+    {166, 1538, 46},
+    {167, 1584, 47},
+    {168, 1631, 46},
+    {169, 1677, 47},
+    {170, 1724, 30},
+    {171, 1754, 31},
+    {176, 1785, 26},
+    {177, 1811, 25},
+    {179, 1836, 24},
+    {180, 1860, 23},
+    {200, 1883, 33},
+    {201, 1916, 34},
+    {211, 1950, 29},
+    {212, 1979, 30},
+    {231, 2009, 26},
+    {232, 2035, 27},
+    {233, 2062, 27},
+    {234, 2089, 28},
+    {235, 2117, 25},
+    {236, 2142, 26},
+};
+
+constexpr char kGTPProtoTypeText[] =
+    "GTP Prime"  // 0
+    "GTP";  // 1
+
+constexpr CodeLabel kGTPProtoTypeRows[] = {  // {code, offset, length}
+    {0, 0, 9},
+    {1, 9, 3},
+};
+
+constexpr char kRatTypeText[] =
+    "WLAN"  // 0
+    "VIRTUAL"  // 1
+    "UTRAN"  // 1000
+    "GERAN"  // 1001
+    "GAN"  // 1002
+    "HSPA_EVOLUTION"  // 1003
+    "EUTRAN"  // 1004
+    "CDMA2000_1X"  // 2000
+    "HRPD"  // 2001
+    "UMB"  // 2002
+    "EHRPD";  // 2003
+
+constexpr CodeLabel kRatTypeRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 7},
+    {1000, 11, 5},
+    {1001, 16, 5},
+    {1002, 21, 3},
+    {1003, 24, 14},
+    {1004, 38, 6},
+    {2000, 44, 11},
+    {2001, 55, 4},
+    {2002, 59, 3},
+    {2003, 62, 5},
+};
+
+constexpr char kUliTypeText[] =
+    "CGI"  // 0
+    "SAI"  // 1
+    "RAI"  // 2
+    "TAI"  // 128
+    "ECGI"  // 129
+    "TAI and ECGI"  // 130
+    "eNodeB ID"  // 131
+    "TAI and eNodeB ID"  // 132
+    "extended eNodeB ID"  // 133
+    "TAI and extended eNodeB ID"  // 134
+    "NCGI"  // 135
+    "5GS TAI"  // 136
+    "5GS TAI and NCGI"  // 137
+    "NG-RAN Node ID"  // 138
+    "5GS TAI and NG-RAN Node ID";  // 139
+
+constexpr CodeLabel kUliTypeRows[] = {  // {code, offset, length}
+    {0, 0, 3},
+    {1, 3, 3},
+    {2, 6, 3},
+    {128, 9, 3},
+    {129, 12, 4},
+    {130, 16, 12},
+    {131, 28, 9},
+    {132, 37, 17},
+    {133, 54, 18},
+    {134, 72, 26},
+    {135, 98, 4},
+    {136, 102, 7},
+    {137, 109, 16},
+    {138, 125, 14},
+    {139, 139, 26},
+};
+
+}  // namespace
+
+constinit const CodeTable GTP0Cause{kGTP0CauseText, kGTP0CauseRows};
+constinit const CodeTable GTP0MsgType{kGTP0MsgTypeText, kGTP0MsgTypeRows};
+constinit const CodeTable GTP1Cause{kGTP1CauseText, kGTP1CauseRows};
+constinit const CodeTable GTP1MsgType{kGTP1MsgTypeText, kGTP1MsgTypeRows};
+constinit const CodeTable GTP2Cause{kGTP2CauseText, kGTP2CauseRows};
+constinit const CodeTable GTP2MsgType{kGTP2MsgTypeText, kGTP2MsgTypeRows};
+constinit const CodeTable GTPProtoType{kGTPProtoTypeText, kGTPProtoTypeRows};
+constinit const CodeTable RatType{kRatTypeText, kRatTypeRows};
+constinit const CodeTable UliType{kUliTypeText, kUliTypeRows};
 
 }  // namespace ostrel::decoder::enums::gpp3

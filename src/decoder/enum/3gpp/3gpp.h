@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "3gpp" source that field translation reads.
+// Rows: 3GPP TS 09.60, 29.060, 29.274, 29.281, 32.295, 29.212 and 29.061, in this table set's wording.
 
 #include "decoder/enum/enum.h"
 

@@ -4,6 +4,470 @@
 
 namespace ostrel::decoder::enums::itu {
 
-constinit const Detail Mcc{};
+namespace {
+
+constexpr char kMccText[] =
+    "gr" "Greece"  // 202
+    "nl" "Netherlands (Kingdom of the Netherlands)"  // 204
+    "be" "Belgium"  // 206
+    "fr" "France"  // 208
+    "mc" "Monaco"  // 212
+    "ad" "Andorra"  // 213
+    "es" "Spain"  // 214
+    "hu" "Hungary"  // 216
+    "ba" "Bosnia & Herzegov."  // 218
+    "hr" "Croatia"  // 219
+    "rs" "Serbia"  // 220
+    "xk" "Kosovo"  // 221
+    "it" "Italy"  // 222
+    "ro" "Romania"  // 226
+    "ch" "Switzerland"  // 228
+    "cz" "Czech Rep."  // 230
+    "sk" "Slovakia"  // 231
+    "at" "Austria"  // 232
+    "gb" "United Kingdom"  // 234
+    "dk" "Denmark (Kingdom of Denmark)"  // 238
+    "se" "Sweden"  // 240
+    "no" "Norway"  // 242
+    "fi" "Finland"  // 244
+    "lt" "Lithuania"  // 246
+    "lv" "Latvia"  // 247
+    "ee" "Estonia"  // 248
+    "ru" "Russian Federation"  // 250
+    "ua" "Ukraine"  // 255
+    "by" "Belarus"  // 257
+    "md" "Moldova"  // 259
+    "pl" "Poland"  // 260
+    "de" "Germany"  // 262
+    "gi" "Gibraltar (United Kingdom)"  // 266
+    "pt" "Portugal"  // 268
+    "lu" "Luxembourg"  // 270
+    "ie" "Ireland"  // 272
+    "is" "Iceland"  // 274
+    "al" "Albania"  // 276
+    "mt" "Malta"  // 278
+    "cy" "Cyprus"  // 280
+    "ge" "Georgia"  // 282
+    "am" "Armenia"  // 283
+    "bg" "Bulgaria"  // 284
+    "tr" "Turkey"  // 286
+    "fo" "Faroe Islands (Kingdom of Denmark)"  // 288
+    "ge" "Abkhazia"  // 289
+    "gl" "Greenland (Kingdom of Denmark)"  // 290
+    "sm" "San Marino"  // 292
+    "si" "Slovenia"  // 293
+    "mk" "North Macedonia"  // 294
+    "li" "Liechtenstein"  // 295
+    "me" "Montenegro"  // 297
+    "ca" "Canada"  // 302
+    "pm" "Saint Pierre and Miquelon (France)"  // 308
+    "us" "United States"  // 310
+    "pr" "Puerto Rico"  // 330
+    "mx" "Mexico"  // 334
+    "jm" "Jamaica"  // 338
+    "bl" "French Antilles (France)"  // 340
+    "bb" "Barbados"  // 342
+    "ag" "Antigua and Barbuda"  // 344
+    "ky" "Cayman Islands (United Kingdom)"  // 346
+    "vg" "British Virgin Islands (United Kingdom)"  // 348
+    "bm" "Bermuda"  // 350
+    "gd" "Grenada"  // 352
+    "ms" "Montserrat (United Kingdom)"  // 354
+    "kn" "Saint Kitts and Nevis"  // 356
+    "lc" "Saint Lucia"  // 358
+    "vc" "St. Vincent & Gren."  // 360
+    "bq" "Former Netherlands Antilles (Kingdom of the Netherlands)"  // 362
+    "aw" "Aruba (Kingdom of the Netherlands)"  // 363
+    "bs" "Bahamas"  // 364
+    "ai" "Anguilla (United Kingdom)"  // 365
+    "dm" "Dominica"  // 366
+    "cu" "Cuba"  // 368
+    "do" "Dominican Republic"  // 370
+    "ht" "Haiti"  // 372
+    "tt" "Trinidad and Tobago"  // 374
+    "tc" "Turks and Caicos Islands"  // 376
+    "az" "Azerbaijan"  // 400
+    "kz" "Kazakhstan"  // 401
+    "bt" "Bhutan"  // 402
+    "in" "India"  // 404
+    "pk" "Pakistan"  // 410
+    "af" "Afghanistan"  // 412
+    "lk" "Sri Lanka"  // 413
+    "mm" "Myanmar"  // 414
+    "lb" "Lebanon"  // 415
+    "jo" "Jordan"  // 416
+    "sy" "Syria"  // 417
+    "iq" "Iraq"  // 418
+    "kw" "Kuwait"  // 419
+    "sa" "Saudi Arabia"  // 420
+    "ye" "Yemen"  // 421
+    "om" "Oman"  // 422
+    "ae" "United Arab Emirates"  // 424
+    "il" "Israel"  // 425
+    "bh" "Bahrain"  // 426
+    "qa" "Qatar"  // 427
+    "mn" "Mongolia"  // 428
+    "np" "Nepal"  // 429
+    "ir" "Iran"  // 432
+    "uz" "Uzbekistan"  // 434
+    "tj" "Tajikistan"  // 436
+    "kg" "Kyrgyzstan"  // 437
+    "tm" "Turkmenistan"  // 438
+    "jp" "Japan"  // 440
+    "kr" "South Korea"  // 450
+    "vn" "Vietnam"  // 452
+    "hk" "Hongkong, China"  // 454
+    "mo" "Macau (People's Republic of China)"  // 455
+    "kh" "Cambodia"  // 456
+    "la" "Laos P.D.R."  // 457
+    "cn" "China"  // 460
+    "tw" "Taiwan"  // 466
+    "kp" "North Korea"  // 467
+    "bd" "Bangladesh"  // 470
+    "mv" "Maldives"  // 472
+    "my" "Malaysia"  // 502
+    "au" "Australia"  // 505
+    "id" "Indonesia"  // 510
+    "tl" "East Timor"  // 514
+    "ph" "Philippines"  // 515
+    "th" "Thailand"  // 520
+    "sg" "Singapore"  // 525
+    "bn" "Brunei"  // 528
+    "nz" "New Zealand"  // 530
+    "nr" "Nauru"  // 536
+    "pg" "Papua New Guinea"  // 537
+    "to" "Tonga"  // 539
+    "sb" "Solomon Islands"  // 540
+    "vu" "Vanuatu"  // 541
+    "fj" "Fiji"  // 542
+    "wf" "Wallis and Futuna"  // 543
+    "as" "American Samoa (United States of America)"  // 544
+    "ki" "Kiribati"  // 545
+    "nc" "New Caledonia (France)"  // 546
+    "pf" "French Polynesia (France)"  // 547
+    "ck" "Cook Islands (Pacific Ocean)"  // 548
+    "ws" "Samoa"  // 549
+    "fm" "Federated States of Micronesia"  // 550
+    "pw" "Palau"  // 552
+    "tv" "Tuvalu"  // 553
+    "tk" "Tokelau"  // 554
+    "nu" "Niue"  // 555
+    "eg" "Egypt"  // 602
+    "dz" "Algeria"  // 603
+    "ma" "Morocco"  // 604
+    "tn" "Tunisia"  // 605
+    "ly" "Libya"  // 606
+    "gm" "Gambia"  // 607
+    "sn" "Senegal"  // 608
+    "mr" "Mauritania"  // 609
+    "ml" "Mali"  // 610
+    "gn" "Guinea"  // 611
+    "ci" "Ivory Coast"  // 612
+    "bf" "Burkina Faso"  // 613
+    "ne" "Niger"  // 614
+    "tg" "Togo"  // 615
+    "bj" "Benin"  // 616
+    "mu" "Mauritius"  // 617
+    "lr" "Liberia"  // 618
+    "sl" "Sierra Leone"  // 619
+    "gh" "Ghana"  // 620
+    "ng" "Nigeria"  // 621
+    "td" "Chad"  // 622
+    "cf" "Central African Republic"  // 623
+    "cm" "Cameroon"  // 624
+    "cv" "Cape Verde"  // 625
+    "st" "São Tomé and Príncipe"  // 626
+    "gq" "Equatorial Guinea"  // 627
+    "ga" "Gabon"  // 628
+    "cg" "Congo"  // 629
+    "cd" "Democratic Republic of the Congo"  // 630
+    "ao" "Angola"  // 631
+    "gw" "Guinea-Bissau"  // 632
+    "sc" "Seychelles"  // 633
+    "sd" "Sudan"  // 634
+    "rw" "Rwanda"  // 635
+    "et" "Ethiopia"  // 636
+    "so" "Somalia"  // 637
+    "dj" "Djibouti"  // 638
+    "ke" "Kenya"  // 639
+    "tz" "Tanzania"  // 640
+    "ug" "Uganda"  // 641
+    "bi" "Burundi"  // 642
+    "mz" "Mozambique"  // 643
+    "zm" "Zambia"  // 645
+    "mg" "Madagascar"  // 646
+    "yt" "French Departments and Territories in the Indian Ocean (France)"  // 647
+    "zw" "Zimbabwe"  // 648
+    "na" "Namibia"  // 649
+    "mw" "Malawi"  // 650
+    "ls" "Lesotho"  // 651
+    "bw" "Botswana"  // 652
+    "sz" "Eswatini"  // 653
+    "km" "Comoros"  // 654
+    "za" "South Africa"  // 655
+    "er" "Eritrea"  // 657
+    "sh" "Saint Helena, Ascension and Tristan da Cunha"  // 658
+    "ss" "South Sudan"  // 659
+    "bz" "Belize"  // 702
+    "gt" "Guatemala"  // 704
+    "sv" "El Salvador"  // 706
+    "hn" "Honduras"  // 708
+    "ni" "Nicaragua"  // 710
+    "cr" "Costa Rica"  // 712
+    "pa" "Panama"  // 714
+    "pe" "Peru"  // 716
+    "ar" "Argentina"  // 722
+    "br" "Brazil"  // 724
+    "cl" "Chile"  // 730
+    "co" "Colombia"  // 732
+    "ve" "Venezuela"  // 734
+    "bo" "Bolivia"  // 736
+    "gy" "Guyana"  // 738
+    "ec" "Ecuador"  // 740
+    "gf" "French Guiana (France)"  // 742
+    "py" "Paraguay"  // 744
+    "sr" "Suriname"  // 746
+    "uy" "Uruguay"  // 748
+    "fk" "Falkland Islands (Malvinas)"  // 750
+    "n/a" "International Networks";  // 901
+
+constexpr DetailRow kMccRows[] = {  // {code, offset, label_length, detail_length}
+    {202, 0, 2, 6},
+    {204, 8, 2, 40},
+    {206, 50, 2, 7},
+    {208, 59, 2, 6},
+    {212, 67, 2, 6},
+    {213, 75, 2, 7},
+    {214, 84, 2, 5},
+    {216, 91, 2, 7},
+    {218, 100, 2, 18},
+    {219, 120, 2, 7},
+    {220, 129, 2, 6},
+    {221, 137, 2, 6},
+    {222, 145, 2, 5},
+    {226, 152, 2, 7},
+    {228, 161, 2, 11},
+    {230, 174, 2, 10},
+    {231, 186, 2, 8},
+    {232, 196, 2, 7},
+    {234, 205, 2, 14},
+    {235, 205, 2, 14},
+    {238, 221, 2, 28},
+    {240, 251, 2, 6},
+    {242, 259, 2, 6},
+    {244, 267, 2, 7},
+    {246, 276, 2, 9},
+    {247, 287, 2, 6},
+    {248, 295, 2, 7},
+    {250, 304, 2, 18},
+    {255, 324, 2, 7},
+    {257, 333, 2, 7},
+    {259, 342, 2, 7},
+    {260, 351, 2, 6},
+    {262, 359, 2, 7},
+    {266, 368, 2, 26},
+    {268, 396, 2, 8},
+    {270, 406, 2, 10},
+    {272, 418, 2, 7},
+    {274, 427, 2, 7},
+    {276, 436, 2, 7},
+    {278, 445, 2, 5},
+    {280, 452, 2, 6},
+    {282, 460, 2, 7},
+    {283, 469, 2, 7},
+    {284, 478, 2, 8},
+    {286, 488, 2, 6},
+    {288, 496, 2, 34},
+    {289, 532, 2, 8},
+    {290, 542, 2, 30},
+    {292, 574, 2, 10},
+    {293, 586, 2, 8},
+    {294, 596, 2, 15},
+    {295, 613, 2, 13},
+    {297, 628, 2, 10},
+    {302, 640, 2, 6},
+    {308, 648, 2, 34},
+    {310, 684, 2, 13},
+    {311, 684, 2, 13},
+    {312, 684, 2, 13},
+    {313, 684, 2, 13},
+    {314, 684, 2, 13},
+    {315, 684, 2, 13},
+    {316, 684, 2, 13},
+    {330, 699, 2, 11},
+    {334, 712, 2, 6},
+    {338, 720, 2, 7},
+    {340, 729, 2, 24},
+    {342, 755, 2, 8},
+    {344, 765, 2, 19},
+    {346, 786, 2, 31},
+    {348, 819, 2, 39},
+    {350, 860, 2, 7},
+    {352, 869, 2, 7},
+    {354, 878, 2, 27},
+    {356, 907, 2, 21},
+    {358, 930, 2, 11},
+    {360, 943, 2, 19},
+    {362, 964, 2, 56},
+    {363, 1022, 2, 34},
+    {364, 1058, 2, 7},
+    {365, 1067, 2, 25},
+    {366, 1094, 2, 8},
+    {368, 1104, 2, 4},
+    {370, 1110, 2, 18},
+    {372, 1130, 2, 5},
+    {374, 1137, 2, 19},
+    {376, 1158, 2, 24},
+    {400, 1184, 2, 10},
+    {401, 1196, 2, 10},
+    {402, 1208, 2, 6},
+    {404, 1216, 2, 5},
+    {405, 1216, 2, 5},
+    {410, 1223, 2, 8},
+    {412, 1233, 2, 11},
+    {413, 1246, 2, 9},
+    {414, 1257, 2, 7},
+    {415, 1266, 2, 7},
+    {416, 1275, 2, 6},
+    {417, 1283, 2, 5},
+    {418, 1290, 2, 4},
+    {419, 1296, 2, 6},
+    {420, 1304, 2, 12},
+    {421, 1318, 2, 5},
+    {422, 1325, 2, 4},
+    {424, 1331, 2, 20},
+    {425, 1353, 2, 6},
+    {426, 1361, 2, 7},
+    {427, 1370, 2, 5},
+    {428, 1377, 2, 8},
+    {429, 1387, 2, 5},
+    {432, 1394, 2, 4},
+    {434, 1400, 2, 10},
+    {436, 1412, 2, 10},
+    {437, 1424, 2, 10},
+    {438, 1436, 2, 12},
+    {440, 1450, 2, 5},
+    {441, 1450, 2, 5},
+    {450, 1457, 2, 11},
+    {452, 1470, 2, 7},
+    {454, 1479, 2, 15},
+    {455, 1496, 2, 34},
+    {456, 1532, 2, 8},
+    {457, 1542, 2, 11},
+    {460, 1555, 2, 5},
+    {466, 1562, 2, 6},
+    {467, 1570, 2, 11},
+    {470, 1583, 2, 10},
+    {472, 1595, 2, 8},
+    {502, 1605, 2, 8},
+    {505, 1615, 2, 9},
+    {510, 1626, 2, 9},
+    {514, 1637, 2, 10},
+    {515, 1649, 2, 11},
+    {520, 1662, 2, 8},
+    {525, 1672, 2, 9},
+    {528, 1683, 2, 6},
+    {530, 1691, 2, 11},
+    {536, 1704, 2, 5},
+    {537, 1711, 2, 16},
+    {539, 1729, 2, 5},
+    {540, 1736, 2, 15},
+    {541, 1753, 2, 7},
+    {542, 1762, 2, 4},
+    {543, 1768, 2, 17},
+    {544, 1787, 2, 41},
+    {545, 1830, 2, 8},
+    {546, 1840, 2, 22},
+    {547, 1864, 2, 25},
+    {548, 1891, 2, 28},
+    {549, 1921, 2, 5},
+    {550, 1928, 2, 30},
+    {552, 1960, 2, 5},
+    {553, 1967, 2, 6},
+    {554, 1975, 2, 7},
+    {555, 1984, 2, 4},
+    {602, 1990, 2, 5},
+    {603, 1997, 2, 7},
+    {604, 2006, 2, 7},
+    {605, 2015, 2, 7},
+    {606, 2024, 2, 5},
+    {607, 2031, 2, 6},
+    {608, 2039, 2, 7},
+    {609, 2048, 2, 10},
+    {610, 2060, 2, 4},
+    {611, 2066, 2, 6},
+    {612, 2074, 2, 11},
+    {613, 2087, 2, 12},
+    {614, 2101, 2, 5},
+    {615, 2108, 2, 4},
+    {616, 2114, 2, 5},
+    {617, 2121, 2, 9},
+    {618, 2132, 2, 7},
+    {619, 2141, 2, 12},
+    {620, 2155, 2, 5},
+    {621, 2162, 2, 7},
+    {622, 2171, 2, 4},
+    {623, 2177, 2, 24},
+    {624, 2203, 2, 8},
+    {625, 2213, 2, 10},
+    {626, 2225, 2, 24},
+    {627, 2251, 2, 17},
+    {628, 2270, 2, 5},
+    {629, 2277, 2, 5},
+    {630, 2284, 2, 32},
+    {631, 2318, 2, 6},
+    {632, 2326, 2, 13},
+    {633, 2341, 2, 10},
+    {634, 2353, 2, 5},
+    {635, 2360, 2, 6},
+    {636, 2368, 2, 8},
+    {637, 2378, 2, 7},
+    {638, 2387, 2, 8},
+    {639, 2397, 2, 5},
+    {640, 2404, 2, 8},
+    {641, 2414, 2, 6},
+    {642, 2422, 2, 7},
+    {643, 2431, 2, 10},
+    {645, 2443, 2, 6},
+    {646, 2451, 2, 10},
+    {647, 2463, 2, 63},
+    {648, 2528, 2, 8},
+    {649, 2538, 2, 7},
+    {650, 2547, 2, 6},
+    {651, 2555, 2, 7},
+    {652, 2564, 2, 8},
+    {653, 2574, 2, 8},
+    {654, 2584, 2, 7},
+    {655, 2593, 2, 12},
+    {657, 2607, 2, 7},
+    {658, 2616, 2, 44},
+    {659, 2662, 2, 11},
+    {702, 2675, 2, 6},
+    {704, 2683, 2, 9},
+    {706, 2694, 2, 11},
+    {708, 2707, 2, 8},
+    {710, 2717, 2, 9},
+    {712, 2728, 2, 10},
+    {714, 2740, 2, 6},
+    {716, 2748, 2, 4},
+    {722, 2754, 2, 9},
+    {724, 2765, 2, 6},
+    {730, 2773, 2, 5},
+    {732, 2780, 2, 8},
+    {734, 2790, 2, 9},
+    {736, 2801, 2, 7},
+    {738, 2810, 2, 6},
+    {740, 2818, 2, 7},
+    {742, 2827, 2, 22},
+    {744, 2851, 2, 8},
+    {746, 2861, 2, 8},
+    {748, 2871, 2, 7},
+    {750, 2880, 2, 27},
+    {901, 2909, 3, 22},
+};
+
+}  // namespace
+
+constinit const Detail Mcc{kMccText, kMccRows};
 
 }  // namespace ostrel::decoder::enums::itu

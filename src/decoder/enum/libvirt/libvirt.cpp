@@ -4,6 +4,33 @@
 
 namespace ostrel::decoder::enums::libvirt {
 
-constinit const CodeTable DomainState{};
+namespace {
+
+constexpr char kDomainStateText[] =
+    "None"  // 0
+    "Running"  // 1
+    "Blocked"  // 2
+    "Paused"  // 3
+    "Shut Down"  // 4
+    "Shut Off"  // 5
+    "Crashed"  // 6
+    "Suspended"  // 7
+    "Last";  // 8
+
+constexpr CodeLabel kDomainStateRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 7},
+    {2, 11, 7},
+    {3, 18, 6},
+    {4, 24, 9},
+    {5, 33, 8},
+    {6, 41, 7},
+    {7, 48, 9},
+    {8, 57, 4},
+};
+
+}  // namespace
+
+constinit const CodeTable DomainState{kDomainStateText, kDomainStateRows};
 
 }  // namespace ostrel::decoder::enums::libvirt

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "libvirt" source that field translation reads.
+// Rows: the libvirt domain states (virDomainState).
 
 #include "decoder/enum/enum.h"
 

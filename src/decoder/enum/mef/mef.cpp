@@ -4,6 +4,21 @@
 
 namespace ostrel::decoder::enums::mef {
 
-constinit const CodeTable EvcServiceType{};
+namespace {
+
+constexpr char kEvcServiceTypeText[] =
+    "Point-to-Point"  // 1
+    "Multipoint-to-Multipoint"  // 2
+    "Rooted-Multipoint";  // 3
+
+constexpr CodeLabel kEvcServiceTypeRows[] = {  // {code, offset, length}
+    {1, 0, 14},
+    {2, 14, 24},
+    {3, 38, 17},
+};
+
+}  // namespace
+
+constinit const CodeTable EvcServiceType{kEvcServiceTypeText, kEvcServiceTypeRows};
 
 }  // namespace ostrel::decoder::enums::mef

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "mef" source that field translation reads.
+// Rows: the EVC service types of MEF 10.1.
 
 #include "decoder/enum/enum.h"
 

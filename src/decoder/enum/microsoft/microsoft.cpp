@@ -4,12 +4,409 @@
 
 namespace ostrel::decoder::enums::microsoft {
 
-constinit const CodeTable ExchEncrypt{};
-constinit const CodeTable Smb2Cmd{};
-constinit const CodeTable SmbCmd{};
-constinit const CodeTable SmbResourceType{};
-constinit const CodeTable TdsPacketType{};
-constinit const CodeTable TdsRespType{};
-constinit const CodeTable TdsTransactReqType{};
+namespace {
+
+constexpr char kExchEncryptText[] =
+    "Not Encrypted"  // 0
+    "Signed"  // 1
+    "Encrypted";  // 2
+
+constexpr CodeLabel kExchEncryptRows[] = {  // {code, offset, length}
+    {0, 0, 13},
+    {1, 13, 6},
+    {2, 19, 9},
+};
+
+constexpr char kSmb2CmdText[] =
+    "NEGOTIATE_PROTOCOL"  // 0
+    "SESSION_SETUP"  // 1
+    "SESSION_LOGOFF"  // 2
+    "TREE_CONNECT"  // 3
+    "TREE_DISCONNECT"  // 4
+    "CREATE"  // 5
+    "CLOSE"  // 6
+    "FLUSH"  // 7
+    "READ"  // 8
+    "WRITE"  // 9
+    "LOCK"  // 10
+    "IOCTL"  // 11
+    "CANCEL"  // 12
+    "KEEPALIVE"  // 13
+    "FIND"  // 14
+    "NOTIFY"  // 15
+    "GETINFO"  // 16
+    "SETINFO"  // 17
+    "BREAK";  // 18
+
+constexpr CodeLabel kSmb2CmdRows[] = {  // {code, offset, length}
+    {0, 0, 18},
+    {1, 18, 13},
+    {2, 31, 14},
+    {3, 45, 12},
+    {4, 57, 15},
+    {5, 72, 6},
+    {6, 78, 5},
+    {7, 83, 5},
+    {8, 88, 4},
+    {9, 92, 5},
+    {10, 97, 4},
+    {11, 101, 5},
+    {12, 106, 6},
+    {13, 112, 9},
+    {14, 121, 4},
+    {15, 125, 6},
+    {16, 131, 7},
+    {17, 138, 7},
+    {18, 145, 5},
+};
+
+constexpr char kSmbCmdText[] =
+    "CREATE_DIRECTORY"  // 0
+    "DELETE_DIRECTORY"  // 1
+    "OPEN"  // 2
+    "CREATE"  // 3
+    "CLOSE"  // 4
+    "FLUSH"  // 5
+    "DELETE"  // 6
+    "RENAME"  // 7
+    "QUERY_INFORMATION"  // 8
+    "SET_INFORMATION"  // 9
+    "READ"  // 10
+    "WRITE"  // 11
+    "LOCK_BYTE_RANGE"  // 12
+    "UNLOCK_BYTE_RANGE"  // 13
+    "CREATE_TEMPORARY"  // 14
+    "CREATE_NEW"  // 15
+    "CHECK_DIRECTORY"  // 16
+    "PROCESS_EXIT"  // 17
+    "SEEK"  // 18
+    "LOCK_AND_READ"  // 19
+    "WRITE_AND_UNLOCK"  // 20
+    "READ_RAW"  // 26
+    "READ_MPX"  // 27
+    "READ_MPX_SECONDARY"  // 28
+    "WRITE_RAW"  // 29
+    "WRITE_MPX"  // 30
+    "WRITE_MPX_SECONDARY"  // 31
+    "WRITE_COMPLETE"  // 32
+    "QUERY_SERVER"  // 33
+    "SET_INFORMATION2"  // 34
+    "QUERY_INFORMATION2"  // 35
+    "LOCKING_ANDX"  // 36
+    "TRANSACTION"  // 37
+    "TRANSACTION_SECONDARY"  // 38
+    "IOCTL"  // 39
+    "IOCTL_SECONDARY"  // 40
+    "COPY"  // 41
+    "MOVE"  // 42
+    "ECHO"  // 43
+    "WRITE_AND_CLOSE"  // 44
+    "OPEN_ANDX"  // 45
+    "READ_ANDX"  // 46
+    "WRITE_ANDX"  // 47
+    "NEW_FILE_SIZE"  // 48
+    "CLOSE_AND_TREE_DISC"  // 49
+    "TRANSACTION2"  // 50
+    "TRANSACTION2_SECONDARY"  // 51
+    "FIND_CLOSE2"  // 52
+    "FIND_NOTIFY_CLOSE"  // 53
+    "TREE_CONNECT"  // 112
+    "TREE_DISCONNECT"  // 113
+    "NEGOTIATE"  // 114
+    "SESSION_SETUP_ANDX"  // 115
+    "LOGOFF_ANDX"  // 116
+    "TREE_CONNECT_ANDX"  // 117
+    "SMB_COM_SECURITY_PACKAGE_ANDX"  // 126
+    "QUERY_INFORMATION_DISK"  // 128
+    "SEARCH"  // 129
+    "FIND"  // 130
+    "FIND_UNIQUE"  // 131
+    "FIND_CLOSE"  // 132
+    "NT_TRANSACT"  // 160
+    "NT_TRANSACT_SECONDARY"  // 161
+    "NT_CREATE_ANDX"  // 162
+    "NT_CANCEL"  // 164
+    "NT_RENAME"  // 165
+    "OPEN_PRINT_FILE"  // 192
+    "WRITE_PRINT_FILE"  // 193
+    "CLOSE_PRINT_FILE"  // 194
+    "GET_PRINT_QUEUE"  // 195
+    "READ_BULK"  // 216
+    "WRITE_BULK"  // 217
+    "WRITE_BULK_DATA"  // 218
+    "INVALID"  // 254
+    "NO_ANDX_COMMAND";  // 255
+
+constexpr CodeLabel kSmbCmdRows[] = {  // {code, offset, length}
+    {0, 0, 16},
+    {1, 16, 16},
+    {2, 32, 4},
+    {3, 36, 6},
+    {4, 42, 5},
+    {5, 47, 5},
+    {6, 52, 6},
+    {7, 58, 6},
+    {8, 64, 17},
+    {9, 81, 15},
+    {10, 96, 4},
+    {11, 100, 5},
+    {12, 105, 15},
+    {13, 120, 17},
+    {14, 137, 16},
+    {15, 153, 10},
+    {16, 163, 15},
+    {17, 178, 12},
+    {18, 190, 4},
+    {19, 194, 13},
+    {20, 207, 16},
+    {26, 223, 8},
+    {27, 231, 8},
+    {28, 239, 18},
+    {29, 257, 9},
+    {30, 266, 9},
+    {31, 275, 19},
+    {32, 294, 14},
+    {33, 308, 12},
+    {34, 320, 16},
+    {35, 336, 18},
+    {36, 354, 12},
+    {37, 366, 11},
+    {38, 377, 21},
+    {39, 398, 5},
+    {40, 403, 15},
+    {41, 418, 4},
+    {42, 422, 4},
+    {43, 426, 4},
+    {44, 430, 15},
+    {45, 445, 9},
+    {46, 454, 9},
+    {47, 463, 10},
+    {48, 473, 13},
+    {49, 486, 19},
+    {50, 505, 12},
+    {51, 517, 22},
+    {52, 539, 11},
+    {53, 550, 17},
+    {112, 567, 12},
+    {113, 579, 15},
+    {114, 594, 9},
+    {115, 603, 18},
+    {116, 621, 11},
+    {117, 632, 17},
+    {126, 649, 29},
+    {128, 678, 22},
+    {129, 700, 6},
+    {130, 706, 4},
+    {131, 710, 11},
+    {132, 721, 10},
+    {160, 731, 11},
+    {161, 742, 21},
+    {162, 763, 14},
+    {164, 777, 9},
+    {165, 786, 9},
+    {192, 795, 15},
+    {193, 810, 16},
+    {194, 826, 16},
+    {195, 842, 15},
+    {216, 857, 9},
+    {217, 866, 10},
+    {218, 876, 15},
+    {254, 891, 7},
+    {255, 898, 15},
+};
+
+constexpr char kSmbResourceTypeText[] =
+    "Disk"  // 0
+    "Byte Mode Named Pipe"  // 1
+    "Message Mode Named Pipe"  // 2
+    "Printer Device"  // 3
+    "Character Mode Device"  // 4
+    "Unknown";  // 65535
+
+constexpr CodeLabel kSmbResourceTypeRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 20},
+    {2, 24, 23},
+    {3, 47, 14},
+    {4, 61, 21},
+    {65535, 82, 7},
+};
+
+constexpr char kTdsPacketTypeText[] =
+    "QUERY"  // 1
+    "LOGIN"  // 2
+    "RPC"  // 3
+    "RESP"  // 4
+    "RAW"  // 5
+    "ATTENTION"  // 6
+    "BULK_DATA"  // 7
+    "OPEN_CHN"  // 8
+    "CLOSE_CHN"  // 9
+    "RESP_ERROR"  // 10
+    "LOG_CHN_ACK"  // 11
+    "ECHO"  // 12
+    "LOGOUT_CHN"  // 13
+    "TRANS_MGR"  // 14
+    "SSPI"  // 17
+    "PRELOGIN"  // 18
+    "INVALID"  // 19
+    "TLS"  // 23
+    "SMP";  // 83
+
+constexpr CodeLabel kTdsPacketTypeRows[] = {  // {code, offset, length}
+    {1, 0, 5},
+    {2, 5, 5},
+    {3, 10, 3},
+    {4, 13, 4},
+    {5, 17, 3},
+    {6, 20, 9},
+    {7, 29, 9},
+    {8, 38, 8},
+    {9, 46, 9},
+    {10, 55, 10},
+    {11, 65, 11},
+    {12, 76, 4},
+    {13, 80, 10},
+    {14, 90, 9},
+    {15, 0, 5},
+    {16, 5, 5},
+    {17, 99, 4},
+    {18, 103, 8},
+    {19, 111, 7},
+    {23, 118, 3},
+    {83, 121, 3},
+};
+
+constexpr char kTdsRespTypeText[] =
+    "TVPROW"  // 1
+    "PARAMFMT2"  // 32
+    "LANG"  // 33
+    "ORDERBY2"  // 34
+    "CURDECLARE2"  // 35
+    "ROWFMT2"  // 97
+    "MSG"  // 101
+    "LOGOUT"  // 113
+    "OFFSET"  // 120
+    "RET_STAT"  // 121
+    "PROCID"  // 124
+    "CURCLOSE"  // 128
+    "COL_METADATA"  // 129
+    "CURFETCH"  // 130
+    "CURINFO"  // 131
+    "CUROPEN"  // 132
+    "CURDECLARE"  // 134
+    "ALTMETADATA"  // 136
+    "COL_NAME"  // 160
+    "COLFMT"  // 161
+    "DYNAMIC2"  // 163
+    "TABNAME"  // 164
+    "COL_INFO"  // 165
+    "OPTIONCMD"  // 166
+    "COMPUTE_NAMES"  // 167
+    "COMPUTE_RESULT"  // 168
+    "ORDER"  // 169
+    "ERR"  // 170
+    "INFO"  // 171
+    "RETURNVAL"  // 172
+    "LOGIN_ACK"  // 173
+    "FEATUREEXTACK"  // 174
+    "KEY"  // 202
+    "ROW"  // 209
+    "NBCROW"  // 210
+    "ALTROW"  // 211
+    "TDS5_PARAMS"  // 215
+    "CAPABILITY"  // 226
+    "ENVCHG"  // 227
+    "SESSIONSTATE"  // 228
+    "TDS5_EED"  // 229
+    "DBRPC"  // 230
+    "TDS5_DYNAMIC"  // 231
+    "TDS5_PARAMFMT"  // 236
+    "AUTH"  // 237
+    "ROWFMT"  // 238
+    "DONE"  // 253
+    "DONEPROC"  // 254
+    "DONEINPROC";  // 255
+
+constexpr CodeLabel kTdsRespTypeRows[] = {  // {code, offset, length}
+    {1, 0, 6},
+    {32, 6, 9},
+    {33, 15, 4},
+    {34, 19, 8},
+    {35, 27, 11},
+    {97, 38, 7},
+    {101, 45, 3},
+    {113, 48, 6},
+    {120, 54, 6},
+    {121, 60, 8},
+    {124, 68, 6},
+    {128, 74, 8},
+    {129, 82, 12},
+    {130, 94, 8},
+    {131, 102, 7},
+    {132, 109, 7},
+    {134, 116, 10},
+    {136, 126, 11},
+    {160, 137, 8},
+    {161, 145, 6},
+    {163, 151, 8},
+    {164, 159, 7},
+    {165, 166, 8},
+    {166, 174, 9},
+    {167, 183, 13},
+    {168, 196, 14},
+    {169, 210, 5},
+    {170, 215, 3},
+    {171, 218, 4},
+    {172, 222, 9},
+    {173, 231, 9},
+    {174, 240, 13},
+    {202, 253, 3},
+    {209, 256, 3},
+    {210, 259, 6},
+    {211, 265, 6},
+    {215, 271, 11},
+    {226, 282, 10},
+    {227, 292, 6},
+    {228, 298, 12},
+    {229, 310, 8},
+    {230, 318, 5},
+    {231, 323, 12},
+    {236, 335, 13},
+    {237, 348, 4},
+    {238, 352, 6},
+    {253, 358, 4},
+    {254, 362, 8},
+    {255, 370, 10},
+};
+
+constexpr char kTdsTransactReqTypeText[] =
+    "GET_DTC_ADDRESS"  // 0
+    "PROPAGATE"  // 1
+    "BEGIN"  // 5
+    "PROMOTE"  // 6
+    "COMMIT"  // 7
+    "ROLLBACK"  // 8
+    "SAVE";  // 9
+
+constexpr CodeLabel kTdsTransactReqTypeRows[] = {  // {code, offset, length}
+    {0, 0, 15},
+    {1, 15, 9},
+    {5, 24, 5},
+    {6, 29, 7},
+    {7, 36, 6},
+    {8, 42, 8},
+    {9, 50, 4},
+};
+
+}  // namespace
+
+constinit const CodeTable ExchEncrypt{kExchEncryptText, kExchEncryptRows};
+constinit const CodeTable Smb2Cmd{kSmb2CmdText, kSmb2CmdRows};
+constinit const CodeTable SmbCmd{kSmbCmdText, kSmbCmdRows};
+constinit const CodeTable SmbResourceType{kSmbResourceTypeText, kSmbResourceTypeRows};
+constinit const CodeTable TdsPacketType{kTdsPacketTypeText, kTdsPacketTypeRows};
+constinit const CodeTable TdsRespType{kTdsRespTypeText, kTdsRespTypeRows};
+constinit const CodeTable TdsTransactReqType{kTdsTransactReqTypeText, kTdsTransactReqTypeRows};
 
 }  // namespace ostrel::decoder::enums::microsoft

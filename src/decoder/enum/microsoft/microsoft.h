@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "microsoft" source that field translation reads.
+// Rows: [MS-CIFS], [MS-SMB2] and [MS-TDS], in this table set's wording; Exchange states as its records give them.
 
 #include "decoder/enum/enum.h"
 

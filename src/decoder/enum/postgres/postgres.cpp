@@ -4,6 +4,531 @@
 
 namespace ostrel::decoder::enums::postgres {
 
-constinit const TextTable ErrorCode{};
+namespace {
+
+constexpr char kErrorCodeText[] =
+    "00000" "successful_completion"
+    "01000" "warning"
+    "01003" "null_value_eliminated_in_set_function"
+    "01004" "string_data_right_truncation"
+    "01006" "privilege_not_revoked"
+    "01007" "privilege_not_granted"
+    "01008" "implicit_zero_bit_padding"
+    "0100C" "dynamic_result_sets_returned"
+    "01P01" "deprecated_feature"
+    "02000" "no_data"
+    "02001" "no_additional_dynamic_result_sets_returned"
+    "03000" "sql_statement_not_yet_complete"
+    "08000" "connection_exception"
+    "08001" "sqlclient_unable_to_establish_sqlconnection"
+    "08003" "connection_does_not_exist"
+    "08004" "sqlserver_rejected_establishment_of_sqlconnection"
+    "08006" "connection_failure"
+    "08007" "transaction_resolution_unknown"
+    "08P01" "protocol_violation"
+    "09000" "triggered_action_exception"
+    "0A000" "feature_not_supported"
+    "0B000" "invalid_transaction_initiation"
+    "0F000" "locator_exception"
+    "0F001" "invalid_locator_specification"
+    "0L000" "invalid_grantor"
+    "0LP01" "invalid_grant_operation"
+    "0P000" "invalid_role_specification"
+    "0Z000" "diagnostics_exception"
+    "0Z002" "stacked_diagnostics_accessed_without_active_handler"
+    "20000" "case_not_found"
+    "21000" "cardinality_violation"
+    "22000" "data_exception"
+    "22001" "string_data_right_truncation"
+    "22002" "null_value_no_indicator_parameter"
+    "22003" "numeric_value_out_of_range"
+    "22004" "null_value_not_allowed"
+    "22005" "error_in_assignment"
+    "22007" "invalid_datetime_format"
+    "22008" "datetime_field_overflow"
+    "22009" "invalid_time_zone_displacement_value"
+    "2200B" "escape_character_conflict"
+    "2200C" "invalid_use_of_escape_character"
+    "2200D" "invalid_escape_octet"
+    "2200F" "zero_length_character_string"
+    "2200G" "most_specific_type_mismatch"
+    "2200H" "sequence_generator_limit_exceeded"
+    "2200L" "not_an_xml_document"
+    "2200M" "invalid_xml_document"
+    "2200N" "invalid_xml_content"
+    "2200S" "invalid_xml_comment"
+    "2200T" "invalid_xml_processing_instruction"
+    "22010" "invalid_indicator_parameter_value"
+    "22011" "substring_error"
+    "22012" "division_by_zero"
+    "22013" "invalid_preceding_or_following_size"
+    "22014" "invalid_argument_for_ntile_function"
+    "22015" "interval_field_overflow"
+    "22016" "invalid_argument_for_nth_value_function"
+    "22018" "invalid_character_value_for_cast"
+    "22019" "invalid_escape_character"
+    "2201B" "invalid_regular_expression"
+    "2201E" "invalid_argument_for_logarithm"
+    "2201F" "invalid_argument_for_power_function"
+    "2201G" "invalid_argument_for_width_bucket_function"
+    "2201W" "invalid_row_count_in_limit_clause"
+    "2201X" "invalid_row_count_in_result_offset_clause"
+    "22021" "character_not_in_repertoire"
+    "22022" "indicator_overflow"
+    "22023" "invalid_parameter_value"
+    "22024" "unterminated_c_string"
+    "22025" "invalid_escape_sequence"
+    "22026" "string_data_length_mismatch"
+    "22027" "trim_error"
+    "2202E" "array_subscript_error"
+    "2202G" "invalid_tablesample_repeat"
+    "2202H" "invalid_tablesample_argument"
+    "22030" "duplicate_json_object_key_value"
+    "22031" "invalid_argument_for_sql_json_datetime_function"
+    "22032" "invalid_json_text"
+    "22033" "invalid_sql_json_subscript"
+    "22034" "more_than_one_sql_json_item"
+    "22035" "no_sql_json_item"
+    "22036" "non_numeric_sql_json_item"
+    "22037" "non_unique_keys_in_a_json_object"
+    "22038" "singleton_sql_json_item_required"
+    "22039" "sql_json_array_not_found"
+    "2203A" "sql_json_member_not_found"
+    "2203B" "sql_json_number_not_found"
+    "2203C" "sql_json_object_not_found"
+    "2203D" "too_many_json_array_elements"
+    "2203E" "too_many_json_object_members"
+    "2203F" "sql_json_scalar_required"
+    "22P01" "floating_point_exception"
+    "22P02" "invalid_text_representation"
+    "22P03" "invalid_binary_representation"
+    "22P04" "bad_copy_file_format"
+    "22P05" "untranslatable_character"
+    "22P06" "nonstandard_use_of_escape_character"
+    "23000" "integrity_constraint_violation"
+    "23001" "restrict_violation"
+    "23502" "not_null_violation"
+    "23503" "foreign_key_violation"
+    "23505" "unique_violation"
+    "23514" "check_violation"
+    "23P01" "exclusion_violation"
+    "24000" "invalid_cursor_state"
+    "25000" "invalid_transaction_state"
+    "25001" "active_sql_transaction"
+    "25002" "branch_transaction_already_active"
+    "25003" "inappropriate_access_mode_for_branch_transaction"
+    "25004" "inappropriate_isolation_level_for_branch_transaction"
+    "25005" "no_active_sql_transaction_for_branch_transaction"
+    "25006" "read_only_sql_transaction"
+    "25007" "schema_and_data_statement_mixing_not_supported"
+    "25008" "held_cursor_requires_same_isolation_level"
+    "25P01" "no_active_sql_transaction"
+    "25P02" "in_failed_sql_transaction"
+    "25P03" "idle_in_transaction_session_timeout"
+    "26000" "invalid_sql_statement_name"
+    "27000" "triggered_data_change_violation"
+    "28000" "invalid_authorization_specification"
+    "28P01" "invalid_password"
+    "2B000" "dependent_privilege_descriptors_still_exist"
+    "2BP01" "dependent_objects_still_exist"
+    "2D000" "invalid_transaction_termination"
+    "2F000" "sql_routine_exception"
+    "2F002" "modifying_sql_data_not_permitted"
+    "2F003" "prohibited_sql_statement_attempted"
+    "2F004" "reading_sql_data_not_permitted"
+    "2F005" "function_executed_no_return_statement"
+    "34000" "invalid_cursor_name"
+    "38000" "external_routine_exception"
+    "38001" "containing_sql_not_permitted"
+    "38002" "modifying_sql_data_not_permitted"
+    "38003" "prohibited_sql_statement_attempted"
+    "38004" "reading_sql_data_not_permitted"
+    "39000" "external_routine_invocation_exception"
+    "39001" "invalid_sqlstate_returned"
+    "39004" "null_value_not_allowed"
+    "39P01" "trigger_protocol_violated"
+    "39P02" "srf_protocol_violated"
+    "39P03" "event_trigger_protocol_violated"
+    "3B000" "savepoint_exception"
+    "3B001" "invalid_savepoint_specification"
+    "3D000" "invalid_catalog_name"
+    "3F000" "invalid_schema_name"
+    "40000" "transaction_rollback"
+    "40001" "serialization_failure"
+    "40002" "transaction_integrity_constraint_violation"
+    "40003" "statement_completion_unknown"
+    "40P01" "deadlock_detected"
+    "42000" "syntax_error_or_access_rule_violation"
+    "42501" "insufficient_privilege"
+    "42601" "syntax_error"
+    "42602" "invalid_name"
+    "42611" "invalid_column_definition"
+    "42622" "name_too_long"
+    "42701" "duplicate_column"
+    "42702" "ambiguous_column"
+    "42703" "undefined_column"
+    "42704" "undefined_object"
+    "42710" "duplicate_object"
+    "42712" "duplicate_alias"
+    "42723" "duplicate_function"
+    "42725" "ambiguous_function"
+    "42803" "grouping_error"
+    "42804" "datatype_mismatch"
+    "42809" "wrong_object_type"
+    "42830" "invalid_foreign_key"
+    "42846" "cannot_coerce"
+    "42883" "undefined_function"
+    "428C9" "generated_always"
+    "42939" "reserved_name"
+    "42P01" "undefined_table"
+    "42P02" "undefined_parameter"
+    "42P03" "duplicate_cursor"
+    "42P04" "duplicate_database"
+    "42P05" "duplicate_prepared_statement"
+    "42P06" "duplicate_schema"
+    "42P07" "duplicate_table"
+    "42P08" "ambiguous_parameter"
+    "42P09" "ambiguous_alias"
+    "42P10" "invalid_column_reference"
+    "42P11" "invalid_cursor_definition"
+    "42P12" "invalid_database_definition"
+    "42P13" "invalid_function_definition"
+    "42P14" "invalid_prepared_statement_definition"
+    "42P15" "invalid_schema_definition"
+    "42P16" "invalid_table_definition"
+    "42P17" "invalid_object_definition"
+    "42P18" "indeterminate_datatype"
+    "42P19" "invalid_recursion"
+    "42P20" "windowing_error"
+    "42P21" "collation_mismatch"
+    "42P22" "indeterminate_collation"
+    "44000" "with_check_option_violation"
+    "53000" "insufficient_resources"
+    "53100" "disk_full"
+    "53200" "out_of_memory"
+    "53300" "too_many_connections"
+    "53400" "configuration_limit_exceeded"
+    "54000" "program_limit_exceeded"
+    "54001" "statement_too_complex"
+    "54011" "too_many_columns"
+    "54023" "too_many_arguments"
+    "55000" "object_not_in_prerequisite_state"
+    "55006" "object_in_use"
+    "55P02" "cant_change_runtime_param"
+    "55P03" "lock_not_available"
+    "55P04" "unsafe_new_enum_value_usage"
+    "57000" "operator_intervention"
+    "57014" "query_canceled"
+    "57P01" "admin_shutdown"
+    "57P02" "crash_shutdown"
+    "57P03" "cannot_connect_now"
+    "57P04" "database_dropped"
+    "58000" "system_error"
+    "58030" "io_error"
+    "58P01" "undefined_file"
+    "58P02" "duplicate_file"
+    "72000" "snapshot_too_old"
+    "F0000" "config_file_error"
+    "F0001" "lock_file_exists"
+    "HV000" "fdw_error"
+    "HV001" "fdw_out_of_memory"
+    "HV002" "fdw_dynamic_parameter_value_needed"
+    "HV004" "fdw_invalid_data_type"
+    "HV005" "fdw_column_name_not_found"
+    "HV006" "fdw_invalid_data_type_descriptors"
+    "HV007" "fdw_invalid_column_name"
+    "HV008" "fdw_invalid_column_number"
+    "HV009" "fdw_invalid_use_of_null_pointer"
+    "HV00A" "fdw_invalid_string_format"
+    "HV00B" "fdw_invalid_handle"
+    "HV00C" "fdw_invalid_option_index"
+    "HV00D" "fdw_invalid_option_name"
+    "HV00J" "fdw_option_name_not_found"
+    "HV00K" "fdw_reply_handle"
+    "HV00L" "fdw_unable_to_create_execution"
+    "HV00M" "fdw_unable_to_create_reply"
+    "HV00N" "fdw_unable_to_establish_connection"
+    "HV00P" "fdw_no_schemas"
+    "HV00Q" "fdw_schema_not_found"
+    "HV00R" "fdw_table_not_found"
+    "HV010" "fdw_function_sequence_error"
+    "HV014" "fdw_too_many_handles"
+    "HV021" "fdw_inconsistent_descriptor_information"
+    "HV024" "fdw_invalid_attribute_value"
+    "HV090" "fdw_invalid_string_length_or_buffer_length"
+    "HV091" "fdw_invalid_descriptor_field_identifier"
+    "P0000" "plpgsql_error"
+    "P0001" "raise_exception"
+    "P0002" "no_data_found"
+    "P0003" "too_many_rows"
+    "P0004" "assert_failure"
+    "XX000" "internal_error"
+    "XX001" "data_corrupted"
+    "XX002" "index_corrupted";
+
+constexpr TextLabel kErrorCodeRows[] = {  // {offset, key_length, label_length}
+    {0, 5, 21},
+    {26, 5, 7},
+    {38, 5, 37},
+    {80, 5, 28},
+    {113, 5, 21},
+    {139, 5, 21},
+    {165, 5, 25},
+    {195, 5, 28},
+    {228, 5, 18},
+    {251, 5, 7},
+    {263, 5, 42},
+    {310, 5, 30},
+    {345, 5, 20},
+    {370, 5, 43},
+    {418, 5, 25},
+    {448, 5, 49},
+    {502, 5, 18},
+    {525, 5, 30},
+    {560, 5, 18},
+    {583, 5, 26},
+    {614, 5, 21},
+    {640, 5, 30},
+    {675, 5, 17},
+    {697, 5, 29},
+    {731, 5, 15},
+    {751, 5, 23},
+    {779, 5, 26},
+    {810, 5, 21},
+    {836, 5, 51},
+    {892, 5, 14},
+    {911, 5, 21},
+    {937, 5, 14},
+    {956, 5, 28},
+    {989, 5, 33},
+    {1027, 5, 26},
+    {1058, 5, 22},
+    {1085, 5, 19},
+    {1109, 5, 23},
+    {1137, 5, 23},
+    {1165, 5, 36},
+    {1206, 5, 25},
+    {1236, 5, 31},
+    {1272, 5, 20},
+    {1297, 5, 28},
+    {1330, 5, 27},
+    {1362, 5, 33},
+    {1400, 5, 19},
+    {1424, 5, 20},
+    {1449, 5, 19},
+    {1473, 5, 19},
+    {1497, 5, 34},
+    {1536, 5, 33},
+    {1574, 5, 15},
+    {1594, 5, 16},
+    {1615, 5, 35},
+    {1655, 5, 35},
+    {1695, 5, 23},
+    {1723, 5, 39},
+    {1767, 5, 32},
+    {1804, 5, 24},
+    {1833, 5, 26},
+    {1864, 5, 30},
+    {1899, 5, 35},
+    {1939, 5, 42},
+    {1986, 5, 33},
+    {2024, 5, 41},
+    {2070, 5, 27},
+    {2102, 5, 18},
+    {2125, 5, 23},
+    {2153, 5, 21},
+    {2179, 5, 23},
+    {2207, 5, 27},
+    {2239, 5, 10},
+    {2254, 5, 21},
+    {2280, 5, 26},
+    {2311, 5, 28},
+    {2344, 5, 31},
+    {2380, 5, 47},
+    {2432, 5, 17},
+    {2454, 5, 26},
+    {2485, 5, 27},
+    {2517, 5, 16},
+    {2538, 5, 25},
+    {2568, 5, 32},
+    {2605, 5, 32},
+    {2642, 5, 24},
+    {2671, 5, 25},
+    {2701, 5, 25},
+    {2731, 5, 25},
+    {2761, 5, 28},
+    {2794, 5, 28},
+    {2827, 5, 24},
+    {2856, 5, 24},
+    {2885, 5, 27},
+    {2917, 5, 29},
+    {2951, 5, 20},
+    {2976, 5, 24},
+    {3005, 5, 35},
+    {3045, 5, 30},
+    {3080, 5, 18},
+    {3103, 5, 18},
+    {3126, 5, 21},
+    {3152, 5, 16},
+    {3173, 5, 15},
+    {3193, 5, 19},
+    {3217, 5, 20},
+    {3242, 5, 25},
+    {3272, 5, 22},
+    {3299, 5, 33},
+    {3337, 5, 48},
+    {3390, 5, 52},
+    {3447, 5, 48},
+    {3500, 5, 25},
+    {3530, 5, 46},
+    {3581, 5, 41},
+    {3627, 5, 25},
+    {3657, 5, 25},
+    {3687, 5, 35},
+    {3727, 5, 26},
+    {3758, 5, 31},
+    {3794, 5, 35},
+    {3834, 5, 16},
+    {3855, 5, 43},
+    {3903, 5, 29},
+    {3937, 5, 31},
+    {3973, 5, 21},
+    {3999, 5, 32},
+    {4036, 5, 34},
+    {4075, 5, 30},
+    {4110, 5, 37},
+    {4152, 5, 19},
+    {4176, 5, 26},
+    {4207, 5, 28},
+    {4240, 5, 32},
+    {4277, 5, 34},
+    {4316, 5, 30},
+    {4351, 5, 37},
+    {4393, 5, 25},
+    {4423, 5, 22},
+    {4450, 5, 25},
+    {4480, 5, 21},
+    {4506, 5, 31},
+    {4542, 5, 19},
+    {4566, 5, 31},
+    {4602, 5, 20},
+    {4627, 5, 19},
+    {4651, 5, 20},
+    {4676, 5, 21},
+    {4702, 5, 42},
+    {4749, 5, 28},
+    {4782, 5, 17},
+    {4804, 5, 37},
+    {4846, 5, 22},
+    {4873, 5, 12},
+    {4890, 5, 12},
+    {4907, 5, 25},
+    {4937, 5, 13},
+    {4955, 5, 16},
+    {4976, 5, 16},
+    {4997, 5, 16},
+    {5018, 5, 16},
+    {5039, 5, 16},
+    {5060, 5, 15},
+    {5080, 5, 18},
+    {5103, 5, 18},
+    {5126, 5, 14},
+    {5145, 5, 17},
+    {5167, 5, 17},
+    {5189, 5, 19},
+    {5213, 5, 13},
+    {5231, 5, 18},
+    {5254, 5, 16},
+    {5275, 5, 13},
+    {5293, 5, 15},
+    {5313, 5, 19},
+    {5337, 5, 16},
+    {5358, 5, 18},
+    {5381, 5, 28},
+    {5414, 5, 16},
+    {5435, 5, 15},
+    {5455, 5, 19},
+    {5479, 5, 15},
+    {5499, 5, 24},
+    {5528, 5, 25},
+    {5558, 5, 27},
+    {5590, 5, 27},
+    {5622, 5, 37},
+    {5664, 5, 25},
+    {5694, 5, 24},
+    {5723, 5, 25},
+    {5753, 5, 22},
+    {5780, 5, 17},
+    {5802, 5, 15},
+    {5822, 5, 18},
+    {5845, 5, 23},
+    {5873, 5, 27},
+    {5905, 5, 22},
+    {5932, 5, 9},
+    {5946, 5, 13},
+    {5964, 5, 20},
+    {5989, 5, 28},
+    {6022, 5, 22},
+    {6049, 5, 21},
+    {6075, 5, 16},
+    {6096, 5, 18},
+    {6119, 5, 32},
+    {6156, 5, 13},
+    {6174, 5, 25},
+    {6204, 5, 18},
+    {6227, 5, 27},
+    {6259, 5, 21},
+    {6285, 5, 14},
+    {6304, 5, 14},
+    {6323, 5, 14},
+    {6342, 5, 18},
+    {6365, 5, 16},
+    {6386, 5, 12},
+    {6403, 5, 8},
+    {6416, 5, 14},
+    {6435, 5, 14},
+    {6454, 5, 16},
+    {6475, 5, 17},
+    {6497, 5, 16},
+    {6518, 5, 9},
+    {6532, 5, 17},
+    {6554, 5, 34},
+    {6593, 5, 21},
+    {6619, 5, 25},
+    {6649, 5, 33},
+    {6687, 5, 23},
+    {6715, 5, 25},
+    {6745, 5, 31},
+    {6781, 5, 25},
+    {6811, 5, 18},
+    {6834, 5, 24},
+    {6863, 5, 23},
+    {6891, 5, 25},
+    {6921, 5, 16},
+    {6942, 5, 30},
+    {6977, 5, 26},
+    {7008, 5, 34},
+    {7047, 5, 14},
+    {7066, 5, 20},
+    {7091, 5, 19},
+    {7115, 5, 27},
+    {7147, 5, 20},
+    {7172, 5, 39},
+    {7216, 5, 27},
+    {7248, 5, 42},
+    {7295, 5, 39},
+    {7339, 5, 13},
+    {7357, 5, 15},
+    {7377, 5, 13},
+    {7395, 5, 13},
+    {7413, 5, 14},
+    {7432, 5, 14},
+    {7451, 5, 14},
+    {7470, 5, 15},
+};
+
+}  // namespace
+
+constinit const TextTable ErrorCode{kErrorCodeText, kErrorCodeRows};
 
 }  // namespace ostrel::decoder::enums::postgres

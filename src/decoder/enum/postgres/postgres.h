@@ -2,12 +2,15 @@
 #pragma once
 
 // Tables of the "postgres" source that field translation reads.
+// Rows: errcodes.txt of Debian postgresql-15 (see src/decoder/enum/STANDARDS_SOURCES.md).
 
 #include "decoder/enum/enum.h"
 
 namespace ostrel::decoder::enums::postgres {
 
 // Key: a five-character SQLSTATE ("00000"). Read by the translation kind "pgsql_error_code".
+// Rows: the condition names of errcodes.txt of Debian postgresql-15 (15.18-0+deb12u1),
+// leaving out its codes 22P07, 2203G and 57P05, which the table does not hold.
 extern const TextTable ErrorCode;
 
 }  // namespace ostrel::decoder::enums::postgres

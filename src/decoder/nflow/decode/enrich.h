@@ -14,8 +14,9 @@ namespace ostrel::decoder::nflow::decode {
 // flow record (never for options records) with the same fields Translate
 // got; reports nothing to its caller.
 //
-// The caches it reads are not part of the bundle yet, so for now the pass
-// leaves the record as translation wrote it.
+// For now the pass names mobile networks ("mobile.network.name" from the
+// record's "mobile.country.code" and "mobile.network.code"); the caches the
+// other kinds read are not part of the bundle yet.
 void Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
             const cached::Components& components);
 

@@ -291,5 +291,45 @@ TEST(Ipfix, ScopeCountBeyondTheFields) {
   EXPECT_EQ(U(records[0], "ruzu.template.id"), 258u);
 }
 
+// The mobile-code elements of enterprise 637: the country code is named by
+// translation, the network by enrichment from both codes, whatever their
+// order in the template (here the network comes first).
+TEST(IpfixMobileCodes, RecordsNameTheirCountryAndNetwork) {
+  const std::string templates = Set(2,
+                                    "0101 0002 806E 0002 0000027D 8083 0002 0000027D"
+                                    "0102 0001 806E 0004 0000027D");
+  // (network, country): 234/15, 234/999, 460/0, 999/5, 262/99; then a record
+  // with a network code alone (4 bytes: a shorter rest of a set is padding).
+  const std::string data = Set(257, "000F 00EA 03E7 00EA 0000 01CC 0005 03E7 0063 0106") +
+                           Set(258, "0000000F");
+  cached::Components components;
+  LogCapture::Get().Clear();
+  const auto records = DecodeDatagram(Bytes({kHeader, templates, data}), components);
+  EXPECT_TRUE(LogCapture::Get().Take().empty());
+  struct Want {
+    uint64_t country, network;
+    std::string country_name, network_name;
+  };
+  const Want want[] = {
+      {234, 15, "United Kingdom", "Vodafone"},
+      {234, 999, "United Kingdom", "Fix Line"},
+      {460, 0, "China", "China Mobile"},
+      {999, 5, "unknown (999)", "unknown (5)"},
+      {262, 99, "Germany", "unknown (99)"},
+  };
+  ASSERT_EQ(records.size(), std::size(want) + 1);
+  for (size_t i = 0; i < std::size(want); ++i) {
+    const Record& r = records[i];
+    EXPECT_EQ(U(r, "mobile.country.code"), want[i].country) << i;
+    EXPECT_EQ(S(r, "mobile.country.name"), want[i].country_name) << i;
+    EXPECT_EQ(U(r, "mobile.network.code"), want[i].network) << i;
+    EXPECT_EQ(S(r, "mobile.network.name"), want[i].network_name) << i;
+  }
+  const Record& alone = records.back();
+  EXPECT_EQ(U(alone, "mobile.network.code"), 15u);
+  EXPECT_FALSE(alone.Contains("mobile.network.name"));
+  EXPECT_FALSE(alone.Contains("mobile.country.name"));
+}
+
 }  // namespace
 }  // namespace ostrel::decoder::nflow::decode

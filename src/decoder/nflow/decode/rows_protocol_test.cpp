@@ -302,10 +302,30 @@ INSTANTIATE_TEST_SUITE_P(SRuzu, ProtocolKinds,
                                                  {"netif.state.oper.name", std::string("Up")}}}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ProtocolKinds, BuiltInCoapTablesNameEveryPartByItsFallback) {
-  EXPECT_EQ(RunField(Row(ProtocolRows(), "coap_code"), "coap", uint64_t{69}),
-            (Record{{"coap.class.name", std::string("unknown (69)")},
-                    {"coap.resp.code.name", std::string("unknown (69)")}}));
+// The built-in CoAP tables: a part without a row is named by the whole code.
+TEST(ProtocolKinds, BuiltInCoapTablesNameEveryPart) {
+  struct Case {
+    uint64_t code;
+    Record want;
+  };
+  const Case cases[] = {
+      {69,  // 2.05
+       {{"coap.class.name", std::string("Success")}, {"coap.resp.code.name", std::string("Content")}}},
+      {132,  // 4.04
+       {{"coap.class.name", std::string("Client Error")},
+        {"coap.resp.code.name", std::string("Not Found")}}},
+      {1,  // 0.01
+       {{"coap.class.name", std::string("Request")}, {"coap.req.method.name", std::string("GET")}}},
+      {33,  // 1.01: neither class 1 nor response 101 has a row
+       {{"coap.class.name", std::string("unknown (33)")},
+        {"coap.resp.code.name", std::string("unknown (33)")}}},
+      {5,  // 0.05
+       {{"coap.class.name", std::string("Request")},
+        {"coap.req.method.name", std::string("unknown (5)")}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunField(Row(ProtocolRows(), "coap_code"), "coap", c.code), c.want) << c.code;
+  }
 }
 
 struct UpperCaseCase {

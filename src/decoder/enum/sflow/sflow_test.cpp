@@ -1,0 +1,118 @@
+#include "decoder/enum/sflow/sflow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "decoder/enum/table_check.h"
+
+namespace ostrel::decoder::enums::sflow {
+namespace {
+
+using tablecheck::CodeCase;
+using tablecheck::Full;
+using tablecheck::IndexEntry;
+
+const std::vector<IndexEntry>& Index() {
+  static const std::vector<IndexEntry> index = {
+      Full("AsPathSegmentType", AsPathSegmentType, 2),
+      Full("CounterDataType", CounterDataType, 3, 48),
+      Full("DiscardReasonCode", DiscardReasonCode, 23),
+      Full("HeaderProto", HeaderProto, 17),
+      Full("HostMachineType", HostMachineType, 13),
+      Full("HostOsName", HostOsName, 13),
+      Full("IfDirection", IfDirection, 5),
+      Full("IfFmt", IfFmt, 3),
+      Full("IfStatus", IfStatus, 2),
+      Full("IPAddrType", IPAddrType, 3),
+      Full("RuzuDataType", RuzuDataType, 2, 64),
+      Full("SampleType", SampleType, 2, 7),
+      Full("SourceIDType", SourceIDType, 4),
+      Full("TCPPacketDir", TCPPacketDir, 3),
+  };
+  return index;
+}
+
+TEST(SflowIndexTest, EveryTableHoldsItsRowCount) {
+  EXPECT_EQ(Index().size(), 14u);
+  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+}
+
+TEST(SflowTablesTest, CodesFindTheirOwnRowsOnly) {
+  const CodeCase cases[] = {
+      {"discard_16_absent", DiscardReasonCode, 16, std::nullopt},
+      {"discard_255_absent", DiscardReasonCode, 255, std::nullopt},
+      {"discard_256", DiscardReasonCode, 256, "Unknown"},
+      {"discard_262", DiscardReasonCode, 262, "Packet Too Big"},
+      {"header_0_absent", HeaderProto, 0, std::nullopt},
+      {"header_17", HeaderProto, 17, "IEEE80211-AMSDU-Subframe"},
+      {"header_18_absent", HeaderProto, 18, std::nullopt},
+      {"machine_12", HostMachineType, 12, "S/390"},
+      {"machine_13_absent", HostMachineType, 13, std::nullopt},
+      {"source_3", SourceIDType, 3, "Logical Entity"},
+      {"source_4_absent", SourceIDType, 4, std::nullopt},
+      {"segment_0_absent", AsPathSegmentType, 0, std::nullopt},
+      {"segment_2", AsPathSegmentType, 2, "Sequence"},
+      {"tcp_received", TCPPacketDir, 1, "Ingress"},
+      {"tcp_sent", TCPPacketDir, 2, "Egress"},
+      {"status_down", IfStatus, 0, "Down"},
+      {"status_up", IfStatus, 1, "Up"},
+      {"address_ipv6", IPAddrType, 2, "IPv6"},
+      {"iffmt_2", IfFmt, 2, "Multiple Destinations"},
+  };
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
+}
+
+TEST(SflowTablesTest, HostOsNameHoldsFamilyAndName) {
+  struct Case {
+    uint64_t code;
+    std::string_view family;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {0, "Unknown", "Unknown"}, {4, "Darwin", "macOS"},  {5, "SysV", "HP-UX"},
+      {6, "SysV", "AIX"},        {7, "BSD", "DragonFly"}, {10, "BSD", "OpenBSD"},
+      {11, "OSF/1", "OSF/1"},    {12, "SysV", "Solaris"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DetailEntry> got = HostOsName.Lookup(c.code);
+    ASSERT_TRUE(got.has_value()) << c.code;
+    EXPECT_EQ(got->Label, c.family) << c.code;
+    EXPECT_EQ(got->Detail, c.name) << c.code;
+  }
+  EXPECT_FALSE(HostOsName.Lookup(13).has_value());
+}
+
+// A data format word is the enterprise in its upper 20 bits and the format
+// in its lower 12.
+TEST(SflowTablesTest, SampleTypeByDataFormatWord) {
+  struct Case {
+    uint32_t word;
+    std::optional<std::string_view> want;
+  };
+  const Case cases[] = {
+      {1, "ruzu_sample"},     {4, "counter_sample_expanded"},  {5, "discarded_packet"},
+      {17613802, "rtmetric"},  // 4300 << 12 | 1002
+      {6, std::nullopt},      {4300u << 12 | 1, std::nullopt}, {4413u << 12 | 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SampleType.Lookup(c.word >> 12, c.word & 0xFFF), c.want) << c.word;
+  }
+}
+
+TEST(SflowTablesTest, RecordFormatTables) {
+  EXPECT_EQ(RuzuDataType.Lookup(0, 2201), "http_request");
+  EXPECT_EQ(RuzuDataType.Lookup(0, 2206), "http_request");
+  EXPECT_EQ(RuzuDataType.Inner(4413).size(), 1u);
+  EXPECT_EQ(RuzuDataType.Lookup(4413, 1), "bst_egress_queue");
+  EXPECT_EQ(CounterDataType.Lookup(0, 2204), "memcache_counters");
+  EXPECT_EQ(CounterDataType.Lookup(0, 2200), "memcached_counters");
+  EXPECT_FALSE(CounterDataType.Lookup(0, 2205).has_value());
+  EXPECT_EQ(CounterDataType.Lookup(0, 2206), "app_workers");
+  EXPECT_EQ(CounterDataType.Lookup(5703, 1), "nvidia_gpu");
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::enums::sflow
