@@ -13,7 +13,7 @@
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/learnt.h"
 #include "decoder/nflow/decode/templated.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/layouts.h"
 #include "logger/logger.h"
@@ -266,7 +266,7 @@ void Ipfix::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
   // The template id field (the first) is in the set's base already.
-  Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
+  translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
   Enrich(record, fields_, conf_, components_);
   plan.all.NoteKeys(record.OwnSize());
 }

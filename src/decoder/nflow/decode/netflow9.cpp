@@ -10,7 +10,7 @@
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/learnt.h"
 #include "decoder/nflow/decode/templated.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/layouts.h"
 #include "logger/logger.h"
@@ -321,7 +321,7 @@ void Netflow9::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
   // The template id field (the first) is in the set's base already.
-  Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
+  translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
   if (record.Contains(kExportTimestamp) && record.Contains(kSysUptime)) {
     if (record.Contains(kStartUptime)) {
       if (auto start = LastRawUint(fields_, kStartUptime)) {
