@@ -18,7 +18,7 @@
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
 
@@ -32,7 +32,7 @@ using ostrel::decoder::nflow::decode::BoundLayout;
 using ostrel::decoder::nflow::decode::Cursor;
 using ostrel::decoder::nflow::decode::Decode;
 using ostrel::decoder::nflow::decode::RawFields;
-using ostrel::decoder::nflow::decode::Translate;
+using ostrel::decoder::nflow::translate::Translate;
 using ostrel::decoder::nflow::templates::Field;
 using ostrel::decoder::nflow::templates::Template;
 using ostrel::server::UDPAddr;

@@ -12,6 +12,7 @@
 
 #include "conf/conf.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "main/wiring.h"
 #include "outputs/outputs.h"
@@ -79,6 +80,14 @@ int main() {
         "Invalid RiskIQ Configuration: If NV_RUZU_DECODER_ENRICH_RISKIQ_ASN_ENABLE or "
         "NV_RUZU_DECODER_ENRICH_RISKIQ_THREAT_ENABLE is enabled [true], "
         "NV_RUZU_OUTPUT_RISKIQ_ENABLE must also be enabled!");
+  }
+
+  // Every element of the built-in tables must reach its translation before
+  // a template can be learnt from them.
+  if (auto bound = ostrel::decoder::nflow::translate::CheckTables(); !bound) {
+    logger::L().Panic("exiting ostrel because a translation kind has no handling",
+                      {logger::Field::Str("code", "decoder/unknown-translation-kind"),
+                       logger::Field::Str("reason", bound.error())});
   }
 
   const int64_t workers = ostrel::main::WorkerCount();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "decoder/enum/itu/itu.h"
-#include "decoder/nflow/decode/handling.h"
+#include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -21,7 +21,7 @@ void MobileNetworkName(Record& record) {
   if (const std::optional<std::string_view> name = enums::itu::Mnc.Lookup(*country, *network)) {
     record.Set("mobile.network.name", Text::Static(*name));
   } else {
-    record.Set("mobile.network.name", Text(UnknownLabel(*network)));
+    record.Set("mobile.network.name", Text(translate::UnknownLabel(*network)));
   }
 }
 

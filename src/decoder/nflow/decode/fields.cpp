@@ -4,7 +4,7 @@
 #include <string>
 
 #include "decoder/nflow/decode/bigbytes.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 
 namespace ostrel::decoder::nflow::decode {
@@ -157,7 +157,9 @@ RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout) {
 BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size) {
   slots_.reserve(layout.Fields.size());
   size_t min_bytes = 0;
-  for (const templates::Field& f : layout.Fields) {
+  const std::vector<const Binding*> bindings = translate::BindLayout(layout);
+  for (size_t i = 0; i < layout.Fields.size(); ++i) {
+    const templates::Field& f = layout.Fields[i];
     // A variable-length field takes at least its length byte.
     const bool variable =
         f.Length == templates::kVariableLength || f.Length == templates::kPaddedLength;
@@ -165,8 +167,7 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
     const TransformKind kind = templates::ParseTransform(f.Transform);
     // Names become process-lifetime keys once here, not per record.
     const Key name = InternKey(f.Name);
-    slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich,
-                          kind == TransformKind::kSkip ? nullptr : Bind(name, f.Translate)});
+    slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich, bindings[i]});
   }
   takes_no_bytes_ = min_bytes == 0;
   min_bytes_ = std::max<size_t>(min_bytes, 1);

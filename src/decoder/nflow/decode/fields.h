@@ -13,9 +13,13 @@
 #include "decoder/nflow/record.h"
 #include "decoder/nflow/template/template.h"
 
+namespace ostrel::decoder::nflow::translate {
+struct Binding;
+}  // namespace ostrel::decoder::nflow::translate
+
 namespace ostrel::decoder::nflow::decode {
 
-struct Binding;
+using translate::Binding;
 
 // One decoded element of a flow record.
 struct RawField {

@@ -11,7 +11,7 @@
 #include "decoder/nflow/decode/enrich.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/netflow.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/template/layouts.h"
 #include "logger/logger.h"
 #include "utils/timeutils/timeutils.h"
@@ -220,7 +220,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
     record.reserve(reserved);
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     decodeRawFields(buffer, family.record, raw);
-    Translate(record, raw, conf, components);
+    translate::Translate(record, raw, conf, components);
     if (auto start = RawUint(raw, kStartUptime)) {
       record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
     }

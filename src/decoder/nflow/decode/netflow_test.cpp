@@ -7,7 +7,7 @@
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/ietf/ietf.h"
 #include "decoder/nflow/decode/decode.h"
-#include "decoder/nflow/decode/handling.h"
+#include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/decode/testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
@@ -52,7 +52,7 @@ const nflow::Text* S(const Record& r, Key key) {
 
 std::string ProtoName(uint64_t code) {
   auto entry = enums::iana::IPProto.Lookup(code);
-  return entry ? std::string(entry->Label) : UnknownLabel(code);
+  return entry ? std::string(entry->Label) : translate::UnknownLabel(code);
 }
 std::string TosName(const enums::Detail& table, uint64_t code) {
   auto entry = table.Lookup(code);

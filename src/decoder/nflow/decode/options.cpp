@@ -9,7 +9,7 @@
 
 #include "decoder/nflow/cached/optiondata.h"
 #include "decoder/nflow/decode/learnt.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::decoder::nflow::decode {
@@ -106,7 +106,7 @@ std::string ExporterOf(const Record& base) {
 Record Emit(Record record, Record& options, uint64_t template_id, const Conf& conf,
             const cached::Components& components) {
   const RawField id = TemplateIdField(template_id);
-  Translate(options, std::span<const RawField>(&id, 1), conf, components);
+  translate::Translate(options, std::span<const RawField>(&id, 1), conf, components);
   record.reserve(options.size());
   utils::maputils::UpdateStr(record, options);
   return record;
@@ -131,7 +131,7 @@ const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<siz
 }
 
 RawField TemplateIdField(uint64_t id) {
-  static const Binding* const binding = Bind(kTemplateIdKey, "");
+  static const Binding* const binding = translate::Bind(kTemplateIdKey, "");
   return RawField{kTemplateIdKey, id, false, "", "", binding};
 }
 
@@ -169,7 +169,7 @@ std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t
   // The first field (as a rule the first scope field) is routed but never
   // translated.
   Record options;
-  if (fields.size() > 1) Translate(options, fields.subspan(1), conf, components);
+  if (fields.size() > 1) translate::Translate(options, fields.subspan(1), conf, components);
   const std::string exporter = ExporterOf(record);
   bool stored = false;
   Scan(fields, options, exporter, components, stored);
@@ -183,14 +183,14 @@ std::optional<Record> IpfixOptions(std::span<const RawField> scope,
                                    const cached::Components& components) {
   Record record(base);
   Record options;
-  Translate(options, option, conf, components);
+  translate::Translate(options, option, conf, components);
   const std::string exporter = ExporterOf(record);
   bool stored = false;
   Scan(scope, options, exporter, components, stored);
   if (!stored) Scan(option, options, exporter, components, stored);
   if (stored) return std::nullopt;
   // Scope keys replace option keys of the same name.
-  Translate(options, scope, conf, components);
+  translate::Translate(options, scope, conf, components);
   return Emit(std::move(record), options, template_id, conf, components);
 }
 

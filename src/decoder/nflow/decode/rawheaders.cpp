@@ -1,7 +1,7 @@
 #include "decoder/nflow/decode/rawheaders.h"
 
 #include "decoder/nflow/decode/bigbytes.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -21,7 +21,7 @@ struct HeaderField {
   const Binding* binding;
 
   HeaderField(Key n, std::string_view t, std::string_view e = {})
-      : name(n), translate(t), enrich(e), binding(Bind(n, t)) {}
+      : name(n), translate(t), enrich(e), binding(translate::Bind(n, t)) {}
 
   RawField With(uint64_t value) const {
     return RawField{name, value, false, translate, enrich, binding};

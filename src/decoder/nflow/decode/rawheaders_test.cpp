@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/decode/handling.h"
+#include "decoder/nflow/translate/rows.h"
 #include "decoder/nflow/decode/testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {

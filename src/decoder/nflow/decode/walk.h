@@ -44,7 +44,7 @@
 #include "decoder/nflow/decode/enrich.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/learnt.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/record.h"
 #include "decoder/nflow/template/template.h"
 #include "logger/logger.h"
@@ -298,7 +298,7 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
   // The template id field (the first) is in the set's base already.
-  Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
+  translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
   protocol_.FinishRecord(header_, record, fields_, conf_);
   Enrich(record, fields_, conf_, components_);
   plan.all.NoteKeys(record.OwnSize());

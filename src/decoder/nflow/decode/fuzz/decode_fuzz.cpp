@@ -11,7 +11,7 @@
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/rawheaders.h"
-#include "decoder/nflow/decode/translate.h"
+#include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "logger/sampler.h"
 #include "logger/sink.h"
@@ -23,6 +23,7 @@ using ostrel::decoder::nflow::IPAddr;
 using ostrel::decoder::nflow::Record;
 using ostrel::decoder::nflow::cached::Components;
 namespace decode = ostrel::decoder::nflow::decode;
+namespace translate = ostrel::decoder::nflow::translate;
 namespace templates = ostrel::decoder::nflow::templates;
 namespace logger = ostrel::logger;
 
@@ -94,20 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decode::Cursor cursor(bytes);
     const decode::RawFields fields = decode::decodeRawFields(cursor, s.marked);
     Record record;
-    decode::Translate(record, fields, s.all, s.components);
+    translate::Translate(record, fields, s.all, s.components);
   }
   {
     decode::Cursor cursor(bytes);
     if (auto fields = decode::decodeRawTCP(cursor)) {
       Record record;
-      decode::Translate(record, *fields, s.plain, s.components);
+      translate::Translate(record, *fields, s.plain, s.components);
     }
   }
   {
     decode::Cursor cursor(bytes);
     if (auto fields = decode::decodeRawUDP(cursor)) {
       Record record;
-      decode::Translate(record, *fields, s.plain, s.components);
+      translate::Translate(record, *fields, s.plain, s.components);
     }
   }
   return 0;

@@ -1,0 +1,68 @@
+#include "decoder/enum/iana/iana.h"
+#include "decoder/nflow/translate/handlers.h"
+
+namespace ostrel::decoder::nflow::translate {
+namespace {
+
+constexpr Key kIpVersionVer = "ip.version.ver";
+constexpr Key kIpVersionName = "ip.version.name";
+
+// An address whose text is "0.0.0.0" or "::": all zero, or the IPv4-mapped
+// form of 0.0.0.0.
+bool Unspecified(const IPAddr& addr) {
+  if (addr.len != 4 && addr.len != 16) return false;
+  const auto bytes = addr.Span();
+  size_t zeros = 0;
+  while (zeros < bytes.size() && bytes[zeros] == 0) ++zeros;
+  if (zeros == bytes.size()) return true;
+  return addr.len == 16 && zeros == 10 && bytes[10] == 0xFF && bytes[11] == 0xFF &&
+         bytes[12] == 0 && bytes[13] == 0 && bytes[14] == 0 && bytes[15] == 0;
+}
+
+// The first field that names an address wins, so a later element of the
+// same name (a NAT form, a second template field) cannot replace it; the
+// first address of the flow that gets this far sets the flow's IP version.
+// An address of another width than 4 or 16 bytes, which no encoder takes,
+// is written as its hexadecimal text and says nothing of the version.
+void WriteAddress(Record& record, const Binding& bound, const IPAddr& addr) {
+  if (addr.len != 4 && addr.len != 16) {
+    SetUnchanged(record, bound.keys[0], addr);
+    return;
+  }
+  record.Set(bound.keys[0], addr);
+  if (record.Contains(kIpVersionName)) return;
+  if (addr.len == 4) {
+    record.Set(kIpVersionVer, int64_t{4});
+    record.Set(kIpVersionName, Text::Static("IPv4"));
+  } else {
+    record.Set(kIpVersionVer, int64_t{6});
+    record.Set(kIpVersionName, Text::Static("IPv6"));
+  }
+}
+
+}  // namespace
+
+void IpAddr(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
+  const nflow::IPAddr* addr = get_if<nflow::IPAddr>(&field.value);
+  if (addr == nullptr || record.Contains(bound.keys[0])) return;
+  WriteAddress(record, bound, *addr);
+}
+
+void IpAddrNonzero(Record& record, const RawField& field, const Binding& bound,
+                   const TranslateSettings&) {
+  const nflow::IPAddr* addr = get_if<nflow::IPAddr>(&field.value);
+  if (addr == nullptr || record.Contains(bound.keys[0]) || Unspecified(*addr)) return;
+  WriteAddress(record, bound, *addr);
+}
+
+void Asn(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
+  const uint64_t* as = AsUint(field);
+  if (as == nullptr || *as == 0) return;
+  const std::optional<enums::DetailEntry> entry = enums::iana::Asn.Lookup(*as);
+  const std::string_view org = entry ? entry->Detail : std::string_view("unknown");
+  record.Set(bound.keys[0], *as);
+  record.Set(bound.keys[1], Text::Static(org));
+  record.Set(bound.keys[2], NamedCode(org, *as));
+}
+
+}  // namespace ostrel::decoder::nflow::translate
