@@ -48,7 +48,7 @@ struct Entry {
   tablecheck::AnyTable table;
 };
 
-inline const std::array<Entry, 321> kTables = {{
+inline const std::array<Entry, 325> kTables = {{
     {"enum/3gpp/GTP0Cause.tsv", &gpp3::GTP0Cause},
     {"enum/3gpp/GTP0MsgType.tsv", &gpp3::GTP0MsgType},
     {"enum/3gpp/GTP1Cause.tsv", &gpp3::GTP1Cause},
@@ -66,7 +66,9 @@ inline const std::array<Entry, 321> kTables = {{
     {"enum/antrea/NetworkPolicyType.tsv", &antrea::NetworkPolicyType},
     {"enum/barracuda/LogOp.tsv", &barracuda::LogOp},
     {"enum/barracuda/TrafficType.tsv", &barracuda::TrafficType},
+    {"enum/barracuda/EventID.tsv", &barracuda::EventID},
     {"enum/cert/DNSRespSection.tsv", &cert::DNSRespSection},
+    {"enum/cert/ToolID.tsv", &cert::ToolID},
     {"enum/cisco/FwEventLevel.tsv", &cisco::FwEventLevel},
     {"enum/cisco/NvzRuzuInterfaceType.tsv", &cisco::NvzRuzuInterfaceType},
     {"enum/cisco/ScAttackSide.tsv", &cisco::ScAttackSide},
@@ -77,6 +79,7 @@ inline const std::array<Entry, 321> kTables = {{
     {"enum/cisco/WaasConnMode.tsv", &cisco::WaasConnMode},
     {"enum/cisco/WaasPassThruReason.tsv", &cisco::WaasPassThruReason},
     {"enum/cisco/WaasSegment.tsv", &cisco::WaasSegment},
+    {"enum/cisco/AsaFwExtEvent.tsv", &cisco::AsaFwExtEvent},
     {"enum/cognitix/IocValueType.tsv", &cognitix::IocValueType},
     {"enum/cognitix/Location.tsv", &cognitix::Location},
     {"enum/cognitix/PolicyRuleAction.tsv", &cognitix::PolicyRuleAction},
@@ -332,6 +335,7 @@ inline const std::array<Entry, 321> kTables = {{
     {"enum/nokia/VideoScanMode.tsv", &nokia::VideoScanMode},
     {"enum/nokia/TimezoneDST.tsv", &nokia::TimezoneDST},
     {"enum/nokia/AaSessionDirection.tsv", &nokia::AaSessionDirection},
+    {"enum/nokia/DeviceOSVersion.tsv", &nokia::DeviceOSVersion},
     {"enum/postgres/ErrorCode.tsv", &postgres::ErrorCode},
     {"enum/riverbed/PtReason.tsv", &riverbed::PtReason},
     {"enum/riverbed/WanVisibility.tsv", &riverbed::WanVisibility},

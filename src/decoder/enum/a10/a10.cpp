@@ -4,8 +4,45 @@
 
 namespace ostrel::decoder::enums::a10 {
 
-constinit const CodeTable CgnRuzuDirection{};
-constinit const CodeTable FwDenyReset{};
-constinit const CodeTable TupleType{};
+namespace {
+
+constexpr char kCgnRuzuDirectionText[] =
+    "Inbound"  // 0
+    "Outbound"  // 1
+    "Hairpin";  // 2
+
+constexpr CodeLabel kCgnRuzuDirectionRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 8},
+    {2, 15, 7},
+};
+
+constexpr char kFwDenyResetText[] =
+    "Deny"  // 0
+    "Reset";  // 1
+
+constexpr CodeLabel kFwDenyResetRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 5},
+};
+
+constexpr char kTupleTypeText[] =
+    "IPv4"  // 1
+    "IPv6"  // 2
+    "IPv6 in IPv4"  // 3
+    "IPv4 in IPv6";  // 4
+
+constexpr CodeLabel kTupleTypeRows[] = {  // {code, offset, length}
+    {1, 0, 4},
+    {2, 4, 4},
+    {3, 8, 12},
+    {4, 20, 12},
+};
+
+}  // namespace
+
+constinit const CodeTable CgnRuzuDirection{kCgnRuzuDirectionText, kCgnRuzuDirectionRows};
+constinit const CodeTable FwDenyReset{kFwDenyResetText, kFwDenyResetRows};
+constinit const CodeTable TupleType{kTupleTypeText, kTupleTypeRows};
 
 }  // namespace ostrel::decoder::enums::a10

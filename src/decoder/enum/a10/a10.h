@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "a10" source that field translation reads.
+// Rows: A10 CGN direction, deny-or-reset and tuple codes, row by row.
 
 #include "decoder/enum/enum.h"
 

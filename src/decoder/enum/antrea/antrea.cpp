@@ -4,8 +4,49 @@
 
 namespace ostrel::decoder::enums::antrea {
 
-constinit const CodeTable RuzuType{};
-constinit const CodeTable NetworkPolicyRuleAction{};
-constinit const CodeTable NetworkPolicyType{};
+namespace {
+
+constexpr char kRuzuTypeText[] =
+    "Intra-Node"  // 1
+    "Inter-Node"  // 2
+    "To External"  // 3
+    "From External";  // 4
+
+constexpr CodeLabel kRuzuTypeRows[] = {  // {code, offset, length}
+    {1, 0, 10},
+    {2, 10, 10},
+    {3, 20, 11},
+    {4, 31, 13},
+};
+
+constexpr char kNetworkPolicyRuleActionText[] =
+    "No Action"  // 0
+    "Allow"  // 1
+    "Drop"  // 2
+    "Reject";  // 3
+
+constexpr CodeLabel kNetworkPolicyRuleActionRows[] = {  // {code, offset, length}
+    {0, 0, 9},
+    {1, 9, 5},
+    {2, 14, 4},
+    {3, 18, 6},
+};
+
+constexpr char kNetworkPolicyTypeText[] =
+    "Kubernetes"  // 1
+    "Antrea"  // 2
+    "Antrea Cluster";  // 3
+
+constexpr CodeLabel kNetworkPolicyTypeRows[] = {  // {code, offset, length}
+    {1, 0, 10},
+    {2, 10, 6},
+    {3, 16, 14},
+};
+
+}  // namespace
+
+constinit const CodeTable RuzuType{kRuzuTypeText, kRuzuTypeRows};
+constinit const CodeTable NetworkPolicyRuleAction{kNetworkPolicyRuleActionText, kNetworkPolicyRuleActionRows};
+constinit const CodeTable NetworkPolicyType{kNetworkPolicyTypeText, kNetworkPolicyTypeRows};
 
 }  // namespace ostrel::decoder::enums::antrea

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "antrea" source that field translation reads.
+// Rows: Antrea flow and network-policy codes, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -4,10 +4,81 @@
 
 namespace ostrel::decoder::enums::cognitix {
 
-constinit const CodeTable IocValueType{};
-constinit const CodeTable Location{};
-constinit const CodeTable PolicyRuleAction{};
-constinit const CodeTable URLReputation{};
-constinit const CodeTable LogSeverity{};
+namespace {
+
+constexpr char kIocValueTypeText[] =
+    "None"  // 0
+    "Source IP"  // 1
+    "Destination IP"  // 2
+    "Domain Name"  // 3
+    "URL";  // 4
+
+constexpr CodeLabel kIocValueTypeRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 9},
+    {2, 13, 14},
+    {3, 27, 11},
+    {4, 38, 3},
+};
+
+constexpr char kLocationText[] =
+    "Internal"  // 0
+    "External";  // 1
+
+constexpr CodeLabel kLocationRows[] = {  // {code, offset, length}
+    {0, 0, 8},
+    {1, 8, 8},
+};
+
+constexpr char kPolicyRuleActionText[] =
+    "No Action"  // 0
+    "Drop"  // 1
+    "Allow"  // 2
+    "Reject"  // 3
+    "Redirect";  // 4
+
+constexpr CodeLabel kPolicyRuleActionRows[] = {  // {code, offset, length}
+    {0, 0, 9},
+    {1, 9, 4},
+    {2, 13, 5},
+    {3, 18, 6},
+    {4, 24, 8},
+};
+
+constexpr char kURLReputationText[] =
+    "Disable"  // 0
+    "Unknown"  // 1
+    "Low Risk"  // 2
+    "Medium Risk"  // 3
+    "High Risk";  // 4
+
+constexpr CodeLabel kURLReputationRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 7},
+    {2, 14, 8},
+    {3, 22, 11},
+    {4, 33, 9},
+};
+
+constexpr char kLogSeverityText[] =
+    "Notice"  // 0
+    "Low"  // 1
+    "Medium"  // 2
+    "High";  // 3
+
+constexpr CodeLabel kLogSeverityRows[] = {  // {code, offset, length}
+    {0, 0, 6},
+    {1, 6, 3},
+    {2, 9, 6},
+    {3, 15, 4},
+};
+
+}  // namespace
+
+constinit const CodeTable IocValueType{kIocValueTypeText, kIocValueTypeRows};
+constinit const CodeTable Location{kLocationText, kLocationRows};
+constinit const CodeTable PolicyRuleAction{kPolicyRuleActionText, kPolicyRuleActionRows};
+constinit const CodeTable URLReputation{kURLReputationText, kURLReputationRows};
+constinit const CodeTable LogSeverity{kLogSeverityText, kLogSeverityRows};
 
 }  // namespace ostrel::decoder::enums::cognitix

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "cognitix" source that field translation reads.
+// Rows: Cognitix policy, severity, reputation, indicator and location codes, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -4,6 +4,27 @@
 
 namespace ostrel::decoder::enums::f5 {
 
-constinit const CodeTable RecordType{};
+namespace {
+
+constexpr char kRecordTypeText[] =
+    "Ruzu Start"  // 0
+    "Ruzu Interim"  // 1
+    "Ruzu End"  // 2
+    "Session-Based"  // 3
+    "Tethering-Based"  // 5
+    "Transactional";  // 10
+
+constexpr CodeLabel kRecordTypeRows[] = {  // {code, offset, length}
+    {0, 0, 10},
+    {1, 10, 12},
+    {2, 22, 8},
+    {3, 30, 13},
+    {5, 43, 15},
+    {10, 58, 13},
+};
+
+}  // namespace
+
+constinit const CodeTable RecordType{kRecordTypeText, kRecordTypeRows};
 
 }  // namespace ostrel::decoder::enums::f5

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "f5" source that field translation reads.
+// Rows: F5 record types, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -4,6 +4,25 @@
 
 namespace ostrel::decoder::enums::flowmon {
 
-constinit const CodeTable FwExtEvent{};
+namespace {
+
+constexpr char kFwExtEventText[] =
+    "Ignore"  // 0
+    "Denied Ingress ACL"  // 1001
+    "Denied Egress ACL"  // 1002
+    "Denied Connection to Interface Service"  // 1003
+    "Denied First Packet Not SYN";  // 1004
+
+constexpr CodeLabel kFwExtEventRows[] = {  // {code, offset, length}
+    {0, 0, 6},
+    {1001, 6, 18},
+    {1002, 24, 17},
+    {1003, 41, 38},
+    {1004, 79, 27},
+};
+
+}  // namespace
+
+constinit const CodeTable FwExtEvent{kFwExtEventText, kFwExtEventRows};
 
 }  // namespace ostrel::decoder::enums::flowmon

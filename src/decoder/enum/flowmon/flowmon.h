@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "flowmon" source that field translation reads.
+// Rows: Flowmon extended firewall events, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -4,6 +4,25 @@
 
 namespace ostrel::decoder::enums::juniper {
 
-constinit const CodeTable PacketLossPrio{};
+namespace {
+
+constexpr char kPacketLossPrioText[] =
+    "Low"  // 0
+    "Medium-Low"  // 1
+    "Medium-High"  // 2
+    "High"  // 3
+    "Unknown";  // 255
+
+constexpr CodeLabel kPacketLossPrioRows[] = {  // {code, offset, length}
+    {0, 0, 3},
+    {1, 3, 10},
+    {2, 13, 11},
+    {3, 24, 4},
+    {255, 28, 7},
+};
+
+}  // namespace
+
+constinit const CodeTable PacketLossPrio{kPacketLossPrioText, kPacketLossPrioRows};
 
 }  // namespace ostrel::decoder::enums::juniper

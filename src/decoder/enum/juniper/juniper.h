@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "juniper" source that field translation reads.
+// Rows: Juniper's packet loss priorities, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -2,12 +2,15 @@
 #pragma once
 
 // Tables of the "lancope" source that field translation reads.
+// Rows: Lancope's application and flow-initiator codes, row by row.
 
 #include "decoder/enum/enum.h"
 
 namespace ostrel::decoder::enums::lancope {
 
-// Read by the translation kind "lancope_app_id".
+// Read by the translation kind "lancope_app_id". A website whose domain name is
+// not known here stands as "appN.invalid" ("appN-invalid" where the name has a
+// hyphen in place of the dot).
 extern const CodeTable App;
 // Read by the translation kind "lancope_initiator". The reader takes `Label`.
 extern const Detail Initiator;

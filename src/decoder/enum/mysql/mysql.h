@@ -2,12 +2,15 @@
 #pragma once
 
 // Tables of the "mysql" source that field translation reads.
+// Rows: the MySQL global, server and client error numbers with their symbols, row by row.
 
 #include "decoder/enum/enum.h"
 
 namespace ostrel::decoder::enums::mysql {
 
-// Key: the MySQL error number in decimal ("1"). Read by the translation kind "mysql_error_code".
+// Key: a MySQL error number below 10000 in decimal ("1", "1002"), one of 10000 or
+// more as "MY-" and six digits ("MY-010000"). Read by the translation kind
+// "mysql_error_code".
 extern const TextTable ErrorCode;
 
 }  // namespace ostrel::decoder::enums::mysql

@@ -4,22 +4,355 @@
 
 namespace ostrel::decoder::enums::netscaler {
 
-constinit const CodeTable AppfwProfileSigAutoUpdate{};
-constinit const CodeTable AuthType{};
-constinit const CodeTable CoEmbedObjType{};
-constinit const CodeTable DbProto{};
-constinit const CodeTable DbReqType{};
-constinit const CodeTable IcaAccessType{};
-constinit const CodeTable IcaChannelID{};
-constinit const CodeTable IcaClientLauncher{};
-constinit const CodeTable IcaClientType{};
-constinit const CodeTable IcaLaunchMechanism{};
-constinit const CodeTable IcaSessionStatus{};
-constinit const CodeTable NgsAppType{};
-constinit const CodeTable SsoAuthMethod{};
-constinit const CodeTable VPNSessionLogoutMode{};
-constinit const CodeTable VPNSessionMode{};
-constinit const CodeTable DeviceTypeOS{};
-constinit const CodeTable DeviceTypeBrowser{};
+namespace {
+
+constexpr char kAppfwProfileSigAutoUpdateText[] =
+    "Off"  // 0
+    "On";  // 1
+
+constexpr CodeLabel kAppfwProfileSigAutoUpdateRows[] = {  // {code, offset, length}
+    {0, 0, 3},
+    {1, 3, 2},
+};
+
+constexpr char kAuthTypeText[] =
+    "LOCAL"  // 1
+    "RADIUS"  // 2
+    "LDAP"  // 3
+    "TACACS"  // 4
+    "CERT"  // 5
+    "NEGOTIATE"  // 6
+    "SAML"  // 7
+    "PROFILE"  // 8
+    "DFA"  // 9
+    "SAMLIDP"  // 10
+    "WEBAUTH"  // 11
+    "OAUTH"  // 12
+    "SFAUTH";  // 13
+
+constexpr CodeLabel kAuthTypeRows[] = {  // {code, offset, length}
+    {1, 0, 5},
+    {2, 5, 6},
+    {3, 11, 4},
+    {4, 15, 6},
+    {5, 21, 4},
+    {6, 25, 9},
+    {7, 34, 4},
+    {8, 38, 7},
+    {9, 45, 3},
+    {10, 48, 7},
+    {11, 55, 7},
+    {12, 62, 5},
+    {13, 67, 6},
+};
+
+constexpr char kCoEmbedObjTypeText[] =
+    "JavaScript"  // 3
+    "CSS"  // 4
+    "Image";  // 7
+
+constexpr CodeLabel kCoEmbedObjTypeRows[] = {  // {code, offset, length}
+    {3, 0, 10},
+    {4, 10, 3},
+    {7, 13, 5},
+};
+
+constexpr char kDbProtoText[] =
+    "MS SQL"  // 1
+    "MySQL"  // 2
+    "Oracle";  // 3
+
+constexpr CodeLabel kDbProtoRows[] = {  // {code, offset, length}
+    {1, 0, 6},
+    {2, 6, 5},
+    {3, 11, 6},
+};
+
+constexpr char kDbReqTypeText[] =
+    "QUERY"  // 1
+    "TRANSACTION"  // 2
+    "RPC";  // 3
+
+constexpr CodeLabel kDbReqTypeRows[] = {  // {code, offset, length}
+    {1, 0, 5},
+    {2, 5, 11},
+    {3, 16, 3},
+};
+
+constexpr char kIcaAccessTypeText[] =
+    "Gateway User"  // 2000
+    "Transparent User"  // 2001
+    "LAN User";  // 2002
+
+constexpr CodeLabel kIcaAccessTypeRows[] = {  // {code, offset, length}
+    {2000, 0, 12},
+    {2001, 12, 16},
+    {2002, 28, 8},
+};
+
+constexpr char kIcaChannelIDText[] =
+    "Client Audio Mapping"  // 1
+    "Seamless Windows Screen Update"  // 2
+    "Citrix Control Virtual Channel"  // 3
+    "End User Experience Montitoring"  // 4
+    "Citrix Flash Redirection"  // 5
+    "USB Redirection"  // 6
+    "Citrix Browser Acceleration"  // 7
+    "Smartcard"  // 8
+    "Clipboard"  // 9
+    "License Management"  // 10
+    "Program Neighbourhood"  // 11
+    "Remote Windows Screen Update"  // 12
+    "Video Server"  // 13
+    "Client COM Port Mapping"  // 14
+    "Client Drive Mapping"  // 15
+    "Citrix Windows Multimedia Redirection"  // 16
+    "Client Management"  // 17
+    "Printer Mapping Non-Spooling Client"  // 18
+    "Printer Mapping Spooling Client";  // 20
+
+constexpr CodeLabel kIcaChannelIDRows[] = {  // {code, offset, length}
+    {1, 0, 20},
+    {2, 20, 30},
+    {3, 50, 30},
+    {4, 80, 31},
+    {5, 111, 24},
+    {6, 135, 15},
+    {7, 150, 27},
+    {8, 177, 9},
+    {9, 186, 9},
+    {10, 195, 18},
+    {11, 213, 21},
+    {12, 234, 28},
+    {13, 262, 12},
+    {14, 274, 23},
+    {15, 297, 20},
+    {16, 317, 37},
+    {17, 354, 17},
+    {18, 371, 35},
+    {19, 371, 35},
+    {20, 406, 31},
+    {21, 371, 35},
+    {22, 371, 35},
+};
+
+constexpr char kIcaClientLauncherText[] =
+    "PNA"  // 1
+    "WI"  // 2
+    "PNC"  // 3
+    "Other";  // 4
+
+constexpr CodeLabel kIcaClientLauncherRows[] = {  // {code, offset, length}
+    {1, 0, 3},
+    {2, 3, 2},
+    {3, 5, 3},
+    {4, 8, 5},
+};
+
+constexpr char kIcaClientTypeText[] =
+    "DOS"  // 1
+    "Console"  // 3
+    "Text Terminal"  // 4
+    "MVGA Terminal"  // 7
+    "JAVA"  // 8
+    "EPOC"  // 10
+    "OS/2"  // 11
+    "DOS32"  // 14
+    "Unix"  // 81
+    "Mac"  // 82
+    "iPhone"  // 83
+    "Android"  // 84
+    "Blackberry"  // 85
+    "Windows Metro"  // 86
+    "Windows Phone"  // 87
+    "Blackberry Playbook"  // 88
+    "HTML5"  // 257
+    "WinCE"  // 7945
+    "Client Requires License"  // 16384
+    "Terminal"  // 32768
+    "WinCE WYSE"  // 32940
+    "ThisOS WYSE";  // 32993
+
+constexpr CodeLabel kIcaClientTypeRows[] = {  // {code, offset, length}
+    {1, 0, 3},
+    {3, 3, 7},
+    {4, 10, 13},
+    {7, 23, 13},
+    {8, 36, 4},
+    {10, 40, 4},
+    {11, 44, 4},
+    {14, 48, 5},
+    {81, 53, 4},
+    {82, 57, 3},
+    {83, 60, 6},
+    {84, 66, 7},
+    {85, 73, 10},
+    {86, 83, 13},
+    {87, 96, 13},
+    {88, 109, 19},
+    {257, 128, 5},
+    {261, 36, 4},
+    {7945, 133, 5},
+    {16384, 138, 23},
+    {32768, 161, 8},
+    {32940, 169, 10},
+    {32993, 179, 11},
+};
+
+constexpr char kIcaLaunchMechanismText[] =
+    "PN"  // 1
+    "PNA"  // 2
+    "WI"  // 3
+    "MSAM"  // 4
+    "Other";  // 5
+
+constexpr CodeLabel kIcaLaunchMechanismRows[] = {  // {code, offset, length}
+    {1, 0, 2},
+    {2, 2, 3},
+    {3, 5, 2},
+    {4, 7, 4},
+    {5, 11, 5},
+};
+
+constexpr char kIcaSessionStatusText[] =
+    "Session Reconnect"  // 1000
+    "Session Disconnect"  // 1001
+    "Session Timeout Cleanup"  // 1002
+    "Session Reconnected with ACR"  // 1003
+    "SmartControl";  // 1004
+
+constexpr CodeLabel kIcaSessionStatusRows[] = {  // {code, offset, length}
+    {1000, 0, 17},
+    {1001, 17, 18},
+    {1002, 35, 23},
+    {1003, 58, 28},
+    {1004, 86, 12},
+};
+
+constexpr char kNgsAppTypeText[] =
+    "Web"  // 1
+    "SaaS";  // 2
+
+constexpr CodeLabel kNgsAppTypeRows[] = {  // {code, offset, length}
+    {1, 0, 3},
+    {2, 3, 4},
+};
+
+constexpr char kSsoAuthMethodText[] =
+    "Basic"  // 1
+    "Digest"  // 2
+    "NTLM"  // 3
+    "Negotiate"  // 4
+    "AGBasic"  // 5
+    "Form"  // 6
+    "AGBasic with SCARD";  // 7
+
+constexpr CodeLabel kSsoAuthMethodRows[] = {  // {code, offset, length}
+    {1, 0, 5},
+    {2, 5, 6},
+    {3, 11, 4},
+    {4, 15, 9},
+    {5, 24, 7},
+    {6, 31, 4},
+    {7, 35, 18},
+};
+
+constexpr char kVPNSessionLogoutModeText[] =
+    "Code"  // 200
+    "Internal Error"  // 201
+    "Timed Out"  // 202
+    "Initiated by User"  // 203
+    "Killed by Admin"  // 204
+    "TLogin"  // 205
+    "MAXLICRCHD"  // 206
+    "CLI Secondary Check Failed"  // 207
+    "PREAUTH Changed"  // 208
+    "Cookie Mismatch"  // 209
+    "DHT"  // 210
+    "Two-Factor Fail"  // 211
+    "ICA License"  // 212
+    "SAMLSP IDP INIT";  // 213
+
+constexpr CodeLabel kVPNSessionLogoutModeRows[] = {  // {code, offset, length}
+    {200, 0, 4},
+    {201, 4, 14},
+    {202, 18, 9},
+    {203, 27, 17},
+    {204, 44, 15},
+    {205, 59, 6},
+    {206, 65, 10},
+    {207, 75, 26},
+    {208, 101, 15},
+    {209, 116, 15},
+    {210, 131, 3},
+    {211, 134, 15},
+    {212, 149, 11},
+    {213, 160, 15},
+};
+
+constexpr char kVPNSessionModeText[] =
+    "Full Tunnel"  // 1
+    "ICA"  // 2
+    "Clientless";  // 3
+
+constexpr CodeLabel kVPNSessionModeRows[] = {  // {code, offset, length}
+    {1, 0, 11},
+    {2, 11, 3},
+    {3, 14, 10},
+};
+
+constexpr char kDeviceTypeOSText[] =
+    "Windows"  // 1
+    "macOS"  // 2
+    "Linux"  // 3
+    "Android"  // 4
+    "Chrome OS"  // 5
+    "iOS"  // 6
+    "WTOS";  // 7
+
+constexpr CodeLabel kDeviceTypeOSRows[] = {  // {code, offset, length}
+    {1, 0, 7},
+    {2, 7, 5},
+    {3, 12, 5},
+    {4, 17, 7},
+    {5, 24, 9},
+    {6, 33, 3},
+    {7, 36, 4},
+};
+
+constexpr char kDeviceTypeBrowserText[] =
+    "PNAgent"  // 1
+    "Internet Explorer"  // 2
+    "Chrome"  // 3
+    "Firefox"  // 4
+    "Safari";  // 5
+
+constexpr CodeLabel kDeviceTypeBrowserRows[] = {  // {code, offset, length}
+    {1, 0, 7},
+    {2, 7, 17},
+    {3, 24, 6},
+    {4, 30, 7},
+    {5, 37, 6},
+};
+
+}  // namespace
+
+constinit const CodeTable AppfwProfileSigAutoUpdate{kAppfwProfileSigAutoUpdateText, kAppfwProfileSigAutoUpdateRows};
+constinit const CodeTable AuthType{kAuthTypeText, kAuthTypeRows};
+constinit const CodeTable CoEmbedObjType{kCoEmbedObjTypeText, kCoEmbedObjTypeRows};
+constinit const CodeTable DbProto{kDbProtoText, kDbProtoRows};
+constinit const CodeTable DbReqType{kDbReqTypeText, kDbReqTypeRows};
+constinit const CodeTable IcaAccessType{kIcaAccessTypeText, kIcaAccessTypeRows};
+constinit const CodeTable IcaChannelID{kIcaChannelIDText, kIcaChannelIDRows};
+constinit const CodeTable IcaClientLauncher{kIcaClientLauncherText, kIcaClientLauncherRows};
+constinit const CodeTable IcaClientType{kIcaClientTypeText, kIcaClientTypeRows};
+constinit const CodeTable IcaLaunchMechanism{kIcaLaunchMechanismText, kIcaLaunchMechanismRows};
+constinit const CodeTable IcaSessionStatus{kIcaSessionStatusText, kIcaSessionStatusRows};
+constinit const CodeTable NgsAppType{kNgsAppTypeText, kNgsAppTypeRows};
+constinit const CodeTable SsoAuthMethod{kSsoAuthMethodText, kSsoAuthMethodRows};
+constinit const CodeTable VPNSessionLogoutMode{kVPNSessionLogoutModeText, kVPNSessionLogoutModeRows};
+constinit const CodeTable VPNSessionMode{kVPNSessionModeText, kVPNSessionModeRows};
+constinit const CodeTable DeviceTypeOS{kDeviceTypeOSText, kDeviceTypeOSRows};
+constinit const CodeTable DeviceTypeBrowser{kDeviceTypeBrowserText, kDeviceTypeBrowserRows};
 
 }  // namespace ostrel::decoder::enums::netscaler

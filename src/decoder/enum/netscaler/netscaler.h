@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "netscaler" source that field translation reads.
+// Rows: NetScaler's ICA, VPN, authentication, database and device codes, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -4,8 +4,149 @@
 
 namespace ostrel::decoder::enums::riverbed {
 
-constinit const CodeTable PtReason{};
-constinit const CodeTable WanVisibility{};
-constinit const Detail FEType{};
+namespace {
+
+constexpr char kPtReasonText[] =
+    "None"  // 0
+    "Preexisting Connection"  // 1
+    "Connection Paused"  // 2
+    "SYN on WAN Side"  // 3
+    "In-Path Rule"  // 4
+    "Peering Rule"  // 5
+    "Inner Failed to Establish"  // 6
+    "Peer in Fixed-Target Rule Down"  // 7
+    "No SteelHead on Path to Server"  // 8
+    "No Route for Probe Response"  // 9
+    "Out of Memory"  // 10
+    "No Room for more TCP Options"  // 11
+    "No Proxy Port for Probe Response"  // 12
+    "RX Probe from Failover Buddy"  // 13
+    "Asymmetric Routing"  // 14
+    "Middle SteelHead"  // 15
+    "Error Connecting to Server"  // 16
+    "Half Open Connections Above Limit"  // 17
+    "Connection Count Above QoS Limit"  // 18
+    "Reached Maximum TTL"  // 19
+    "Incompatible Probe Version"  // 20
+    "Too Many Retransmitted SYNs"  // 21
+    "Connection Initiated by Neighbor"  // 22
+    "Connection for Local Host"  // 23
+    "Unknown Reason"  // 24
+    "Connection from Proxy Target"  // 25
+    "SYN before SFE Outer Completes"  // 26
+    "Transparent Inner on Wrong VLAN"  // 27
+    "Transparent Inner Not for this Host"  // 28
+    "Error on Neighbor Side"  // 29
+    "SYN/ACK, but No SYN"  // 30
+    "Transparency Packet from Self"  // 31
+    "System Heavily Loaded"  // 32
+    "SYN/ACK at MFE Not SFE"  // 33
+    "Windows Branch Mode Detected"  // 34
+    "Transparent RST to Reset Firewall State"  // 35
+    "Error on SSL Inner Channel"  // 36
+    "Ricochet Packet of Optimized Connection"  // 37
+    "MAPI Admission Control"  // 38
+    "SYN or RST Packet Contains Data"  // 39
+    "Failed to Discover SCPS Device"  // 40
+    "No Matching Client/Server IPv6 Scope"  // 41
+    "Failed to Create SPort Outer Channel"  // 42
+    "Flows Not Matching In-Path Rule"  // 43
+    "Packet Mode Channel Setup Pending"  // 44
+    "Peer Does Not Support Packet-Mode Optimization"  // 45
+    "Generic Ruzu Error"  // 46
+    "Failed to Cache Sock Pointer"  // 47
+    "Packet Mode Optimization Disabled"  // 48
+    "Optimizing Local Connections Only"  // 49
+    "Probe Packet of Optimized Connection"  // 50
+    "IPv6 Connection Forwarding Requires Multi-Interface Support"  // 51
+    "Neighbor Does Not Support IPv6"  // 52
+    "Reached the Hard Limit for Number of Entries"  // 53
+    "Connection or Ruzu from GRE IPv4 Tunnel";  // 54
+
+constexpr CodeLabel kPtReasonRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 22},
+    {2, 26, 17},
+    {3, 43, 15},
+    {4, 58, 12},
+    {5, 70, 12},
+    {6, 82, 25},
+    {7, 107, 30},
+    {8, 137, 30},
+    {9, 167, 27},
+    {10, 194, 13},
+    {11, 207, 28},
+    {12, 235, 32},
+    {13, 267, 28},
+    {14, 295, 18},
+    {15, 313, 16},
+    {16, 329, 26},
+    {17, 355, 33},
+    {18, 388, 32},
+    {19, 420, 19},
+    {20, 439, 26},
+    {21, 465, 27},
+    {22, 492, 32},
+    {23, 524, 25},
+    {24, 549, 14},
+    {25, 563, 28},
+    {26, 591, 30},
+    {27, 621, 31},
+    {28, 652, 35},
+    {29, 687, 22},
+    {30, 709, 19},
+    {31, 728, 29},
+    {32, 757, 21},
+    {33, 778, 22},
+    {34, 800, 28},
+    {35, 828, 39},
+    {36, 867, 26},
+    {37, 893, 39},
+    {38, 932, 22},
+    {39, 954, 31},
+    {40, 985, 30},
+    {41, 1015, 36},
+    {42, 1051, 36},
+    {43, 1087, 31},
+    {44, 1118, 33},
+    {45, 1151, 46},
+    {46, 1197, 18},
+    {47, 1215, 28},
+    {48, 1243, 33},
+    {49, 1276, 33},
+    {50, 1309, 36},
+    {51, 1345, 59},
+    {52, 1404, 30},
+    {53, 1434, 44},
+    {54, 1478, 39},
+};
+
+constexpr char kWanVisibilityText[] =
+    "Correct Addressing"  // 0
+    "Port Transparency"  // 1
+    "Full Transparency";  // 2
+
+constexpr CodeLabel kWanVisibilityRows[] = {  // {code, offset, length}
+    {0, 0, 18},
+    {1, 18, 17},
+    {2, 35, 17},
+};
+
+constexpr char kFETypeText[] =
+    "CFE" "client-side SteelHead"  // 1
+    "MFE" "mid SteelHead"  // 2
+    "SFE" "server-side SteelHead";  // 3
+
+constexpr DetailRow kFETypeRows[] = {  // {code, offset, label_length, detail_length}
+    {1, 0, 3, 21},
+    {2, 24, 3, 13},
+    {3, 40, 3, 21},
+};
+
+}  // namespace
+
+constinit const CodeTable PtReason{kPtReasonText, kPtReasonRows};
+constinit const CodeTable WanVisibility{kWanVisibilityText, kWanVisibilityRows};
+constinit const Detail FEType{kFETypeText, kFETypeRows};
 
 }  // namespace ostrel::decoder::enums::riverbed

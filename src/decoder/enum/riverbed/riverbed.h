@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "riverbed" source that field translation reads.
+// Rows: Riverbed SteelHead pass-through reasons, WAN visibility modes and roles, row by row.
 
 #include "decoder/enum/enum.h"
 

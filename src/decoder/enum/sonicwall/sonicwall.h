@@ -2,12 +2,16 @@
 #pragma once
 
 // Tables of the "sonicwall" source that field translation reads.
+// Rows: SonicWall application signature and service object identifiers, with the display names known here (see src/decoder/enum/VENDOR_SOURCES.md).
 
 #include "decoder/enum/enum.h"
 
 namespace ostrel::decoder::enums::sonicwall {
 
-// Read by the translation kind "sonic_app_id".
+// Read by the translation kind "sonic_app_id". Signatures 1 to 14008, service
+// objects 49152 to 49444. A display name not known here stands as "App N" for a
+// signature and "General N" (49153 to 49220) or "Service N" (from 49221) for a
+// service object.
 extern const CodeTable App;
 
 }  // namespace ostrel::decoder::enums::sonicwall

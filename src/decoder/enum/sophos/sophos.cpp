@@ -4,7 +4,3907 @@
 
 namespace ostrel::decoder::enums::sophos {
 
-constinit const CodeTable App{};
-constinit const CodeTable RuzuDirection{};
+namespace {
+
+constexpr char kAppText[] =
+    "Unknown"  // 0
+    "3COM-TSMUX"  // 1
+    "4Shared"  // 2
+    "914CG"  // 4
+    "ACA Services"  // 5
+    "ACI"  // 6
+    "ACR-NEMA"  // 7
+    "Active Directory"  // 8
+    "ActiveSync"  // 9
+    "AD Backup"  // 10
+    "AD DRS"  // 11
+    "AD DSAOP"  // 12
+    "AD DSROL"  // 13
+    "AD NSP"  // 14
+    "AD Restore"  // 15
+    "AD XDS"  // 16
+    "Adobe"  // 17
+    "AED512"  // 18
+    "AFP"  // 19
+    "Alias"  // 21
+    "Amazon"  // 22
+    "ANET"  // 23
+    "ANSA Notify"  // 24
+    "ANSA REX Trader"  // 25
+    "AIM"  // 26
+    "Apple Update"  // 28
+    "AppleShare"  // 29
+    "AppleTalk"  // 30
+    "ARCISDMS"  // 31
+    "Ariel"  // 32
+    "ARNS"  // 33
+    "ASA"  // 35
+    "Astraweb"  // 36
+    "Atom"  // 39
+    "AUDIT"  // 41
+    "Auditd"  // 42
+    "Aurora"  // 43
+    "Avocent"  // 44
+    "AVG"  // 45
+    "Avira"  // 46
+    "BackBlaze"  // 47
+    "app48.invalid"  // 48
+    "BitDefender"  // 49
+    "Bebo"  // 50
+    "BFTP"  // 52
+    "BGMP"  // 53
+    "BGP"  // 54
+    "BH611"  // 55
+    "BHEVENT"  // 56
+    "BHFHS"  // 57
+    "BHMDS"  // 58
+    "Bing"  // 59
+    "Bittorrent"  // 60
+    "BlazeFS"  // 61
+    "Blackjack"  // 62
+    "BLIDM"  // 63
+    "Blogger"  // 64
+    "BNet"  // 65
+    "CAIlic"  // 66
+    "CAP"  // 67
+    "Cableport AX"  // 68
+    "CDC"  // 69
+    "CFDPTKT"  // 70
+    "Chargen"  // 71
+    "CIFS"  // 72
+    "Cisco FNATIVE"  // 73
+    "Cisco SYSMAINT"  // 74
+    "Cisco TNATIVE"  // 75
+    "CL1"  // 76
+    "CLOANTO"  // 77
+    "Clearcase"  // 78
+    "CMIP"  // 79
+    "CompressNET"  // 80
+    "Coda Auth"  // 81
+    "COMSCM"  // 82
+    "Commvault"  // 83
+    "CORBA"  // 84
+    "corerjd"  // 85
+    "Covia CI"  // 86
+    "Craigslist"  // 87
+    "MS CRS"  // 88
+    "Cisco DRP"  // 89
+    "Cisco GDP"  // 90
+    "Cisco SLA"  // 91
+    "CSISGWP"  // 92
+    "CSNET-NS"  // 93
+    "CTF"  // 94
+    "Citrix CGP"  // 95
+    "Citrix ICA"  // 96
+    "Citrix IMA"  // 97
+    "Citrix Jedi"  // 98
+    "Citrix Licensing"  // 99
+    "Citrix Online"  // 100
+    "Citrix RTMP"  // 101
+    "Citrix SLG"  // 102
+    "CVCHOSTD"  // 103
+    "Dailymotion"  // 104
+    "DASP"  // 105
+    "DATEX-ASN"  // 106
+    "Daytime"  // 107
+    "dBase"  // 108
+    "DCAP"  // 109
+    "DCE/RPC"  // 111
+    "DCP"  // 112
+    "DEC Auth"  // 113
+    "DEC Debug"  // 114
+    "DECVMS"  // 115
+    "DEOS"  // 116
+    "DHCP"  // 117
+    "DHCPv6"  // 118
+    "Direct"  // 119
+    "Discard"  // 120
+    "DIXIE"  // 121
+    "DLS"  // 122
+    "DNA-CML"  // 123
+    "DNS"  // 124
+    "DNSIX"  // 125
+    "DPSI"  // 126
+    "Dropbox"  // 127
+    "DSFGW"  // 128
+    "DSP"  // 129
+    "DSP3270"  // 130
+    "DSSETUP"  // 131
+    "DTAG"  // 132
+    "DTK"  // 133
+    "eBay"  // 134
+    "Echo"  // 135
+    "EMBLNDT"  // 137
+    "EMFIS"  // 138
+    "Epmap"  // 139
+    "ERPC"  // 140
+    "Eset"  // 141
+    "ESRO"  // 143
+    "ETOS"  // 145
+    "Exchange"  // 146
+    "Facebook"  // 147
+    "Farmville"  // 148
+    "FASP"  // 149
+    "Fatmen"  // 150
+    "Facebook Apps"  // 151
+    "FileMaker"  // 152
+    "app153.invalid"  // 153
+    "FilesTube"  // 154
+    "Finger"  // 155
+    "Flickr"  // 156
+    "Flixster"  // 157
+    "Fogbugz"  // 158
+    "F-Prot"  // 159
+    "FriendFeed"  // 160
+    "Friendster"  // 161
+    "FTP"  // 162
+    "FTP Control"  // 163
+    "FTP Data"  // 164
+    "FTPS"  // 165
+    "FTPSDATA"  // 166
+    "FXP"  // 167
+    "GACP"  // 168
+    "Genie"  // 169
+    "GENRAD"  // 170
+    "Giganews"  // 171
+    "GIST"  // 172
+    "gmail"  // 173
+    "Gnutella"  // 174
+    "Google Analytics"  // 175
+    "Google APIs"  // 176
+    "Google App Engine"  // 177
+    "Google Calendar"  // 178
+    "Google Desktop"  // 179
+    "Google Drive"  // 180
+    "Google Earth"  // 181
+    "Google"  // 182
+    "Google Safe"  // 183
+    "Google Translate"  // 184
+    "Google Video"  // 185
+    "Gopher"  // 186
+    "GoToMeeting"  // 187
+    "GPFS"  // 188
+    "Genesis PPP"  // 189
+    "Groupwise"  // 191
+    "GSIFTP"  // 192
+    "Gss License"  // 193
+    "Google Talk"  // 194
+    "GTalk Gadget"  // 195
+    "H.225"  // 196
+    "H.245"  // 197
+    "H.248"  // 198
+    "H.323"  // 199
+    "Hassle"  // 200
+    "HDAP"  // 201
+    "HEMS"  // 202
+    "HiveStor"  // 203
+    "HL7"  // 204
+    "Hopster"  // 205
+    "Hostname"  // 206
+    "Hotfile"  // 207
+    "HP Perf"  // 209
+    "HP VMM"  // 210
+    "HTTP"  // 211
+    "HTTPMGT"  // 212
+    "Hulu"  // 213
+    "Hyper-G"  // 214
+    "IASD"  // 215
+    "IBM APP"  // 216
+    "IBM OPC"  // 217
+    "ICAD"  // 218
+    "ICP"  // 221
+    "ICQ"  // 222
+    "Ident"  // 223
+    "IMAP"  // 226
+    "IMGames"  // 227
+    "IMSP"  // 228
+    "InBusiness"  // 229
+    "InfoSeek"  // 230
+    "Infostore"  // 231
+    "INGRES-NET"  // 232
+    "IPsec"  // 236
+    "IRC"  // 239
+    "IS-99"  // 240
+    "ISAKMP"  // 241
+    "ISCHAT"  // 242
+    "ISI Graphics"  // 243
+    "ISOIP"  // 244
+    "ISO-TSAP"  // 245
+    "iTunes"  // 246
+    "mck-ivpip"  // 247
+    "JARGON"  // 248
+    "Java RMI"  // 249
+    "Kaspersky"  // 250
+    "Kazaa"  // 251
+    "Kblock"  // 252
+    "Kerberos"  // 253
+    "KFTP"  // 254
+    "KFTPDATA"  // 255
+    "KIS"  // 256
+    "KNETCMP"  // 257
+    "KRYPTLAN"  // 258
+    "Ktelnet"  // 259
+    "KVM"  // 260
+    "KWDB"  // 261
+    "L2TP"  // 262
+    "LA-Maint"  // 263
+    "app264.invalid"  // 264
+    "LDAP"  // 265
+    "Legent"  // 266
+    "LINK"  // 267
+    "LinkedIn"  // 268
+    "LiveJournal"  // 269
+    "Livemeeting"  // 270
+    "LLMNR"  // 271
+    "Locus Conn"  // 272
+    "Locus Map"  // 273
+    "LogMein"  // 274
+    "LSARPC"  // 275
+    "Mafiawars"  // 276
+    "MagicJack"  // 277
+    "MAILQ"  // 278
+    "MANET"  // 279
+    "MAPI"  // 280
+    "Masqdialer"  // 281
+    "MATIP"  // 282
+    "McAfee"  // 283
+    "MC-FTP"  // 284
+    "McIDAS"  // 285
+    "MDNS"  // 286
+    "MediaFire"  // 287
+    "Meebo"  // 288
+    "Meeting Maker"  // 289
+    "Meta5"  // 291
+    "Metacafe"  // 292
+    "Metagram"  // 293
+    "MF Cobol"  // 294
+    "MFTP"  // 295
+    "Magenta Logic"  // 296
+    "Mini SQL"  // 297
+    "MIT Spooler"  // 298
+    "mit-ml-dev"  // 299
+    "MobileIP"  // 300
+    "MPM"  // 303
+    "MPP"  // 304
+    "MPTN"  // 305
+    "MortgageWare"  // 306
+    "BITS"  // 307
+    "MSDN"  // 308
+    "MSG"  // 309
+    "MSMQ"  // 310
+    "MSN"  // 311
+    "MSNP"  // 312
+    "MS OLAP"  // 313
+    "MS Online"  // 314
+    "MSP"  // 315
+    "MS SQL"  // 316
+    "MTA"  // 317
+    "Multiplex"  // 318
+    "MUMPS"  // 319
+    "MySpace"  // 320
+    "MySQL"  // 321
+    "NAMP"  // 322
+    "NCED"  // 323
+    "NCLD"  // 324
+    "NDS Auth"  // 325
+    "Netflix Site"  // 327
+    "Netflix Video Stream"  // 328
+    "Netinfo"  // 329
+    "Netlogon"  // 330
+    "NetMeeting"  // 331
+    "NETSC"  // 332
+    "NetScout"  // 333
+    "Netware"  // 334
+    "NFA"  // 335
+    "NFS"  // 336
+    "NI FTP"  // 337
+    "NI Mail"  // 338
+    "NIP"  // 339
+    "NNSP"  // 340
+    "NNTP"  // 341
+    "Lotus Notes"  // 342
+    "NovaBACKUP"  // 343
+    "NPP"  // 344
+    "NSIIOPS"  // 345
+    "NSRMP"  // 346
+    "NSS"  // 347
+    "NSSTP"  // 348
+    "NTP"  // 349
+    "EntrustTime"  // 350
+    "NXEdit"  // 351
+    "NXTSTEP"  // 352
+    "OCBinder"  // 353
+    "OCS"  // 354
+    "OCServer"  // 355
+    "ODMR"  // 356
+    "OFTP"  // 357
+    "OFTPS"  // 358
+    "Onmux"  // 359
+    "Opalis Robot"  // 360
+    "Openport"  // 361
+    "OpenVPN"  // 362
+    "Oracle"  // 363
+    "OSCAR"  // 364
+    "OSUNMS"  // 365
+    "Panda"  // 366
+    "PAWSERV"  // 367
+    "PCMAIL"  // 368
+    "PDAP"  // 369
+    "PFTP"  // 370
+    "Photobucket"  // 371
+    "Picasa"  // 372
+    "PIP"  // 374
+    "PKIX Timestamp"  // 375
+    "Plaxo"  // 376
+    "POP2"  // 377
+    "POP3"  // 378
+    "PostgreSQL"  // 379
+    "PPTP"  // 382
+    "Printer"  // 383
+    "PRINTSRV"  // 384
+    "PROFILE"  // 385
+    "PROSPERO"  // 386
+    "PersonalLink"  // 387
+    "PTP"  // 388
+    "PWDGEN"  // 390
+    "Qbik"  // 391
+    "QFT"  // 392
+    "QMTP"  // 393
+    "QOTD"  // 394
+    "QQ"  // 395
+    "Quicktime"  // 396
+    "RADIUS"  // 397
+    "RAP"  // 398
+    "RapidShare"  // 399
+    "RDP"  // 401
+    "REMAIL"  // 402
+    "ResCap"  // 403
+    "RFR"  // 404
+    "RIP"  // 405
+    "RIS"  // 406
+    "RJE"  // 407
+    "Remote Job Service"  // 408
+    "rlogin"  // 409
+    "RLP"  // 410
+    "RMT"  // 411
+    "RPC2PMAP"  // 412
+    "RRP"  // 413
+    "RSH"  // 414
+    "RSS"  // 415
+    "RSVD"  // 416
+    "RSVP Tunnel"  // 418
+    "Rsync"  // 419
+    "RTCP"  // 420
+    "Remote Telnet"  // 421
+    "RTMP"  // 422
+    "RTP"  // 423
+    "RTSP"  // 424
+    "RTSPS"  // 425
+    "Salesforce"  // 426
+    "SAMR"  // 427
+    "SAP"  // 428
+    "SBNTBCST"  // 429
+    "SCOI2DLG"  // 430
+    "SCSI-ST"  // 431
+    "SecurSight"  // 433
+    "Semantix"  // 434
+    "SEND"  // 435
+    "SET"  // 436
+    "SFTP"  // 437
+    "SGCP"  // 438
+    "SGMP"  // 439
+    "Share P2P"  // 440
+    "Shockwave"  // 441
+    "SHOUTcast"  // 442
+    "Shrinkwrap"  // 443
+    "Sharepoint"  // 444
+    "SIP"  // 445
+    "SkyDrive"  // 446
+    "Skype"  // 448
+    "Silverplatter"  // 453
+    "SMAKYNET"  // 454
+    "Smart SDP"  // 455
+    "SMPTE"  // 456
+    "SMSP"  // 457
+    "SMTP"  // 458
+    "SMUX"  // 459
+    "SNA Gateway"  // 460
+    "SNET"  // 461
+    "SNMP"  // 462
+    "SNPP"  // 463
+    "SOCKS"  // 464
+    "SoftPC"  // 465
+    "Oracle SQLNET"  // 466
+    "SQL Services"  // 467
+    "SRC"  // 468
+    "SRMP"  // 469
+    "SRS Send"  // 470
+    "SSDP"  // 471
+    "SSH"  // 472
+    "SSL"  // 473
+    "STATSRV"  // 474
+    "StumbleUpon"  // 475
+    "Store Admin"  // 476
+    "STUN"  // 477
+    "Sun RPC"  // 478
+    "SUPDUP"  // 479
+    "SuperNews"  // 480
+    "SURMEAS"  // 481
+    "Su-Mit Telnet"  // 482
+    "SVRLOC"  // 483
+    "Swift RVFP"  // 484
+    "Sybase SQL"  // 485
+    "SynOptics"  // 486
+    "Sysatt"  // 487
+    "Syslog"  // 488
+    "Systat"  // 489
+    "TACACS"  // 490
+    "TAC News"  // 491
+    "TCPMUX"  // 493
+    "Telnet"  // 494
+    "Texar"  // 495
+    "TFTP"  // 496
+    "TFTPS"  // 497
+    "Timbuktu"  // 498
+    "Time"  // 499
+    "Tivoli"  // 500
+    "Tmobile"  // 501
+    "Tobit"  // 502
+    "Tor"  // 503
+    "Tripwire"  // 504
+    "Tumblr"  // 505
+    "Twitter"  // 506
+    "UAAC"  // 507
+    "UARPS"  // 508
+    "Unidata LDM"  // 509
+    "UIS"  // 511
+    "ULSTPROC"  // 512
+    "UMA"  // 513
+    "UNIFY"  // 514
+    "UPS"  // 515
+    "Usenet"  // 516
+    "UStream"  // 517
+    "UTMP"  // 518
+    "UUCP"  // 519
+    "Vchat"  // 520
+    "vettcp"  // 521
+    "VMNET"  // 523
+    "VMPWSCS"  // 524
+    "Vonage"  // 525
+    "VSLMP"  // 526
+    "Citrix WANScaler"  // 527
+    "WebDAV"  // 529
+    "WebEx"  // 530
+    "WebFilter"  // 531
+    "Whois"  // 532
+    "Wikipedia"  // 533
+    "Windows Live"  // 534
+    "Windows Media"  // 535
+    "Winny"  // 536
+    "WINS"  // 537
+    "Wordpress"  // 538
+    "Xanga"  // 541
+    "Xbone"  // 542
+    "Xbox"  // 543
+    "XDMCP"  // 544
+    "Xfer"  // 545
+    "XMPP"  // 546
+    "XNS"  // 547
+    "XNS Authentication"  // 548
+    "XNS Clearinghouse"  // 549
+    "XNS Mail"  // 550
+    "XNS Time"  // 551
+    "Xyplex"  // 552
+    "Yahoo"  // 553
+    "Yahoo Messenger"  // 554
+    "YMSG File Transfer"  // 555
+    "YouSendIt"  // 556
+    "YouTube"  // 557
+    "Z3950"  // 558
+    "ZanNet"  // 559
+    "Zebra"  // 560
+    "Zoho"  // 561
+    "Zynga"  // 562
+    "Sophos Webadmin"  // 563
+    "Sophos Portal"  // 564
+    "Sophos RED"  // 565
+    "Freenet6"  // 566
+    "SixXS"  // 567
+    "Teredo"  // 568
+    "Sophos Wireless"  // 569
+    "Bingbot"  // 571
+    "Docstoc"  // 572
+    "eDonkey"  // 573
+    "Googlebot"  // 574
+    "Grooveshark"  // 575
+    "iMesh"  // 576
+    "Orkut"  // 577
+    "Reddit"  // 578
+    "Yelp"  // 579
+    "Yahoo Slurp"  // 580
+    "Imgur"  // 581
+    "Manolito"  // 582
+    "Pando"  // 583
+    "TeamViewer"  // 584
+    "WinMX"  // 585
+    "Applejuice GUI"  // 586
+    "Applejuice"  // 587
+    "Google +"  // 588
+    "Paltalk Messenger"  // 589
+    "Paltalk Chat"  // 590
+    "Paltalk File Transfer"  // 591
+    "Paltalk Video"  // 592
+    "Paltalk Voice"  // 593
+    "Privax"  // 594
+    "TwitPic"  // 595
+    "Windows Update"  // 596
+    "MUTE-net"  // 597
+    "WhatsApp"  // 598
+    "Xunlei"  // 599
+    "app607.invalid"  // 607
+    "app608.invalid"  // 608
+    "app609.invalid"  // 609
+    "app610.invalid"  // 610
+    "app611.invalid"  // 611
+    "app612.invalid"  // 612
+    "AD File Replication"  // 614
+    "app615.invalid"  // 615
+    "Admin5"  // 616
+    "app617.invalid"  // 617
+    "app618.invalid"  // 618
+    "app619.invalid"  // 619
+    "APNS"  // 620
+    "Apple"  // 621
+    "Barnes and Noble"  // 622
+    "Bet365"  // 623
+    "BigUpload"  // 624
+    "app625.invalid"  // 625
+    "Bloomberg"  // 626
+    "app627.invalid"  // 627
+    "Brighttalk"  // 628
+    "app629.invalid"  // 629
+    "C2DM"  // 630
+    "app631.invalid"  // 631
+    "app632.invalid"  // 632
+    "Classmates"  // 633
+    "CLDAP"  // 634
+    "CNET"  // 635
+    "CNET Download"  // 636
+    "CNN"  // 637
+    "app638.invalid"  // 638
+    "Dell"  // 639
+    "Deposit Files"  // 640
+    "divShare"  // 641
+    "app642.invalid"  // 642
+    "DirectConnect"  // 643
+    "DynGate"  // 644
+    "app645.invalid"  // 645
+    "Envato"  // 646
+    "app647.invalid"  // 647
+    "FaceTime"  // 648
+    "Facebook Event"  // 649
+    "Facebook Messages"  // 650
+    "Facebook Post"  // 651
+    "Facebook Search"  // 652
+    "Facebook Video Chat"  // 653
+    "Facebook Video"  // 654
+    "FileServe"  // 655
+    "Filesonic"  // 656
+    "Forbes"  // 657
+    "freeetv"  // 658
+    "Glype Proxy"  // 659
+    "Google Maps"  // 660
+    "app661.invalid"  // 661
+    "Hamachi"  // 662
+    "hi5"  // 663
+    "HP Website"  // 664
+    "IBM"  // 665
+    "iCloud"  // 666
+    "app667.invalid"  // 667
+    "IKEA"  // 668
+    "ImageShack"  // 669
+    "Image Venue"  // 670
+    "app671.invalid"  // 671
+    "KAT"  // 673
+    "Leboncoin"  // 674
+    "Line2"  // 675
+    "Live365"  // 676
+    "Megashares"  // 677
+    "movie2k"  // 678
+    "Mozilla"  // 679
+    "MSN2Go"  // 680
+    "app681.invalid"  // 681
+    "Multiupload"  // 682
+    "Netease"  // 683
+    "app684.invalid"  // 684
+    "Online File Folder"  // 685
+    "Open Webmail"  // 686
+    "Pandora"  // 687
+    "app688.invalid"  // 688
+    "app689.invalid"  // 689
+    "PCoIP"  // 690
+    "Pinger"  // 691
+    "Pinterest"  // 692
+    "Pandora Audio"  // 693
+    "Putlocker"  // 694
+    "app695.invalid"  // 695
+    "Raging Bull"  // 696
+    "SCCM"  // 697
+    "SCCM Remote Control"  // 698
+    "Schmedley"  // 699
+    "SlideShare"  // 700
+    "app701.invalid"  // 701
+    "Sourceforge"  // 702
+    "Steam"  // 703
+    "Steam Client"  // 704
+    "Steam DLC"  // 705
+    "Steam Game"  // 706
+    "Steam Social"  // 707
+    "SureSome"  // 708
+    "Surrogafier"  // 709
+    "SurveyMonkey"  // 710
+    "Tagged"  // 711
+    "TCX Flash"  // 712
+    "TCX Multimedia"  // 713
+    "TCX Sound"  // 714
+    "TCX USB"  // 715
+    "TechInline"  // 716
+    "Theme Forest"  // 717
+    "app718.invalid"  // 718
+    "USA Today"  // 719
+    "videobb"  // 720
+    "W3Schools"  // 721
+    "app722.invalid"  // 722
+    "Weebly"  // 723
+    "wikidot"  // 724
+    "Wretch"  // 725
+    "Wyse TCX"  // 726
+    "app727.invalid"  // 727
+    "AfreecaTV"  // 728
+    "The Internet Archive"  // 729
+    "Delicious"  // 730
+    "doof"  // 731
+    "Dynamic Intranet"  // 732
+    "Evony"  // 733
+    "foursquare"  // 734
+    "Free"  // 735
+    "Fring"  // 736
+    "Fring A/V"  // 737
+    "Groupon"  // 738
+    "app739.invalid"  // 739
+    "Kool IM"  // 740
+    "app741.invalid"  // 741
+    "Meetup"  // 742
+    "mywebsearch"  // 743
+    "RADIUS-ACCT"  // 744
+    "Samsung"  // 745
+    "Sina"  // 746
+    "Target"  // 747
+    "app748.invalid"  // 748
+    "Viber"  // 749
+    "app751.invalid"  // 751
+    "adnStream"  // 752
+    "Ares"  // 753
+    "app754.invalid"  // 754
+    "Conduit"  // 755
+    "FOX Sports"  // 756
+    "FinTS"  // 757
+    "app758.invalid"  // 758
+    "app759.invalid"  // 759
+    "app760.invalid"  // 760
+    "Letitbit"  // 761
+    "app762.invalid"  // 762
+    "app763.invalid"  // 763
+    "PPStream"  // 764
+    "PPTV"  // 765
+    "PPTV P2P"  // 766
+    "SoundCloud"  // 767
+    "Squidoo"  // 768
+    "Tango"  // 769
+    "wetpaint"  // 770
+    "Sophos Content Filter Framework Server"  // 771
+    "Sophos UTM Manager"  // 772
+    "Unauthorized Hotspot client"  // 773
+    "app774.invalid"  // 774
+    "Alibaba"  // 775
+    "app776.invalid"  // 776
+    "Apple Maps"  // 777
+    "Babylon"  // 778
+    "app779.invalid"  // 779
+    "app780.invalid"  // 780
+    "app781.invalid"  // 781
+    "Funshion"  // 782
+    "Funshion Video"  // 783
+    "GoGoBox"  // 784
+    "Naver"  // 785
+    "Naverisk"  // 786
+    "Sendspace"  // 787
+    "ShowMyPC"  // 788
+    "Sogou"  // 789
+    "Taobao"  // 790
+    "app791.invalid"  // 791
+    "Sophos EP Broker"  // 792
+    "Sophos UTM Up2Date"  // 793
+    "Sophos EP Update"  // 794
+    "33Across"  // 795
+    "Adconion"  // 796
+    "Admeld"  // 797
+    "Advertising"  // 798
+    "Akamai"  // 799
+    "Amazon Web Services"  // 800
+    "Android"  // 801
+    "AppNexus"  // 802
+    "Atlas Solutions"  // 803
+    "AudienceScience"  // 804
+    "Bluekai"  // 805
+    "BRCDN"  // 806
+    "BRSRVR"  // 807
+    "Clubbox"  // 808
+    "Commission Junction"  // 809
+    "Compete"  // 810
+    "comScore"  // 811
+    "Doubleclick"  // 812
+    "eBuddy"  // 813
+    "eBuddy XMS"  // 814
+    "Google Ads"  // 815
+    "Google Play"  // 816
+    "GTalk Audio"  // 817
+    "GTalk File Transfer"  // 818
+    "GTalk Video"  // 819
+    "iCall"  // 820
+    "Improve Digital"  // 821
+    "Infonline"  // 822
+    "Innovation Interactive"  // 823
+    "IPerceptions"  // 824
+    "Komli"  // 825
+    "Krux"  // 826
+    "Limelight"  // 827
+    "LINE"  // 828
+    "Lotame"  // 830
+    "Mediamind"  // 831
+    "Media Math"  // 832
+    "Mediaplex"  // 833
+    "Nielsen"  // 834
+    "OCSP"  // 835
+    "OpenX"  // 836
+    "Oracle TNS"  // 837
+    "PDbox"  // 838
+    "PDbox P2P"  // 839
+    "Quantcast"  // 846
+    "Rich Relevance"  // 847
+    "Rubicon Project"  // 848
+    "Scorecard Research"  // 849
+    "Share This"  // 850
+    "Shutterfly"  // 851
+    "Silverpop"  // 852
+    "SPC Media"  // 853
+    "Tokbox"  // 854
+    "Tribal Fusion"  // 855
+    "Triggit"  // 856
+    "Turn"  // 857
+    "ValueClick Media"  // 858
+    "YieldManager"  // 859
+    "Diameter"  // 860
+    "GTP Control"  // 861
+    "GTP Prime"  // 862
+    "GTP User"  // 863
+    "MMS"  // 864
+    "WSP"  // 865
+    "[24]7 Inc."  // 866
+    "24/7 Media"  // 867
+    "app868.invalid"  // 868
+    "AddThis"  // 870
+    "adfonic"  // 871
+    "adgear"  // 872
+    "Adify"  // 873
+    "AdJuggler"  // 874
+    "AdMarvel"  // 875
+    "AdMaster"  // 876
+    "Admeta"  // 877
+    "AdMob"  // 878
+    "Adometry"  // 879
+    "Adready"  // 880
+    "Adsage"  // 881
+    "ADTECH"  // 882
+    "Adtegrity"  // 883
+    "AdXpose"  // 884
+    "Aggregate Knowledge"  // 885
+    "ameba"  // 886
+    "Amobee"  // 887
+    "AOL Ads"  // 888
+    "Aptean"  // 889
+    "app890.invalid"  // 890
+    "Avoidr"  // 891
+    "badoo"  // 892
+    "app893.invalid"  // 893
+    "Blokus"  // 894
+    "app895.invalid"  // 895
+    "app897.invalid"  // 897
+    "Bright Roll"  // 898
+    "brilig"  // 899
+    "BV! Media"  // 900
+    "Caraytech"  // 901
+    "Casale"  // 902
+    "Chango"  // 903
+    "chinauma"  // 904
+    "China News"  // 905
+    "Chart Beat"  // 906
+    "Clarizen"  // 907
+    "Clickbooth"  // 908
+    "ClickTale"  // 909
+    "CloudFlare"  // 910
+    "CNZZ"  // 911
+    "Cognitive Match"  // 912
+    "Compuware"  // 913
+    "Concur"  // 914
+    "Connextra"  // 915
+    "Connexity"  // 916
+    "Constant Contact"  // 917
+    "Contnet"  // 918
+    "Contextweb"  // 919
+    "Core Audience"  // 920
+    "CPX Interactive"  // 921
+    "Criteo"  // 922
+    "Crowd Science"  // 923
+    "cXense"  // 924
+    "Datalogix"  // 925
+    "app926.invalid"  // 926
+    "DC Storm"  // 927
+    "DeviantART"  // 928
+    "Digg"  // 929
+    "Dotomi"  // 930
+    "Drawbridge"  // 931
+    "Dynamic Logic"  // 932
+    "EarthCam"  // 933
+    "Eastmoney"  // 934
+    "Editgrid"  // 935
+    "Effective Measure"  // 936
+    "eHow"  // 937
+    "Engage BDR"  // 938
+    "eNovance"  // 939
+    "EQ Ads"  // 940
+    "Etsy"  // 941
+    "Evidon"  // 942
+    "eXelate Media"  // 943
+    "Exponential Interactive"  // 944
+    "eyeReturn"  // 945
+    "Federated Media"  // 946
+    "Fox News"  // 947
+    "Freewheel Media"  // 948
+    "Freelancer"  // 949
+    "app950.invalid"  // 950
+    "the guardian"  // 951
+    "HootSuite"  // 952
+    "HowardForums"  // 953
+    "HubPages"  // 954
+    "Hyves"  // 955
+    "IGN"  // 956
+    "IMDb"  // 957
+    "Inskin Media"  // 958
+    "Instagram"  // 959
+    "Integral Ad Science"  // 960
+    "InterClick"  // 961
+    "Jango"  // 962
+    "Kaixin"  // 963
+    "LA Times"  // 964
+    "LeadBolt"  // 965
+    "LiveRail"  // 966
+    "LivePerson"  // 967
+    "Lokalisten"  // 968
+    "Luminate"  // 970
+    "Marca"  // 971
+    "MaxPoint Interactive"  // 972
+    "MdotM"  // 973
+    "Media6Degrees"  // 974
+    "Media Innovation Group"  // 975
+    "MediaV"  // 976
+    "Millennial Media"  // 977
+    "Mixpanel"  // 978
+    "mobile theory"  // 979
+    "Mojiva"  // 980
+    "Monetate"  // 981
+    "Motrixi"  // 982
+    "MyBuys"  // 983
+    "NBA"  // 984
+    "NetSeer"  // 985
+    "Nexage"  // 986
+    "nPario"  // 987
+    "Nugg"  // 988
+    "Ohana"  // 989
+    "Olive Media"  // 990
+    "Optimax"  // 991
+    "Optimizely"  // 992
+    "OwnerIQ"  // 993
+    "Polldaddy"  // 994
+    "Proclivity"  // 995
+    "PubMatic"  // 996
+    "RadiumOne"  // 997
+    "app998.invalid"  // 998
+    "Rapleaf"  // 999
+    "rediff"  // 1000
+    "redux media"  // 1001
+    "Resonate Networks"  // 1002
+    "Rocket Fuel"  // 1003
+    "RTP Audio"  // 1004
+    "RTP Video"  // 1005
+    "Sears"  // 1006
+    "six apart"  // 1007
+    "Skimlinks"  // 1008
+    "SLI Systems"  // 1009
+    "Smart AdServer"  // 1010
+    "Softonic"  // 1011
+    "Softpedia"  // 1012
+    "Sohu"  // 1013
+    "Spotify"  // 1014
+    "SpotXchange"  // 1015
+    "Statcounter"  // 1016
+    "TARGUSinfo"  // 1017
+    "TeacherTube"  // 1018
+    "TechCrunch"  // 1019
+    "Telecom Express"  // 1020
+    "Telegraph"  // 1021
+    "Telemetry"  // 1022
+    "Telly"  // 1023
+    "Teracent"  // 1024
+    "TLV Media"  // 1025
+    "The Trade Desk"  // 1026
+    "Tritone Hosting"  // 1027
+    "TubeMogul"  // 1028
+    "Undertone"  // 1029
+    "Vibrant"  // 1030
+    "Voice Five"  // 1031
+    "Weather Channel"  // 1032
+    "Webtrends"  // 1033
+    "Wikia"  // 1034
+    "Wikispaces"  // 1035
+    "Xaxis"  // 1036
+    "XING"  // 1037
+    "X Plus One"  // 1038
+    "Yabuka"  // 1039
+    "Ybrant Digital"  // 1040
+    "Youku"  // 1041
+    "Cyworld"  // 1042
+    "Evernote"  // 1043
+    "Lync"  // 1044
+    "app1045.invalid"  // 1045
+    "NateOn File"  // 1046
+    "NateOn"  // 1047
+    "NateOn Phone"  // 1048
+    "NateOn Remote"  // 1049
+    "Nate Video"  // 1050
+    "niconico Live"  // 1051
+    "niconico"  // 1052
+    "VNC"  // 1053
+    "YMSG Audio"  // 1054
+    "YMSG Chat"  // 1055
+    "YMSG SMS"  // 1056
+    "YMSG Video"  // 1057
+    "050Plus"  // 1058
+    "Aliwangwang"  // 1059
+    "BJNP"  // 1060
+    "BusinessObjects BI Edge"  // 1061
+    "CA Certificate"  // 1062
+    "CR List"  // 1063
+    "Citrix GoToMeeting"  // 1064
+    "FIX"  // 1065
+    "Freegate"  // 1066
+    "Google Cloud Messaging"  // 1067
+    "GOM Remote"  // 1068
+    "app1069.invalid"  // 1069
+    "app1070.invalid"  // 1070
+    "Citrix GoToMyPC"  // 1071
+    "Citrix GoToTraining"  // 1072
+    "Citrix GoToWebinar"  // 1073
+    "Hotspot Shield"  // 1074
+    "HTTP Tunnel"  // 1075
+    "Kugou"  // 1076
+    "MaxDB"  // 1077
+    "Nimbuzz"  // 1078
+    "Nimbuzz MMS"  // 1079
+    "Nimbuzz World"  // 1080
+    "Netweaver"  // 1081
+    "Nokia"  // 1082
+    "Nokia Maps"  // 1083
+    "Nokia Message"  // 1084
+    "Nokia Music"  // 1085
+    "Nokia Store"  // 1086
+    "Nokia Sync"  // 1087
+    "NetBIOS DDS"  // 1088
+    "NetBIOS NS"  // 1089
+    "NetBIOS SS"  // 1090
+    "Sopcast"  // 1091
+    "Spooler Subsystem"  // 1092
+    "TDS"  // 1093
+    "Ultrasurf"  // 1094
+    "UltraViolet"  // 1095
+    "VKontakte"  // 1096
+    "WeChat Heart Beat"  // 1097
+    "WeChat Login"  // 1098
+    "WeChat Media"  // 1099
+    "WeChat Message"  // 1100
+    "WeChat Update"  // 1101
+    "WebSocket"  // 1102
+    "WeChat"  // 1103
+    "Windows Phone"  // 1104
+    "Xbox Live"  // 1105
+    "app1106.invalid"  // 1106
+    "Adobe Analytics"  // 1107
+    "Ado Tube"  // 1108
+    "AdRoll"  // 1109
+    "AdSame"  // 1110
+    "AD-X Tracking"  // 1111
+    "Akamai NetSession"  // 1112
+    "app1113.invalid"  // 1113
+    "app1114.invalid"  // 1114
+    "Baidu"  // 1115
+    "BaiduHi"  // 1116
+    "Bazaar Voice"  // 1117
+    "BJNP Discovery"  // 1118
+    "BlueLithium"  // 1119
+    "Coral CDN"  // 1120
+    "app1121.invalid"  // 1121
+    "Daily Mail"  // 1122
+    "app1123.invalid"  // 1123
+    "EIGRP"  // 1124
+    "ESPN"  // 1125
+    "Exchange Online"  // 1126
+    "app1127.invalid"  // 1127
+    "Adobe Flash"  // 1128
+    "Flurry"  // 1129
+    "The Free Dictionary"  // 1130
+    "Freenet"  // 1131
+    "Ganji"  // 1132
+    "app1133.invalid"  // 1133
+    "HTTP 2.0"  // 1134
+    "app1135.invalid"  // 1135
+    "Instagram Images"  // 1136
+    "Instagram Video"  // 1137
+    "BBC iPlayer"  // 1138
+    "iStockPhoto"  // 1139
+    "Java Update"  // 1140
+    "Kakao"  // 1141
+    "Kakao Audio"  // 1142
+    "app1143.invalid"  // 1143
+    "Lync Audio"  // 1144
+    "Lync Control"  // 1145
+    "Lync Media"  // 1146
+    "Lync Share"  // 1147
+    "Lync Video"  // 1148
+    "Mashable"  // 1149
+    "Mercado Livre"  // 1150
+    "Microsoft"  // 1151
+    "MLN Advertising"  // 1152
+    "app1153.invalid"  // 1153
+    "Motley Fool"  // 1154
+    "MS CDN"  // 1155
+    "MS Office 365"  // 1156
+    "OSPF"  // 1157
+    "MS Outlook"  // 1158
+    "app1159.invalid"  // 1159
+    "Quake Live"  // 1160
+    "Renren"  // 1161
+    "SCCP"  // 1162
+    "Shareman"  // 1163
+    "Sharepoint Online"  // 1164
+    "Silverlight"  // 1165
+    "SiteScout"  // 1166
+    "Speedy"  // 1170
+    "Secure RTCP"  // 1171
+    "SRTP"  // 1172
+    "SRTP Audio"  // 1173
+    "SRTP Video"  // 1174
+    "SVN"  // 1175
+    "Swagbucks"  // 1176
+    "Symantec"  // 1177
+    "Symantec LiveUpdate"  // 1178
+    "TN3270"  // 1179
+    "Tor Directory Services"  // 1180
+    "TweetDeck"  // 1181
+    "Upfront"  // 1182
+    "Vagaa"  // 1183
+    "Vimeo"  // 1184
+    "Warrior Forum"  // 1185
+    "Word Reference"  // 1186
+    "Washington Post"  // 1187
+    "Xinhua"  // 1188
+    "YiXin"  // 1189
+    "Zabbix"  // 1190
+    "Zedo"  // 1191
+    "app1192.invalid"  // 1192
+    "DeNA Comm"  // 1193
+    "DeNA websites"  // 1194
+    "Google Hangouts"  // 1195
+    "Google Helpouts"  // 1196
+    "Jondo"  // 1197
+    "Sina Video"  // 1198
+    "Snapchat"  // 1199
+    "SOAP"  // 1200
+    "WebEx Media"  // 1201
+    "WebEx Sharing"  // 1202
+    "Microsoft WSD"  // 1203
+    "Secured WSD"  // 1204
+    "WSDL Event Receiver"  // 1205
+    "Web Services Discovery"  // 1206
+    "app1207.invalid"  // 1207
+    "app1208.invalid"  // 1208
+    "Ad4mat"  // 1209
+    "app1210.invalid"  // 1210
+    "app1211.invalid"  // 1211
+    "app1212.invalid"  // 1212
+    "app1213.invalid"  // 1213
+    "Betclic"  // 1214
+    "Beweb"  // 1215
+    "Cedexis"  // 1216
+    "CISCOUC"  // 1217
+    "CISUCAUD"  // 1218
+    "CISUCVID"  // 1219
+    "Crittercism"  // 1220
+    "CyberGhost"  // 1221
+    "Delta Search"  // 1222
+    "Disney"  // 1223
+    "Fluent"  // 1224
+    "GG"  // 1225
+    "GG Media"  // 1226
+    "HTFacile"  // 1227
+    "Huffington Post"  // 1228
+    "HWCDN"  // 1229
+    "Itsfogo"  // 1230
+    "app1231.invalid"  // 1231
+    "Ligatus"  // 1232
+    "LINE Games"  // 1233
+    "LINE Media"  // 1234
+    "app1235.invalid"  // 1235
+    "Mercis"  // 1236
+    "Microsoft Store"  // 1237
+    "app1238.invalid"  // 1238
+    "app1239.invalid"  // 1239
+    "app1240.invalid"  // 1240
+    "OpenCandy"  // 1241
+    "Outbrain"  // 1242
+    "app1243.invalid"  // 1243
+    "pcAnywhere"  // 1244
+    "Piksel"  // 1245
+    "Proxistore"  // 1246
+    "SASCDN"  // 1247
+    "SecurityKISS"  // 1248
+    "Smartfox"  // 1249
+    "app1250.invalid"  // 1250
+    "app1251.invalid"  // 1251
+    "Stack Exchange Network"  // 1252
+    "surikate"  // 1253
+    "Tudou"  // 1254
+    "videoplaza"  // 1255
+    "VIEWON"  // 1256
+    "Viewsurf"  // 1257
+    "VPNReactor"  // 1258
+    "Weborama"  // 1259
+    "app1260.invalid"  // 1260
+    "Woolik"  // 1261
+    "XiTi"  // 1262
+    "Yandex"  // 1263
+    "Zanox"  // 1264
+    "Zynga Poker"  // 1265
+    "Real Player Cloud"  // 1283
+    "AppNeta"  // 1284
+    "Blizzard client"  // 1285
+    "Blizzard downloader"  // 1286
+    "app1287.invalid"  // 1287
+    "Blizzard Game Data"  // 1288
+    "app1289.invalid"  // 1289
+    "app1290.invalid"  // 1290
+    "app1291.invalid"  // 1291
+    "Bonjour"  // 1292
+    "Sky Go"  // 1293
+    "CCP"  // 1294
+    "CHAP"  // 1295
+    "EdgeCast Networks"  // 1296
+    "IPCP"  // 1297
+    "Iperf"  // 1298
+    "IPV6CP"  // 1299
+    "LCP"  // 1300
+    "PAP"  // 1301
+    "AppNeta PathTest"  // 1302
+    "AppNeta Delivery"  // 1303
+    "PPP"  // 1304
+    "PPPCOMP"  // 1305
+    "Slingmedia"  // 1306
+    "Slingbox"  // 1307
+    "SoftEther"  // 1308
+    "Spotflux"  // 1309
+    "T.120"  // 1310
+    "USAIP"  // 1311
+    "World Of Warcraft"  // 1312
+    "Amazon instant video"  // 1313
+    "Amazon Unbox"  // 1314
+    "PS3 Game"  // 1315
+    "PS3 Match"  // 1316
+    "Playstation Network"  // 1317
+    "Playstation Website"  // 1318
+    "Yahoo video"  // 1319
+    "Cloudnymous"  // 1320
+    "Level3"  // 1321
+    "Net2Phone"  // 1322
+    "Net2Phone Media"  // 1323
+    "Printer Job Language"  // 1324
+    "Roku"  // 1325
+    "Channel4"  // 1326
+    "RIPNG"  // 1327
+    "Adobe Creative Cloud"  // 1328
+    "ADP LLC sites"  // 1329
+    "ADP GlobalView"  // 1330
+    "ADP Resource"  // 1331
+    "ADP Streamline"  // 1332
+    "ADP TotalSource"  // 1333
+    "ADP Vantage"  // 1334
+    "ADP Workforce Now"  // 1335
+    "AMQP"  // 1336
+    "Secure AMQP"  // 1337
+    "Autodesk"  // 1338
+    "Blackboard"  // 1339
+    "Blackbaud"  // 1340
+    "Benefitfocus"  // 1341
+    "C3 Metrics"  // 1342
+    "CAPWAP"  // 1343
+    "Cerner Corporation"  // 1344
+    "Code42"  // 1345
+    "Conviva Ads sites"  // 1346
+    "COSEM"  // 1347
+    "Code42 CrashPlan"  // 1348
+    "Oracle CRMOD"  // 1349
+    "Cornerstone OnDemand"  // 1350
+    "Dealertrack Tech."  // 1351
+    "Demandbase Marketing"  // 1352
+    "DNP3"  // 1353
+    "Microsoft Dynamics CRM"  // 1354
+    "Microsoft FrontPage"  // 1355
+    "GOOSE"  // 1356
+    "Gree games"  // 1357
+    "GSE"  // 1358
+    "GungHo"  // 1359
+    "IEC 60870-5-104"  // 1360
+    "Intuit Mint"  // 1361
+    "Intuit QuickBase"  // 1362
+    "Intuit QuickBooks"  // 1363
+    "Intuit Quicken"  // 1364
+    "Intuit TurboTax"  // 1365
+    "IntraLinks"  // 1366
+    "Intuit Financial"  // 1367
+    "IPFIX"  // 1368
+    "app1369.invalid"  // 1369
+    "Jive Cloud VoIP"  // 1370
+    "LeadLander"  // 1371
+    "MMS System"  // 1372
+    "Marketo Ads sites"  // 1373
+    "Mobaga Town"  // 1374
+    "Mixi"  // 1375
+    "Modbus"  // 1376
+    "MPEG Transport Stream"  // 1377
+    "NetRuzu"  // 1378
+    "NetSuite"  // 1379
+    "Onavo"  // 1380
+    "Onavo Count"  // 1381
+    "Onavo Extend"  // 1382
+    "Microsoft OneDrive"  // 1383
+    "Ooyala"  // 1384
+    "OPC UA"  // 1385
+    "Oracle Marketing Cloud"  // 1386
+    "Plista"  // 1387
+    "Prezi"  // 1388
+    "Tencent Cloud"  // 1389
+    "Tencent E-Commerce"  // 1390
+    "QQ Game"  // 1391
+    "QQ Mail"  // 1392
+    "QQ Music"  // 1393
+    "Tenpay"  // 1394
+    "QQ Video"  // 1395
+    "Tencent Weiyun"  // 1396
+    "RDT"  // 1397
+    "Avaya Scopia"  // 1398
+    "Scopia audio"  // 1399
+    "Scopia video"  // 1400
+    "Siteimprove"  // 1401
+    "ServiceNow"  // 1402
+    "SuccessFactors"  // 1403
+    "Tencent"  // 1404
+    "TunnelBear"  // 1405
+    "Ultimate Software"  // 1406
+    "UULA"  // 1407
+    "Veeva CRM"  // 1408
+    "Viddler"  // 1409
+    "Workday"  // 1410
+    "X Window System"  // 1411
+    "XMPP File Transfer"  // 1412
+    "Yammer"  // 1413
+    "Asana"  // 1414
+    "Avaya"  // 1415
+    "Avaya Audio"  // 1416
+    "Avaya Video"  // 1417
+    "Baydin Inc."  // 1418
+    "Boomerang for Gmail"  // 1419
+    "Carbonite"  // 1420
+    "CCP Games"  // 1421
+    "CloudSponge"  // 1422
+    "Crashlytics"  // 1423
+    "Cvent, Inc."  // 1424
+    "DocuSign"  // 1425
+    "app1426.invalid"  // 1426
+    "Eve Online"  // 1427
+    "Gantter"  // 1428
+    "IAX2"  // 1429
+    "ibVPN"  // 1430
+    "ICQ file transfer"  // 1431
+    "Internet Download Manager"  // 1432
+    "InQuest Technologies"  // 1433
+    "Inspectlet"  // 1434
+    "IRC file transfer"  // 1435
+    "Kik Messenger"  // 1436
+    "Lucidchart"  // 1437
+    "app1438.invalid"  // 1438
+    "Meerkat"  // 1439
+    "MGCP"  // 1440
+    "Minecraft"  // 1441
+    "Mojang"  // 1442
+    "New Relic"  // 1443
+    "app1444.invalid"  // 1444
+    "ooVoo"  // 1445
+    "Periscope"  // 1446
+    "PubNub"  // 1447
+    "Rackspace"  // 1448
+    "Rapportive"  // 1449
+    "Rdio"  // 1450
+    "Siri"  // 1451
+    "Sky Mail"  // 1452
+    "SlideRocket"  // 1453
+    "Smartapp"  // 1454
+    "Storehouse"  // 1455
+    "TripIt"  // 1456
+    "UEFA"  // 1457
+    "Vine"  // 1458
+    "VMware vMotion"  // 1459
+    "VMware View"  // 1460
+    "VMware"  // 1461
+    "VMware vSphere"  // 1462
+    "Virtual Extensible LAN"  // 1463
+    "WhatsApp Voice Calling"  // 1464
+    "WhatsApp Location"  // 1465
+    "WhatsApp Media Message"  // 1466
+    "Warlight"  // 1467
+    "Waze"  // 1468
+    "Wifi Calling"  // 1469
+    "Yik Yak"  // 1470
+    "Zenmate VPN"  // 1471
+    "Zomato"  // 1472
+    "Skype Click to Call"  // 1473
+    "After School"  // 1474
+    "Cisco TelePresence"  // 1475
+    "Quic"  // 1476
+    "AppGlu"  // 1477
+    "Apple Music"  // 1478
+    "Baidu Yun"  // 1479
+    "Bitcasa"  // 1480
+    "CloudApp"  // 1481
+    "EtherNet/IP"  // 1482
+    "Hightail"  // 1483
+    "HSRP"  // 1484
+    "Invisible Internet Protocol"  // 1485
+    "IxChariot"  // 1486
+    "Jungle Disk"  // 1487
+    "Ninite"  // 1488
+    "Rapidgator"  // 1489
+    "Rhapsody"  // 1490
+    "Citrix ShareFile"  // 1491
+    "Skype Photo Sharing"  // 1492
+    "Skype Video Message"  // 1493
+    "skyZIP"  // 1494
+    "SpiderOak"  // 1495
+    "Spinrilla"  // 1496
+    "Syncplicity"  // 1497
+    "Ticketmaster"  // 1498
+    "Uploaded"  // 1499
+    "Zippyshare"  // 1500
+    "ZRTP"  // 1501
+    "Addictive Mobility"  // 1502
+    "Avocarrot"  // 1503
+    "Betternet"  // 1504
+    "Boom Beach"  // 1505
+    "Browsec"  // 1506
+    "Clash of Clans"  // 1507
+    "DotVPN"  // 1508
+    "Facebook VoIP"  // 1509
+    "Fiesta"  // 1510
+    "Frozenway"  // 1511
+    "Hola"  // 1512
+    "Letv"  // 1513
+    "mobileCore"  // 1514
+    "MoPub"  // 1515
+    "Psiphon"  // 1516
+    "Supercell"  // 1517
+    "SuperVPN"  // 1518
+    "uProxy"  // 1519
+    "Yandex AppMetrica"  // 1520
+    "Yandex Disk"  // 1521
+    "Yandex Images"  // 1522
+    "Yandex Mail"  // 1523
+    "Yandex Maps"  // 1524
+    "Yandex Money"  // 1525
+    "Yandex Market"  // 1526
+    "Yandex Music"  // 1527
+    "Yandex Translate"  // 1528
+    "Yandex Video"  // 1529
+    "Yemonisoni"  // 1530
+    "3PC"  // 1532
+    "AN"  // 1533
+    "Anghami"  // 1534
+    "ARIS"  // 1535
+    "AX25"  // 1536
+    "BBNRCC"  // 1537
+    "BNA"  // 1538
+    "BRSATMON"  // 1539
+    "CBT"  // 1540
+    "CFTP"  // 1541
+    "CHAOS"  // 1542
+    "Circuit"  // 1543
+    "Cloud VPN"  // 1544
+    "Clash Royale"  // 1545
+    "CMTP"  // 1546
+    "COMPAQ"  // 1547
+    "CPHB"  // 1548
+    "CPNX"  // 1549
+    "CRTP"  // 1550
+    "CRUDP"  // 1551
+    "Cydia"  // 1552
+    "DCNMEAS"  // 1553
+    "DDP"  // 1554
+    "DDX"  // 1555
+    "DGP"  // 1556
+    "DSR"  // 1557
+    "EMCON"  // 1558
+    "ENCAP"  // 1559
+    "ETHERIP"  // 1560
+    "FC"  // 1561
+    "FIRE"  // 1562
+    "GGP"  // 1563
+    "GMTP"  // 1564
+    "HIP"  // 1565
+    "HMP"  // 1566
+    "IATP"  // 1567
+    "IDPR"  // 1568
+    "IDRP"  // 1569
+    "IFMP"  // 1570
+    "IL"  // 1571
+    "INLSP"  // 1572
+    "IPCV"  // 1573
+    "IPLT"  // 1574
+    "IPPC"  // 1575
+    "IRTP"  // 1576
+    "ISIS"  // 1577
+    "LARP"  // 1578
+    "LEAF1"  // 1579
+    "LEAF2"  // 1580
+    "LinkVPN"  // 1581
+    "MERIT"  // 1582
+    "MFENSP"  // 1583
+    "MOBILE"  // 1584
+    "MPLSINIP"  // 1585
+    "MTP"  // 1586
+    "MUX"  // 1587
+    "NARP"  // 1588
+    "NETBLT"  // 1589
+    "Niantic Labs"  // 1590
+    "NSFNETIG"  // 1591
+    "NVPII"  // 1592
+    "PGM"  // 1593
+    "PIPE"  // 1594
+    "PNNI"  // 1595
+    "Pokemon Go"  // 1596
+    "PRM"  // 1597
+    "PVP"  // 1598
+    "QNX"  // 1599
+    "ROHC"  // 1600
+    "RSVPE2EI"  // 1601
+    "RUDP"  // 1602
+    "RVD"  // 1603
+    "SATEXPAK"  // 1604
+    "SATMON"  // 1605
+    "SCCSP"  // 1606
+    "SCPS"  // 1607
+    "SDRP"  // 1608
+    "SKIP"  // 1609
+    "SMP"  // 1610
+    "SNP"  // 1611
+    "SoundHound"  // 1612
+    "SPRITE"  // 1613
+    "SPS"  // 1614
+    "SRP"  // 1615
+    "SSCOPMCE"  // 1616
+    "ST"  // 1617
+    "STP"  // 1618
+    "SUNND"  // 1619
+    "SVMTP"  // 1620
+    "TCF"  // 1621
+    "TLSP"  // 1622
+    "TP"  // 1623
+    "TPPP"  // 1624
+    "TRUNK1"  // 1625
+    "TRUNK2"  // 1626
+    "TTP"  // 1627
+    "TuneIn Radio"  // 1628
+    "UDPLITE"  // 1629
+    "UTI"  // 1630
+    "VINES"  // 1631
+    "VISA"  // 1632
+    "VMTP"  // 1633
+    "VPN Master"  // 1634
+    "VRRP"  // 1635
+    "WBEXPAK"  // 1636
+    "WBMON"  // 1637
+    "WESP"  // 1638
+    "WSN"  // 1639
+    "XNET"  // 1640
+    "XTP"  // 1641
+    "BlueJeans"  // 1642
+    "Flightradar24"  // 1643
+    "GoogleDuo"  // 1644
+    "app1645.invalid"  // 1645
+    "GSUITE"  // 1646
+    "Super Mario Run"  // 1647
+    "Nintendo"  // 1648
+    "SHAZAM"  // 1649
+    "Slack"  // 1650
+    "Telegram"  // 1651
+    "app1652.invalid"  // 1652
+    "Turbo VPN"  // 1653
+    "TWITCH"  // 1654
+    "UBER"  // 1655
+    "WebRTC"  // 1656
+    "123movies"  // 1657
+    "1fichier"  // 1658
+    "2channel"  // 1659
+    "360 AntiVirus"  // 1660
+    "4chan"  // 1661
+    "9GAG"  // 1662
+    "ABS-CBN"  // 1663
+    "AcFun"  // 1664
+    "Ad Redirector"  // 1665
+    "AdvancedHosters CDN"  // 1666
+    "Airbnb"  // 1667
+    "Albawaba"  // 1668
+    "American Express"  // 1669
+    "Ancestry"  // 1670
+    "AOL"  // 1671
+    "app1672.invalid"  // 1672
+    "asos"  // 1673
+    "Atlassian"  // 1674
+    "AT and T"  // 1675
+    "Avito"  // 1676
+    "Azar Live"  // 1677
+    "AZLyrics"  // 1678
+    "Babytree"  // 1679
+    "app1680.invalid"  // 1680
+    "Bank of America"  // 1681
+    "beeg"  // 1682
+    "Behance"  // 1683
+    "Best Arabic Games"  // 1684
+    "Best Buy"  // 1685
+    "Bilibili"  // 1686
+    "BillDesk"  // 1687
+    "BitAuto"  // 1688
+    "Bitly"  // 1689
+    "Blasting News"  // 1690
+    "BlogFa"  // 1691
+    "app1692.invalid"  // 1692
+    "BongaCams"  // 1693
+    "Bukalapak"  // 1694
+    "Business Insider"  // 1695
+    "BuzzFeed"  // 1696
+    "BuzzHand"  // 1697
+    "Caijing"  // 1698
+    "Canva"  // 1699
+    "Capital One"  // 1700
+    "app1701.invalid"  // 1701
+    "app1702.invalid"  // 1702
+    "Chase Bank"  // 1703
+    "Chaturbate"  // 1704
+    "Ci123"  // 1705
+    "Citibank"  // 1706
+    "CK101"  // 1707
+    "Clicks Gear"  // 1708
+    "Clip Converter"  // 1709
+    "Captive Network Assistance"  // 1710
+    "CNBC"  // 1711
+    "Cnblogs"  // 1712
+    "CNNIC"  // 1713
+    "CNTV"  // 1714
+    "Coc Coc"  // 1715
+    "Conservative Tribune"  // 1716
+    "app1717.invalid"  // 1717
+    "Dai Ky Nguyen"  // 1718
+    "Dainik Bhaskar"  // 1719
+    "declk"  // 1720
+    "detikcom"  // 1721
+    "app1722.invalid"  // 1722
+    "Digikala"  // 1723
+    "app1724.invalid"  // 1724
+    "Diply"  // 1725
+    "DirectREV"  // 1726
+    "Discover"  // 1727
+    "DMM"  // 1728
+    "Douban"  // 1729
+    "Douyu"  // 1730
+    "Eastday"  // 1731
+    "ekantipur"  // 1732
+    "Eksi sozluk"  // 1733
+    "Elmogaz"  // 1734
+    "EL PALS"  // 1735
+    "Engadget"  // 1736
+    "ETtoday"  // 1737
+    "ExoClick"  // 1738
+    "Expedia"  // 1739
+    "FedEx"  // 1740
+    "feedly"  // 1741
+    "Fidelity Investments"  // 1742
+    "fingta"  // 1743
+    "Fiverr"  // 1744
+    "Flipkart"  // 1745
+    "Freepik"  // 1746
+    "FRIV"  // 1747
+    "app1748.invalid"  // 1748
+    "GAMERSKY"  // 1749
+    "Gap"  // 1750
+    "GearBest"  // 1751
+    "Gfycat"  // 1752
+    "Ghaneely"  // 1753
+    "GIPHY"  // 1754
+    "GISMETEO"  // 1755
+    "GitHub"  // 1756
+    "Gizmodo"  // 1757
+    "globo"  // 1758
+    "app1759.invalid"  // 1759
+    "GMX"  // 1760
+    "Goodreads"  // 1761
+    "GSMArena"  // 1762
+    "Gulf Times"  // 1763
+    "Haber7"  // 1764
+    "HandyCafe"  // 1765
+    "Hatena Blog"  // 1766
+    "HDFC Bank"  // 1767
+    "H and M"  // 1768
+    "app1769.invalid"  // 1769
+    "The Home Depot"  // 1770
+    "hotstar"  // 1771
+    "Huanqiu"  // 1772
+    "HubSpot"  // 1773
+    "Hurriyet"  // 1774
+    "ICICI Bank"  // 1775
+    "app1776.invalid"  // 1776
+    "IMzog"  // 1777
+    "Indeed"  // 1778
+    "The Independent"  // 1779
+    "Indiatimes"  // 1780
+    "Infusionsoft"  // 1781
+    "Instructure"  // 1782
+    "IRCTC"  // 1783
+    "Island Mob"  // 1784
+    "app1785.invalid"  // 1785
+    "Jingdong Mall"  // 1786
+    "kakaku"  // 1787
+    "KapanLagi"  // 1788
+    "KASKUS"  // 1789
+    "Kickass Torrents"  // 1790
+    "Kickstarter"  // 1791
+    "kinogo"  // 1792
+    "kinopoisk"  // 1793
+    "KissAnime"  // 1794
+    "Kohl's"  // 1795
+    "app1796.invalid"  // 1796
+    "The LAD Bible"  // 1797
+    "La Repubblica"  // 1798
+    "LASTPASS"  // 1799
+    "app1800.invalid"  // 1800
+    "LIFE"  // 1801
+    "LifeBuzz"  // 1802
+    "Lifehacker"  // 1803
+    "Likes"  // 1804
+    "Liputan 6"  // 1805
+    "livedoor"  // 1806
+    "LiveJasmin"  // 1807
+    "Lowe's"  // 1808
+    "LTN"  // 1809
+    "Macy's"  // 1810
+    "MailChimp"  // 1811
+    "app1812.invalid"  // 1812
+    "Manorama"  // 1813
+    "Middle East Broadcasting Center"  // 1814
+    "Medium"  // 1815
+    "MEGA"  // 1816
+    "app1817.invalid"  // 1817
+    "Milliyet"  // 1818
+    "MLB"  // 1819
+    "app1820.invalid"  // 1820
+    "MyWay"  // 1821
+    "nabber"  // 1822
+    "app1823.invalid"  // 1823
+    "app1824.invalid"  // 1824
+    "NBC"  // 1825
+    "NDTV"  // 1826
+    "National Institutes of Health"  // 1827
+    "NOWnews"  // 1828
+    "NTD TV"  // 1829
+    "Nyaa Torrents"  // 1830
+    "OfferJuice"  // 1831
+    "Okezone"  // 1832
+    "app1833.invalid"  // 1833
+    "On click"  // 1834
+    "onedio"  // 1835
+    "Onet"  // 1836
+    "app1837.invalid"  // 1837
+    "OPENLOAD"  // 1838
+    "app1839.invalid"  // 1839
+    "Orange"  // 1840
+    "app1841.invalid"  // 1841
+    "Ozock"  // 1842
+    "Panda TV"  // 1843
+    "Paytm"  // 1844
+    "PHP"  // 1845
+    "The Pirate Bay"  // 1846
+    "Pixabay"  // 1847
+    "Pixiv"  // 1848
+    "Pixnet"  // 1849
+    "POLITICO"  // 1850
+    "PopAds"  // 1851
+    "PopCash"  // 1852
+    "Pornhub"  // 1853
+    "PORNVIDEOS"  // 1854
+    "Ppomppu"  // 1855
+    "PrivateHomeClips"  // 1856
+    "Qatar Airways"  // 1857
+    "Qatar Government"  // 1858
+    "Qatar Living"  // 1859
+    "Qatar University"  // 1860
+    "Qiita"  // 1861
+    "Qatar Ministry of Interior"  // 1862
+    "quant code"  // 1863
+    "Quizlet"  // 1864
+    "Quora"  // 1865
+    "Rakuten"  // 1866
+    "RarBG"  // 1867
+    "Realtor"  // 1868
+    "RedTube"  // 1869
+    "Reimage"  // 1870
+    "Reuters"  // 1871
+    "ROBLOX"  // 1872
+    "ResearchGate"  // 1873
+    "RT"  // 1874
+    "Ruten"  // 1875
+    "app1876.invalid"  // 1876
+    "app1877.invalid"  // 1877
+    "Sahibinden"  // 1878
+    "app1879.invalid"  // 1879
+    "Sberbank of Russia"  // 1880
+    "State Bank of India"  // 1881
+    "ScienceDirect"  // 1882
+    "Scribd"  // 1883
+    "Scribol"  // 1884
+    "Seasonvar"  // 1885
+    "Seznam"  // 1886
+    "Shopify"  // 1887
+    "app1888.invalid"  // 1888
+    "Shutterstock"  // 1889
+    "SiteAdvisor"  // 1890
+    "Slickdeals"  // 1891
+    "app1892.invalid"  // 1892
+    "Snapdeal"  // 1893
+    "app1894.invalid"  // 1894
+    "Souq"  // 1895
+    "Southwest Airlines"  // 1896
+    "SpankBang"  // 1897
+    "Spiegel Online"  // 1898
+    "Subscene"  // 1899
+    "app1900.invalid"  // 1900
+    "Tabelog"  // 1901
+    "Taboola"  // 1902
+    "Taleo"  // 1903
+    "Tamil Rockers"  // 1904
+    "Taringa"  // 1905
+    "TEEPR"  // 1906
+    "That Viral Feed"  // 1907
+    "TheSPORTbible"  // 1908
+    "Tianya Club"  // 1909
+    "Tistory"  // 1910
+    "Tokopedia"  // 1911
+    "T-Online"  // 1912
+    "Trello"  // 1913
+    "Tribunnews"  // 1914
+    "TripAdvisor"  // 1915
+    "Tube8"  // 1916
+    "TubeREL"  // 1917
+    "The Wall Street Journal"  // 1918
+    "TXXX"  // 1919
+    "Udemy"  // 1920
+    "UDN"  // 1921
+    "UOL"  // 1922
+    "Upornia"  // 1923
+    "app1924.invalid"  // 1924
+    "Uptodown"  // 1925
+    "Upwork"  // 1926
+    "app1927.invalid"  // 1927
+    "USAA"  // 1928
+    "United States Postal Service"  // 1929
+    "Varzesh3"  // 1930
+    "The Verge"  // 1931
+    "Verizon Wireless"  // 1932
+    "Vice"  // 1933
+    "app1934.invalid"  // 1934
+    "Viral Thread"  // 1935
+    "Walmart"  // 1936
+    "app1937.invalid"  // 1937
+    "weblio"  // 1938
+    "WebMD"  // 1939
+    "Webtretho"  // 1940
+    "Wells Fargo"  // 1941
+    "Western Journalism"  // 1942
+    "WeTransfer"  // 1943
+    "wikiHow"  // 1944
+    "Wirtualna Polska"  // 1945
+    "WittyFeed"  // 1946
+    "WIX"  // 1947
+    "Wowhead"  // 1948
+    "Weather Underground"  // 1949
+    "XCAR"  // 1950
+    "XDA-Developers"  // 1951
+    "Xfinity"  // 1952
+    "xHamster"  // 1953
+    "Xiaomi"  // 1954
+    "XNXX"  // 1955
+    "XVIDEOS"  // 1956
+    "XVPN"  // 1957
+    "app1958.invalid"  // 1958
+    "Yesky"  // 1959
+    "ynews"  // 1960
+    "Youdao"  // 1961
+    "Youm7"  // 1962
+    "YouPorn"  // 1963
+    "app1964.invalid"  // 1964
+    "YouTubemp3"  // 1965
+    "Zendesk"  // 1966
+    "Zhihu"  // 1967
+    "Zillow"  // 1968
+    "adultfriendfinder"  // 1969
+    "adultworld"  // 1970
+    "Ammyy Admin"  // 1971
+    "Anydesk"  // 1972
+    "bravotube"  // 1973
+    "cam4"  // 1974
+    "Offline Maps Pro"  // 1975
+    "doublepimp"  // 1976
+    "extremetube"  // 1977
+    "fling"  // 1978
+    "freeones"  // 1979
+    "hardsextube"  // 1980
+    "ixxx"  // 1981
+    "juicyads"  // 1982
+    "largeporntube"  // 1983
+    "literotica"  // 1984
+    "Marine Traffic"  // 1985
+    "morefreecamsecrets"  // 1986
+    "Skype Ctrl"  // 1987
+    "Skype for business"  // 1988
+    "Skype Message"  // 1989
+    "spankwire"  // 1990
+    "streamate"  // 1991
+    "videosexarchive"  // 1992
+    "watchmygf"  // 1993
+    "youjizz"  // 1994
+    "youporngay"  // 1995
+    "HTTPS"  // 1996
+    "Zero VPN"  // 1997
+    "ExpressVPN"  // 1998
+    "SAP protocol"  // 1999
+    "Azure"  // 2000
+    "Azurecom"  // 2001
+    "CimaClub"  // 2002
+    "Facebook Ackit"  // 2003
+    "Google zip"  // 2004
+    "H.245 audio"  // 2005
+    "Hidemevpn"  // 2006
+    "HideMyIp"  // 2007
+    "Hoxxvpn"  // 2008
+    "iflix"  // 2009
+    "Mathrubhumi"  // 2010
+    "MawDoo3"  // 2011
+    "Oman Airways"  // 2012
+    "Operavpn"  // 2013
+    "Othervpn"  // 2014
+    "Sports Illustrated"  // 2016
+    "U.S.State"  // 2017
+    "UTorrent"  // 2018
+    "Watan"  // 2019
+    "ZenVPN"  // 2020
+    "Blast"  // 2021
+    "Epic"  // 2022
+    "Windscribe"  // 2023
+    "AnyConnect"  // 2024
+    "Purevpn"  // 2025
+    "Snapmirror"  // 2026
+    "Surfeasyvpn";  // 2027
+
+constexpr CodeLabel kAppRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 10},
+    {2, 17, 7},
+    {4, 24, 5},
+    {5, 29, 12},
+    {6, 41, 3},
+    {7, 44, 8},
+    {8, 52, 16},
+    {9, 68, 10},
+    {10, 78, 9},
+    {11, 87, 6},
+    {12, 93, 8},
+    {13, 101, 8},
+    {14, 109, 6},
+    {15, 115, 10},
+    {16, 125, 6},
+    {17, 131, 5},
+    {18, 136, 6},
+    {19, 142, 3},
+    {21, 145, 5},
+    {22, 150, 6},
+    {23, 156, 4},
+    {24, 160, 11},
+    {25, 171, 15},
+    {26, 186, 3},
+    {28, 189, 12},
+    {29, 201, 10},
+    {30, 211, 9},
+    {31, 220, 8},
+    {32, 228, 5},
+    {33, 233, 4},
+    {35, 237, 3},
+    {36, 240, 8},
+    {39, 248, 4},
+    {41, 252, 5},
+    {42, 257, 6},
+    {43, 263, 6},
+    {44, 269, 7},
+    {45, 276, 3},
+    {46, 279, 5},
+    {47, 284, 9},
+    {48, 293, 13},
+    {49, 306, 11},
+    {50, 317, 4},
+    {52, 321, 4},
+    {53, 325, 4},
+    {54, 329, 3},
+    {55, 332, 5},
+    {56, 337, 7},
+    {57, 344, 5},
+    {58, 349, 5},
+    {59, 354, 4},
+    {60, 358, 10},
+    {61, 368, 7},
+    {62, 375, 9},
+    {63, 384, 5},
+    {64, 389, 7},
+    {65, 396, 4},
+    {66, 400, 6},
+    {67, 406, 3},
+    {68, 409, 12},
+    {69, 421, 3},
+    {70, 424, 7},
+    {71, 431, 7},
+    {72, 438, 4},
+    {73, 442, 13},
+    {74, 455, 14},
+    {75, 469, 13},
+    {76, 482, 3},
+    {77, 485, 7},
+    {78, 492, 9},
+    {79, 501, 4},
+    {80, 505, 11},
+    {81, 516, 9},
+    {82, 525, 6},
+    {83, 531, 9},
+    {84, 540, 5},
+    {85, 545, 7},
+    {86, 552, 8},
+    {87, 560, 10},
+    {88, 570, 6},
+    {89, 576, 9},
+    {90, 585, 9},
+    {91, 594, 9},
+    {92, 603, 7},
+    {93, 610, 8},
+    {94, 618, 3},
+    {95, 621, 10},
+    {96, 631, 10},
+    {97, 641, 10},
+    {98, 651, 11},
+    {99, 662, 16},
+    {100, 678, 13},
+    {101, 691, 11},
+    {102, 702, 10},
+    {103, 712, 8},
+    {104, 720, 11},
+    {105, 731, 4},
+    {106, 735, 9},
+    {107, 744, 7},
+    {108, 751, 5},
+    {109, 756, 4},
+    {111, 760, 7},
+    {112, 767, 3},
+    {113, 770, 8},
+    {114, 778, 9},
+    {115, 787, 6},
+    {116, 793, 4},
+    {117, 797, 4},
+    {118, 801, 6},
+    {119, 807, 6},
+    {120, 813, 7},
+    {121, 820, 5},
+    {122, 825, 3},
+    {123, 828, 7},
+    {124, 835, 3},
+    {125, 838, 5},
+    {126, 843, 4},
+    {127, 847, 7},
+    {128, 854, 5},
+    {129, 859, 3},
+    {130, 862, 7},
+    {131, 869, 7},
+    {132, 876, 4},
+    {133, 880, 3},
+    {134, 883, 4},
+    {135, 887, 4},
+    {137, 891, 7},
+    {138, 898, 5},
+    {139, 903, 5},
+    {140, 908, 4},
+    {141, 912, 4},
+    {143, 916, 4},
+    {145, 920, 4},
+    {146, 924, 8},
+    {147, 932, 8},
+    {148, 940, 9},
+    {149, 949, 4},
+    {150, 953, 6},
+    {151, 959, 13},
+    {152, 972, 9},
+    {153, 981, 14},
+    {154, 995, 9},
+    {155, 1004, 6},
+    {156, 1010, 6},
+    {157, 1016, 8},
+    {158, 1024, 7},
+    {159, 1031, 6},
+    {160, 1037, 10},
+    {161, 1047, 10},
+    {162, 1057, 3},
+    {163, 1060, 11},
+    {164, 1071, 8},
+    {165, 1079, 4},
+    {166, 1083, 8},
+    {167, 1091, 3},
+    {168, 1094, 4},
+    {169, 1098, 5},
+    {170, 1103, 6},
+    {171, 1109, 8},
+    {172, 1117, 4},
+    {173, 1121, 5},
+    {174, 1126, 8},
+    {175, 1134, 16},
+    {176, 1150, 11},
+    {177, 1161, 17},
+    {178, 1178, 15},
+    {179, 1193, 14},
+    {180, 1207, 12},
+    {181, 1219, 12},
+    {182, 1231, 6},
+    {183, 1237, 11},
+    {184, 1248, 16},
+    {185, 1264, 12},
+    {186, 1276, 6},
+    {187, 1282, 11},
+    {188, 1293, 4},
+    {189, 1297, 11},
+    {191, 1308, 9},
+    {192, 1317, 6},
+    {193, 1323, 11},
+    {194, 1334, 11},
+    {195, 1345, 12},
+    {196, 1357, 5},
+    {197, 1362, 5},
+    {198, 1367, 5},
+    {199, 1372, 5},
+    {200, 1377, 6},
+    {201, 1383, 4},
+    {202, 1387, 4},
+    {203, 1391, 8},
+    {204, 1399, 3},
+    {205, 1402, 7},
+    {206, 1409, 8},
+    {207, 1417, 7},
+    {209, 1424, 7},
+    {210, 1431, 6},
+    {211, 1437, 4},
+    {212, 1441, 7},
+    {213, 1448, 4},
+    {214, 1452, 7},
+    {215, 1459, 4},
+    {216, 1463, 7},
+    {217, 1470, 7},
+    {218, 1477, 4},
+    {221, 1481, 3},
+    {222, 1484, 3},
+    {223, 1487, 5},
+    {226, 1492, 4},
+    {227, 1496, 7},
+    {228, 1503, 4},
+    {229, 1507, 10},
+    {230, 1517, 8},
+    {231, 1525, 9},
+    {232, 1534, 10},
+    {236, 1544, 5},
+    {239, 1549, 3},
+    {240, 1552, 5},
+    {241, 1557, 6},
+    {242, 1563, 6},
+    {243, 1569, 12},
+    {244, 1581, 5},
+    {245, 1586, 8},
+    {246, 1594, 6},
+    {247, 1600, 9},
+    {248, 1609, 6},
+    {249, 1615, 8},
+    {250, 1623, 9},
+    {251, 1632, 5},
+    {252, 1637, 6},
+    {253, 1643, 8},
+    {254, 1651, 4},
+    {255, 1655, 8},
+    {256, 1663, 3},
+    {257, 1666, 7},
+    {258, 1673, 8},
+    {259, 1681, 7},
+    {260, 1688, 3},
+    {261, 1691, 4},
+    {262, 1695, 4},
+    {263, 1699, 8},
+    {264, 1707, 14},
+    {265, 1721, 4},
+    {266, 1725, 6},
+    {267, 1731, 4},
+    {268, 1735, 8},
+    {269, 1743, 11},
+    {270, 1754, 11},
+    {271, 1765, 5},
+    {272, 1770, 10},
+    {273, 1780, 9},
+    {274, 1789, 7},
+    {275, 1796, 6},
+    {276, 1802, 9},
+    {277, 1811, 9},
+    {278, 1820, 5},
+    {279, 1825, 5},
+    {280, 1830, 4},
+    {281, 1834, 10},
+    {282, 1844, 5},
+    {283, 1849, 6},
+    {284, 1855, 6},
+    {285, 1861, 6},
+    {286, 1867, 4},
+    {287, 1871, 9},
+    {288, 1880, 5},
+    {289, 1885, 13},
+    {291, 1898, 5},
+    {292, 1903, 8},
+    {293, 1911, 8},
+    {294, 1919, 8},
+    {295, 1927, 4},
+    {296, 1931, 13},
+    {297, 1944, 8},
+    {298, 1952, 11},
+    {299, 1963, 10},
+    {300, 1973, 8},
+    {303, 1981, 3},
+    {304, 1984, 3},
+    {305, 1987, 4},
+    {306, 1991, 12},
+    {307, 2003, 4},
+    {308, 2007, 4},
+    {309, 2011, 3},
+    {310, 2014, 4},
+    {311, 2018, 3},
+    {312, 2021, 4},
+    {313, 2025, 7},
+    {314, 2032, 9},
+    {315, 2041, 3},
+    {316, 2044, 6},
+    {317, 2050, 3},
+    {318, 2053, 9},
+    {319, 2062, 5},
+    {320, 2067, 7},
+    {321, 2074, 5},
+    {322, 2079, 4},
+    {323, 2083, 4},
+    {324, 2087, 4},
+    {325, 2091, 8},
+    {327, 2099, 12},
+    {328, 2111, 20},
+    {329, 2131, 7},
+    {330, 2138, 8},
+    {331, 2146, 10},
+    {332, 2156, 5},
+    {333, 2161, 8},
+    {334, 2169, 7},
+    {335, 2176, 3},
+    {336, 2179, 3},
+    {337, 2182, 6},
+    {338, 2188, 7},
+    {339, 2195, 3},
+    {340, 2198, 4},
+    {341, 2202, 4},
+    {342, 2206, 11},
+    {343, 2217, 10},
+    {344, 2227, 3},
+    {345, 2230, 7},
+    {346, 2237, 5},
+    {347, 2242, 3},
+    {348, 2245, 5},
+    {349, 2250, 3},
+    {350, 2253, 11},
+    {351, 2264, 6},
+    {352, 2270, 7},
+    {353, 2277, 8},
+    {354, 2285, 3},
+    {355, 2288, 8},
+    {356, 2296, 4},
+    {357, 2300, 4},
+    {358, 2304, 5},
+    {359, 2309, 5},
+    {360, 2314, 12},
+    {361, 2326, 8},
+    {362, 2334, 7},
+    {363, 2341, 6},
+    {364, 2347, 5},
+    {365, 2352, 6},
+    {366, 2358, 5},
+    {367, 2363, 7},
+    {368, 2370, 6},
+    {369, 2376, 4},
+    {370, 2380, 4},
+    {371, 2384, 11},
+    {372, 2395, 6},
+    {374, 2401, 3},
+    {375, 2404, 14},
+    {376, 2418, 5},
+    {377, 2423, 4},
+    {378, 2427, 4},
+    {379, 2431, 10},
+    {382, 2441, 4},
+    {383, 2445, 7},
+    {384, 2452, 8},
+    {385, 2460, 7},
+    {386, 2467, 8},
+    {387, 2475, 12},
+    {388, 2487, 3},
+    {390, 2490, 6},
+    {391, 2496, 4},
+    {392, 2500, 3},
+    {393, 2503, 4},
+    {394, 2507, 4},
+    {395, 2511, 2},
+    {396, 2513, 9},
+    {397, 2522, 6},
+    {398, 2528, 3},
+    {399, 2531, 10},
+    {401, 2541, 3},
+    {402, 2544, 6},
+    {403, 2550, 6},
+    {404, 2556, 3},
+    {405, 2559, 3},
+    {406, 2562, 3},
+    {407, 2565, 3},
+    {408, 2568, 18},
+    {409, 2586, 6},
+    {410, 2592, 3},
+    {411, 2595, 3},
+    {412, 2598, 8},
+    {413, 2606, 3},
+    {414, 2609, 3},
+    {415, 2612, 3},
+    {416, 2615, 4},
+    {418, 2619, 11},
+    {419, 2630, 5},
+    {420, 2635, 4},
+    {421, 2639, 13},
+    {422, 2652, 4},
+    {423, 2656, 3},
+    {424, 2659, 4},
+    {425, 2663, 5},
+    {426, 2668, 10},
+    {427, 2678, 4},
+    {428, 2682, 3},
+    {429, 2685, 8},
+    {430, 2693, 8},
+    {431, 2701, 7},
+    {433, 2708, 10},
+    {434, 2718, 8},
+    {435, 2726, 4},
+    {436, 2730, 3},
+    {437, 2733, 4},
+    {438, 2737, 4},
+    {439, 2741, 4},
+    {440, 2745, 9},
+    {441, 2754, 9},
+    {442, 2763, 9},
+    {443, 2772, 10},
+    {444, 2782, 10},
+    {445, 2792, 3},
+    {446, 2795, 8},
+    {448, 2803, 5},
+    {453, 2808, 13},
+    {454, 2821, 8},
+    {455, 2829, 9},
+    {456, 2838, 5},
+    {457, 2843, 4},
+    {458, 2847, 4},
+    {459, 2851, 4},
+    {460, 2855, 11},
+    {461, 2866, 4},
+    {462, 2870, 4},
+    {463, 2874, 4},
+    {464, 2878, 5},
+    {465, 2883, 6},
+    {466, 2889, 13},
+    {467, 2902, 12},
+    {468, 2914, 3},
+    {469, 2917, 4},
+    {470, 2921, 8},
+    {471, 2929, 4},
+    {472, 2933, 3},
+    {473, 2936, 3},
+    {474, 2939, 7},
+    {475, 2946, 11},
+    {476, 2957, 11},
+    {477, 2968, 4},
+    {478, 2972, 7},
+    {479, 2979, 6},
+    {480, 2985, 9},
+    {481, 2994, 7},
+    {482, 3001, 13},
+    {483, 3014, 6},
+    {484, 3020, 10},
+    {485, 3030, 10},
+    {486, 3040, 9},
+    {487, 3049, 6},
+    {488, 3055, 6},
+    {489, 3061, 6},
+    {490, 3067, 6},
+    {491, 3073, 8},
+    {493, 3081, 6},
+    {494, 3087, 6},
+    {495, 3093, 5},
+    {496, 3098, 4},
+    {497, 3102, 5},
+    {498, 3107, 8},
+    {499, 3115, 4},
+    {500, 3119, 6},
+    {501, 3125, 7},
+    {502, 3132, 5},
+    {503, 3137, 3},
+    {504, 3140, 8},
+    {505, 3148, 6},
+    {506, 3154, 7},
+    {507, 3161, 4},
+    {508, 3165, 5},
+    {509, 3170, 11},
+    {511, 3181, 3},
+    {512, 3184, 8},
+    {513, 3192, 3},
+    {514, 3195, 5},
+    {515, 3200, 3},
+    {516, 3203, 6},
+    {517, 3209, 7},
+    {518, 3216, 4},
+    {519, 3220, 4},
+    {520, 3224, 5},
+    {521, 3229, 6},
+    {523, 3235, 5},
+    {524, 3240, 7},
+    {525, 3247, 6},
+    {526, 3253, 5},
+    {527, 3258, 16},
+    {529, 3274, 6},
+    {530, 3280, 5},
+    {531, 3285, 9},
+    {532, 3294, 5},
+    {533, 3299, 9},
+    {534, 3308, 12},
+    {535, 3320, 13},
+    {536, 3333, 5},
+    {537, 3338, 4},
+    {538, 3342, 9},
+    {541, 3351, 5},
+    {542, 3356, 5},
+    {543, 3361, 4},
+    {544, 3365, 5},
+    {545, 3370, 4},
+    {546, 3374, 4},
+    {547, 3378, 3},
+    {548, 3381, 18},
+    {549, 3399, 17},
+    {550, 3416, 8},
+    {551, 3424, 8},
+    {552, 3432, 6},
+    {553, 3438, 5},
+    {554, 3443, 15},
+    {555, 3458, 18},
+    {556, 3476, 9},
+    {557, 3485, 7},
+    {558, 3492, 5},
+    {559, 3497, 6},
+    {560, 3503, 5},
+    {561, 3508, 4},
+    {562, 3512, 5},
+    {563, 3517, 15},
+    {564, 3532, 13},
+    {565, 3545, 10},
+    {566, 3555, 8},
+    {567, 3563, 5},
+    {568, 3568, 6},
+    {569, 3574, 15},
+    {571, 3589, 7},
+    {572, 3596, 7},
+    {573, 3603, 7},
+    {574, 3610, 9},
+    {575, 3619, 11},
+    {576, 3630, 5},
+    {577, 3635, 5},
+    {578, 3640, 6},
+    {579, 3646, 4},
+    {580, 3650, 11},
+    {581, 3661, 5},
+    {582, 3666, 8},
+    {583, 3674, 5},
+    {584, 3679, 10},
+    {585, 3689, 5},
+    {586, 3694, 14},
+    {587, 3708, 10},
+    {588, 3718, 8},
+    {589, 3726, 17},
+    {590, 3743, 12},
+    {591, 3755, 21},
+    {592, 3776, 13},
+    {593, 3789, 13},
+    {594, 3802, 6},
+    {595, 3808, 7},
+    {596, 3815, 14},
+    {597, 3829, 8},
+    {598, 3837, 8},
+    {599, 3845, 6},
+    {607, 3851, 14},
+    {608, 3865, 14},
+    {609, 3879, 14},
+    {610, 3893, 14},
+    {611, 3907, 14},
+    {612, 3921, 14},
+    {614, 3935, 19},
+    {615, 3954, 14},
+    {616, 3968, 6},
+    {617, 3974, 14},
+    {618, 3988, 14},
+    {619, 4002, 14},
+    {620, 4016, 4},
+    {621, 4020, 5},
+    {622, 4025, 16},
+    {623, 4041, 6},
+    {624, 4047, 9},
+    {625, 4056, 14},
+    {626, 4070, 9},
+    {627, 4079, 14},
+    {628, 4093, 10},
+    {629, 4103, 14},
+    {630, 4117, 4},
+    {631, 4121, 14},
+    {632, 4135, 14},
+    {633, 4149, 10},
+    {634, 4159, 5},
+    {635, 4164, 4},
+    {636, 4168, 13},
+    {637, 4181, 3},
+    {638, 4184, 14},
+    {639, 4198, 4},
+    {640, 4202, 13},
+    {641, 4215, 8},
+    {642, 4223, 14},
+    {643, 4237, 13},
+    {644, 4250, 7},
+    {645, 4257, 14},
+    {646, 4271, 6},
+    {647, 4277, 14},
+    {648, 4291, 8},
+    {649, 4299, 14},
+    {650, 4313, 17},
+    {651, 4330, 13},
+    {652, 4343, 15},
+    {653, 4358, 19},
+    {654, 4377, 14},
+    {655, 4391, 9},
+    {656, 4400, 9},
+    {657, 4409, 6},
+    {658, 4415, 7},
+    {659, 4422, 11},
+    {660, 4433, 11},
+    {661, 4444, 14},
+    {662, 4458, 7},
+    {663, 4465, 3},
+    {664, 4468, 10},
+    {665, 4478, 3},
+    {666, 4481, 6},
+    {667, 4487, 14},
+    {668, 4501, 4},
+    {669, 4505, 10},
+    {670, 4515, 11},
+    {671, 4526, 14},
+    {673, 4540, 3},
+    {674, 4543, 9},
+    {675, 4552, 5},
+    {676, 4557, 7},
+    {677, 4564, 10},
+    {678, 4574, 7},
+    {679, 4581, 7},
+    {680, 4588, 6},
+    {681, 4594, 14},
+    {682, 4608, 11},
+    {683, 4619, 7},
+    {684, 4626, 14},
+    {685, 4640, 18},
+    {686, 4658, 12},
+    {687, 4670, 7},
+    {688, 4677, 14},
+    {689, 4691, 14},
+    {690, 4705, 5},
+    {691, 4710, 6},
+    {692, 4716, 9},
+    {693, 4725, 13},
+    {694, 4738, 9},
+    {695, 4747, 14},
+    {696, 4761, 11},
+    {697, 4772, 4},
+    {698, 4776, 19},
+    {699, 4795, 9},
+    {700, 4804, 10},
+    {701, 4814, 14},
+    {702, 4828, 11},
+    {703, 4839, 5},
+    {704, 4844, 12},
+    {705, 4856, 9},
+    {706, 4865, 10},
+    {707, 4875, 12},
+    {708, 4887, 8},
+    {709, 4895, 11},
+    {710, 4906, 12},
+    {711, 4918, 6},
+    {712, 4924, 9},
+    {713, 4933, 14},
+    {714, 4947, 9},
+    {715, 4956, 7},
+    {716, 4963, 10},
+    {717, 4973, 12},
+    {718, 4985, 14},
+    {719, 4999, 9},
+    {720, 5008, 7},
+    {721, 5015, 9},
+    {722, 5024, 14},
+    {723, 5038, 6},
+    {724, 5044, 7},
+    {725, 5051, 6},
+    {726, 5057, 8},
+    {727, 5065, 14},
+    {728, 5079, 9},
+    {729, 5088, 20},
+    {730, 5108, 9},
+    {731, 5117, 4},
+    {732, 5121, 16},
+    {733, 5137, 5},
+    {734, 5142, 10},
+    {735, 5152, 4},
+    {736, 5156, 5},
+    {737, 5161, 9},
+    {738, 5170, 7},
+    {739, 5177, 14},
+    {740, 5191, 7},
+    {741, 5198, 14},
+    {742, 5212, 6},
+    {743, 5218, 11},
+    {744, 5229, 11},
+    {745, 5240, 7},
+    {746, 5247, 4},
+    {747, 5251, 6},
+    {748, 5257, 14},
+    {749, 5271, 5},
+    {751, 5276, 14},
+    {752, 5290, 9},
+    {753, 5299, 4},
+    {754, 5303, 14},
+    {755, 5317, 7},
+    {756, 5324, 10},
+    {757, 5334, 5},
+    {758, 5339, 14},
+    {759, 5353, 14},
+    {760, 5367, 14},
+    {761, 5381, 8},
+    {762, 5389, 14},
+    {763, 5403, 14},
+    {764, 5417, 8},
+    {765, 5425, 4},
+    {766, 5429, 8},
+    {767, 5437, 10},
+    {768, 5447, 7},
+    {769, 5454, 5},
+    {770, 5459, 8},
+    {771, 5467, 38},
+    {772, 5505, 18},
+    {773, 5523, 27},
+    {774, 5550, 14},
+    {775, 5564, 7},
+    {776, 5571, 14},
+    {777, 5585, 10},
+    {778, 5595, 7},
+    {779, 5602, 14},
+    {780, 5616, 14},
+    {781, 5630, 14},
+    {782, 5644, 8},
+    {783, 5652, 14},
+    {784, 5666, 7},
+    {785, 5673, 5},
+    {786, 5678, 8},
+    {787, 5686, 9},
+    {788, 5695, 8},
+    {789, 5703, 5},
+    {790, 5708, 6},
+    {791, 5714, 14},
+    {792, 5728, 16},
+    {793, 5744, 18},
+    {794, 5762, 16},
+    {795, 5778, 8},
+    {796, 5786, 8},
+    {797, 5794, 6},
+    {798, 5800, 11},
+    {799, 5811, 6},
+    {800, 5817, 19},
+    {801, 5836, 7},
+    {802, 5843, 8},
+    {803, 5851, 15},
+    {804, 5866, 15},
+    {805, 5881, 7},
+    {806, 5888, 5},
+    {807, 5893, 6},
+    {808, 5899, 7},
+    {809, 5906, 19},
+    {810, 5925, 7},
+    {811, 5932, 8},
+    {812, 5940, 11},
+    {813, 5951, 6},
+    {814, 5957, 10},
+    {815, 5967, 10},
+    {816, 5977, 11},
+    {817, 5988, 11},
+    {818, 5999, 19},
+    {819, 6018, 11},
+    {820, 6029, 5},
+    {821, 6034, 15},
+    {822, 6049, 9},
+    {823, 6058, 22},
+    {824, 6080, 12},
+    {825, 6092, 5},
+    {826, 6097, 4},
+    {827, 6101, 9},
+    {828, 6110, 4},
+    {830, 6114, 6},
+    {831, 6120, 9},
+    {832, 6129, 10},
+    {833, 6139, 9},
+    {834, 6148, 7},
+    {835, 6155, 4},
+    {836, 6159, 5},
+    {837, 6164, 10},
+    {838, 6174, 5},
+    {839, 6179, 9},
+    {846, 6188, 9},
+    {847, 6197, 14},
+    {848, 6211, 15},
+    {849, 6226, 18},
+    {850, 6244, 10},
+    {851, 6254, 10},
+    {852, 6264, 9},
+    {853, 6273, 9},
+    {854, 6282, 6},
+    {855, 6288, 13},
+    {856, 6301, 7},
+    {857, 6308, 4},
+    {858, 6312, 16},
+    {859, 6328, 12},
+    {860, 6340, 8},
+    {861, 6348, 11},
+    {862, 6359, 9},
+    {863, 6368, 8},
+    {864, 6376, 3},
+    {865, 6379, 3},
+    {866, 6382, 10},
+    {867, 6392, 10},
+    {868, 6402, 14},
+    {870, 6416, 7},
+    {871, 6423, 7},
+    {872, 6430, 6},
+    {873, 6436, 5},
+    {874, 6441, 9},
+    {875, 6450, 8},
+    {876, 6458, 8},
+    {877, 6466, 6},
+    {878, 6472, 5},
+    {879, 6477, 8},
+    {880, 6485, 7},
+    {881, 6492, 6},
+    {882, 6498, 6},
+    {883, 6504, 9},
+    {884, 6513, 7},
+    {885, 6520, 19},
+    {886, 6539, 5},
+    {887, 6544, 6},
+    {888, 6550, 7},
+    {889, 6557, 6},
+    {890, 6563, 14},
+    {891, 6577, 6},
+    {892, 6583, 5},
+    {893, 6588, 14},
+    {894, 6602, 6},
+    {895, 6608, 14},
+    {897, 6622, 14},
+    {898, 6636, 11},
+    {899, 6647, 6},
+    {900, 6653, 9},
+    {901, 6662, 9},
+    {902, 6671, 6},
+    {903, 6677, 6},
+    {904, 6683, 8},
+    {905, 6691, 10},
+    {906, 6701, 10},
+    {907, 6711, 8},
+    {908, 6719, 10},
+    {909, 6729, 9},
+    {910, 6738, 10},
+    {911, 6748, 4},
+    {912, 6752, 15},
+    {913, 6767, 9},
+    {914, 6776, 6},
+    {915, 6782, 9},
+    {916, 6791, 9},
+    {917, 6800, 16},
+    {918, 6816, 7},
+    {919, 6823, 10},
+    {920, 6833, 13},
+    {921, 6846, 15},
+    {922, 6861, 6},
+    {923, 6867, 13},
+    {924, 6880, 6},
+    {925, 6886, 9},
+    {926, 6895, 14},
+    {927, 6909, 8},
+    {928, 6917, 10},
+    {929, 6927, 4},
+    {930, 6931, 6},
+    {931, 6937, 10},
+    {932, 6947, 13},
+    {933, 6960, 8},
+    {934, 6968, 9},
+    {935, 6977, 8},
+    {936, 6985, 17},
+    {937, 7002, 4},
+    {938, 7006, 10},
+    {939, 7016, 8},
+    {940, 7024, 6},
+    {941, 7030, 4},
+    {942, 7034, 6},
+    {943, 7040, 13},
+    {944, 7053, 23},
+    {945, 7076, 9},
+    {946, 7085, 15},
+    {947, 7100, 8},
+    {948, 7108, 15},
+    {949, 7123, 10},
+    {950, 7133, 14},
+    {951, 7147, 12},
+    {952, 7159, 9},
+    {953, 7168, 12},
+    {954, 7180, 8},
+    {955, 7188, 5},
+    {956, 7193, 3},
+    {957, 7196, 4},
+    {958, 7200, 12},
+    {959, 7212, 9},
+    {960, 7221, 19},
+    {961, 7240, 10},
+    {962, 7250, 5},
+    {963, 7255, 6},
+    {964, 7261, 8},
+    {965, 7269, 8},
+    {966, 7277, 8},
+    {967, 7285, 10},
+    {968, 7295, 10},
+    {970, 7305, 8},
+    {971, 7313, 5},
+    {972, 7318, 20},
+    {973, 7338, 5},
+    {974, 7343, 13},
+    {975, 7356, 22},
+    {976, 7378, 6},
+    {977, 7384, 16},
+    {978, 7400, 8},
+    {979, 7408, 13},
+    {980, 7421, 6},
+    {981, 7427, 8},
+    {982, 7435, 7},
+    {983, 7442, 6},
+    {984, 7448, 3},
+    {985, 7451, 7},
+    {986, 7458, 6},
+    {987, 7464, 6},
+    {988, 7470, 4},
+    {989, 7474, 5},
+    {990, 7479, 11},
+    {991, 7490, 7},
+    {992, 7497, 10},
+    {993, 7507, 7},
+    {994, 7514, 9},
+    {995, 7523, 10},
+    {996, 7533, 8},
+    {997, 7541, 9},
+    {998, 7550, 14},
+    {999, 7564, 7},
+    {1000, 7571, 6},
+    {1001, 7577, 11},
+    {1002, 7588, 17},
+    {1003, 7605, 11},
+    {1004, 7616, 9},
+    {1005, 7625, 9},
+    {1006, 7634, 5},
+    {1007, 7639, 9},
+    {1008, 7648, 9},
+    {1009, 7657, 11},
+    {1010, 7668, 14},
+    {1011, 7682, 8},
+    {1012, 7690, 9},
+    {1013, 7699, 4},
+    {1014, 7703, 7},
+    {1015, 7710, 11},
+    {1016, 7721, 11},
+    {1017, 7732, 10},
+    {1018, 7742, 11},
+    {1019, 7753, 10},
+    {1020, 7763, 15},
+    {1021, 7778, 9},
+    {1022, 7787, 9},
+    {1023, 7796, 5},
+    {1024, 7801, 8},
+    {1025, 7809, 9},
+    {1026, 7818, 14},
+    {1027, 7832, 15},
+    {1028, 7847, 9},
+    {1029, 7856, 9},
+    {1030, 7865, 7},
+    {1031, 7872, 10},
+    {1032, 7882, 15},
+    {1033, 7897, 9},
+    {1034, 7906, 5},
+    {1035, 7911, 10},
+    {1036, 7921, 5},
+    {1037, 7926, 4},
+    {1038, 7930, 10},
+    {1039, 7940, 6},
+    {1040, 7946, 14},
+    {1041, 7960, 5},
+    {1042, 7965, 7},
+    {1043, 7972, 8},
+    {1044, 7980, 4},
+    {1045, 7984, 15},
+    {1046, 7999, 11},
+    {1047, 8010, 6},
+    {1048, 8016, 12},
+    {1049, 8028, 13},
+    {1050, 8041, 10},
+    {1051, 8051, 13},
+    {1052, 8064, 8},
+    {1053, 8072, 3},
+    {1054, 8075, 10},
+    {1055, 8085, 9},
+    {1056, 8094, 8},
+    {1057, 8102, 10},
+    {1058, 8112, 7},
+    {1059, 8119, 11},
+    {1060, 8130, 4},
+    {1061, 8134, 23},
+    {1062, 8157, 14},
+    {1063, 8171, 7},
+    {1064, 8178, 18},
+    {1065, 8196, 3},
+    {1066, 8199, 8},
+    {1067, 8207, 22},
+    {1068, 8229, 10},
+    {1069, 8239, 15},
+    {1070, 8254, 15},
+    {1071, 8269, 15},
+    {1072, 8284, 19},
+    {1073, 8303, 18},
+    {1074, 8321, 14},
+    {1075, 8335, 11},
+    {1076, 8346, 5},
+    {1077, 8351, 5},
+    {1078, 8356, 7},
+    {1079, 8363, 11},
+    {1080, 8374, 13},
+    {1081, 8387, 9},
+    {1082, 8396, 5},
+    {1083, 8401, 10},
+    {1084, 8411, 13},
+    {1085, 8424, 11},
+    {1086, 8435, 11},
+    {1087, 8446, 10},
+    {1088, 8456, 11},
+    {1089, 8467, 10},
+    {1090, 8477, 10},
+    {1091, 8487, 7},
+    {1092, 8494, 17},
+    {1093, 8511, 3},
+    {1094, 8514, 9},
+    {1095, 8523, 11},
+    {1096, 8534, 9},
+    {1097, 8543, 17},
+    {1098, 8560, 12},
+    {1099, 8572, 12},
+    {1100, 8584, 14},
+    {1101, 8598, 13},
+    {1102, 8611, 9},
+    {1103, 8620, 6},
+    {1104, 8626, 13},
+    {1105, 8639, 9},
+    {1106, 8648, 15},
+    {1107, 8663, 15},
+    {1108, 8678, 8},
+    {1109, 8686, 6},
+    {1110, 8692, 6},
+    {1111, 8698, 13},
+    {1112, 8711, 17},
+    {1113, 8728, 15},
+    {1114, 8743, 15},
+    {1115, 8758, 5},
+    {1116, 8763, 7},
+    {1117, 8770, 12},
+    {1118, 8782, 14},
+    {1119, 8796, 11},
+    {1120, 8807, 9},
+    {1121, 8816, 15},
+    {1122, 8831, 10},
+    {1123, 8841, 15},
+    {1124, 8856, 5},
+    {1125, 8861, 4},
+    {1126, 8865, 15},
+    {1127, 8880, 15},
+    {1128, 8895, 11},
+    {1129, 8906, 6},
+    {1130, 8912, 19},
+    {1131, 8931, 7},
+    {1132, 8938, 5},
+    {1133, 8943, 15},
+    {1134, 8958, 8},
+    {1135, 8966, 15},
+    {1136, 8981, 16},
+    {1137, 8997, 15},
+    {1138, 9012, 11},
+    {1139, 9023, 11},
+    {1140, 9034, 11},
+    {1141, 9045, 5},
+    {1142, 9050, 11},
+    {1143, 9061, 15},
+    {1144, 9076, 10},
+    {1145, 9086, 12},
+    {1146, 9098, 10},
+    {1147, 9108, 10},
+    {1148, 9118, 10},
+    {1149, 9128, 8},
+    {1150, 9136, 13},
+    {1151, 9149, 9},
+    {1152, 9158, 15},
+    {1153, 9173, 15},
+    {1154, 9188, 11},
+    {1155, 9199, 6},
+    {1156, 9205, 13},
+    {1157, 9218, 4},
+    {1158, 9222, 10},
+    {1159, 9232, 15},
+    {1160, 9247, 10},
+    {1161, 9257, 6},
+    {1162, 9263, 4},
+    {1163, 9267, 8},
+    {1164, 9275, 17},
+    {1165, 9292, 11},
+    {1166, 9303, 9},
+    {1170, 9312, 6},
+    {1171, 9318, 11},
+    {1172, 9329, 4},
+    {1173, 9333, 10},
+    {1174, 9343, 10},
+    {1175, 9353, 3},
+    {1176, 9356, 9},
+    {1177, 9365, 8},
+    {1178, 9373, 19},
+    {1179, 9392, 6},
+    {1180, 9398, 22},
+    {1181, 9420, 9},
+    {1182, 9429, 7},
+    {1183, 9436, 5},
+    {1184, 9441, 5},
+    {1185, 9446, 13},
+    {1186, 9459, 14},
+    {1187, 9473, 15},
+    {1188, 9488, 6},
+    {1189, 9494, 5},
+    {1190, 9499, 6},
+    {1191, 9505, 4},
+    {1192, 9509, 15},
+    {1193, 9524, 9},
+    {1194, 9533, 13},
+    {1195, 9546, 15},
+    {1196, 9561, 15},
+    {1197, 9576, 5},
+    {1198, 9581, 10},
+    {1199, 9591, 8},
+    {1200, 9599, 4},
+    {1201, 9603, 11},
+    {1202, 9614, 13},
+    {1203, 9627, 13},
+    {1204, 9640, 11},
+    {1205, 9651, 19},
+    {1206, 9670, 22},
+    {1207, 9692, 15},
+    {1208, 9707, 15},
+    {1209, 9722, 6},
+    {1210, 9728, 15},
+    {1211, 9743, 15},
+    {1212, 9758, 15},
+    {1213, 9773, 15},
+    {1214, 9788, 7},
+    {1215, 9795, 5},
+    {1216, 9800, 7},
+    {1217, 9807, 7},
+    {1218, 9814, 8},
+    {1219, 9822, 8},
+    {1220, 9830, 11},
+    {1221, 9841, 10},
+    {1222, 9851, 12},
+    {1223, 9863, 6},
+    {1224, 9869, 6},
+    {1225, 9875, 2},
+    {1226, 9877, 8},
+    {1227, 9885, 8},
+    {1228, 9893, 15},
+    {1229, 9908, 5},
+    {1230, 9913, 7},
+    {1231, 9920, 15},
+    {1232, 9935, 7},
+    {1233, 9942, 10},
+    {1234, 9952, 10},
+    {1235, 9962, 15},
+    {1236, 9977, 6},
+    {1237, 9983, 15},
+    {1238, 9998, 15},
+    {1239, 10013, 15},
+    {1240, 10028, 15},
+    {1241, 10043, 9},
+    {1242, 10052, 8},
+    {1243, 10060, 15},
+    {1244, 10075, 10},
+    {1245, 10085, 6},
+    {1246, 10091, 10},
+    {1247, 10101, 6},
+    {1248, 10107, 12},
+    {1249, 10119, 8},
+    {1250, 10127, 15},
+    {1251, 10142, 15},
+    {1252, 10157, 22},
+    {1253, 10179, 8},
+    {1254, 10187, 5},
+    {1255, 10192, 10},
+    {1256, 10202, 6},
+    {1257, 10208, 8},
+    {1258, 10216, 10},
+    {1259, 10226, 8},
+    {1260, 10234, 15},
+    {1261, 10249, 6},
+    {1262, 10255, 4},
+    {1263, 10259, 6},
+    {1264, 10265, 5},
+    {1265, 10270, 11},
+    {1283, 10281, 17},
+    {1284, 10298, 7},
+    {1285, 10305, 15},
+    {1286, 10320, 19},
+    {1287, 10339, 15},
+    {1288, 10354, 18},
+    {1289, 10372, 15},
+    {1290, 10387, 15},
+    {1291, 10402, 15},
+    {1292, 10417, 7},
+    {1293, 10424, 6},
+    {1294, 10430, 3},
+    {1295, 10433, 4},
+    {1296, 10437, 17},
+    {1297, 10454, 4},
+    {1298, 10458, 5},
+    {1299, 10463, 6},
+    {1300, 10469, 3},
+    {1301, 10472, 3},
+    {1302, 10475, 16},
+    {1303, 10491, 16},
+    {1304, 10507, 3},
+    {1305, 10510, 7},
+    {1306, 10517, 10},
+    {1307, 10527, 8},
+    {1308, 10535, 9},
+    {1309, 10544, 8},
+    {1310, 10552, 5},
+    {1311, 10557, 5},
+    {1312, 10562, 17},
+    {1313, 10579, 20},
+    {1314, 10599, 12},
+    {1315, 10611, 8},
+    {1316, 10619, 9},
+    {1317, 10628, 19},
+    {1318, 10647, 19},
+    {1319, 10666, 11},
+    {1320, 10677, 11},
+    {1321, 10688, 6},
+    {1322, 10694, 9},
+    {1323, 10703, 15},
+    {1324, 10718, 20},
+    {1325, 10738, 4},
+    {1326, 10742, 8},
+    {1327, 10750, 5},
+    {1328, 10755, 20},
+    {1329, 10775, 13},
+    {1330, 10788, 14},
+    {1331, 10802, 12},
+    {1332, 10814, 14},
+    {1333, 10828, 15},
+    {1334, 10843, 11},
+    {1335, 10854, 17},
+    {1336, 10871, 4},
+    {1337, 10875, 11},
+    {1338, 10886, 8},
+    {1339, 10894, 10},
+    {1340, 10904, 9},
+    {1341, 10913, 12},
+    {1342, 10925, 10},
+    {1343, 10935, 6},
+    {1344, 10941, 18},
+    {1345, 10959, 6},
+    {1346, 10965, 17},
+    {1347, 10982, 5},
+    {1348, 10987, 16},
+    {1349, 11003, 12},
+    {1350, 11015, 20},
+    {1351, 11035, 17},
+    {1352, 11052, 20},
+    {1353, 11072, 4},
+    {1354, 11076, 22},
+    {1355, 11098, 19},
+    {1356, 11117, 5},
+    {1357, 11122, 10},
+    {1358, 11132, 3},
+    {1359, 11135, 6},
+    {1360, 11141, 15},
+    {1361, 11156, 11},
+    {1362, 11167, 16},
+    {1363, 11183, 17},
+    {1364, 11200, 14},
+    {1365, 11214, 15},
+    {1366, 11229, 10},
+    {1367, 11239, 16},
+    {1368, 11255, 5},
+    {1369, 11260, 15},
+    {1370, 11275, 15},
+    {1371, 11290, 10},
+    {1372, 11300, 10},
+    {1373, 11310, 17},
+    {1374, 11327, 11},
+    {1375, 11338, 4},
+    {1376, 11342, 6},
+    {1377, 11348, 21},
+    {1378, 11369, 7},
+    {1379, 11376, 8},
+    {1380, 11384, 5},
+    {1381, 11389, 11},
+    {1382, 11400, 12},
+    {1383, 11412, 18},
+    {1384, 11430, 6},
+    {1385, 11436, 6},
+    {1386, 11442, 22},
+    {1387, 11464, 6},
+    {1388, 11470, 5},
+    {1389, 11475, 13},
+    {1390, 11488, 18},
+    {1391, 11506, 7},
+    {1392, 11513, 7},
+    {1393, 11520, 8},
+    {1394, 11528, 6},
+    {1395, 11534, 8},
+    {1396, 11542, 14},
+    {1397, 11556, 3},
+    {1398, 11559, 12},
+    {1399, 11571, 12},
+    {1400, 11583, 12},
+    {1401, 11595, 11},
+    {1402, 11606, 10},
+    {1403, 11616, 14},
+    {1404, 11630, 7},
+    {1405, 11637, 10},
+    {1406, 11647, 17},
+    {1407, 11664, 4},
+    {1408, 11668, 9},
+    {1409, 11677, 7},
+    {1410, 11684, 7},
+    {1411, 11691, 15},
+    {1412, 11706, 18},
+    {1413, 11724, 6},
+    {1414, 11730, 5},
+    {1415, 11735, 5},
+    {1416, 11740, 11},
+    {1417, 11751, 11},
+    {1418, 11762, 11},
+    {1419, 11773, 19},
+    {1420, 11792, 9},
+    {1421, 11801, 9},
+    {1422, 11810, 11},
+    {1423, 11821, 11},
+    {1424, 11832, 11},
+    {1425, 11843, 8},
+    {1426, 11851, 15},
+    {1427, 11866, 10},
+    {1428, 11876, 7},
+    {1429, 11883, 4},
+    {1430, 11887, 5},
+    {1431, 11892, 17},
+    {1432, 11909, 25},
+    {1433, 11934, 20},
+    {1434, 11954, 10},
+    {1435, 11964, 17},
+    {1436, 11981, 13},
+    {1437, 11994, 10},
+    {1438, 12004, 15},
+    {1439, 12019, 7},
+    {1440, 12026, 4},
+    {1441, 12030, 9},
+    {1442, 12039, 6},
+    {1443, 12045, 9},
+    {1444, 12054, 15},
+    {1445, 12069, 5},
+    {1446, 12074, 9},
+    {1447, 12083, 6},
+    {1448, 12089, 9},
+    {1449, 12098, 10},
+    {1450, 12108, 4},
+    {1451, 12112, 4},
+    {1452, 12116, 8},
+    {1453, 12124, 11},
+    {1454, 12135, 8},
+    {1455, 12143, 10},
+    {1456, 12153, 6},
+    {1457, 12159, 4},
+    {1458, 12163, 4},
+    {1459, 12167, 14},
+    {1460, 12181, 11},
+    {1461, 12192, 6},
+    {1462, 12198, 14},
+    {1463, 12212, 22},
+    {1464, 12234, 22},
+    {1465, 12256, 17},
+    {1466, 12273, 22},
+    {1467, 12295, 8},
+    {1468, 12303, 4},
+    {1469, 12307, 12},
+    {1470, 12319, 7},
+    {1471, 12326, 11},
+    {1472, 12337, 6},
+    {1473, 12343, 19},
+    {1474, 12362, 12},
+    {1475, 12374, 18},
+    {1476, 12392, 4},
+    {1477, 12396, 6},
+    {1478, 12402, 11},
+    {1479, 12413, 9},
+    {1480, 12422, 7},
+    {1481, 12429, 8},
+    {1482, 12437, 11},
+    {1483, 12448, 8},
+    {1484, 12456, 4},
+    {1485, 12460, 27},
+    {1486, 12487, 9},
+    {1487, 12496, 11},
+    {1488, 12507, 6},
+    {1489, 12513, 10},
+    {1490, 12523, 8},
+    {1491, 12531, 16},
+    {1492, 12547, 19},
+    {1493, 12566, 19},
+    {1494, 12585, 6},
+    {1495, 12591, 9},
+    {1496, 12600, 9},
+    {1497, 12609, 11},
+    {1498, 12620, 12},
+    {1499, 12632, 8},
+    {1500, 12640, 10},
+    {1501, 12650, 4},
+    {1502, 12654, 18},
+    {1503, 12672, 9},
+    {1504, 12681, 9},
+    {1505, 12690, 10},
+    {1506, 12700, 7},
+    {1507, 12707, 14},
+    {1508, 12721, 6},
+    {1509, 12727, 13},
+    {1510, 12740, 6},
+    {1511, 12746, 9},
+    {1512, 12755, 4},
+    {1513, 12759, 4},
+    {1514, 12763, 10},
+    {1515, 12773, 5},
+    {1516, 12778, 7},
+    {1517, 12785, 9},
+    {1518, 12794, 8},
+    {1519, 12802, 6},
+    {1520, 12808, 17},
+    {1521, 12825, 11},
+    {1522, 12836, 13},
+    {1523, 12849, 11},
+    {1524, 12860, 11},
+    {1525, 12871, 12},
+    {1526, 12883, 13},
+    {1527, 12896, 12},
+    {1528, 12908, 16},
+    {1529, 12924, 12},
+    {1530, 12936, 10},
+    {1532, 12946, 3},
+    {1533, 12949, 2},
+    {1534, 12951, 7},
+    {1535, 12958, 4},
+    {1536, 12962, 4},
+    {1537, 12966, 6},
+    {1538, 12972, 3},
+    {1539, 12975, 8},
+    {1540, 12983, 3},
+    {1541, 12986, 4},
+    {1542, 12990, 5},
+    {1543, 12995, 7},
+    {1544, 13002, 9},
+    {1545, 13011, 12},
+    {1546, 13023, 4},
+    {1547, 13027, 6},
+    {1548, 13033, 4},
+    {1549, 13037, 4},
+    {1550, 13041, 4},
+    {1551, 13045, 5},
+    {1552, 13050, 5},
+    {1553, 13055, 7},
+    {1554, 13062, 3},
+    {1555, 13065, 3},
+    {1556, 13068, 3},
+    {1557, 13071, 3},
+    {1558, 13074, 5},
+    {1559, 13079, 5},
+    {1560, 13084, 7},
+    {1561, 13091, 2},
+    {1562, 13093, 4},
+    {1563, 13097, 3},
+    {1564, 13100, 4},
+    {1565, 13104, 3},
+    {1566, 13107, 3},
+    {1567, 13110, 4},
+    {1568, 13114, 4},
+    {1569, 13118, 4},
+    {1570, 13122, 4},
+    {1571, 13126, 2},
+    {1572, 13128, 5},
+    {1573, 13133, 4},
+    {1574, 13137, 4},
+    {1575, 13141, 4},
+    {1576, 13145, 4},
+    {1577, 13149, 4},
+    {1578, 13153, 4},
+    {1579, 13157, 5},
+    {1580, 13162, 5},
+    {1581, 13167, 7},
+    {1582, 13174, 5},
+    {1583, 13179, 6},
+    {1584, 13185, 6},
+    {1585, 13191, 8},
+    {1586, 13199, 3},
+    {1587, 13202, 3},
+    {1588, 13205, 4},
+    {1589, 13209, 6},
+    {1590, 13215, 12},
+    {1591, 13227, 8},
+    {1592, 13235, 5},
+    {1593, 13240, 3},
+    {1594, 13243, 4},
+    {1595, 13247, 4},
+    {1596, 13251, 10},
+    {1597, 13261, 3},
+    {1598, 13264, 3},
+    {1599, 13267, 3},
+    {1600, 13270, 4},
+    {1601, 13274, 8},
+    {1602, 13282, 4},
+    {1603, 13286, 3},
+    {1604, 13289, 8},
+    {1605, 13297, 6},
+    {1606, 13303, 5},
+    {1607, 13308, 4},
+    {1608, 13312, 4},
+    {1609, 13316, 4},
+    {1610, 13320, 3},
+    {1611, 13323, 3},
+    {1612, 13326, 10},
+    {1613, 13336, 6},
+    {1614, 13342, 3},
+    {1615, 13345, 3},
+    {1616, 13348, 8},
+    {1617, 13356, 2},
+    {1618, 13358, 3},
+    {1619, 13361, 5},
+    {1620, 13366, 5},
+    {1621, 13371, 3},
+    {1622, 13374, 4},
+    {1623, 13378, 2},
+    {1624, 13380, 4},
+    {1625, 13384, 6},
+    {1626, 13390, 6},
+    {1627, 13396, 3},
+    {1628, 13399, 12},
+    {1629, 13411, 7},
+    {1630, 13418, 3},
+    {1631, 13421, 5},
+    {1632, 13426, 4},
+    {1633, 13430, 4},
+    {1634, 13434, 10},
+    {1635, 13444, 4},
+    {1636, 13448, 7},
+    {1637, 13455, 5},
+    {1638, 13460, 4},
+    {1639, 13464, 3},
+    {1640, 13467, 4},
+    {1641, 13471, 3},
+    {1642, 13474, 9},
+    {1643, 13483, 13},
+    {1644, 13496, 9},
+    {1645, 13505, 15},
+    {1646, 13520, 6},
+    {1647, 13526, 15},
+    {1648, 13541, 8},
+    {1649, 13549, 6},
+    {1650, 13555, 5},
+    {1651, 13560, 8},
+    {1652, 13568, 15},
+    {1653, 13583, 9},
+    {1654, 13592, 6},
+    {1655, 13598, 4},
+    {1656, 13602, 6},
+    {1657, 13608, 9},
+    {1658, 13617, 8},
+    {1659, 13625, 8},
+    {1660, 13633, 13},
+    {1661, 13646, 5},
+    {1662, 13651, 4},
+    {1663, 13655, 7},
+    {1664, 13662, 5},
+    {1665, 13667, 13},
+    {1666, 13680, 19},
+    {1667, 13699, 6},
+    {1668, 13705, 8},
+    {1669, 13713, 16},
+    {1670, 13729, 8},
+    {1671, 13737, 3},
+    {1672, 13740, 15},
+    {1673, 13755, 4},
+    {1674, 13759, 9},
+    {1675, 13768, 8},
+    {1676, 13776, 5},
+    {1677, 13781, 9},
+    {1678, 13790, 8},
+    {1679, 13798, 8},
+    {1680, 13806, 15},
+    {1681, 13821, 15},
+    {1682, 13836, 4},
+    {1683, 13840, 7},
+    {1684, 13847, 17},
+    {1685, 13864, 8},
+    {1686, 13872, 8},
+    {1687, 13880, 8},
+    {1688, 13888, 7},
+    {1689, 13895, 5},
+    {1690, 13900, 13},
+    {1691, 13913, 6},
+    {1692, 13919, 15},
+    {1693, 13934, 9},
+    {1694, 13943, 9},
+    {1695, 13952, 16},
+    {1696, 13968, 8},
+    {1697, 13976, 8},
+    {1698, 13984, 7},
+    {1699, 13991, 5},
+    {1700, 13996, 11},
+    {1701, 14007, 15},
+    {1702, 14022, 15},
+    {1703, 14037, 10},
+    {1704, 14047, 10},
+    {1705, 14057, 5},
+    {1706, 14062, 8},
+    {1707, 14070, 5},
+    {1708, 14075, 11},
+    {1709, 14086, 14},
+    {1710, 14100, 26},
+    {1711, 14126, 4},
+    {1712, 14130, 7},
+    {1713, 14137, 5},
+    {1714, 14142, 4},
+    {1715, 14146, 7},
+    {1716, 14153, 20},
+    {1717, 14173, 15},
+    {1718, 14188, 13},
+    {1719, 14201, 14},
+    {1720, 14215, 5},
+    {1721, 14220, 8},
+    {1722, 14228, 15},
+    {1723, 14243, 8},
+    {1724, 14251, 15},
+    {1725, 14266, 5},
+    {1726, 14271, 9},
+    {1727, 14280, 8},
+    {1728, 14288, 3},
+    {1729, 14291, 6},
+    {1730, 14297, 5},
+    {1731, 14302, 7},
+    {1732, 14309, 9},
+    {1733, 14318, 11},
+    {1734, 14329, 7},
+    {1735, 14336, 7},
+    {1736, 14343, 8},
+    {1737, 14351, 7},
+    {1738, 14358, 8},
+    {1739, 14366, 7},
+    {1740, 14373, 5},
+    {1741, 14378, 6},
+    {1742, 14384, 20},
+    {1743, 14404, 6},
+    {1744, 14410, 6},
+    {1745, 14416, 8},
+    {1746, 14424, 7},
+    {1747, 14431, 4},
+    {1748, 14435, 15},
+    {1749, 14450, 8},
+    {1750, 14458, 3},
+    {1751, 14461, 8},
+    {1752, 14469, 6},
+    {1753, 14475, 8},
+    {1754, 14483, 5},
+    {1755, 14488, 8},
+    {1756, 14496, 6},
+    {1757, 14502, 7},
+    {1758, 14509, 5},
+    {1759, 14514, 15},
+    {1760, 14529, 3},
+    {1761, 14532, 9},
+    {1762, 14541, 8},
+    {1763, 14549, 10},
+    {1764, 14559, 6},
+    {1765, 14565, 9},
+    {1766, 14574, 11},
+    {1767, 14585, 9},
+    {1768, 14594, 7},
+    {1769, 14601, 15},
+    {1770, 14616, 14},
+    {1771, 14630, 7},
+    {1772, 14637, 7},
+    {1773, 14644, 7},
+    {1774, 14651, 8},
+    {1775, 14659, 10},
+    {1776, 14669, 15},
+    {1777, 14684, 5},
+    {1778, 14689, 6},
+    {1779, 14695, 15},
+    {1780, 14710, 10},
+    {1781, 14720, 12},
+    {1782, 14732, 11},
+    {1783, 14743, 5},
+    {1784, 14748, 10},
+    {1785, 14758, 15},
+    {1786, 14773, 13},
+    {1787, 14786, 6},
+    {1788, 14792, 9},
+    {1789, 14801, 6},
+    {1790, 14807, 16},
+    {1791, 14823, 11},
+    {1792, 14834, 6},
+    {1793, 14840, 9},
+    {1794, 14849, 9},
+    {1795, 14858, 6},
+    {1796, 14864, 15},
+    {1797, 14879, 13},
+    {1798, 14892, 13},
+    {1799, 14905, 8},
+    {1800, 14913, 15},
+    {1801, 14928, 4},
+    {1802, 14932, 8},
+    {1803, 14940, 10},
+    {1804, 14950, 5},
+    {1805, 14955, 9},
+    {1806, 14964, 8},
+    {1807, 14972, 10},
+    {1808, 14982, 6},
+    {1809, 14988, 3},
+    {1810, 14991, 6},
+    {1811, 14997, 9},
+    {1812, 15006, 15},
+    {1813, 15021, 8},
+    {1814, 15029, 31},
+    {1815, 15060, 6},
+    {1816, 15066, 4},
+    {1817, 15070, 15},
+    {1818, 15085, 8},
+    {1819, 15093, 3},
+    {1820, 15096, 15},
+    {1821, 15111, 5},
+    {1822, 15116, 6},
+    {1823, 15122, 15},
+    {1824, 15137, 15},
+    {1825, 15152, 3},
+    {1826, 15155, 4},
+    {1827, 15159, 29},
+    {1828, 15188, 7},
+    {1829, 15195, 6},
+    {1830, 15201, 13},
+    {1831, 15214, 10},
+    {1832, 15224, 7},
+    {1833, 15231, 15},
+    {1834, 15246, 8},
+    {1835, 15254, 6},
+    {1836, 15260, 4},
+    {1837, 15264, 15},
+    {1838, 15279, 8},
+    {1839, 15287, 15},
+    {1840, 15302, 6},
+    {1841, 15308, 15},
+    {1842, 15323, 5},
+    {1843, 15328, 8},
+    {1844, 15336, 5},
+    {1845, 15341, 3},
+    {1846, 15344, 14},
+    {1847, 15358, 7},
+    {1848, 15365, 5},
+    {1849, 15370, 6},
+    {1850, 15376, 8},
+    {1851, 15384, 6},
+    {1852, 15390, 7},
+    {1853, 15397, 7},
+    {1854, 15404, 10},
+    {1855, 15414, 7},
+    {1856, 15421, 16},
+    {1857, 15437, 13},
+    {1858, 15450, 16},
+    {1859, 15466, 12},
+    {1860, 15478, 16},
+    {1861, 15494, 5},
+    {1862, 15499, 26},
+    {1863, 15525, 10},
+    {1864, 15535, 7},
+    {1865, 15542, 5},
+    {1866, 15547, 7},
+    {1867, 15554, 5},
+    {1868, 15559, 7},
+    {1869, 15566, 7},
+    {1870, 15573, 7},
+    {1871, 15580, 7},
+    {1872, 15587, 6},
+    {1873, 15593, 12},
+    {1874, 15605, 2},
+    {1875, 15607, 5},
+    {1876, 15612, 15},
+    {1877, 15627, 15},
+    {1878, 15642, 10},
+    {1879, 15652, 15},
+    {1880, 15667, 18},
+    {1881, 15685, 19},
+    {1882, 15704, 13},
+    {1883, 15717, 6},
+    {1884, 15723, 7},
+    {1885, 15730, 9},
+    {1886, 15739, 6},
+    {1887, 15745, 7},
+    {1888, 15752, 15},
+    {1889, 15767, 12},
+    {1890, 15779, 11},
+    {1891, 15790, 10},
+    {1892, 15800, 15},
+    {1893, 15815, 8},
+    {1894, 15823, 15},
+    {1895, 15838, 4},
+    {1896, 15842, 18},
+    {1897, 15860, 9},
+    {1898, 15869, 14},
+    {1899, 15883, 8},
+    {1900, 15891, 15},
+    {1901, 15906, 7},
+    {1902, 15913, 7},
+    {1903, 15920, 5},
+    {1904, 15925, 13},
+    {1905, 15938, 7},
+    {1906, 15945, 5},
+    {1907, 15950, 15},
+    {1908, 15965, 13},
+    {1909, 15978, 11},
+    {1910, 15989, 7},
+    {1911, 15996, 9},
+    {1912, 16005, 8},
+    {1913, 16013, 6},
+    {1914, 16019, 10},
+    {1915, 16029, 11},
+    {1916, 16040, 5},
+    {1917, 16045, 7},
+    {1918, 16052, 23},
+    {1919, 16075, 4},
+    {1920, 16079, 5},
+    {1921, 16084, 3},
+    {1922, 16087, 3},
+    {1923, 16090, 7},
+    {1924, 16097, 15},
+    {1925, 16112, 8},
+    {1926, 16120, 6},
+    {1927, 16126, 15},
+    {1928, 16141, 4},
+    {1929, 16145, 28},
+    {1930, 16173, 8},
+    {1931, 16181, 9},
+    {1932, 16190, 16},
+    {1933, 16206, 4},
+    {1934, 16210, 15},
+    {1935, 16225, 12},
+    {1936, 16237, 7},
+    {1937, 16244, 15},
+    {1938, 16259, 6},
+    {1939, 16265, 5},
+    {1940, 16270, 9},
+    {1941, 16279, 11},
+    {1942, 16290, 18},
+    {1943, 16308, 10},
+    {1944, 16318, 7},
+    {1945, 16325, 16},
+    {1946, 16341, 9},
+    {1947, 16350, 3},
+    {1948, 16353, 7},
+    {1949, 16360, 19},
+    {1950, 16379, 4},
+    {1951, 16383, 14},
+    {1952, 16397, 7},
+    {1953, 16404, 8},
+    {1954, 16412, 6},
+    {1955, 16418, 4},
+    {1956, 16422, 7},
+    {1957, 16429, 4},
+    {1958, 16433, 15},
+    {1959, 16448, 5},
+    {1960, 16453, 5},
+    {1961, 16458, 6},
+    {1962, 16464, 5},
+    {1963, 16469, 7},
+    {1964, 16476, 15},
+    {1965, 16491, 10},
+    {1966, 16501, 7},
+    {1967, 16508, 5},
+    {1968, 16513, 6},
+    {1969, 16519, 17},
+    {1970, 16536, 10},
+    {1971, 16546, 11},
+    {1972, 16557, 7},
+    {1973, 16564, 9},
+    {1974, 16573, 4},
+    {1975, 16577, 16},
+    {1976, 16593, 10},
+    {1977, 16603, 11},
+    {1978, 16614, 5},
+    {1979, 16619, 8},
+    {1980, 16627, 11},
+    {1981, 16638, 4},
+    {1982, 16642, 8},
+    {1983, 16650, 13},
+    {1984, 16663, 10},
+    {1985, 16673, 14},
+    {1986, 16687, 18},
+    {1987, 16705, 10},
+    {1988, 16715, 18},
+    {1989, 16733, 13},
+    {1990, 16746, 9},
+    {1991, 16755, 9},
+    {1992, 16764, 15},
+    {1993, 16779, 9},
+    {1994, 16788, 7},
+    {1995, 16795, 10},
+    {1996, 16805, 5},
+    {1997, 16810, 8},
+    {1998, 16818, 10},
+    {1999, 16828, 12},
+    {2000, 16840, 5},
+    {2001, 16845, 8},
+    {2002, 16853, 8},
+    {2003, 16861, 14},
+    {2004, 16875, 10},
+    {2005, 16885, 11},
+    {2006, 16896, 9},
+    {2007, 16905, 8},
+    {2008, 16913, 7},
+    {2009, 16920, 5},
+    {2010, 16925, 11},
+    {2011, 16936, 7},
+    {2012, 16943, 12},
+    {2013, 16955, 8},
+    {2014, 16963, 8},
+    {2016, 16971, 18},
+    {2017, 16989, 9},
+    {2018, 16998, 8},
+    {2019, 17006, 5},
+    {2020, 17011, 6},
+    {2021, 17017, 5},
+    {2022, 17022, 4},
+    {2023, 17026, 10},
+    {2024, 17036, 10},
+    {2025, 17046, 7},
+    {2026, 17053, 10},
+    {2027, 17063, 11},
+};
+
+constexpr char kRuzuDirectionText[] =
+    "Undetermined"  // 0
+    "Ingress"  // 1
+    "Egress";  // 2
+
+constexpr CodeLabel kRuzuDirectionRows[] = {  // {code, offset, length}
+    {0, 0, 12},
+    {1, 12, 7},
+    {2, 19, 6},
+};
+
+}  // namespace
+
+constinit const CodeTable App{kAppText, kAppRows};
+constinit const CodeTable RuzuDirection{kRuzuDirectionText, kRuzuDirectionRows};
 
 }  // namespace ostrel::decoder::enums::sophos

@@ -2,12 +2,14 @@
 #pragma once
 
 // Tables of the "sophos" source that field translation reads.
+// Rows: Sophos application identifiers and flow directions, row by row.
 
 #include "decoder/enum/enum.h"
 
 namespace ostrel::decoder::enums::sophos {
 
-// Read by the translation kind "sophos_app_id".
+// Read by the translation kind "sophos_app_id". A website whose domain name is
+// not known here stands as "appN.invalid".
 extern const CodeTable App;
 // Read by the translation kind "sophos_ruzu_direction".
 extern const CodeTable RuzuDirection;

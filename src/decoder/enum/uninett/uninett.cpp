@@ -4,7 +4,33 @@
 
 namespace ostrel::decoder::enums::uninett {
 
-constinit const CodeTable ConnDirection{};
-constinit const CodeTable Service{};
+namespace {
+
+constexpr char kConnDirectionText[] =
+    "Request"  // 0
+    "Response"  // 1
+    "Unknown";  // 255
+
+constexpr CodeLabel kConnDirectionRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 8},
+    {255, 15, 7},
+};
+
+constexpr char kServiceText[] =
+    "Unknown"  // 0
+    "DC++"  // 1
+    "BitTorrent";  // 2
+
+constexpr CodeLabel kServiceRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 4},
+    {2, 11, 10},
+};
+
+}  // namespace
+
+constinit const CodeTable ConnDirection{kConnDirectionText, kConnDirectionRows};
+constinit const CodeTable Service{kServiceText, kServiceRows};
 
 }  // namespace ostrel::decoder::enums::uninett

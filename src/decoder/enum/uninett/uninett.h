@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "uninett" source that field translation reads.
+// Rows: UNINETT biflow directions and services, row by row.
 
 #include "decoder/enum/enum.h"
 

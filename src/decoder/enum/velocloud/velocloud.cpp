@@ -4,11 +4,111 @@
 
 namespace ostrel::decoder::enums::velocloud {
 
-constinit const CodeTable TrafficType{};
-constinit const CodeTable RuzuPath{};
-constinit const CodeTable InterfaceType{};
-constinit const CodeTable Priority{};
-constinit const CodeTable RouteType{};
-constinit const CodeTable LinkPolicy{};
+namespace {
+
+constexpr char kTrafficTypeText[] =
+    "Realtime"  // 0
+    "Transactional"  // 1
+    "Bulk";  // 2
+
+constexpr CodeLabel kTrafficTypeRows[] = {  // {code, offset, length}
+    {0, 0, 8},
+    {1, 8, 13},
+    {2, 21, 4},
+};
+
+constexpr char kRuzuPathText[] =
+    "Edge to Cloud via Gateway"  // 0
+    "Edge to Cloud Direct"  // 1
+    "Edge to Edge via Gateway"  // 2
+    "Edge to Edge via Hub"  // 3
+    "Edge to Edge Direct"  // 4
+    "Edge to Data Center Direct"  // 5
+    "Edge to Data Center via Gateway"  // 6
+    "Edge to Backhaul"  // 7
+    "Edge to Proxy"  // 8
+    "Edge to OPG"  // 9
+    "Routed"  // 10
+    "Edge to Cloud via Security Service";  // 11
+
+constexpr CodeLabel kRuzuPathRows[] = {  // {code, offset, length}
+    {0, 0, 25},
+    {1, 25, 20},
+    {2, 45, 24},
+    {3, 69, 20},
+    {4, 89, 19},
+    {5, 108, 26},
+    {6, 134, 31},
+    {7, 165, 16},
+    {8, 181, 13},
+    {9, 194, 11},
+    {10, 205, 6},
+    {11, 211, 34},
+};
+
+constexpr char kInterfaceTypeText[] =
+    "Physical"  // 1
+    "SD-WAN E2E"  // 2
+    "SD-WAN E2DC"  // 3
+    "SD-WAN E2C"  // 4
+    "SD-WAN Physical Sub-Interface";  // 5
+
+constexpr CodeLabel kInterfaceTypeRows[] = {  // {code, offset, length}
+    {1, 0, 8},
+    {2, 8, 10},
+    {3, 18, 11},
+    {4, 29, 10},
+    {5, 39, 29},
+};
+
+constexpr char kPriorityText[] =
+    "Unset"  // 0
+    "Control"  // 1
+    "High"  // 2
+    "Normal"  // 3
+    "Low";  // 4
+
+constexpr CodeLabel kPriorityRows[] = {  // {code, offset, length}
+    {0, 0, 5},
+    {1, 5, 7},
+    {2, 12, 4},
+    {3, 16, 6},
+    {4, 22, 3},
+};
+
+constexpr char kRouteTypeText[] =
+    "Unset"  // 0
+    "Gateway"  // 1
+    "Direct"  // 2
+    "Backhaul";  // 3
+
+constexpr CodeLabel kRouteTypeRows[] = {  // {code, offset, length}
+    {0, 0, 5},
+    {1, 5, 7},
+    {2, 12, 6},
+    {3, 18, 8},
+};
+
+constexpr char kLinkPolicyText[] =
+    "N/A"  // 0
+    "Fixed"  // 1
+    "Load Balance"  // 2
+    "Replicate";  // 3
+
+constexpr CodeLabel kLinkPolicyRows[] = {  // {code, offset, length}
+    {0, 0, 3},
+    {1, 3, 5},
+    {2, 8, 12},
+    {3, 20, 9},
+};
+
+}  // namespace
+
+constinit const CodeTable TrafficType{kTrafficTypeText, kTrafficTypeRows};
+constinit const CodeTable RuzuPath{kRuzuPathText, kRuzuPathRows};
+constinit const CodeTable InterfaceType{kInterfaceTypeText, kInterfaceTypeRows};
+constinit const CodeTable Priority{kPriorityText, kPriorityRows};
+constinit const CodeTable RouteType{kRouteTypeText, kRouteTypeRows};
+constinit const CodeTable LinkPolicy{kLinkPolicyText, kLinkPolicyRows};
 
 }  // namespace ostrel::decoder::enums::velocloud

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "velocloud" source that field translation reads.
+// Rows: VeloCloud SD-WAN interface, priority, route, link-policy, traffic and path codes, row by row.
 
 #include "decoder/enum/enum.h"
 

@@ -4,11 +4,91 @@
 
 namespace ostrel::decoder::enums::vmware {
 
-constinit const CodeTable AlgRuzuType{};
-constinit const CodeTable AlgType{};
-constinit const CodeTable RuzuDirection{};
-constinit const CodeTable TunnelType{};
-constinit const CodeTable SessFlags{};
-constinit const CodeTable VdsIfAttr{};
+namespace {
+
+constexpr char kAlgRuzuTypeText[] =
+    "None"  // 0
+    "Control Ruzu"  // 1
+    "Data Ruzu";  // 2
+
+constexpr CodeLabel kAlgRuzuTypeRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 12},
+    {2, 16, 9},
+};
+
+constexpr char kAlgTypeText[] =
+    "None"  // 0
+    "FTP"  // 1
+    "Oracle"  // 2
+    "SUNRPC"  // 3
+    "DCERPC"  // 4
+    "TFTP";  // 5
+
+constexpr CodeLabel kAlgTypeRows[] = {  // {code, offset, length}
+    {0, 0, 4},
+    {1, 4, 3},
+    {2, 7, 6},
+    {3, 13, 6},
+    {4, 19, 6},
+    {5, 25, 4},
+};
+
+constexpr char kRuzuDirectionText[] =
+    "Unknown"  // 0
+    "Forward"  // 1
+    "Reverse";  // 2
+
+constexpr CodeLabel kRuzuDirectionRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 7},
+    {2, 14, 7},
+};
+
+constexpr char kTunnelTypeText[] =
+    "Unknown"  // 0
+    "VxLAN"  // 1
+    "GRE"  // 2
+    "LISP"  // 3
+    "STT"  // 4
+    "GENEVE";  // 5
+
+constexpr CodeLabel kTunnelTypeRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 5},
+    {2, 12, 3},
+    {3, 15, 4},
+    {4, 19, 3},
+    {5, 22, 6},
+};
+
+constexpr char kSessFlagsText[] =
+    "Unknown"  // 0
+    "Established";  // 1
+
+constexpr CodeLabel kSessFlagsRows[] = {  // {code, offset, length}
+    {0, 0, 7},
+    {1, 7, 11},
+};
+
+constexpr char kVdsIfAttrText[] =
+    "Physical Port"  // 1
+    "VM Port"  // 2
+    "VXLAN Port";  // 3
+
+constexpr CodeLabel kVdsIfAttrRows[] = {  // {code, offset, length}
+    {1, 0, 13},
+    {2, 13, 7},
+    {3, 20, 10},
+};
+
+}  // namespace
+
+constinit const CodeTable AlgRuzuType{kAlgRuzuTypeText, kAlgRuzuTypeRows};
+constinit const CodeTable AlgType{kAlgTypeText, kAlgTypeRows};
+constinit const CodeTable RuzuDirection{kRuzuDirectionText, kRuzuDirectionRows};
+constinit const CodeTable TunnelType{kTunnelTypeText, kTunnelTypeRows};
+constinit const CodeTable SessFlags{kSessFlagsText, kSessFlagsRows};
+constinit const CodeTable VdsIfAttr{kVdsIfAttrText, kVdsIfAttrRows};
 
 }  // namespace ostrel::decoder::enums::vmware

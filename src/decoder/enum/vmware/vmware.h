@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "vmware" source that field translation reads.
+// Rows: VMware ALG, direction, session, tunnel and VDS interface codes, row by row.
 
 #include "decoder/enum/enum.h"
 

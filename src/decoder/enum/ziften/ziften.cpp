@@ -4,7 +4,31 @@
 
 namespace ostrel::decoder::enums::ziften {
 
-constinit const CodeTable ZInbound{};
-constinit const TextTable ZPlatform{};
+namespace {
+
+constexpr char kZInboundText[] =
+    "Egress"  // 0
+    "Ingress";  // 1
+
+constexpr CodeLabel kZInboundRows[] = {  // {code, offset, length}
+    {0, 0, 6},
+    {1, 6, 7},
+};
+
+constexpr char kZPlatformText[] =
+    "lin" "Linux"
+    "osx" "Darwin"
+    "win" "Windows";
+
+constexpr TextLabel kZPlatformRows[] = {  // {offset, key_length, label_length}
+    {0, 3, 5},
+    {8, 3, 6},
+    {17, 3, 7},
+};
+
+}  // namespace
+
+constinit const CodeTable ZInbound{kZInboundText, kZInboundRows};
+constinit const TextTable ZPlatform{kZPlatformText, kZPlatformRows};
 
 }  // namespace ostrel::decoder::enums::ziften

@@ -2,6 +2,7 @@
 #pragma once
 
 // Tables of the "ziften" source that field translation reads.
+// Rows: Ziften direction codes and platform texts, row by row.
 
 #include "decoder/enum/enum.h"
 

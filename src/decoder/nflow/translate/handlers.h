@@ -301,8 +301,9 @@ void TlsVersion(Record&, const RawField&, const Binding&, const TranslateSetting
 // Keys: 0 ".name", 1 ".code".
 void MysqlErrorCode(Record&, const RawField&, const Binding&, const TranslateSettings&);
 void PgsqlErrorCode(Record&, const RawField&, const Binding&, const TranslateSettings&);
+// `number_key` writes a code sent as an integer in the table's key form.
 void ErrorCodeWith(Record&, const RawField&, const Binding&, const TranslateSettings&,
-                   const enums::TextTable& codes);
+                   const enums::TextTable& codes, std::string (*number_key)(uint64_t) = Decimal);
 // Keys: 0 ".family", 1 ".distro", from the row's `Detail` table.
 void SflowHostOsName(Record&, const RawField&, const Binding&, const TranslateSettings&);
 // Absolute "netif.state.admin.*" and "netif.state.oper.*", with the row's

@@ -178,16 +178,24 @@ void TlsVersion(Record& record, const RawField& field, const Binding& bound,
   record.Set(bound.keys[0], std::move(text));
 }
 
-// Error codes keyed by text: a MySQL error number in decimal or a SQLSTATE.
-// An exporter that sends the MySQL number as an integer is read as its
-// decimal text, the form the table is keyed by.
+// Error codes keyed by text: a MySQL error number or a SQLSTATE. An exporter
+// that sends the MySQL number as an integer is read as the text the table is
+// keyed by: decimal below 10000, "MY-" and six digits from 10000 up.
+static std::string MysqlNumberKey(uint64_t n) {
+  if (n < 10000 || n > 999999) return Decimal(n);
+  std::string key = "MY-000000";
+  for (size_t i = key.size(); n != 0; n /= 10) key[--i] = static_cast<char>('0' + n % 10);
+  return key;
+}
+
 void ErrorCodeWith(Record& record, const RawField& field, const Binding& bound,
-                   const TranslateSettings& settings, const enums::TextTable& codes) {
+                   const TranslateSettings& settings, const enums::TextTable& codes,
+                   std::string (*number_key)(uint64_t)) {
   std::string text;
   if (const Text* s = get_if<Text>(&field.value)) {
     text = *s;
   } else if (const uint64_t* n = AsUint(field)) {
-    text = Decimal(*n);
+    text = number_key(*n);
   } else {
     return;
   }
@@ -204,7 +212,7 @@ void ErrorCodeWith(Record& record, const RawField& field, const Binding& bound,
 
 void MysqlErrorCode(Record& record, const RawField& field, const Binding& bound,
                     const TranslateSettings& settings) {
-  ErrorCodeWith(record, field, bound, settings, enums::mysql::ErrorCode);
+  ErrorCodeWith(record, field, bound, settings, enums::mysql::ErrorCode, MysqlNumberKey);
 }
 
 void PgsqlErrorCode(Record& record, const RawField& field, const Binding& bound,

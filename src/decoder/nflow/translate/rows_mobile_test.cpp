@@ -151,10 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
               {"mobile.id", uint64_t{2}}}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(MobileKinds, TimezoneMissNamesTheWholeValue) {
+// The built-in table has a row for each value of the two lowest bits.
+TEST(MobileKinds, TimezoneDstFromTheBuiltInTable) {
   EXPECT_EQ(RunField(Row(MobileRows(), "nokia_3gpp_timezone"), "nokia.timezone", uint64_t{0x0801}),
             (Record{{"nokia.timezone.offset", std::string("+2")},
-                    {"nokia.timezone.dst", std::string("unknown (2049)")}}));
+                    {"nokia.timezone.dst", std::string("0")}}));
 }
 
 struct OffsetCase {

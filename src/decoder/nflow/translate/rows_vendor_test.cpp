@@ -207,14 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
              {{"v", std::string("")}}}),
     [](const auto& info) { return info.param.name; });
 
-// With the vendor tables still empty, every label kind gives its miss form.
-TEST(VendorKinds, BuiltInTablesGiveTheMissForms) {
+// The rows as shipped read the built-in vendor tables.
+TEST(VendorKinds, BuiltInTablesGiveTheirLabels) {
   EXPECT_EQ(RunField(Row(VendorRows(), "cognitix_log_sev"), "cognitix.severity", uint64_t{2}),
             (Record{{"event.severity.code", int64_t{2}},
                     {"event.severity.level", std::string("critical")},
-                    {"cognitix.severity.level", std::string("unknown (2)")}}));
+                    {"cognitix.severity.level", std::string("Medium")}}));
   EXPECT_EQ(RunField(Row(VendorRows(), "ziften_platform"), "os.family", std::string("lin")),
-            (Record{{"os.family", std::string("unknown (lin)")}}));
+            (Record{{"os.family", std::string("Linux")}}));
 }
 
 // Every row of the six groups: a handling, a kind no other row has.
