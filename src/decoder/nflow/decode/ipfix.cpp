@@ -23,6 +23,7 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
+using logger::Kind;
 using logger::Level;
 using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
@@ -91,7 +92,7 @@ class Ipfix {
 RecordBatch Ipfix::Run() {
   if (buffer_.Remaining() < kHeaderSize) {
     if (logger::Enabled(Level::kWarn)) {
-      log_.Log(Level::kWarn,
+      log_.Log(Level::kWarn, Kind("IPFIX: header length longer than remaining packet data!"),
                "IPFIX: header length (" + std::to_string(kHeaderSize) +
                    " bytes) longer than remaining unprocessed packet data (" +
                    std::to_string(buffer_.Remaining()) + " bytes)!",
@@ -124,6 +125,7 @@ RecordBatch Ipfix::Run() {
     if (static_cast<size_t>(length - 4) > buffer_.Remaining()) {
       if (logger::Enabled(Level::kWarn)) {
         log_.Log(Level::kWarn,
+                 Kind("IPFIX: remaining set length longer than remaining packet data!"),
                  "IPFIX: remaining set length (" + std::to_string(length - 4) +
                      " bytes) longer than remaining unprocessed packet data (" +
                      std::to_string(buffer_.Remaining()) + " bytes)!",
@@ -157,7 +159,7 @@ void Ipfix::WarnSet(const char* range, uint16_t id) {
     return;
   }
   log_.Log(
-      Level::kWarn,
+      Level::kWarn, Kind("IPFIX: Received and unexpected set ID!"),
       "IPFIX: Received and unexpected set ID (" + std::to_string(id) + ") from the " + range + "!",
       {{"set", id}});
 }
@@ -199,9 +201,10 @@ void Ipfix::Data(Cursor& body, uint16_t id) {
   auto fetched = components_.Ipfix->Fetch(Key(id));
   if (!fetched) {
     if (logger::Enabled(Level::kWarn)) {
-      logger::L().Warn("IPFIX: template not yet received from " + exporter_ + " for session: " +
-                       std::to_string(port_) + ", observation domain: " + std::to_string(domain_) +
-                       ", template ID " + std::to_string(id) + "!");
+      logger::L().Warn(Kind("IPFIX: template not yet received!"),
+                       "IPFIX: template not yet received from " + exporter_ +
+                           " for session: " + std::to_string(port_) + ", observation domain: " +
+                           std::to_string(domain_) + ", template ID " + std::to_string(id) + "!");
     }
     return;
   }

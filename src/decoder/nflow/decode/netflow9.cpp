@@ -20,6 +20,7 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
+using logger::Kind;
 using logger::Level;
 using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
@@ -118,7 +119,7 @@ class Netflow9 {
 RecordBatch Netflow9::Run() {
   if (buffer_.Remaining() < kHeaderSize) {
     if (logger::Enabled(Level::kWarn)) {
-      log_.Log(Level::kWarn,
+      log_.Log(Level::kWarn, Kind("Netflow v9: header length longer than remaining packet data!"),
                "Netflow v9: header length (" + std::to_string(kHeaderSize) +
                    " bytes) longer than remaining unprocessed packet data (" +
                    std::to_string(buffer_.Remaining()) + " bytes)!",
@@ -153,6 +154,7 @@ RecordBatch Netflow9::Run() {
     if (static_cast<size_t>(length - 4) > buffer_.Remaining()) {
       if (logger::Enabled(Level::kWarn)) {
         log_.Log(Level::kWarn,
+                 Kind("Netflow v9: remaining flowset length longer than remaining packet data!"),
                  "Netflow v9: remaining flowset length (" + std::to_string(length - 4) +
                      " bytes) longer than remaining unprocessed packet data (" +
                      std::to_string(buffer_.Remaining()) + " bytes)!",
@@ -171,7 +173,7 @@ RecordBatch Netflow9::Run() {
       if (!OptionTemplates(body)) break;
     } else if (id < 256) {
       if (logger::Enabled(Level::kWarn)) {
-        log_.Log(Level::kWarn,
+        log_.Log(Level::kWarn, Kind("Netflow v9: Received an unexpected flowset ID!"),
                  "Netflow v9: Received an unexpected flowset ID (" + std::to_string(id) +
                      ") from the reserved range (2-255)!",
                  {{"flowset", id}});
@@ -226,6 +228,8 @@ bool Netflow9::OptionTemplates(Cursor& body) {
     if (combined > body.Remaining()) {
       if (logger::Enabled(Level::kWarn)) {
         log_.Log(Level::kWarn,
+                 Kind("Netflow v9: specified combined length of option and scope fields longer "
+                      "than remaining flowset data!"),
                  "Netflow v9: specified combined length of option and scope fields (" +
                      std::to_string(combined) +
                      " bytes) longer than remaining unprocessed flowset data (" +
@@ -239,6 +243,8 @@ bool Netflow9::OptionTemplates(Cursor& body) {
     if (combined % 4 != 0) {
       if (logger::Enabled(Level::kWarn)) {
         log_.Log(Level::kWarn,
+                 Kind("Netflow v9: the length of an option data template is not in a 4-byte "
+                      "increment."),
                  "Netflow v9: the length of an option data template (" + std::to_string(combined) +
                      " bytes) is not in a 4-byte increment.",
                  {{"template", id}});
@@ -259,9 +265,11 @@ void Netflow9::Data(Cursor& body, uint16_t id) {
   auto fetched = components_.Nf9->Fetch(Key(id));
   if (!fetched) {
     if (logger::Enabled(Level::kWarn)) {
-      logger::L().Warn("Netflow v9: template not yet received from " + exporter_ +
-                       " for session: " + std::to_string(port_) + ", observation domain: " +
-                       std::to_string(source_id_) + ", template ID " + std::to_string(id) + "!");
+      logger::L().Warn(Kind("Netflow v9: template not yet received!"),
+                       "Netflow v9: template not yet received from " + exporter_ +
+                           " for session: " + std::to_string(port_) +
+                           ", observation domain: " + std::to_string(source_id_) +
+                           ", template ID " + std::to_string(id) + "!");
     }
     return;
   }

@@ -91,7 +91,11 @@ void WarnTooShort(std::string_view version, std::string_view what, int64_t size,
                   uint64_t times = 1) {
   if (times == 0 || !logger::Enabled(logger::Level::kWarn)) return;
   const std::string msg = TooShort(version, what, size, remaining);
-  for (uint64_t i = 0; i < times; ++i) logger::L().Warn(msg);
+  // One kind for every version: the version word is a value of the datagram.
+  const logger::Kind kind(
+      what == "header" ? "nflow: Netflow header length longer than remaining packet data!"
+                       : "nflow: Netflow flow sample length longer than remaining packet data!");
+  for (uint64_t i = 0; i < times; ++i) logger::L().Warn(kind, msg);
 }
 
 uint64_t UintOf(const Record& record, Key key) {
