@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests and the collector
 # need, when any is missing. Quiet and quick when everything is present.
-# `scripts/setup.sh bench` adds what only the benchmarks use.
+# `scripts/setup.sh bench` adds what only the benchmarks use, `scripts/setup.sh
+# fuzz` what only `make fuzz` uses.
 set -euo pipefail
 
 packages=(
@@ -17,7 +18,10 @@ packages=(
 
 # nfdump brings nfcapd, the reference collector of bench/compare_nfcapd.sh.
 bench_packages=(nfdump)
+# libFuzzer and the sanitizers' runtime of clang 16, and its symbolizer.
+fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
 if [ "${1:-}" = bench ]; then packages+=("${bench_packages[@]}"); fi
+if [ "${1:-}" = fuzz ]; then packages+=("${fuzz_packages[@]}"); fi
 
 missing=()
 for package in "${packages[@]}"; do

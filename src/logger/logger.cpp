@@ -124,7 +124,7 @@ TimePoint Logger::Now() const {
   return options_.clock ? options_.clock() : std::chrono::system_clock::now();
 }
 
-void Logger::Log(Level level, std::string_view msg, std::span<const Field> fields,
+void Logger::Log(Level level, Kind kind, std::string_view msg, std::span<const Field> fields,
                  std::source_location loc) const {
   if (level >= level_) {
     const TimePoint now = Now();
@@ -135,7 +135,7 @@ void Logger::Log(Level level, std::string_view msg, std::span<const Field> field
     const Output* encoded_for = nullptr;
     for (const Output& out : outputs_) {
       if (level < out.level) continue;
-      if (out.sampler && !out.sampler->Admit(level, msg, now)) continue;
+      if (out.sampler && !out.sampler->Admit(level, kind.text, now)) continue;
       if (encoded_for == nullptr || encoded_for->console != out.console ||
           encoded_for->keys != out.keys) {
         LineParts parts{level, now, &loc, msg, fields, {}};

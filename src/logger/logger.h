@@ -15,7 +15,14 @@
 //   }
 //
 // Lines without costly fields may skip the guard: each method tests the level
-// first and returns at once. Fields hold views; the texts they name must live
+// first and returns at once.
+//
+// A message built from values of a datagram passes its fixed text as a Kind
+// first, so that sampling groups the flood of it (see Kind):
+//
+//   logger::L().Warn(logger::Kind("nflow: Ruzu type/version not recognized!"),
+//                    msg);
+// Fields hold views; the texts they name must live
 // until the call returns (temporaries of the same statement do). Fields are
 // written in the order given.
 //
@@ -95,6 +102,18 @@ struct Field {
   }
 };
 
+// What sampling counts a line under, when that is not its message text.
+// A message that embeds values taken from a datagram (a version word, a
+// length, an exporter address) is a new text for nearly every datagram, so
+// counting by text would never group a flood of it. Such a line is logged
+// with a kind, its fixed text without the values, and is sampled as if all
+// lines of that kind were equal; the line itself is written unchanged. The
+// text must live until the call returns.
+struct Kind {
+  constexpr explicit Kind(std::string_view text) : text(text) {}
+  std::string_view text;
+};
+
 // The logger's settings record.
 struct Conf {
   std::string Level = "info";
@@ -170,17 +189,33 @@ class Logger {
              std::source_location loc = std::source_location::current()) const {
     if (Enabled(Level::kDebug)) Log(Level::kDebug, msg, fields, loc);
   }
+  void Debug(Kind kind, std::string_view msg, std::initializer_list<Field> fields = {},
+             std::source_location loc = std::source_location::current()) const {
+    if (Enabled(Level::kDebug)) Log(Level::kDebug, kind, msg, fields, loc);
+  }
   void Info(std::string_view msg, std::initializer_list<Field> fields = {},
             std::source_location loc = std::source_location::current()) const {
     if (Enabled(Level::kInfo)) Log(Level::kInfo, msg, fields, loc);
+  }
+  void Info(Kind kind, std::string_view msg, std::initializer_list<Field> fields = {},
+            std::source_location loc = std::source_location::current()) const {
+    if (Enabled(Level::kInfo)) Log(Level::kInfo, kind, msg, fields, loc);
   }
   void Warn(std::string_view msg, std::initializer_list<Field> fields = {},
             std::source_location loc = std::source_location::current()) const {
     if (Enabled(Level::kWarn)) Log(Level::kWarn, msg, fields, loc);
   }
+  void Warn(Kind kind, std::string_view msg, std::initializer_list<Field> fields = {},
+            std::source_location loc = std::source_location::current()) const {
+    if (Enabled(Level::kWarn)) Log(Level::kWarn, kind, msg, fields, loc);
+  }
   void Error(std::string_view msg, std::initializer_list<Field> fields = {},
              std::source_location loc = std::source_location::current()) const {
     if (Enabled(Level::kError)) Log(Level::kError, msg, fields, loc);
+  }
+  void Error(Kind kind, std::string_view msg, std::initializer_list<Field> fields = {},
+             std::source_location loc = std::source_location::current()) const {
+    if (Enabled(Level::kError)) Log(Level::kError, kind, msg, fields, loc);
   }
   // Write the line (when the level is on) and end the process: status 2 after
   // panic, 1 after fatal.
@@ -198,6 +233,11 @@ class Logger {
   // Writes one line (when its level is on) and, for panic and fatal, ends the
   // process.
   void Log(Level level, std::string_view msg, std::span<const Field> fields,
+           std::source_location loc = std::source_location::current()) const {
+    Log(level, Kind(msg), msg, fields, loc);
+  }
+  // The same, the line sampled by `kind` instead of its message text.
+  void Log(Level level, Kind kind, std::string_view msg, std::span<const Field> fields,
            std::source_location loc = std::source_location::current()) const;
 
   const std::vector<Output>& outputs() const { return outputs_; }

@@ -368,6 +368,8 @@ struct SampleStep {
   Level level;
   std::string msg;
   std::chrono::milliseconds gap;  // clock advance before each line
+  std::string kind = {};          // empty: the line is logged without a kind
+  bool numbered = false;          // the line's number is appended to its text
 };
 
 struct SampleCase {
@@ -392,7 +394,13 @@ TEST_P(Sampling, CapsEqualLinesOnStandardOutputOnly) {
   for (const SampleStep& step : c.steps) {
     for (int i = 0; i < step.count; ++i) {
       clock.Advance(step.gap);
-      log->Log(step.level, step.msg, std::vector{Field::Int("i", i)});
+      const std::string msg = step.numbered ? step.msg + std::to_string(i) : step.msg;
+      const std::vector fields{Field::Int("i", i)};
+      if (step.kind.empty()) {
+        log->Log(step.level, msg, fields);
+      } else {
+        log->Log(step.level, Kind(step.kind), msg, fields);
+      }
       ++total;
     }
   }
@@ -422,7 +430,32 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{
             "LevelsCountApart",
             {{120, Level::kWarn, "nflow: bad", 0ms}, {120, Level::kError, "nflow: bad", 0ms}},
-            200}),
+            200},
+        // Texts that embed a number are all different lines...
+        SampleCase{"NumberedTextsWithoutKindEachCountAlone",
+                   {{350, Level::kWarn, "nflow: version ", 0ms, "", true}},
+                   350},
+        // ...unless they share a kind, which counts them as equal lines.
+        SampleCase{"NumberedTextsOfOneKindCountTogether",
+                   {{350, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true}},
+                   102},
+        SampleCase{"KindsCountApart",
+                   {{120, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true},
+                    {120, Level::kWarn, "nflow: length ", 0ms, "nflow: length", true}},
+                   200},
+        SampleCase{"KindCountsApartFromAnEqualTextWithoutKind",
+                   {{120, Level::kWarn, "nflow: bad", 0ms, "nflow: bad kind"},
+                    {120, Level::kWarn, "nflow: bad", 0ms}},
+                   200},
+        SampleCase{"KindLevelsCountApart",
+                   {{120, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true},
+                    {120, Level::kInfo, "nflow: version ", 0ms, "nflow: version", true}},
+                   200},
+        SampleCase{"KindWindowEndsAfterOneSecond",
+                   {{150, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true},
+                    {1, Level::kWarn, "nflow: version ", 1000ms, "nflow: version", true},
+                    {149, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true}},
+                   200}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------

@@ -19,9 +19,9 @@ uint32_t Hash(std::string_view text) {
 
 Sampler::Sampler() : counters_(new Counter[kLevels * kCountersPerLevel]) {}
 
-bool Sampler::Admit(Level level, std::string_view message, TimePoint now) {
-  int index = static_cast<int>(level) * kCountersPerLevel +
-              static_cast<int>(Hash(message) % kCountersPerLevel);
+bool Sampler::Admit(Level level, std::string_view key, TimePoint now) {
+  int index =
+      static_cast<int>(level) * kCountersPerLevel + static_cast<int>(Hash(key) % kCountersPerLevel);
   Counter& c = counters_[index];
   int64_t now_ns =
       std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();

@@ -1,7 +1,8 @@
 #pragma once
 
-// Caps floods of equal lines: per level and message, in windows of one
-// second, the first 100 lines pass and after them every 100th.
+// Caps floods of equal lines: per level and message text (or the kind the
+// line was logged with), in windows of one second, the first 100 lines pass
+// and after them every 100th.
 
 #include <atomic>
 #include <cstdint>
@@ -21,8 +22,9 @@ class Sampler {
 
   Sampler();
 
-  // Counts the line and tells whether it is written. Safe for concurrent use.
-  bool Admit(Level level, std::string_view message, TimePoint now);
+  // Counts the line and tells whether it is written. `key` is the line's
+  // message text or its kind. Safe for concurrent use.
+  bool Admit(Level level, std::string_view key, TimePoint now);
 
  private:
   struct Counter {

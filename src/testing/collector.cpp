@@ -54,7 +54,7 @@ uint16_t FirstPort(const Env& env) {
 
 }  // namespace
 
-Collector::Collector(const Env& env, Options options) : port_(FirstPort(env)) {
+Collector::Collector(const Env& env, Options options) : keep_(options.keep), port_(FirstPort(env)) {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   sched_getaffinity(0, sizeof allowed, &allowed);
@@ -138,6 +138,9 @@ void Collector::Read(int fd) {
     size_t start = 0;
     for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
       std::string_view line = std::string_view(pending).substr(start, end - start);
+      if (!keep_.empty() && line.find(keep_) == line.npos && line.find("\"level\"") == line.npos) {
+        continue;
+      }
       lines_.emplace_back(line);
       auto parsed = json::parse(line, nullptr, false);
       if (parsed.is_discarded() || !parsed.is_object()) continue;

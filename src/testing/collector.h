@@ -44,6 +44,10 @@ class Collector {
     // on; 0: all of those. Three by default, so that 2 × W and ⌈W / 2⌉
     // differ from each other and from the machine's own counts.
     int processors = 3;
+    // Only lines holding this text are kept as records (log lines always
+    // are); empty keeps every record. A flood's records cost the test
+    // nothing this way.
+    std::string keep;
   };
 
   // `env` is the whole environment of the child: nothing of the test's own
@@ -109,6 +113,7 @@ class Collector {
   std::vector<nlohmann::json> Select(const std::vector<nlohmann::json>& from,
                                      const std::function<bool(const nlohmann::json&)>& keep);
 
+  std::string keep_;
   pid_t pid_ = -1;
   int workers_ = 0;
   uint16_t port_ = 9995;

@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +42,15 @@ using testing::Collector;
 using testing::Set;
 using testing::Text;
 
+bool WaitUntilRunning(Collector& collector) {
+  return collector.WaitUntil([](const auto&, const auto& logs) {
+    for (const json& l : logs) {
+      if (l.value("msg", "") == "UDP Server: running") return true;
+    }
+    return false;
+  });
+}
+
 Collector& TheCollector() {
   // Destroyed at exit, which stops the collector.
   static Collector collector({{"PATH", "/usr/bin:/bin"},
@@ -50,12 +61,7 @@ Collector& TheCollector() {
                               // One writer, so that the records of a datagram
                               // come out in the order they were decoded.
                               {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
-  static const bool running = collector.WaitUntil([](const auto&, const auto& logs) {
-    for (const json& l : logs) {
-      if (l.value("msg", "") == "UDP Server: running") return true;
-    }
-    return false;
-  });
+  static const bool running = WaitUntilRunning(collector);
   (void)running;
   return collector;
 }
@@ -63,10 +69,12 @@ Collector& TheCollector() {
 // A UDP socket on a loopback address of its own, sending to the collector.
 class Exporter {
  public:
-  explicit Exporter(std::string ip) : socket_(ip) {}
+  // Sends to `collector`, or to the one of the whole program.
+  explicit Exporter(std::string ip, Collector* collector = nullptr)
+      : socket_(ip), collector_(collector) {}
 
   void Send(const std::vector<uint8_t>& datagram) {
-    socket_.SendTo(TheCollector().port(), datagram);
+    socket_.SendTo((collector_ != nullptr ? *collector_ : TheCollector()).port(), datagram);
   }
 
   const std::string& ip() const { return socket_.ip(); }
@@ -74,6 +82,7 @@ class Exporter {
 
  private:
   testing::LoopbackSocket socket_;
+  Collector* collector_;
 };
 
 bool WaitForRecords(const std::string& ip, size_t n) {
@@ -484,6 +493,135 @@ TEST_P(Softflowd, ExportsEveryFlowOfTheCapture) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, Softflowd, ::testing::Values("9", "10"),
                          [](const auto& info) { return "v" + info.param; });
+
+// --- junk at line rate --------------------------------------------------
+
+// The captured vendor datagrams beside the decoder's tests.
+constexpr const char* kCaptures = "../../src/decoder/nflow/decode/testdata";
+
+// The captured datagrams the junk is made of, in the order of their names.
+std::vector<std::vector<uint8_t>> CapturedDatagrams() {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(kCaptures)) {
+    if (entry.path().extension() == ".dat") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::vector<uint8_t>> out;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return out;
+}
+
+// Junk, one datagram at a time: the captured datagrams cut at every length
+// the listener passes on (21 bytes and more), random bytes, and captured
+// datagrams with a few random bytes written over them (counts and lengths
+// that lie).
+class Junk {
+ public:
+  Junk() : captured_(CapturedDatagrams()) {}
+  size_t captured() const { return captured_.size(); }
+
+  std::vector<uint8_t> Next() {
+    const uint32_t pick = random_() % 10;
+    if (pick < 5) return NextCut();
+    if (pick < 7) {
+      std::vector<uint8_t> bytes(21 + random_() % 1480);
+      for (uint8_t& b : bytes) b = static_cast<uint8_t>(random_());
+      return bytes;
+    }
+    std::vector<uint8_t> bytes = captured_[random_() % captured_.size()];
+    const size_t at = random_() % bytes.size();
+    const size_t n = std::min<size_t>(1 + random_() % 8, bytes.size() - at);
+    for (size_t i = 0; i < n; ++i) bytes[at + i] = static_cast<uint8_t>(random_());
+    return bytes;
+  }
+
+ private:
+  std::vector<uint8_t> NextCut() {
+    const std::vector<uint8_t>& whole = captured_[file_];
+    if (length_ > whole.size()) {
+      file_ = (file_ + 1) % captured_.size();
+      length_ = 21;
+      return NextCut();
+    }
+    return std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(length_++));
+  }
+
+  std::vector<std::vector<uint8_t>> captured_;
+  std::mt19937 random_{18};
+  size_t file_ = 0;
+  size_t length_ = 21;
+};
+
+// At 20,000 datagrams a second, one in 20 valid, from 16 junk exporters
+// and one valid one: every valid record comes out, and the junk costs a
+// bounded number of log lines whatever values it holds.
+TEST(Process, JunkAtLineRateLosesNoValidRecordAndFewLogLines) {
+  constexpr int kPerSecond = 20000;
+  constexpr int kSeconds = 3;
+  constexpr int kPerMillisecond = kPerSecond / 1000;
+  Junk junk;
+  ASSERT_GE(junk.captured(), 20u);
+  // A collector of its own, which parses only the valid exporter's records:
+  // the junk's records are many more.
+  Collector::Options options;
+  options.keep = "127.0.8.1";
+  Collector collector({{"PATH", "/usr/bin:/bin"},
+                       {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
+                       {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
+                       {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
+                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}},
+                      options);
+  ASSERT_TRUE(WaitUntilRunning(collector));
+  std::vector<std::unique_ptr<Exporter>> junk_exporters;
+  for (int e = 0; e < 16; ++e) {
+    junk_exporters.push_back(
+        std::make_unique<Exporter>("127.0.9." + std::to_string(e + 1), &collector));
+  }
+  Exporter valid("127.0.8.1", &collector);
+  // A NetRuzu v5 datagram of one flow, and NetRuzu v9 and IPFIX ones that
+  // carry their template before two flows.
+  const std::vector<std::vector<uint8_t>> valid_datagrams = {
+      testing::Hex("0005000100002710500000000000000000000000010200000a0000010a00000200000000000300"
+                   "040000000a000005dc00000fa00000232801bbc350001206000000000018000000"),
+      Bytes({kV9Header, kV9Template, kV9Data}),
+      Bytes({kIpfixHeader, kIpfixTemplate, Set(256, kIpfixFlows)}),
+  };
+  constexpr size_t kRecordsOf[] = {1, 2, 2};
+
+  size_t want = 0;
+  size_t sent = 0;
+  auto next = std::chrono::steady_clock::now();
+  for (int ms = 0; ms < kSeconds * 1000; ++ms) {
+    for (int i = 0; i < kPerMillisecond; ++i, ++sent) {
+      if (sent % 20 == 19) {
+        const size_t which = sent / 20 % valid_datagrams.size();
+        valid.Send(valid_datagrams[which]);
+        want += kRecordsOf[which];
+      } else {
+        junk_exporters[sent % junk_exporters.size()]->Send(junk.Next());
+      }
+    }
+    next += 1ms;
+    std::this_thread::sleep_until(next);
+  }
+  EXPECT_TRUE(collector.WaitForRecordsFrom(valid.ip(), want));
+  std::this_thread::sleep_for(500ms);  // nothing more arrives
+  EXPECT_EQ(collector.RecordsFrom(valid.ip()).size(), want);
+
+  // Lines by the second of their time stamp.
+  const std::vector<json> logs = collector.LogsAbout("");
+  std::map<std::string, size_t> per_second;
+  for (const json& line : logs) ++per_second[line.value("ts", "").substr(0, 19)];
+  size_t most = 0;
+  for (const auto& [second, n] : per_second) most = std::max(most, n);
+  EXPECT_LT(most, 1000u) << logs.size() << " lines in " << per_second.size() << " seconds";
+  std::printf("junk: %zu datagrams, %zu valid records, %zu log lines, at most %zu in a second\n",
+              sent, want, logs.size(), most);
+}
 
 }  // namespace
 }  // namespace ostrel::decoder::nflow::decode

@@ -53,12 +53,12 @@ const Version* NetflowVersion(uint16_t word) {
   }
 }
 
-void WarnNotRecognized(const char* what, uint16_t version) {
+void WarnNotRecognized(logger::Kind kind, const char* what, uint16_t version) {
   if (!logger::Enabled(logger::Level::kWarn)) return;
   std::string msg = what;
   msg += std::to_string(version);
   msg += " not recognized!";
-  logger::L().Warn(msg);
+  logger::L().Warn(kind, msg);
 }
 
 }  // namespace
@@ -75,14 +75,16 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sende
     uint16_t sflow = 0;
     if (!cursor.ReadU16(sflow)) return {};
     if (sflow != 5) {
-      WarnNotRecognized("nflow: sRuzu version ", sflow);
+      WarnNotRecognized(logger::Kind("nflow: sRuzu version not recognized!"),
+                        "nflow: sRuzu version ", sflow);
       return {};
     }
     version = &kSflow5;
   } else {
     version = NetflowVersion(word);
     if (version == nullptr) {
-      WarnNotRecognized("nflow: Ruzu type/version ", word);
+      WarnNotRecognized(logger::Kind("nflow: Ruzu type/version not recognized!"),
+                        "nflow: Ruzu type/version ", word);
       return {};
     }
   }

@@ -65,7 +65,9 @@ void WarnTooLong(uint64_t length, size_t remaining) {
   msg += " bytes) longer than remaining unprocessed data (";
   msg += std::to_string(remaining);
   msg += " bytes)!";
-  logger::L().Warn(msg);
+  logger::L().Warn(
+      logger::Kind("decoder: field length to transform longer than remaining unprocessed data!"),
+      msg);
 }
 
 // Walks `fields` over the buffer and hands every field that carries a value

@@ -96,6 +96,7 @@ struct IpfixProtocol {
  private:
   static void WarnSet(Walk& walk, const char* range, uint16_t id) {
     walk.Warn(
+        "IPFIX: Received and unexpected set ID!",
         [range, id] {
           return "IPFIX: Received and unexpected set ID (" + std::to_string(id) + ") from the " +
                  range + "!";

@@ -66,6 +66,12 @@ class PduLog {
 
   // `fields` after the exporter field; each is the text of a number.
   void Log(logger::Level level, const std::string& msg,
+           std::initializer_list<std::pair<std::string_view, uint64_t>> fields) const {
+    Log(level, logger::Kind(msg), msg, fields);
+  }
+  // The same for a message that embeds values of the datagram: `kind` is its
+  // fixed text, which sampling counts it under.
+  void Log(logger::Level level, logger::Kind kind, const std::string& msg,
            std::initializer_list<std::pair<std::string_view, uint64_t>> fields) const;
 
   // The debug line alone.

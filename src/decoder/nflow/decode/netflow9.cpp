@@ -95,6 +95,7 @@ struct Netflow9Protocol {
     if (id == 0) return Templates(walk, body);
     if (id == 1) return OptionTemplates(walk, body);
     walk.Warn(
+        "Netflow v9: Received an unexpected flowset ID!",
         [id] {
           return "Netflow v9: Received an unexpected flowset ID (" + std::to_string(id) +
                  ") from the reserved range (2-255)!";
@@ -167,6 +168,8 @@ struct Netflow9Protocol {
       if (combined > body.Remaining()) {
         const size_t remaining = body.Remaining();
         walk.Warn(
+            "Netflow v9: specified combined length of option and scope fields longer than "
+            "remaining flowset data!",
             [combined, remaining] {
               return "Netflow v9: specified combined length of option and scope fields (" +
                      std::to_string(combined) +
@@ -178,6 +181,7 @@ struct Netflow9Protocol {
       }
       if (combined % 4 != 0) {
         walk.Warn(
+            "Netflow v9: the length of an option data template is not in a 4-byte increment.",
             [combined] {
               return "Netflow v9: the length of an option data template (" +
                      std::to_string(combined) + " bytes) is not in a 4-byte increment.";

@@ -129,7 +129,11 @@ std::string TooShort(std::string_view version, std::string_view what, int64_t si
 void WarnTooShort(std::string_view version, std::string_view what, int64_t size,
                   size_t remaining) {
   if (!logger::Enabled(logger::Level::kWarn)) return;
-  logger::L().Warn(TooShort(version, what, size, remaining));
+  // One kind for every version: the version word is a value of the datagram.
+  const logger::Kind kind(
+      what == "header" ? "nflow: Netflow header length longer than remaining packet data!"
+                       : "nflow: Netflow flow sample length longer than remaining packet data!");
+  logger::L().Warn(kind, TooShort(version, what, size, remaining));
 }
 
 // The header's keys, once, into the base record. The sampling word becomes

@@ -135,7 +135,7 @@ RawField TemplateIdField(uint64_t id) {
   return RawField{kTemplateIdKey, id, false, "", "", binding};
 }
 
-void PduLog::Log(logger::Level level, const std::string& msg,
+void PduLog::Log(logger::Level level, logger::Kind kind, const std::string& msg,
                  std::initializer_list<std::pair<std::string_view, uint64_t>> fields) const {
   if (logger::Enabled(level)) {
     std::string numbers[2];
@@ -148,7 +148,7 @@ void PduLog::Log(logger::Level level, const std::string& msg,
       out[n] = logger::Field::Str(key, numbers[n - 1]);
       ++n;
     }
-    logger::L().Log(level, msg, std::span<const logger::Field>(out, n));
+    logger::L().Log(level, kind, msg, std::span<const logger::Field>(out, n));
   }
   Dump();
 }
@@ -159,7 +159,7 @@ void PduLog::Dump() const {
   msg.reserve(msg.size() + version_hex_.size() + rest_.size() * 2);
   msg += version_hex_;
   AppendHex(msg, rest_);
-  logger::L().Debug(msg);
+  logger::L().Debug(logger::Kind("Errored PDU: "), msg);
 }
 
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,

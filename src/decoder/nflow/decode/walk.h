@@ -84,12 +84,13 @@ class TemplatedWalk {
   // Stores `tmpl` under `id` with its reading plan.
   void Learn(uint16_t id, templates::Template tmpl);
 
-  // Logs the warning that `msg` builds with the field {`field`, `value`}, or,
-  // with warnings off, the "Errored PDU: " line alone.
+  // Logs the warning that `msg` builds with the field {`field`, `value`},
+  // sampled as `kind` (its fixed text), or, with warnings off, the "Errored
+  // PDU: " line alone.
   template <typename Msg>
-  void Warn(Msg msg, std::string_view field, uint64_t value) const {
+  void Warn(std::string_view kind, Msg msg, std::string_view field, uint64_t value) const {
     if (logger::Enabled(logger::Level::kWarn)) {
-      log_.Log(logger::Level::kWarn, msg(), {{field, value}});
+      log_.Log(logger::Level::kWarn, logger::Kind(kind), msg(), {{field, value}});
     } else {
       log_.Dump();
     }
@@ -151,7 +152,7 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
   using logger::Level;
   if (buffer_.Remaining() < Header::kSize) {
     if (logger::Enabled(Level::kWarn)) {
-      log_.Log(Level::kWarn,
+      log_.Log(Level::kWarn, logger::Kind(Name(": header length longer than remaining packet data!")),
                Name(": header length (" + std::to_string(Header::kSize) +
                     " bytes) longer than remaining unprocessed packet data (" +
                     std::to_string(buffer_.Remaining()) + " bytes)!"),
@@ -184,6 +185,8 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
     if (static_cast<size_t>(length - 4) > buffer_.Remaining()) {
       if (logger::Enabled(Level::kWarn)) {
         log_.Log(Level::kWarn,
+                 logger::Kind(Name(": remaining " + std::string(set_word) +
+                                   " length longer than remaining packet data!")),
                  Name(": remaining " + std::string(set_word) + " length (" +
                       std::to_string(length - 4) +
                       " bytes) longer than remaining unprocessed packet data (" +
@@ -225,8 +228,8 @@ bool TemplatedWalk<Protocol>::Spend(const LearntPlan& plan, uint16_t id) {
   }
   if (!cut_logged_) {
     cut_logged_ = true;
-    Warn([this] { return Name(": data records beyond what the datagram's bytes can carry... discarding."); },
-         "template", id);
+    const std::string msg = Name(": data records beyond what the datagram's bytes can carry... discarding.");
+    Warn(msg, [&msg] { return msg; }, "template", id);
   }
   return false;
 }
@@ -236,7 +239,8 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   auto fetched = Protocol::Cache(components_).Fetch(Key(id));
   if (!fetched) {
     if (logger::Enabled(logger::Level::kWarn)) {
-      logger::L().Warn(Name(": template not yet received from " + exporter_ +
+      logger::L().Warn(logger::Kind(Name(": template not yet received!")),
+                       Name(": template not yet received from " + exporter_ +
                             " for session: " + std::to_string(port_) +
                             ", observation domain: " + std::to_string(header_.domain) +
                             ", template ID " + std::to_string(id) + "!"));
