@@ -43,9 +43,11 @@ uint64_t UintOf(const Record& record, Key key) {
 
 class Ipfix {
  public:
-  Ipfix(Cursor& buffer, Record& base, const Conf& conf, const cached::Components& components)
+  Ipfix(Cursor& buffer, Record& base, const net::Exporter& exporter_key, const Conf& conf,
+        const cached::Components& components)
       : buffer_(buffer),
         base_(base),
+        exporter_key_(exporter_key),
         conf_(conf),
         components_(components),
         exporter_(ExporterText(base)),
@@ -60,7 +62,7 @@ class Ipfix {
   }
 
   cached::IpfixTemplateKey Key(uint64_t template_id) const {
-    return cached::IpfixTemplateKey{exporter_, port_, domain_, template_id};
+    return cached::IpfixTemplateKey{exporter_key_, domain_, template_id};
   }
 
   void Templates(Cursor& body, bool options);
@@ -71,6 +73,7 @@ class Ipfix {
 
   Cursor& buffer_;
   Record& base_;
+  const net::Exporter& exporter_key_;
   Record::SharedBase shared_base_;  // base_ frozen once its header keys are in
   Record::SharedBase set_base_;     // shared_base_ and the template id of set_id_
   uint16_t set_id_ = 0;
@@ -223,7 +226,8 @@ void Ipfix::Data(Cursor& body, uint16_t id) {
       // processed all the same.
       decodeRawFields(body, plan.scope, raw_);
       decodeRawFields(body, plan.option, option_raw_);
-      if (auto options = IpfixOptions(raw_, option_raw_, id, shared_base_, conf_, components_)) {
+      if (auto options = IpfixOptions(raw_, option_raw_, id, shared_base_, exporter_key_, conf_,
+                                      components_)) {
         records_.push_back(std::move(*options));
       }
     }
@@ -273,9 +277,9 @@ void Ipfix::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
 
 }  // namespace
 
-RecordBatch ipfix(Cursor& buffer, Record base, const Conf& conf,
+RecordBatch ipfix(Cursor& buffer, Record base, const net::Exporter& exporter, const Conf& conf,
                   const cached::Components& components) {
-  return Ipfix(buffer, base, conf, components).Run();
+  return Ipfix(buffer, base, exporter, conf, components).Run();
 }
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -63,9 +63,11 @@ uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optiona
 
 class Netflow9 {
  public:
-  Netflow9(Cursor& buffer, Record& base, const Conf& conf, const cached::Components& components)
+  Netflow9(Cursor& buffer, Record& base, const net::Exporter& exporter_key, const Conf& conf,
+           const cached::Components& components)
       : buffer_(buffer),
         base_(base),
+        exporter_key_(exporter_key),
         conf_(conf),
         components_(components),
         exporter_(ExporterText(base)),
@@ -81,7 +83,7 @@ class Netflow9 {
   }
 
   cached::Nf9TemplateKey Key(uint64_t template_id) const {
-    return cached::Nf9TemplateKey{exporter_, port_, source_id_, template_id};
+    return cached::Nf9TemplateKey{exporter_key_, source_id_, template_id};
   }
 
   // Each returns false when the walk must stop.
@@ -96,6 +98,7 @@ class Netflow9 {
 
   Cursor& buffer_;
   Record& base_;
+  const net::Exporter& exporter_key_;
   Record::SharedBase shared_base_;  // base_ frozen once its header keys are in
   Record::SharedBase set_base_;     // shared_base_ and the template id of set_id_
   uint16_t set_id_ = 0;
@@ -278,7 +281,7 @@ void Netflow9::Data(Cursor& body, uint16_t id) {
                  {{"template", id}});
         return;
       }
-      if (auto options = Netflow9Options(raw_, id, shared_base_, conf_, components_)) {
+      if (auto options = Netflow9Options(raw_, id, shared_base_, exporter_key_, conf_, components_)) {
         records_.push_back(std::move(*options));
       }
     }
@@ -340,9 +343,9 @@ void Netflow9::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
 
 }  // namespace
 
-RecordBatch netflow9(Cursor& buffer, Record base, const Conf& conf,
-                     const cached::Components& components) {
-  return Netflow9(buffer, base, conf, components).Run();
+RecordBatch netflow9(Cursor& buffer, Record base, const net::Exporter& exporter,
+                     const Conf& conf, const cached::Components& components) {
+  return Netflow9(buffer, base, exporter, conf, components).Run();
 }
 
 }  // namespace ostrel::decoder::nflow::decode
