@@ -16,7 +16,7 @@ using ostrel::decoder::nflow::Conf;
 using ostrel::decoder::nflow::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
 using ostrel::decoder::nflow::decode::Decode;
-using ostrel::server::UDPAddr;
+using ostrel::net::UDPAddr;
 
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v >> 8));

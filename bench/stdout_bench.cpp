@@ -73,7 +73,7 @@ void BM_StdoutPath(benchmark::State& state) {
   constexpr int64_t kRecordsPerIteration = 30000;
   constexpr auto kIterationLimit = 10s;
 
-  server::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   const auto datagram = V5(kFlows);
   const auto templates = decoder::nflow::decode::Decode(datagram, sender, decoder::nflow::Conf{},
                                                         decoder::nflow::cached::Components{});

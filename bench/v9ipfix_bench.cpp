@@ -35,7 +35,7 @@ using ostrel::decoder::nflow::decode::RawFields;
 using ostrel::decoder::nflow::translate::Translate;
 using ostrel::decoder::nflow::templates::Field;
 using ostrel::decoder::nflow::templates::Template;
-using ostrel::server::UDPAddr;
+using ostrel::net::UDPAddr;
 
 void Put8(std::vector<uint8_t>& out, uint8_t v) {
   out.push_back(v);

@@ -91,49 +91,9 @@ TEST(NewServer, AcceptsUdpInAnyCase) {
   }
 }
 
-struct AddrCase {
-  std::string name;
-  UDPAddr addr;
-  std::string text;
-};
-
-UDPAddr Addr(std::vector<uint8_t> ip, uint16_t port, std::string zone = "") {
-  return UDPAddr{decoder::nflow::IPAddr(ip), port, std::move(zone)};
-}
-
-class AddrTest : public ::testing::TestWithParam<AddrCase> {};
-
-TEST_P(AddrTest, TextFormReadsBack) {
-  const AddrCase& c = GetParam();
-  EXPECT_EQ(c.addr.String(), c.text);
-  auto parsed = UDPAddr::Parse(c.text);
-  ASSERT_TRUE(parsed.has_value()) << parsed.error();
-  EXPECT_EQ(parsed->String(), c.text);
-  EXPECT_EQ(parsed->Port, c.addr.Port);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Server, AddrTest,
-    ::testing::Values(
-        AddrCase{"IPv4", Addr({192, 0, 2, 1}, 2055), "192.0.2.1:2055"},
-        AddrCase{"IPv6", Addr({0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 9995),
-                 "[2001:db8::1]:9995"},
-        AddrCase{"Mapped", Addr({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 10, 1, 2, 3}, 7),
-                 "10.1.2.3:7"},
-        AddrCase{"Zone", Addr({0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1, "lo"),
-                 "[fe80::1%lo]:1"}),
-    [](const auto& info) { return info.param.name; });
-
-TEST(UDPAddr, ParseRefusesWhatIsNoEndpoint) {
-  for (const char* text :
-       {"", "1.2.3.4", "1.2.3.4:", "1.2.3.4:65536", "::1:5", "[::1]5", "host:53", "1.2.3.4:x"}) {
-    EXPECT_FALSE(UDPAddr::Parse(text).has_value()) << text;
-  }
-}
-
 TEST(NewNetPacket, KeepsExactlyCountBytes) {
   const auto bytes = testutil::Pattern(100);
-  NetPacket packet = NewNetPacket(Addr({127, 0, 0, 1}, 5), bytes, 21);
+  NetPacket packet = NewNetPacket(UDPAddr{net::IPAddr::V4(127, 0, 0, 1), 5, ""}, bytes, 21);
   EXPECT_EQ(packet.NBytes, 21);
   EXPECT_THAT(packet.Buffer, ElementsAreArray(bytes.data(), 21));
   EXPECT_EQ(packet.Buffer.capacity(), 21u);

@@ -58,27 +58,6 @@ void PrintTo(const Text& text, std::ostream* os) {
   *os << '"' << text.view() << '"';
 }
 
-// --- IPAddr ----------------------------------------------------------------
-
-IPAddr::IPAddr(std::span<const uint8_t> raw) {
-  len = static_cast<uint8_t>(std::min<size_t>(raw.size(), UINT8_MAX));
-  // copy_n rather than memcpy: an empty span may carry a null pointer, which
-  // memcpy must never be given, whatever the length.
-  std::copy_n(raw.begin(), std::min<size_t>(raw.size(), bytes.size()), bytes.begin());
-}
-
-IPAddr IPAddr::V4(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-  const uint8_t raw[4] = {a, b, c, d};
-  return IPAddr(raw);
-}
-
-bool IPAddr::operator==(const IPAddr& other) const {
-  if (len != other.len) return false;
-  auto mine = Span();
-  auto theirs = other.Span();
-  return std::equal(mine.begin(), mine.end(), theirs.begin());
-}
-
 // --- Value -----------------------------------------------------------------
 
 void Value::CopyOwned(const Value& other) {

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/addr.h"
+
 namespace ostrel::decoder::nflow {
 
 // A record key. Keys are views of storage that lives as long as the process:
@@ -165,21 +167,9 @@ class Text {
 
 void PrintTo(const Text& text, std::ostream* os);
 
-// An IP address value: its 4 or 16 raw bytes, most significant first, or no
-// bytes at all. A value read from a field of another length keeps that length
-// (clamped to 255, and its first 16 bytes) so that encoders can refuse it.
-struct IPAddr {
-  std::array<uint8_t, 16> bytes{};
-  uint8_t len = 0;
-
-  IPAddr() = default;
-  explicit IPAddr(std::span<const uint8_t> raw);
-  static IPAddr V4(uint8_t a, uint8_t b, uint8_t c, uint8_t d);
-
-  // The stored bytes (at most 16).
-  std::span<const uint8_t> Span() const { return {bytes.data(), len < 16 ? len : size_t{16}}; }
-  bool operator==(const IPAddr& other) const;
-};
+// An IP address value: its 4 or 16 raw bytes, or a field's other length
+// kept so that encoders can refuse it (net/addr.h).
+using IPAddr = net::IPAddr;
 
 using Bytes = std::vector<uint8_t>;
 using Strings = std::vector<Text>;

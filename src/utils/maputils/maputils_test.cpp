@@ -1,5 +1,7 @@
 #include "utils/maputils/maputils.h"
 
+#include "decoder/nflow/record.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,11 @@ namespace ostrel::utils::maputils {
 namespace {
 
 using decoder::nflow::IPAddr;
+using decoder::nflow::Record;
 using decoder::nflow::Strings;
+using decoder::nflow::Value;
+using NestedMap = BasicNestedMap<Value>;
+using NestedValue = BasicNestedValue<Value>;
 
 NestedValue Leaf(Value v) {
   return NestedValue{std::move(v)};

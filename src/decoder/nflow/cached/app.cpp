@@ -100,8 +100,8 @@ Attrs App::Fetch(const AppIndex& key) {
   bool found = false;
   {
     std::shared_lock lock(mu_);
-    if (auto it = cache_.find(key); it != cache_.end()) {
-      entry = it->second;
+    if (const auto* slot = cache_.Find(key)) {
+      entry = AppEntry{slot->timestamp, slot->value};
       found = true;
     }
   }
@@ -124,25 +124,29 @@ Attrs App::Fetch(const AppIndex& key) {
 void App::Store(const AppIndex& key, const Record& attrs) {
   const int64_t now = clock_();
   bool over = false;
+  size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
     auto merged = std::make_shared<Record>();
-    auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.attrs) *merged = *it->second.attrs;
+    if (const auto* slot = cache_.Find(key); slot != nullptr && slot->value) *merged = *slot->value;
     for (const auto& [name, value] : attrs) merged->Set(name, value);
-    if (it != cache_.end()) {
-      it->second = AppEntry{now, std::move(merged)};
-    } else {
-      cache_.emplace(key, AppEntry{now, std::move(merged)});
+    const size_t key_bytes = kLookupEntryBytes + key.ExportIP.size() + key.AppID.App.size();
+    size_t weight = key_bytes + RecordWeight(*merged);
+    // Merging never grows one entry past its exporter's share.
+    if (weight > cache_.bounds().exporterWeight) {
+      *merged = attrs;
+      weight = key_bytes + RecordWeight(*merged);
     }
-    over = detail::OverBound(cache_.size(), size_);
+    evicted = cache_.Put(key, {now, std::move(merged), weight});
+    over = detail::OverBound(cache_.size(), size_) && detail::PurgeDue(last_purge_, now);
   }
+  evictions_.Report(evicted);
   if (over) Purge();
 }
 
 void App::Remove(const AppIndex& key) {
   std::unique_lock lock(mu_);
-  cache_.erase(key);
+  cache_.Erase(key);
 }
 
 void App::Purge() {
@@ -153,6 +157,11 @@ void App::Purge() {
 size_t App::size() const {
   std::shared_lock lock(mu_);
   return cache_.size();
+}
+
+size_t App::weight() const {
+  std::shared_lock lock(mu_);
+  return cache_.weight();
 }
 
 std::shared_ptr<App> NewApp(int64_t size, Clock clock) {

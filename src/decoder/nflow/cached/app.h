@@ -12,7 +12,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "decoder/nflow/cached/bounded.h"
 #include "decoder/nflow/cached/clock.h"
+#include "decoder/nflow/cached/evicting.h"
 #include "decoder/nflow/cached/optiondata.h"
 #include "decoder/nflow/record.h"
 
@@ -50,12 +52,15 @@ struct AppEntry {
 inline constexpr int64_t kAppTTL = 14400;
 
 // Per exporter and application identifier, the attributes of the options
-// record that announced the application. Bounded by `size` entries through
-// Purge.
+// record that announced the application. Kept near `size` entries through
+// Purge, and within kAppBounds whatever `size` is.
 class App {
  public:
-  explicit App(int64_t size, Clock clock = {})
-      : size_(size), clock_(OrSystemClock(std::move(clock))) {}
+  explicit App(int64_t size, Clock clock = {}, Bounds bounds = kAppBounds)
+      : size_(size),
+        clock_(OrSystemClock(std::move(clock))),
+        cache_(bounds),
+        evictions_(EvictionLog::Message("application"), clock_) {}
 
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -79,16 +84,20 @@ class App {
   std::string defaultAppName(const cached::AppID& id) const;
 
   size_t size() const;
+  size_t weight() const;
+  uint64_t evictions() const { return evictions_.total(); }
 
  private:
   struct Hash {
     size_t operator()(const AppIndex& key) const noexcept;
   };
 
-  mutable std::shared_mutex mu_;
+  mutable std::shared_mutex mu_;  // guards cache_
   int64_t size_;
-  std::unordered_map<AppIndex, AppEntry, Hash> cache_;
+  int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
+  detail::EvictingMap<AppIndex, Attrs, Hash, detail::TextOwner, std::hash<std::string>> cache_;
+  EvictionLog evictions_;
 };
 
 std::shared_ptr<App> NewApp(int64_t size, Clock clock = {});

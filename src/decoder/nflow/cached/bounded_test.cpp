@@ -58,6 +58,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PurgeCase{"exactly_ninety_minutes", {90, 89}, 1}),
     [](const auto& info) { return info.param.name; });
 
+// The purge keeps every entry younger than 15 minutes; the setting-free
+// bounds hold even so, however large the configured size.
+TEST(LookupBounds, YoungEntriesFromTheNetworkStayWithinTheBytes) {
+  FakeClock clock;
+  App apps(8388608, clock.SecondsClock());
+  Netif netifs(NetifOptions{}, clock.SecondsClock());
+  SampleRate rates(32768, clock.SecondsClock());
+  for (uint32_t i = 0; i < 40000; ++i) {
+    const std::vector<uint8_t> id{13, static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8),
+                                  static_cast<uint8_t>(i)};
+    apps.Store({"192.0.2.1", ParseAppID(id)}, Record{{"app.name", std::string(600, 'a')}});
+    netifs.Store({"192.0.2.1", i + 1}, Record{{"netif.descr", std::string(600, 'd')}});
+  }
+  EXPECT_LE(apps.weight(), kAppBounds.exporterWeight);
+  EXPECT_LE(netifs.weight(), kNetifBounds.exporterWeight);
+  EXPECT_GT(apps.evictions(), 0u);
+  EXPECT_GT(netifs.evictions(), 0u);
+  // The newest stay.
+  EXPECT_EQ(netifs.Fetch({"192.0.2.1", 40000})->GetAs<Text>("netif.descr")->size(), 600u);
+
+  for (uint32_t i = 0; i < 100000; ++i) rates.Store("10.0." + std::to_string(i), 10);
+  EXPECT_LE(rates.weight(), kSampleRateBounds.weight);
+  EXPECT_EQ(rates.Fetch("10.0.99999"), 10u);
+  EXPECT_EQ(rates.Fetch("10.0.0"), 1u);
+}
+
+// An interface announced again and again with new keys never outgrows its
+// exporter's share: the newest attributes replace the merged ones.
+TEST(LookupBounds, MergingStaysWithinTheExporterShare) {
+  FakeClock clock;
+  Netif netifs(NetifOptions{}, clock.SecondsClock());
+  for (int i = 0; i < 400; ++i) {
+    const Key key = InternKey("netif.k" + std::to_string(i));
+    netifs.Store({"192.0.2.1", 5}, Record{{key, std::string(60000, 'v')}});
+  }
+  EXPECT_LE(netifs.weight(), kNetifBounds.exporterWeight);
+  EXPECT_TRUE(netifs.Fetch({"192.0.2.1", 5})->Contains("netif.k399"));
+}
+
 struct AppIDCase {
   std::vector<uint8_t> bytes;
   AppID want;

@@ -24,8 +24,8 @@ Attrs Netif::Fetch(const IfIndex& key) {
   bool found = false;
   {
     std::shared_lock lock(mu_);
-    if (auto it = cache_.find(key); it != cache_.end()) {
-      entry = it->second;
+    if (const auto* slot = cache_.Find(key)) {
+      entry = IfEntry{slot->timestamp, slot->value};
       found = true;
     }
   }
@@ -43,12 +43,15 @@ Attrs Netif::Fetch(const IfIndex& key) {
 void Netif::Store(const IfIndex& key, const Record& attrs) {
   const int64_t now = clock_();
   bool over = false;
+  size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
     auto merged = std::make_shared<Record>();
-    auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.attrs) *merged = *it->second.attrs;
+    if (const auto* slot = cache_.Find(key); slot != nullptr && slot->value) *merged = *slot->value;
     for (const auto& [name, value] : attrs) merged->Set(name, value);
+    // Merging never grows one interface past its exporter's share.
+    const size_t key_bytes = kLookupEntryBytes + key.ExportIP.size();
+    if (key_bytes + RecordWeight(*merged) > cache_.bounds().exporterWeight) *merged = attrs;
     if (!merged->Contains("netif.name")) {
       if (const Value* descr = merged->Get("netif.descr")) {
         Value name = *descr;
@@ -57,19 +60,17 @@ void Netif::Store(const IfIndex& key, const Record& attrs) {
         merged->Set("netif.name", "index: " + std::to_string(key.Index));
       }
     }
-    if (it != cache_.end()) {
-      it->second = IfEntry{now, std::move(merged)};
-    } else {
-      cache_.emplace(key, IfEntry{now, std::move(merged)});
-    }
-    over = detail::OverBound(cache_.size(), options_.size);
+    const size_t weight = key_bytes + RecordWeight(*merged);
+    evicted = cache_.Put(key, {now, std::move(merged), weight});
+    over = detail::OverBound(cache_.size(), options_.size) && detail::PurgeDue(last_purge_, now);
   }
+  evictions_.Report(evicted);
   if (over) Purge();
 }
 
 void Netif::Remove(const IfIndex& key) {
   std::unique_lock lock(mu_);
-  cache_.erase(key);
+  cache_.Erase(key);
 }
 
 void Netif::Purge() {
@@ -80,6 +81,11 @@ void Netif::Purge() {
 size_t Netif::size() const {
   std::shared_lock lock(mu_);
   return cache_.size();
+}
+
+size_t Netif::weight() const {
+  std::shared_lock lock(mu_);
+  return cache_.weight();
 }
 
 std::shared_ptr<Netif> NewNetif(NetifOptions options, Clock clock) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "decoder/nflow/cached/bounded.h"
 #include "decoder/nflow/cached/clock.h"
+#include "decoder/nflow/cached/evicting.h"
 #include "decoder/nflow/cached/optiondata.h"
 #include "decoder/nflow/record.h"
 
@@ -51,10 +53,13 @@ class Netif {
   // answers, with the placeholder name when the agent does not.
   using Poller = std::function<Attrs(const Netif&, const IfIndex&)>;
 
-  explicit Netif(NetifOptions options, Clock clock = {}, Poller poller = {})
+  explicit Netif(NetifOptions options, Clock clock = {}, Poller poller = {},
+                 Bounds bounds = kNetifBounds)
       : options_(std::move(options)),
         clock_(OrSystemClock(std::move(clock))),
-        poller_(std::move(poller)) {}
+        poller_(std::move(poller)),
+        cache_(bounds),
+        evictions_(EvictionLog::Message("interface"), clock_) {}
 
   Netif(const Netif&) = delete;
   Netif& operator=(const Netif&) = delete;
@@ -74,17 +79,21 @@ class Netif {
 
   const NetifOptions& options() const { return options_; }
   size_t size() const;
+  size_t weight() const;
+  uint64_t evictions() const { return evictions_.total(); }
 
  private:
   struct Hash {
     size_t operator()(const IfIndex& key) const noexcept;
   };
 
-  mutable std::shared_mutex mu_;
+  mutable std::shared_mutex mu_;  // guards cache_
   NetifOptions options_;
-  std::unordered_map<IfIndex, IfEntry, Hash> cache_;
+  int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
   Poller poller_;
+  detail::EvictingMap<IfIndex, Attrs, Hash, detail::TextOwner, std::hash<std::string>> cache_;
+  EvictionLog evictions_;
 };
 
 // {"netif.name": "index: <n>"}.

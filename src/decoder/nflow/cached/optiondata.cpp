@@ -21,28 +21,35 @@ const Attrs& EmptyAttrs() {
 template <typename Index>
 void TextCache<Index>::Store(const Index& index, std::string name) {
   const int64_t now = clock_();
-  std::unique_lock lock(mu_);
-  cache_.insert_or_assign(index, TextEntry{now, std::move(name)});
+  const size_t weight = kOptionEntryBytes + name.size();
+  size_t evicted = 0;
+  {
+    std::unique_lock lock(mu_);
+    evicted = cache_.Put(index, {now, std::move(name), weight});
+  }
+  evictions_.Report(evicted);
 }
 
 template <typename Index>
 std::string TextCache<Index>::Fetch(const Index& index) {
-  TextEntry entry;
+  std::string name;
+  int64_t stamp = 0;
   bool found = false;
   {
     std::shared_lock lock(mu_);
-    if (auto it = cache_.find(index); it != cache_.end()) {
-      entry = it->second;
+    if (const auto* slot = cache_.Find(index)) {
+      name = slot->value;
+      stamp = slot->timestamp;
       found = true;
     }
   }
   if (found) {
     const int64_t now = clock_();
-    if (Fresh(entry.timestamp, now)) return std::move(entry.name);
+    if (Fresh(stamp, now)) return name;
     // A Store that renewed the entry since the lookup wins over the removal.
     std::unique_lock lock(mu_);
-    if (auto it = cache_.find(index); it != cache_.end() && !Fresh(it->second.timestamp, now)) {
-      cache_.erase(it);
+    if (const auto* slot = cache_.Find(index); slot != nullptr && !Fresh(slot->timestamp, now)) {
+      cache_.Erase(index);
     }
   }
   if (fallback_ != nullptr) {
@@ -54,13 +61,19 @@ std::string TextCache<Index>::Fetch(const Index& index) {
 template <typename Index>
 void TextCache<Index>::Remove(const Index& index) {
   std::unique_lock lock(mu_);
-  cache_.erase(index);
+  cache_.Erase(index);
 }
 
 template <typename Index>
 size_t TextCache<Index>::size() const {
   std::shared_lock lock(mu_);
   return cache_.size();
+}
+
+template <typename Index>
+size_t TextCache<Index>::weight() const {
+  std::shared_lock lock(mu_);
+  return cache_.weight();
 }
 
 template class TextCache<VrfIndex>;
@@ -73,45 +86,59 @@ template class TextCache<CiscoTrustSecSgtIndex>;
 void CiscoSdwanTlocOverlaySess::Store(const CiscoSdwanTlocOverlaySessIndex& index,
                                       const Record& attrs) {
   const int64_t now = clock_();
-  std::unique_lock lock(mu_);
-  auto it = cache_.find(index);
-  // A new map every time: readers may still hold the old one.
-  auto merged = std::make_shared<Record>();
-  if (it != cache_.end() && it->second.attrs) *merged = *it->second.attrs;
-  for (const auto& [key, value] : attrs) merged->Set(key, value);
-  CiscoSdwanTlocOverlaySessEntry entry{now, std::move(merged)};
-  if (it != cache_.end()) {
-    it->second = std::move(entry);
-  } else {
-    cache_.emplace(index, std::move(entry));
+  size_t evicted = 0;
+  {
+    std::unique_lock lock(mu_);
+    // A new map every time: readers may still hold the old one.
+    auto merged = std::make_shared<Record>();
+    if (const auto* slot = cache_.Find(index); slot != nullptr && slot->value) {
+      *merged = *slot->value;
+    }
+    for (const auto& [key, value] : attrs) merged->Set(key, value);
+    size_t weight = kOptionEntryBytes + index.ID.size() + RecordWeight(*merged);
+    // Merging never grows one session past its exporter's share: the
+    // attributes of this Store then replace the older ones.
+    if (weight > cache_.bounds().exporterWeight) {
+      *merged = attrs;
+      weight = kOptionEntryBytes + index.ID.size() + RecordWeight(*merged);
+    }
+    evicted = cache_.Put(index, {now, std::move(merged), weight});
   }
+  evictions_.Report(evicted);
 }
 
 Attrs CiscoSdwanTlocOverlaySess::Fetch(const CiscoSdwanTlocOverlaySessIndex& index) {
-  CiscoSdwanTlocOverlaySessEntry entry;
+  Attrs attrs;
+  int64_t stamp = 0;
   {
     std::shared_lock lock(mu_);
-    auto it = cache_.find(index);
-    if (it == cache_.end()) return EmptyAttrs();
-    entry = it->second;
+    const auto* slot = cache_.Find(index);
+    if (slot == nullptr) return EmptyAttrs();
+    attrs = slot->value;
+    stamp = slot->timestamp;
   }
   const int64_t now = clock_();
-  if (Fresh(entry.timestamp, now)) return entry.attrs ? entry.attrs : EmptyAttrs();
+  if (Fresh(stamp, now)) return attrs ? attrs : EmptyAttrs();
   std::unique_lock lock(mu_);
-  if (auto it = cache_.find(index); it != cache_.end() && !Fresh(it->second.timestamp, now)) {
-    cache_.erase(it);
+  if (const auto* slot = cache_.Find(index); slot != nullptr && !Fresh(slot->timestamp, now)) {
+    cache_.Erase(index);
   }
   return EmptyAttrs();
 }
 
 void CiscoSdwanTlocOverlaySess::Remove(const CiscoSdwanTlocOverlaySessIndex& index) {
   std::unique_lock lock(mu_);
-  cache_.erase(index);
+  cache_.Erase(index);
 }
 
 size_t CiscoSdwanTlocOverlaySess::size() const {
   std::shared_lock lock(mu_);
   return cache_.size();
+}
+
+size_t CiscoSdwanTlocOverlaySess::weight() const {
+  std::shared_lock lock(mu_);
+  return cache_.weight();
 }
 
 std::string HexText(std::span<const uint8_t> bytes) {

@@ -5,11 +5,12 @@
 // pairs, SD-WAN drop causes, TrustSec security group tags, and the attributes
 // of SD-WAN TLOC overlay sessions.
 //
-// Every entry is keyed by the exporter's address text and the exporter's
-// identifier, so the same identifier from two exporters names two entries.
-// An entry is fresh for 14,400 seconds after its last Store; the first Fetch
-// that finds it older removes it and answers as for a miss. Nothing else
-// bounds these caches.
+// Every entry is keyed by the exporter's address (its bytes, as the key of
+// the datagram's sender holds them) and the exporter's identifier, so the
+// same identifier from two exporters names two entries. An entry is fresh
+// for 14,400 seconds after its last Store; the first Fetch that finds it
+// older removes it and answers as for a miss. Each cache is bounded too
+// (kOptionDataBounds).
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,9 @@
 #include <unordered_map>
 
 #include "decoder/nflow/cached/clock.h"
+#include "decoder/nflow/cached/evicting.h"
 #include "decoder/nflow/record.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached {
 
@@ -33,22 +36,36 @@ inline constexpr int64_t kOptionDataTTL = 14400;
 // map is never changed; readers share it without a lock.
 using Attrs = std::shared_ptr<const Record>;
 
-// {exporter address text, numeric identifier}. `Tag` only keeps the index
-// types of the caches apart.
+// What each option-data cache holds at most, weighed in bytes (an entry
+// costs kOptionEntryBytes beside its text): an exporter names hundreds of
+// VRFs or tags, rarely thousands. Past a bound the oldest entry (by its last
+// Store) goes first: that of the same exporter address when the address is
+// over its share, else the oldest of all.
+inline constexpr Bounds kOptionDataBounds{.exporterEntries = 16384,
+                                          .exporterWeight = size_t{4} << 20,
+                                          .entries = 131072,
+                                          .weight = size_t{16} << 20};
+inline constexpr size_t kOptionEntryBytes = 128;
+
+// {exporter address, numeric identifier}. `Tag` keeps the index types of
+// the caches apart and names the cache in its eviction line.
+// clang-format off
 template <typename Tag>
 struct IdIndex {
-  std::string ExportIP;
+  using CacheTag = Tag;
+  net::IPAddr ExportIP;
   uint64_t ID = 0;
 
   bool operator==(const IdIndex&) const = default;
 };
 
-struct VrfTag {};
-struct RuzuMeterClassTag {};
-struct CiscoFwEventExtTag {};
-struct CiscoFwZonePairTag {};
-struct CiscoSdwanDropCauseTag {};
-struct CiscoTrustSecSgtTag {};
+struct VrfTag { static constexpr std::string_view kName = "VRF"; };
+struct RuzuMeterClassTag { static constexpr std::string_view kName = "flow meter class"; };
+struct CiscoFwEventExtTag { static constexpr std::string_view kName = "firewall extended event"; };
+struct CiscoFwZonePairTag { static constexpr std::string_view kName = "firewall zone pair"; };
+struct CiscoSdwanDropCauseTag { static constexpr std::string_view kName = "SD-WAN drop cause"; };
+struct CiscoTrustSecSgtTag { static constexpr std::string_view kName = "TrustSec SGT"; };
+// clang-format on
 
 using VrfIndex = IdIndex<VrfTag>;
 using RuzuMeterClassIndex = IdIndex<RuzuMeterClassTag>;
@@ -57,31 +74,12 @@ using CiscoFwZonePairIndex = IdIndex<CiscoFwZonePairTag>;
 using CiscoSdwanDropCauseIndex = IdIndex<CiscoSdwanDropCauseTag>;
 using CiscoTrustSecSgtIndex = IdIndex<CiscoTrustSecSgtTag>;
 
-// {exporter address text, session identifier as lower-case hexadecimal}.
+// {exporter address, session identifier as lower-case hexadecimal}.
 struct CiscoSdwanTlocOverlaySessIndex {
-  std::string ExportIP;
+  net::IPAddr ExportIP;
   std::string ID;
 
   bool operator==(const CiscoSdwanTlocOverlaySessIndex&) const = default;
-};
-
-// A stored name and when it was stored.
-struct TextEntry {
-  int64_t timestamp = 0;  // Unix seconds of the last Store
-  std::string name;
-};
-
-using VrfEntry = TextEntry;
-using RuzuMeterClassEntry = TextEntry;
-using CiscoFwEventExtEntry = TextEntry;
-using CiscoFwZonePairEntry = TextEntry;
-using CiscoSdwanDropCauseEntry = TextEntry;
-using CiscoTrustSecSgtEntry = TextEntry;
-
-// Stored session attributes and when they were last stored.
-struct CiscoSdwanTlocOverlaySessEntry {
-  int64_t timestamp = 0;
-  Attrs attrs;
 };
 
 namespace detail {
@@ -89,12 +87,19 @@ namespace detail {
 struct IndexHash {
   template <typename Tag>
   size_t operator()(const IdIndex<Tag>& index) const noexcept {
-    return std::hash<std::string_view>{}(index.ExportIP) ^
+    return net::IPAddrHash{}(index.ExportIP) ^
            (std::hash<uint64_t>{}(index.ID) * 0x9e3779b97f4a7c15ULL);
   }
   size_t operator()(const CiscoSdwanTlocOverlaySessIndex& index) const noexcept {
-    return std::hash<std::string_view>{}(index.ExportIP) ^
+    return net::IPAddrHash{}(index.ExportIP) ^
            (std::hash<std::string_view>{}(index.ID) * 0x9e3779b97f4a7c15ULL);
+  }
+};
+
+struct IndexOwner {
+  template <typename Index>
+  const net::IPAddr& operator()(const Index& index) const {
+    return index.ExportIP;
   }
 };
 
@@ -107,14 +112,19 @@ class TextCache {
   // A static table consulted on a miss before the "unlearned (<id>)" text.
   using Fallback = std::optional<std::string_view> (*)(uint64_t id);
 
-  explicit TextCache(Clock clock = {}, Fallback fallback = nullptr)
-      : clock_(OrSystemClock(std::move(clock))), fallback_(fallback) {}
+  explicit TextCache(Clock clock = {}, Fallback fallback = nullptr,
+                     Bounds bounds = kOptionDataBounds)
+      : clock_(OrSystemClock(std::move(clock))),
+        fallback_(fallback),
+        cache_(bounds),
+        evictions_(EvictionLog::Message(Index::CacheTag::kName), clock_) {}
 
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   // Stores `name` (an empty one too) with the current time, replacing any
-  // entry of `index` whatever its age.
+  // entry of `index` whatever its age, and evicts what the bounds then
+  // require.
   void Store(const Index& index, std::string name);
 
   // The stored name while it is fresh; otherwise the fallback table's text
@@ -126,12 +136,18 @@ class TextCache {
 
   // The number of entries, expired ones included.
   size_t size() const;
+  // The bytes the entries weigh, expired ones included.
+  size_t weight() const;
+  // The entries evicted to keep within the bounds.
+  uint64_t evictions() const { return evictions_.total(); }
 
  private:
-  mutable std::shared_mutex mu_;
-  std::unordered_map<Index, TextEntry, detail::IndexHash> cache_;
   Clock clock_;
   Fallback fallback_;
+  mutable std::shared_mutex mu_;  // guards cache_
+  detail::EvictingMap<Index, std::string, detail::IndexHash, detail::IndexOwner, net::IPAddrHash>
+      cache_;
+  EvictionLog evictions_;
 };
 
 extern template class TextCache<VrfIndex>;
@@ -154,14 +170,17 @@ using CiscoTrustSecSgt = TextCache<CiscoTrustSecSgtIndex>;
 // neither's attributes.
 class CiscoSdwanTlocOverlaySess {
  public:
-  explicit CiscoSdwanTlocOverlaySess(Clock clock = {}) : clock_(OrSystemClock(std::move(clock))) {}
+  explicit CiscoSdwanTlocOverlaySess(Clock clock = {}, Bounds bounds = kOptionDataBounds)
+      : clock_(OrSystemClock(std::move(clock))),
+        cache_(bounds),
+        evictions_(EvictionLog::Message("SD-WAN TLOC overlay session"), clock_) {}
 
   CiscoSdwanTlocOverlaySess(const CiscoSdwanTlocOverlaySess&) = delete;
   CiscoSdwanTlocOverlaySess& operator=(const CiscoSdwanTlocOverlaySess&) = delete;
 
   // Merges `attrs` over the attributes stored for `index` (those of an
-  // expired entry too) into a new map and stores it with the current time.
-  // `attrs` is only read.
+  // expired entry too) into a new map and stores it with the current time,
+  // then evicts what the bounds require. `attrs` is only read.
   void Store(const CiscoSdwanTlocOverlaySessIndex& index, const Record& attrs);
 
   // The stored attributes while they are fresh, else an empty map. The map
@@ -171,13 +190,16 @@ class CiscoSdwanTlocOverlaySess {
   void Remove(const CiscoSdwanTlocOverlaySessIndex& index);
 
   size_t size() const;
+  size_t weight() const;
+  uint64_t evictions() const { return evictions_.total(); }
 
  private:
-  mutable std::shared_mutex mu_;
-  std::unordered_map<CiscoSdwanTlocOverlaySessIndex, CiscoSdwanTlocOverlaySessEntry,
-                     detail::IndexHash>
-      cache_;
   Clock clock_;
+  mutable std::shared_mutex mu_;  // guards cache_
+  detail::EvictingMap<CiscoSdwanTlocOverlaySessIndex, Attrs, detail::IndexHash,
+                      detail::IndexOwner, net::IPAddrHash>
+      cache_;
+  EvictionLog evictions_;
 };
 
 // The lower-case hexadecimal text of `bytes`, two digits a byte: the session

@@ -7,12 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "decoder/nflow/cached/testaddr.h"
 #include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::cached {
 namespace {
 
 using ostrel::testing::FakeClock;
+using testing::IP;
 
 struct TextAgeCase {
   int64_t age;
@@ -26,9 +28,9 @@ TEST_P(TextCacheAge, NameIsFreshForFourHours) {
   const TextAgeCase c = GetParam();
   FakeClock clock;
   Vrf cache(clock.SecondsClock());
-  cache.Store({"192.0.2.7", 3}, "blue");
+  cache.Store({IP("192.0.2.7"), 3}, "blue");
   clock.Advance(std::chrono::seconds(c.age));
-  EXPECT_EQ(cache.Fetch({"192.0.2.7", 3}), c.want);
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.7"), 3}), c.want);
   EXPECT_EQ(cache.size(), c.entries_after);
 }
 
@@ -39,29 +41,29 @@ INSTANTIATE_TEST_SUITE_P(Ages, TextCacheAge,
 TEST(TextCache, SecondStoreReplacesAndRenews) {
   FakeClock clock;
   CiscoFwZonePair cache(clock.SecondsClock());
-  cache.Store({"192.0.2.7", 7}, "inside-outside");
+  cache.Store({IP("192.0.2.7"), 7}, "inside-outside");
   clock.Advance(std::chrono::seconds(10000));
-  cache.Store({"192.0.2.7", 7}, "dmz-outside");
+  cache.Store({IP("192.0.2.7"), 7}, "dmz-outside");
   clock.Advance(std::chrono::seconds(14400));  // T + 24,400
-  EXPECT_EQ(cache.Fetch({"192.0.2.7", 7}), "dmz-outside");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.7"), 7}), "dmz-outside");
   clock.Advance(std::chrono::seconds(1));
-  EXPECT_EQ(cache.Fetch({"192.0.2.7", 7}), "unlearned (7)");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.7"), 7}), "unlearned (7)");
 }
 
 TEST(TextCache, NamesBelongToTheirExporter) {
   RuzuMeterClass cache;
-  cache.Store({"192.0.2.1", 3}, "gold");
-  cache.Store({"2001:db8::1", 3}, "silver");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 3}), "gold");
-  EXPECT_EQ(cache.Fetch({"2001:db8::1", 3}), "silver");
-  EXPECT_EQ(cache.Fetch({"192.0.2.3", 3}), "unlearned (3)");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 17}), "unlearned (17)");
+  cache.Store({IP("192.0.2.1"), 3}, "gold");
+  cache.Store({IP("2001:db8::1"), 3}, "silver");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 3}), "gold");
+  EXPECT_EQ(cache.Fetch({IP("2001:db8::1"), 3}), "silver");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.3"), 3}), "unlearned (3)");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 17}), "unlearned (17)");
 }
 
 TEST(TextCache, EmptyNameIsStoredLikeAnyOther) {
   CiscoTrustSecSgt cache;
-  cache.Store({"192.0.2.1", 10}, "");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 10}), "");
+  cache.Store({IP("192.0.2.1"), 10}, "");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 10}), "");
 }
 
 std::optional<std::string_view> StaticEvents(uint64_t code) {
@@ -75,13 +77,13 @@ std::optional<std::string_view> StaticEvents(uint64_t code) {
 TEST(TextCache, FallbackTableAnswersMissesOnly) {
   FakeClock clock;
   CiscoFwEventExt cache(clock.SecondsClock(), StaticEvents);
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied Ingress ACL");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 0}), "Ignore");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 5000}), "unlearned (5000)");
-  cache.Store({"192.0.2.1", 1001}, "Denied by local policy");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied by local policy");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 1001}), "Denied Ingress ACL");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 0}), "Ignore");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 5000}), "unlearned (5000)");
+  cache.Store({IP("192.0.2.1"), 1001}, "Denied by local policy");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 1001}), "Denied by local policy");
   clock.Advance(std::chrono::seconds(14401));
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 1001}), "Denied Ingress ACL");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 1001}), "Denied Ingress ACL");
 }
 
 // A name stored between a lookup that found the old one expired and its
@@ -94,18 +96,18 @@ TEST(TextCache, ExpiryKeepsANameStoredMeanwhile) {
     return now;
   };
   Vrf cache(clock);
-  cache.Store({"192.0.2.1", 3}, "old");
+  cache.Store({IP("192.0.2.1"), 3}, "old");
   now += 14401;
-  on_read = [&] { cache.Store({"192.0.2.1", 3}, "new"); };
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 3}), "unlearned (3)");
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 3}), "new");
+  on_read = [&] { cache.Store({IP("192.0.2.1"), 3}, "new"); };
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 3}), "unlearned (3)");
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 3}), "new");
 }
 
 TEST(TextCache, RemoveDeletes) {
   CiscoSdwanDropCause cache;
-  cache.Store({"192.0.2.1", 4}, "no route");
-  cache.Remove({"192.0.2.1", 4});
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", 4}), "unlearned (4)");
+  cache.Store({IP("192.0.2.1"), 4}, "no route");
+  cache.Remove({IP("192.0.2.1"), 4});
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 4}), "unlearned (4)");
 }
 
 Record Attrs2(Key k1, uint64_t v1, Key k2, uint64_t v2) {
@@ -127,7 +129,7 @@ TEST_P(TlocMerge, MergesOverStoredAttributes) {
   const TlocCase c = GetParam();
   FakeClock clock;
   CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
-  const CiscoSdwanTlocOverlaySessIndex index{"192.0.2.1", "0aff"};
+  const CiscoSdwanTlocOverlaySessIndex index{IP("192.0.2.1"), "0aff"};
   cache.Store(index, Attrs2("a", 1, "b", 2));
   clock.Advance(std::chrono::seconds(c.gap));
   if (c.fetch_between) cache.Fetch(index);
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tloc, HandedOutMapNeverChanges) {
   CiscoSdwanTlocOverlaySess cache;
-  const CiscoSdwanTlocOverlaySessIndex index{"192.0.2.1", "0aff"};
+  const CiscoSdwanTlocOverlaySessIndex index{IP("192.0.2.1"), "0aff"};
   cache.Store(index, Record{{"a", uint64_t{1}}});
   Attrs first = cache.Fetch(index);
   cache.Store(index, Record{{"a", uint64_t{2}}});
@@ -159,11 +161,11 @@ TEST(Tloc, HandedOutMapNeverChanges) {
 TEST(Tloc, MissesAndExpiredEntriesGiveEmptyMaps) {
   FakeClock clock;
   CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
-  EXPECT_TRUE(cache.Fetch({"192.0.2.1", "0aff"})->empty());
-  cache.Store({"192.0.2.1", ""}, Record{{"a", uint64_t{1}}});
-  EXPECT_EQ(cache.Fetch({"192.0.2.1", ""})->size(), 1u);  // the empty id is an id
+  EXPECT_TRUE(cache.Fetch({IP("192.0.2.1"), "0aff"})->empty());
+  cache.Store({IP("192.0.2.1"), ""}, Record{{"a", uint64_t{1}}});
+  EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), ""})->size(), 1u);  // the empty id is an id
   clock.Advance(std::chrono::seconds(14401));
-  EXPECT_TRUE(cache.Fetch({"192.0.2.1", ""})->empty());
+  EXPECT_TRUE(cache.Fetch({IP("192.0.2.1"), ""})->empty());
   EXPECT_EQ(cache.size(), 0u);
 }
 

@@ -2,17 +2,16 @@
 
 #include <mutex>
 
-#include "decoder/nflow/cached/bounded.h"
-
 namespace ostrel::decoder::nflow::cached {
 
 uint64_t SampleRate::Fetch(std::string_view exporter) {
   SampleRateEntry entry;
+  const std::string key(exporter);
   {
     std::shared_lock lock(mu_);
-    auto it = cache_.find(exporter);
-    if (it == cache_.end()) return 1;
-    entry = it->second;
+    const auto* slot = cache_.Find(key);
+    if (slot == nullptr) return 1;
+    entry = SampleRateEntry{slot->timestamp, slot->value};
   }
   if (entry.timestamp >= clock_() - kSampleRateTTL) return entry.rate;
   Remove(exporter);
@@ -28,22 +27,22 @@ void SampleRate::StoreNoExpire(std::string_view exporter, uint64_t rate) {
 }
 
 void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
+  const int64_t now = clock_();
   bool over = false;
+  size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
-    if (auto it = cache_.find(exporter); it != cache_.end()) {
-      it->second = entry;
-    } else {
-      cache_.emplace(std::string(exporter), entry);
-    }
-    over = detail::OverBound(cache_.size(), size_);
+    evicted = cache_.Put(std::string(exporter),
+                         {entry.timestamp, entry.rate, kLookupEntryBytes + exporter.size()});
+    over = detail::OverBound(cache_.size(), size_) && detail::PurgeDue(last_purge_, now);
   }
+  evictions_.Report(evicted);
   if (over) Purge();
 }
 
 void SampleRate::Remove(std::string_view exporter) {
   std::unique_lock lock(mu_);
-  if (auto it = cache_.find(exporter); it != cache_.end()) cache_.erase(it);
+  cache_.Erase(std::string(exporter));
 }
 
 void SampleRate::Purge() {
@@ -54,6 +53,11 @@ void SampleRate::Purge() {
 size_t SampleRate::size() const {
   std::shared_lock lock(mu_);
   return cache_.size();
+}
+
+size_t SampleRate::weight() const {
+  std::shared_lock lock(mu_);
+  return cache_.weight();
 }
 
 }  // namespace ostrel::decoder::nflow::cached

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "decoder/nflow/cached/bounded.h"
 #include "decoder/nflow/cached/clock.h"
+#include "decoder/nflow/cached/evicting.h"
 
 namespace ostrel::decoder::nflow::cached {
 
@@ -28,8 +30,11 @@ inline constexpr int64_t kNoExpireOffset = 300000000;
 
 class SampleRate {
  public:
-  explicit SampleRate(int64_t size, Clock clock = {})
-      : size_(size), clock_(OrSystemClock(std::move(clock))) {}
+  explicit SampleRate(int64_t size, Clock clock = {}, Bounds bounds = kSampleRateBounds)
+      : size_(size),
+        clock_(OrSystemClock(std::move(clock))),
+        cache_(bounds),
+        evictions_(EvictionLog::Message("sampling rate"), clock_) {}
 
   SampleRate(const SampleRate&) = delete;
   SampleRate& operator=(const SampleRate&) = delete;
@@ -46,21 +51,20 @@ class SampleRate {
   void Purge();
 
   size_t size() const;
+  size_t weight() const;
+  uint64_t evictions() const { return evictions_.total(); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const noexcept {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-
   void Put(std::string_view exporter, SampleRateEntry entry);
 
-  mutable std::shared_mutex mu_;
+  mutable std::shared_mutex mu_;  // guards cache_
   int64_t size_;
-  std::unordered_map<std::string, SampleRateEntry, Hash, std::equal_to<>> cache_;
+  int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
+  detail::EvictingMap<std::string, uint64_t, std::hash<std::string>, detail::TextOwner,
+                      std::hash<std::string>>
+      cache_;
+  EvictionLog evictions_;
 };
 
 }  // namespace ostrel::decoder::nflow::cached

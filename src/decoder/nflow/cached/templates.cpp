@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "utils/iptext/iptext.h"
+
 namespace ostrel::decoder::nflow::cached::detail {
 
 template <typename KeyT, typename Names>
@@ -14,30 +16,36 @@ void TemplateCache<KeyT, Names>::Store(const KeyT& key, templates::Template tmpl
 template <typename KeyT, typename Names>
 void TemplateCache<KeyT, Names>::Store(const KeyT& key, TemplatePtr tmpl) {
   const int64_t now = clock_();
-  std::unique_lock lock(mu_);
-  cache_.insert_or_assign(key, Entry{now, std::move(tmpl)});
+  // A template weighs its fields, and one more so that an empty one counts.
+  const size_t weight = (tmpl ? tmpl->Template.Fields.size() : 0) + 1;
+  size_t evicted = 0;
+  {
+    std::unique_lock lock(mu_);
+    evicted = cache_.Put(key, {now, std::move(tmpl), weight});
+  }
+  evictions_.Report(evicted);
 }
 
 template <typename KeyT, typename Names>
 std::expected<TemplatePtr, std::string> TemplateCache<KeyT, Names>::Fetch(const KeyT& key) {
-  Entry entry;
+  int64_t stamp = 0;
+  TemplatePtr tmpl;
   {
     std::shared_lock lock(mu_);
-    auto found = cache_.find(key);
-    if (found == cache_.end()) return std::unexpected(Error(key, " not found!"));
-    entry = found->second;
+    const auto* found = cache_.Find(key);
+    if (found == nullptr) return std::unexpected(Error(key, " not found!"));
+    stamp = found->timestamp;
+    tmpl = found->value;
   }
   const int64_t now = clock_();
-  if (entry.timestamp >= now - kTemplateTTL) return entry.tmpl;
+  if (stamp >= now - kTemplateTTL) return tmpl;
 
   // Another task may have stored a fresh template under this key since the
   // lookup; only a still expired entry is removed, so that template stays.
   {
     std::unique_lock lock(mu_);
-    auto found = cache_.find(key);
-    if (found != cache_.end() && found->second.timestamp < now - kTemplateTTL) {
-      cache_.erase(found);
-    }
+    const auto* found = cache_.Find(key);
+    if (found != nullptr && found->timestamp < now - kTemplateTTL) cache_.Erase(key);
   }
   return std::unexpected(Error(key, " has expired!"));
 }
@@ -45,7 +53,7 @@ std::expected<TemplatePtr, std::string> TemplateCache<KeyT, Names>::Fetch(const 
 template <typename KeyT, typename Names>
 void TemplateCache<KeyT, Names>::Remove(const KeyT& key) {
   std::unique_lock lock(mu_);
-  cache_.erase(key);
+  cache_.Erase(key);
 }
 
 template <typename KeyT, typename Names>
@@ -55,16 +63,22 @@ size_t TemplateCache<KeyT, Names>::size() const {
 }
 
 template <typename KeyT, typename Names>
+size_t TemplateCache<KeyT, Names>::weight() const {
+  std::shared_lock lock(mu_);
+  return cache_.weight();
+}
+
+template <typename KeyT, typename Names>
 std::string TemplateCache<KeyT, Names>::Error(const KeyT& key, std::string_view what) const {
   std::string text(Names::kPrefix);
   text += std::to_string(key.TemplateID);
   text += " from ";
-  text += key.ExportIP;
+  utils::iptext::AppendIP(text, key.Exporter.IP.Span());
   text += what;
   return text;
 }
 
-template class TemplateCache<IpfixTemplateKey, IpfixNames>;
-template class TemplateCache<Nf9TemplateKey, Nf9Names>;
+template class TemplateCache<TemplateKey, IpfixNames>;
+template class TemplateCache<TemplateKey, Nf9Names>;
 
 }  // namespace ostrel::decoder::nflow::cached::detail

@@ -6,7 +6,7 @@
 // A template is held per exporter address, exporter source port, observation
 // domain (the source id for NetRuzu v9) and template id. It serves data for
 // 14,400 seconds after its last Store; the first Fetch after that removes it.
-// Nothing else bounds the caches.
+// Each cache is bounded too (kTemplateBounds).
 
 #include <cstddef>
 #include <cstdint>
@@ -19,33 +19,37 @@
 #include <unordered_map>
 
 #include "decoder/nflow/cached/clock.h"
+#include "decoder/nflow/cached/evicting.h"
 #include "decoder/nflow/template/template.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached {
 
 // Seconds a template stays usable after its last Store.
 inline constexpr int64_t kTemplateTTL = 14400;
 
-// The key of an IPFIX template. Two exporters are the same only when their
-// address texts are equal.
-struct IpfixTemplateKey {
-  std::string ExportIP;      // the text of "ruzu.export.ip.addr"
-  uint64_t ExportPort = 0;   // the exporter's UDP source port
-  uint64_t ObservDomID = 0;  // the observation domain of the message header
-  uint64_t TemplateID = 0;
-
-  bool operator==(const IpfixTemplateKey&) const = default;
-};
-
-// The key of a NetRuzu v9 template; ObservDomID holds the header's source id.
-struct Nf9TemplateKey {
-  std::string ExportIP;
-  uint64_t ExportPort = 0;
+// The key of a template, NetRuzu v9 and IPFIX alike: the exporter (its
+// address bytes and UDP source port, built once per datagram from the
+// sender), the observation domain (the source id for NetRuzu v9) and the
+// template id.
+struct TemplateKey {
+  net::Exporter Exporter;
   uint64_t ObservDomID = 0;
   uint64_t TemplateID = 0;
 
-  bool operator==(const Nf9TemplateKey&) const = default;
+  bool operator==(const TemplateKey&) const = default;
 };
+
+using IpfixTemplateKey = TemplateKey;
+using Nf9TemplateKey = TemplateKey;
+
+// What each template cache holds at most, weighed in fields: a real
+// exporter announces tens of templates of tens of fields, while one
+// datagram can carry a template of 16,383. Past a bound the oldest
+// template (by its last Store) goes first: that of the same exporter
+// address when the address is over its share, else the oldest of all.
+inline constexpr Bounds kTemplateBounds{
+    .exporterEntries = 512, .exporterWeight = 65536, .entries = 32768, .weight = 1048576};
 
 // What a decoder prepares from a template when it learns it (its fields
 // resolved for reading), kept beside the template so that data records are
@@ -66,21 +70,28 @@ using TemplatePtr = std::shared_ptr<const StoredTemplate>;
 namespace detail {
 
 struct TemplateKeyHash {
-  template <typename K>
-  size_t operator()(const K& key) const noexcept {
-    size_t h = std::hash<std::string_view>{}(key.ExportIP);
-    for (uint64_t part : {key.ExportPort, key.ObservDomID, key.TemplateID}) {
+  size_t operator()(const TemplateKey& key) const noexcept {
+    size_t h = net::ExporterHash{}(key.Exporter);
+    for (uint64_t part : {key.ObservDomID, key.TemplateID}) {
       h ^= std::hash<uint64_t>{}(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     }
     return h;
   }
 };
 
+struct TemplateOwner {
+  const net::IPAddr& operator()(const TemplateKey& key) const { return key.Exporter.IP; }
+};
+
 struct IpfixNames {
   static constexpr std::string_view kPrefix = "nflow: IPFIX template ID: ";
+  static constexpr std::string_view kEvicted =
+      "nflow: IPFIX template cache full, oldest templates evicted";
 };
 struct Nf9Names {
   static constexpr std::string_view kPrefix = "nflow: Netflow v9 template ID: ";
+  static constexpr std::string_view kEvicted =
+      "nflow: Netflow v9 template cache full, oldest templates evicted";
 };
 
 // One template cache, behind its own reader/writer lock. No other lock is
@@ -88,12 +99,16 @@ struct Nf9Names {
 template <typename KeyT, typename Names>
 class TemplateCache {
  public:
-  explicit TemplateCache(Clock clock = {}) : clock_(OrSystemClock(std::move(clock))) {}
+  explicit TemplateCache(Clock clock = {}, Bounds bounds = kTemplateBounds)
+      : clock_(OrSystemClock(std::move(clock))),
+        cache_(bounds),
+        evictions_(std::string(Names::kEvicted), clock_) {}
 
   TemplateCache(const TemplateCache&) = delete;
   TemplateCache& operator=(const TemplateCache&) = delete;
 
-  // Stores `tmpl` under `key` with the current time, replacing any entry.
+  // Stores `tmpl` under `key` with the current time, replacing any entry,
+  // and evicts what the bounds then require.
   void Store(const KeyT& key, templates::Template tmpl,
              std::shared_ptr<const TemplatePlan> plan = nullptr);
   void Store(const KeyT& key, TemplatePtr tmpl);
@@ -108,28 +123,28 @@ class TemplateCache {
 
   // The number of entries, expired ones included.
   size_t size() const;
+  // The fields of the entries held, expired ones included.
+  size_t weight() const;
+  // The templates evicted to keep within the bounds.
+  uint64_t evictions() const { return evictions_.total(); }
 
  private:
-  struct Entry {
-    int64_t timestamp = 0;  // Unix seconds of the last Store
-    TemplatePtr tmpl;
-  };
-
   std::string Error(const KeyT& key, std::string_view what) const;
 
-  mutable std::shared_mutex mu_;
-  std::unordered_map<KeyT, Entry, TemplateKeyHash> cache_;
   Clock clock_;
+  mutable std::shared_mutex mu_;  // guards cache_
+  EvictingMap<KeyT, TemplatePtr, TemplateKeyHash, TemplateOwner, net::IPAddrHash> cache_;
+  EvictionLog evictions_;
 };
 
-extern template class TemplateCache<IpfixTemplateKey, IpfixNames>;
-extern template class TemplateCache<Nf9TemplateKey, Nf9Names>;
+extern template class TemplateCache<TemplateKey, IpfixNames>;
+extern template class TemplateCache<TemplateKey, Nf9Names>;
 
 }  // namespace detail
 
 // The IPFIX template cache.
-using IpfixTemplates = detail::TemplateCache<IpfixTemplateKey, detail::IpfixNames>;
+using IpfixTemplates = detail::TemplateCache<TemplateKey, detail::IpfixNames>;
 // The NetRuzu v9 template cache.
-using Nf9Templates = detail::TemplateCache<Nf9TemplateKey, detail::Nf9Names>;
+using Nf9Templates = detail::TemplateCache<TemplateKey, detail::Nf9Names>;
 
 }  // namespace ostrel::decoder::nflow::cached

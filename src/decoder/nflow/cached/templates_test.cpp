@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "decoder/nflow/cached/testaddr.h"
 #include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::cached {
@@ -19,10 +20,10 @@ templates::Template OneField(std::string_view name) {
 }
 
 Nf9TemplateKey Nf9Key(uint64_t id = 256) {
-  return {"192.0.2.1", 2055, 7, id};
+  return {testing::Exporter("192.0.2.1", 2055), 7, id};
 }
 IpfixTemplateKey IpfixKey(uint64_t id = 256) {
-  return {"192.0.2.1", 4739, 7, id};
+  return {testing::Exporter("192.0.2.1", 4739), 7, id};
 }
 
 struct AgeCase {
@@ -85,23 +86,37 @@ TEST(TemplateCache, StoringAgainRenewsButFetchingDoesNot) {
 
 // Every part of the key tells templates apart.
 TEST(TemplateCache, EveryKeyPartSeparatesTemplates) {
-  const IpfixTemplateKey base{"192.0.2.1", 4739, 7, 256};
+  using testing::Exporter;
+  const IpfixTemplateKey base{Exporter("192.0.2.1", 4739), 7, 256};
   const IpfixTemplateKey others[] = {
-      {"192.0.2.2", 4739, 7, 256},
-      {"192.0.2.1", 4740, 7, 256},
-      {"192.0.2.1", 4739, 8, 256},
-      {"192.0.2.1", 4739, 7, 257},
-      // Addresses are compared as texts: another spelling is another exporter.
-      {"::ffff:192.0.2.1", 4739, 7, 256},
+      {Exporter("192.0.2.2", 4739), 7, 256},
+      {Exporter("192.0.2.1", 4740), 7, 256},
+      {Exporter("192.0.2.1", 4739), 8, 256},
+      {Exporter("192.0.2.1", 4739), 7, 257},
+      // An IPv4-compatible address is written in hex: another exporter.
+      {Exporter("::c000:201", 4739), 7, 256},
   };
   for (const IpfixTemplateKey& other : others) {
     IpfixTemplates cache;
     cache.Store(base, OneField("base"));
-    EXPECT_FALSE(cache.Fetch(other).has_value()) << other.ExportIP << " " << other.ExportPort;
+    EXPECT_FALSE(cache.Fetch(other).has_value())
+        << other.Exporter.IP.String() << " " << other.Exporter.Port;
     cache.Store(other, OneField("other"));
     EXPECT_EQ((*cache.Fetch(base))->Template, OneField("base"));
     EXPECT_EQ((*cache.Fetch(other))->Template, OneField("other"));
   }
+}
+
+// A sender on an IPv6 socket that carries an IPv4 address has the text of
+// that address, so it is the same exporter.
+TEST(TemplateCache, MappedAddressIsItsIPv4Exporter) {
+  IpfixTemplates cache;
+  cache.Store({testing::Exporter("::ffff:192.0.2.1", 4739), 7, 256}, OneField("a"));
+  auto got = cache.Fetch(IpfixKey());
+  ASSERT_TRUE(got.has_value()) << got.error();
+  EXPECT_EQ((*got)->Template, OneField("a"));
+  EXPECT_EQ(cache.Fetch(IpfixKey(300)).error(),
+            "nflow: IPFIX template ID: 300 from 192.0.2.1 not found!");
 }
 
 TEST(TemplateCache, RemoveDeletesOnlyItsKey) {

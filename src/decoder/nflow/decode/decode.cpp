@@ -13,7 +13,15 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using VersionDecoder = RecordBatch (*)(Cursor&, Record, const Conf&, const cached::Components&);
+using VersionDecoder = RecordBatch (*)(Cursor&, Record, const net::Exporter&, const Conf&,
+                                       const cached::Components&);
+
+// The fixed-layout versions keep nothing per exporter.
+template <RecordBatch (*Decoder)(Cursor&, Record, const Conf&, const cached::Components&)>
+RecordBatch Fixed(Cursor& buffer, Record base, const net::Exporter&, const Conf& conf,
+                  const cached::Components& components) {
+  return Decoder(buffer, std::move(base), conf, components);
+}
 
 struct Version {
   bool Conf::*enable;
@@ -26,10 +34,10 @@ struct Version {
   bool ipv4_only;  // NetRuzu v5 carries IPv4 flows only
 };
 
-constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", netflow1, false};
-constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", netflow5, true};
-constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", netflow6, false};
-constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", netflow7, false};
+constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", Fixed<netflow1>, false};
+constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", Fixed<netflow5>, true};
+constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", Fixed<netflow6>, false};
+constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", Fixed<netflow7>, false};
 constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", netflow9, false};
 constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", ipfix, false};
 constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", nullptr, false};
@@ -63,7 +71,7 @@ void WarnNotRecognized(logger::Kind kind, const char* what, uint16_t version) {
 
 }  // namespace
 
-RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender, const Conf& conf,
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
                    const cached::Components& components) {
   Cursor cursor(buffer);
   // The listener passes on only datagrams of more than 20 bytes, so the
@@ -109,7 +117,7 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sende
     base.Set("ip.version.name", Text::Static("IPv4"));
   }
   if (version->decoder == nullptr) return {};
-  return version->decoder(cursor, std::move(base), conf, components);
+  return version->decoder(cursor, std::move(base), net::Exporter::Of(sender), conf, components);
 }
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -9,7 +9,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/record.h"
-#include "server/netpacket.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::decode {
 
@@ -21,7 +21,7 @@ namespace ostrel::decoder::nflow::decode {
 // is not decoded gives no record and a warning. Problems further in the
 // datagram are logged by the version decoder, which returns the records it
 // finished.
-RecordBatch Decode(std::span<const uint8_t> buffer, const server::UDPAddr& sender,
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender,
                               const Conf& conf, const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

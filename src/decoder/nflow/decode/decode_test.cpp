@@ -22,14 +22,14 @@ constexpr std::string_view kV5 =
     "0A000001 0A000002 00000000 0003 0004 0000000A 000005DC 00000FA0 00002328 01BB C350"
     "00 12 06 B8 3B41 0000 18 00 0000";
 
-server::UDPAddr Sender(std::vector<uint8_t> ip, uint16_t port) {
-  return server::UDPAddr{IPAddr(ip), port, ""};
+net::UDPAddr Sender(std::vector<uint8_t> ip, uint16_t port) {
+  return net::UDPAddr{IPAddr(ip), port, ""};
 }
 
-const server::UDPAddr kV4Sender = Sender({192, 0, 2, 7}, 2055);
+const net::UDPAddr kV4Sender = Sender({192, 0, 2, 7}, 2055);
 
 RecordBatch DecodeOne(std::vector<uint8_t> datagram, const Conf& conf = Conf{},
-                      const server::UDPAddr& sender = kV4Sender) {
+                      const net::UDPAddr& sender = kV4Sender) {
   return Decode(datagram, sender, conf, cached::Components{});
 }
 

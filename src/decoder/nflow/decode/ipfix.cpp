@@ -84,7 +84,7 @@ struct IpfixProtocol {
   bool OptionsRecord(Walk& walk, Cursor& body, const LearntPlan& plan, uint16_t id) {
     decodeRawFields(body, plan.scope, walk.raw());
     decodeRawFields(body, plan.option, walk.option_raw());
-    if (auto options = IpfixOptions(walk.raw(), walk.option_raw(), id, walk.base(), walk.conf(),
+    if (auto options = IpfixOptions(walk.raw(), walk.option_raw(), id, walk.base(), walk.exporter_key(), walk.conf(),
                                     walk.components())) {
       walk.records().push_back(std::move(*options));
     }
@@ -136,9 +136,9 @@ struct IpfixProtocol {
 
 }  // namespace
 
-RecordBatch ipfix(Cursor& buffer, Record base, const Conf& conf,
-                  const cached::Components& components) {
-  return TemplatedWalk<IpfixProtocol>(buffer, base, conf, components).Run();
+RecordBatch ipfix(Cursor& buffer, Record base, const net::Exporter& exporter, const Conf& conf,
+                 const cached::Components& components) {
+  return TemplatedWalk<IpfixProtocol>(buffer, base, exporter, conf, components).Run();
 }
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -110,7 +110,7 @@ TEST(Ipfix, TemplatesAreKeyedByExporterPortAndDomain) {
   struct Case {
     std::string name;
     std::string header;
-    server::UDPAddr sender;
+    net::UDPAddr sender;
     size_t records;
   };
   const std::vector<Case> cases = {

@@ -88,14 +88,15 @@ class PduLog {
 // returned for the datagram's result, else nothing.
 // `base` is the datagram's frozen base record.
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
-                                      const Record::SharedBase& base, const Conf& conf,
+                                      const Record::SharedBase& base,
+                                      const net::Exporter& exporter, const Conf& conf,
                                       const cached::Components& components);
 
 // The options data of one IPFIX record, its scope fields and its option
 // fields apart; either may be empty. Returns as Netflow9Options.
 std::optional<Record> IpfixOptions(std::span<const RawField> scope,
                                    std::span<const RawField> option, uint64_t template_id,
-                                   const Record::SharedBase& base, const Conf& conf,
-                                   const cached::Components& components);
+                                   const Record::SharedBase& base, const net::Exporter& exporter,
+                                   const Conf& conf, const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

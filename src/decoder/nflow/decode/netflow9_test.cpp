@@ -95,7 +95,7 @@ TEST(Netflow9, TemplatesAreKeyedByExporterPortAndSourceId) {
   struct Case {
     std::string name;
     std::string header;
-    server::UDPAddr sender;
+    net::UDPAddr sender;
     std::string warning;
   };
   const std::string other_source = "0009 0002 00002710 5F5E1000 00000064 00000002";

@@ -21,8 +21,8 @@ using testing::Warn;
 
 const cached::Components kComponents{};
 
-server::UDPAddr Exporter() {
-  return server::UDPAddr{IPAddr::V4(127, 0, 0, 1), 2055, ""};
+net::UDPAddr Exporter() {
+  return net::UDPAddr{IPAddr::V4(127, 0, 0, 1), 2055, ""};
 }
 
 // A v5 header: 2 flows, uptime 10,000 ms, export time 1,600,000,000 s,

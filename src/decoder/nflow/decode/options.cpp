@@ -39,9 +39,10 @@ const Text* LabelOf(const Record& options, const RawField& field) {
 }
 
 // Routes every field of `fields` into the caches; `stored` becomes true
-// when any route wrote an entry.
-void Scan(std::span<const RawField> fields, const Record& options, const std::string& exporter,
-          const cached::Components& c, bool& stored) {
+// when any route wrote an entry. The option-data caches take the exporter's
+// address, the others its text (`exporter`).
+void Scan(std::span<const RawField> fields, const Record& options, const net::IPAddr& address,
+          const std::string& exporter, const cached::Components& c, bool& stored) {
   for (const RawField& field : fields) {
     const uint64_t* number = get_if<uint64_t>(&field.value);
     const Bytes* bytes = get_if<Bytes>(&field.value);
@@ -55,7 +56,7 @@ void Scan(std::span<const RawField> fields, const Record& options, const std::st
     } else if (kind == "vrf_id") {
       const Text* name = options.GetAs<Text>("vrf.name");
       if (number != nullptr && name != nullptr) {
-        c.Vrf->Store({exporter, *number}, name->str());
+        c.Vrf->Store({address, *number}, name->str());
         stored = true;
       }
     } else if (kind == "if_index") {
@@ -69,21 +70,21 @@ void Scan(std::span<const RawField> fields, const Record& options, const std::st
       const Text* name = number != nullptr ? LabelOf(options, field) : nullptr;
       if (name != nullptr) {
         if (kind == "ruzu_meter_class") {
-          c.RuzuMeterClass->Store({exporter, *number}, name->str());
+          c.RuzuMeterClass->Store({address, *number}, name->str());
         } else if (kind == "cisco_fw_zonepair") {
-          c.CiscoFwZonePair->Store({exporter, *number}, name->str());
+          c.CiscoFwZonePair->Store({address, *number}, name->str());
         } else if (kind == "cisco_fw_event_ext") {
-          c.CiscoFwEventExt->Store({exporter, *number}, name->str());
+          c.CiscoFwEventExt->Store({address, *number}, name->str());
         } else if (kind == "cisco_trustsec_sgt") {
-          c.CiscoTrustSecSgt->Store({exporter, *number}, name->str());
+          c.CiscoTrustSecSgt->Store({address, *number}, name->str());
         } else {
-          c.CiscoSdwanDropCause->Store({exporter, *number}, name->str());
+          c.CiscoSdwanDropCause->Store({address, *number}, name->str());
         }
         stored = true;
       }
     } else if (kind == "cisco_sdwan_tloc_overlay_sess") {
       if (bytes != nullptr) {
-        c.CiscoSdwanTlocOverlaySess->Store({exporter, cached::HexText(*bytes)}, options);
+        c.CiscoSdwanTlocOverlaySess->Store({address, cached::HexText(*bytes)}, options);
         stored = true;
       }
     }
@@ -163,7 +164,8 @@ void PduLog::Dump() const {
 }
 
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
-                                      const Record::SharedBase& base, const Conf& conf,
+                                      const Record::SharedBase& base,
+                                      const net::Exporter& exporter_key, const Conf& conf,
                                       const cached::Components& components) {
   Record record(base);
   // The first field (as a rule the first scope field) is routed but never
@@ -172,22 +174,23 @@ std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t
   if (fields.size() > 1) translate::Translate(options, fields.subspan(1), conf, components);
   const std::string exporter = ExporterOf(record);
   bool stored = false;
-  Scan(fields, options, exporter, components, stored);
+  Scan(fields, options, exporter_key.IP, exporter, components, stored);
   if (stored) return std::nullopt;
   return Emit(std::move(record), options, template_id, conf, components);
 }
 
 std::optional<Record> IpfixOptions(std::span<const RawField> scope,
                                    std::span<const RawField> option, uint64_t template_id,
-                                   const Record::SharedBase& base, const Conf& conf,
+                                   const Record::SharedBase& base,
+                                   const net::Exporter& exporter_key, const Conf& conf,
                                    const cached::Components& components) {
   Record record(base);
   Record options;
   translate::Translate(options, option, conf, components);
   const std::string exporter = ExporterOf(record);
   bool stored = false;
-  Scan(scope, options, exporter, components, stored);
-  if (!stored) Scan(option, options, exporter, components, stored);
+  Scan(scope, options, exporter_key.IP, exporter, components, stored);
+  if (!stored) Scan(option, options, exporter_key.IP, exporter, components, stored);
   if (stored) return std::nullopt;
   // Scope keys replace option keys of the same name.
   translate::Translate(options, scope, conf, components);

@@ -13,6 +13,8 @@ using namespace testing;
 constexpr std::string_view kV9Header = "0009 0001 00002710 5F5E1000 00000064 00000001";
 constexpr std::string_view kIpfixHeader = "000A 0000 5F5E1000 00000064 00000007";
 const std::string kExporterIP = "127.0.0.1";
+// The address the option-data caches key the sender 127.0.0.1 by.
+const net::IPAddr kExporterAddr = IPAddr::V4(127, 0, 0, 1);
 
 // "Gi0/1" in 8 bytes.
 constexpr std::string_view kGi01 = "4769302F31000000";
@@ -180,8 +182,8 @@ TEST(Options, IpfixVrfNameFillsItsCache) {
                             Set(300, "00000005 04 626C7565 000000")}),
                      components);
   EXPECT_TRUE(records.empty());
-  EXPECT_EQ(components.Vrf->Fetch({kExporterIP, 5}), "blue");
-  EXPECT_EQ(components.Vrf->Fetch({"127.0.0.2", 5}), "unlearned (5)");
+  EXPECT_EQ(components.Vrf->Fetch({kExporterAddr, 5}), "blue");
+  EXPECT_EQ(components.Vrf->Fetch({IPAddr::V4(127, 0, 0, 2), 5}), "unlearned (5)");
 }
 
 TEST(Options, IpfixZonePairNeedsItsName) {
@@ -203,7 +205,7 @@ TEST(Options, IpfixZonePairNeedsItsName) {
     const auto records = DecodeDatagram(
         Bytes({kIpfixHeader, Set(3, c.options_template), Set(300, c.record)}), components);
     EXPECT_EQ(records.size(), c.emitted);
-    EXPECT_EQ(components.CiscoFwZonePair->Fetch({kExporterIP, 7}), c.want);
+    EXPECT_EQ(components.CiscoFwZonePair->Fetch({kExporterAddr, 7}), c.want);
   }
 }
 
@@ -214,7 +216,7 @@ TEST(Options, IpfixOverlaySessionIsStoredUnderItsHexText) {
       Bytes({kIpfixHeader, Set(3, "012C 0002 0001 B093 0002 00000009 B095 FFFF 00000009"),
              Set(300, "0AFF 04 626C7565 00")}),
       components);
-  const cached::Attrs attrs = components.CiscoSdwanTlocOverlaySess->Fetch({kExporterIP, "0aff"});
+  const cached::Attrs attrs = components.CiscoSdwanTlocOverlaySess->Fetch({kExporterAddr, "0aff"});
   EXPECT_EQ(Name(attrs, "cisco.sdwan.tloc.local.color"), "blue");
 }
 

@@ -133,7 +133,7 @@ std::vector<uint8_t> V9(bool with_template, int flows) {
 // holds 16 records per queued datagram by default; about 650 bytes a record
 // keeps both full queues of 8 processors within 400 MB.
 TEST(RecordMemory, AV9RecordHoldsLittleMoreThanItsOwnKeys) {
-  const server::UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
+  const net::UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
   const Conf conf;
   const cached::Components components;
   ASSERT_TRUE(Decode(V9(true, 0), sender, conf, components).empty());

@@ -3,7 +3,8 @@
 // The template-based decoders: NetRuzu v9 and IPFIX. Both learn templates
 // and options templates into the caches of the bundle, cut data into records
 // by them, hand options data to the option-data caches, and return the
-// records in datagram order. Same contract as the fixed-layout decoders
+// records in datagram order. Templates and option data are keyed by
+// `exporter`, the key of the datagram's sender. Same contract as the fixed-layout decoders
 // (netflow.h): the cursor stands just behind the version word, problems are
 // logged where they are found, and the records finished until then are
 // returned.
@@ -14,13 +15,14 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/record.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::decode {
 
-RecordBatch netflow9(Cursor& buffer, Record base, const Conf& conf,
-                                const cached::Components& components);
+RecordBatch netflow9(Cursor& buffer, Record base, const net::Exporter& exporter,
+                     const Conf& conf, const cached::Components& components);
 
-RecordBatch ipfix(Cursor& buffer, Record base, const Conf& conf,
-                             const cached::Components& components);
+RecordBatch ipfix(Cursor& buffer, Record base, const net::Exporter& exporter, const Conf& conf,
+                  const cached::Components& components);
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -17,7 +17,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/testsupport.h"
-#include "server/netpacket.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::decode::testing {
 
@@ -29,7 +29,7 @@ inline std::vector<uint8_t> Fixture(const std::string& name) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-inline server::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port = 2055) {
+inline net::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port = 2055) {
   uint8_t bytes[4] = {};
   unsigned a = 0, b = 0, c = 0, d = 0;
   std::sscanf(std::string(ip).c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
@@ -37,13 +37,13 @@ inline server::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port =
   bytes[1] = static_cast<uint8_t>(b);
   bytes[2] = static_cast<uint8_t>(c);
   bytes[3] = static_cast<uint8_t>(d);
-  return server::UDPAddr{IPAddr(bytes), port, ""};
+  return net::UDPAddr{IPAddr(bytes), port, ""};
 }
 
 // Decodes `datagram` through the decoding entry, as sent by `sender`.
 inline RecordBatch DecodeDatagram(std::span<const uint8_t> datagram,
                                   const cached::Components& components,
-                                  const server::UDPAddr& sender = Sender(),
+                                  const net::UDPAddr& sender = Sender(),
                                   const Conf& conf = Conf{}) {
   return Decode(datagram, sender, conf, components);
 }

@@ -48,6 +48,7 @@
 #include "decoder/nflow/record.h"
 #include "decoder/nflow/template/template.h"
 #include "logger/logger.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::decode {
 
@@ -60,10 +61,11 @@ class TemplatedWalk {
  public:
   using Header = typename Protocol::Header;
 
-  TemplatedWalk(Cursor& buffer, Record& base, const Conf& conf,
+  TemplatedWalk(Cursor& buffer, Record& base, const net::Exporter& exporter_key, const Conf& conf,
                 const cached::Components& components)
       : buffer_(buffer),
         base_(base),
+        exporter_key_(exporter_key),
         conf_(conf),
         components_(components),
         exporter_(ExporterText(base)),
@@ -74,6 +76,7 @@ class TemplatedWalk {
 
   // For the protocol's set readers.
   const Conf& conf() const { return conf_; }
+  const net::Exporter& exporter_key() const { return exporter_key_; }
   const cached::Components& components() const { return components_; }
   const Record::SharedBase& base() const { return shared_base_; }
   RecordBatch& records() { return records_; }
@@ -103,7 +106,7 @@ class TemplatedWalk {
   }
 
   typename Protocol::Key Key(uint64_t template_id) const {
-    return typename Protocol::Key{exporter_, port_, header_.domain, template_id};
+    return typename Protocol::Key{exporter_key_, header_.domain, template_id};
   }
 
   std::string Name(std::string_view rest) const {
@@ -131,6 +134,7 @@ class TemplatedWalk {
   Record::SharedBase shared_base_;  // base_ frozen once its header keys are in
   Record::SharedBase set_base_;     // shared_base_ and the template id of set_id_
   uint16_t set_id_ = 0;
+  const net::Exporter& exporter_key_;
   const Conf& conf_;
   const cached::Components& components_;
   std::string exporter_;

@@ -99,7 +99,7 @@ struct Case {
   std::string name;
   // The i-th datagram of the flood and its sender.
   std::function<std::vector<uint8_t>(unsigned i)> datagram;
-  std::function<server::UDPAddr(unsigned i)> sender = {};  // empty: one sender for all
+  std::function<net::UDPAddr(unsigned i)> sender = {};  // empty: one sender for all
   // The kinds of line the flood causes at warn and at debug.
   size_t warn_kinds = 1;
   size_t debug_kinds = 0;

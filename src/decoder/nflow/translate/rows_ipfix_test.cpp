@@ -38,7 +38,8 @@ TEST(IpfixToDocument, ProtocolAndTcpFlagsAreNamedAndNested) {
   cached::Components components;
   const Conf conf;
   const RecordBatch records =
-      ipfix(cursor, Record{{"ruzu.export.ip.addr", std::string("127.0.0.1")}}, conf, components);
+      ipfix(cursor, Record{{"ruzu.export.ip.addr", std::string("127.0.0.1")}},
+            net::Exporter(IPAddr::V4(127, 0, 0, 1), 0), conf, components);
   ASSERT_EQ(records.size(), 1u);
 
   std::vector<std::string> documents;

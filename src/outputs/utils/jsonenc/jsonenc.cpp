@@ -23,7 +23,6 @@ using decoder::nflow::Text;
 using decoder::nflow::Uints;
 using decoder::nflow::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
-using ::ostrel::utils::maputils::NestedValue;
 
 void AppendString(std::string& out, std::string_view text) {
   ::ostrel::utils::jsonescape::AppendQuoted(out, text, ::ostrel::utils::jsonescape::Style::kRecord);

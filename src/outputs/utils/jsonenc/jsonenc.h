@@ -13,7 +13,9 @@
 namespace ostrel::outputs::utils::jsonenc {
 
 using decoder::nflow::Record;
-using ::ostrel::utils::maputils::NestedMap;
+// A record unfolded into nested objects.
+using NestedMap = ::ostrel::utils::maputils::BasicNestedMap<decoder::nflow::Value>;
+using NestedValue = ::ostrel::utils::maputils::BasicNestedValue<decoder::nflow::Value>;
 
 // Compact: no blanks at all. Pretty: every member and array element on its
 // own line, indented by four blanks per nesting level, a blank after each

@@ -117,7 +117,7 @@ TEST(Encode, PrettyArraysAndEmptyContainers) {
 
 TEST(AppendNested, EmptyNestedObject) {
   NestedMap map;
-  map.emplace("a", ::ostrel::utils::maputils::NestedValue{NestedMap{}});
+  map.emplace("a", NestedValue{NestedMap{}});
   std::string out;
   ASSERT_TRUE(AppendNested(out, map, Format::kPretty).has_value());
   EXPECT_EQ(out, "{\n    \"a\": {}\n}\n");
@@ -383,7 +383,7 @@ TEST(RecordEncoder, AppendsToCallersBufferAndLeavesItOnError) {
 }
 
 TEST(AppendNested, LeavesBufferOnError) {
-  auto nested = DotMapToNest({{"a.b", std::nan("")}});
+  auto nested = DotMapToNest(Record{{"a.b", std::nan("")}});
   ASSERT_TRUE(nested.has_value());
   std::string out = "keep";
   auto got = AppendNested(out, *nested, Format::kPretty);

@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Setup& s = Get();
   const std::span<const uint8_t> bytes(data, size);
-  const ostrel::server::UDPAddr sender{IPAddr::V4(192, 0, 2, 1), 2055, ""};
+  const ostrel::net::UDPAddr sender{IPAddr::V4(192, 0, 2, 1), 2055, ""};
   // The last byte picks the settings, so both are explored at the cost of
   // one decoding per input.
   const Conf& conf = size > 0 && (data[size - 1] & 1) != 0 ? s.all : s.plain;

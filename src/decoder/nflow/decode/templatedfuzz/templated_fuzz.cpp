@@ -65,12 +65,13 @@ void DecodeOne(std::span<const uint8_t> datagram, const Conf& conf, const Compon
   base.Set("ruzu.export.ip.addr", std::string("192.0.2.1"));
   base.Set("ruzu.export.l4.port.id", uint64_t{2055});
   base.Set("ruzu.collect.timestamp", uint64_t{1700000000000});
+  static const ostrel::net::Exporter kExporter(ostrel::net::IPAddr::V4(192, 0, 2, 1), 2055);
   // The low bit of the version word picks the decoder, so that mutations
   // of it keep reaching one of the two.
   if (version == 9 || (version != 10 && (version & 1) != 0)) {
-    (void)decode::netflow9(cursor, std::move(base), conf, components);
+    (void)decode::netflow9(cursor, std::move(base), kExporter, conf, components);
   } else {
-    (void)decode::ipfix(cursor, std::move(base), conf, components);
+    (void)decode::ipfix(cursor, std::move(base), kExporter, conf, components);
   }
 }
 
