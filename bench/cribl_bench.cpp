@@ -4,13 +4,16 @@
 //
 // BM_CriblPath: records per CPU-second of the whole process (writers,
 // batcher, connection worker and the server's own thread all count) from
-// the record queue to the server. The records are those of a NetRuzu v5
+// the record queue to the server, as items_per_second; the counter
+// collector_records_per_cpu_s leaves out the server's own threads. The records are those of a NetRuzu v5
 // datagram, decoded once before timing.
 //
 // BM_PreprocessRecordForES: records per second through the search outputs'
 // preparation with the ECS mapping, on one thread.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <thread>
@@ -30,6 +33,12 @@ using ostrel::bench::V5;
 
 using namespace ostrel;
 using namespace std::chrono_literals;
+
+double ProcessCPUSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 decoder::nflow::RecordBatch Flows(int flows) {
   server::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
@@ -69,10 +78,13 @@ void BM_CriblPath(benchmark::State& state) {
   std::vector<decoder::nflow::RecordBatch> batches;
   uint64_t target = 0;
   int64_t timed_out = 0;
+  double cpu = 0;
+  const auto serverBefore = server.CPUTime();
   for (auto _ : state) {
     state.PauseTiming();
     batches.assign(kRecordsPerIteration / kFlows, templates);
     state.ResumeTiming();
+    const double started = ProcessCPUSeconds();
     target += kRecordsPerIteration;
     for (auto& batch : batches) records->Put(std::move(batch), kFlows);
     const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -83,7 +95,12 @@ void BM_CriblPath(benchmark::State& state) {
       }
       std::this_thread::sleep_for(200us);
     }
+    cpu += ProcessCPUSeconds() - started;
   }
+  const double serverCPU =
+      std::chrono::duration<double>(server.CPUTime() - serverBefore).count();
+  state.counters["collector_records_per_cpu_s"] =
+      static_cast<double>(target) / std::max(cpu - serverCPU, 1e-9);
   state.SetItemsProcessed(static_cast<int64_t>(server.BodyLines()));
   state.counters["requests"] = static_cast<double>(server.Count());
   state.counters["timed_out"] = static_cast<double>(timed_out);

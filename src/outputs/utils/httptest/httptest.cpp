@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstring>
 #include <cstdlib>
@@ -17,6 +19,12 @@
 
 namespace ostrel::outputs::utils::httptest {
 namespace {
+
+std::chrono::nanoseconds ThreadCPU() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -232,6 +240,7 @@ void Server::Serve(int fd, std::stop_token stop) {
     return got;
   };
   size_t searched = 0;  // bytes of `in` known to hold no header end
+  auto counted = ThreadCPU();
   while (ok && !stop.stop_requested()) {
     const size_t end = in.find("\r\n\r\n", searched);
     if (end == std::string::npos) {
@@ -317,6 +326,9 @@ void Server::Serve(int fd, std::stop_token stop) {
               std::to_string(replyBody_.size()) + "\r\n\r\n" + replyBody_;
       ++count_;
       lines_ += lines;
+      const auto now = ThreadCPU();
+      cpu_ += now - counted;
+      counted = now;
       if (options_.keep) received_.push_back(std::move(request));
     }
     changed_.notify_all();
@@ -351,6 +363,11 @@ std::vector<Received> Server::Requests() {
 size_t Server::Count() {
   std::lock_guard lock(mu_);
   return count_;
+}
+
+std::chrono::nanoseconds Server::CPUTime() {
+  std::lock_guard lock(mu_);
+  return cpu_;
 }
 
 uint64_t Server::BodyLines() {

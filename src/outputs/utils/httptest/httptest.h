@@ -74,6 +74,9 @@ class Server {
   size_t Count();
   // The lines of every body received: "\n"-separated entries.
   uint64_t BodyLines();
+  // The processor time the server's own threads spent on the requests so
+  // far, so that a benchmark can leave it out.
+  std::chrono::nanoseconds CPUTime();
   bool WaitForRequests(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
   // Closes the listener and every connection: the server is dead. Start
@@ -97,6 +100,7 @@ class Server {
   std::vector<Received> received_;  // guarded by mu_
   size_t count_ = 0;
   uint64_t lines_ = 0;
+  std::chrono::nanoseconds cpu_{0};
   int status_ = 200;
   std::deque<int> next_;
   std::string replyBody_ = "{\"ok\":true}";
