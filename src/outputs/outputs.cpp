@@ -105,7 +105,12 @@ void Outputs::Run() {
   }
   if (conf_.RiskIQ->Enable) NotBuilt("riskiq");
   if (conf_.Splunk->Enable) NotBuilt("splunk");
-  if (conf_.Cribl->Enable) NotBuilt("cribl");
+  if (conf_.Cribl->Enable) {
+    auto stream = add("cribl", cribl::Pool::Preparer());
+    cribl_ = std::make_unique<cribl::Pool>(
+        conf_.Cribl, conf_.Cribl->PoolSize > 0 ? conf_.Cribl->PoolSize : cores_, std::move(stream));
+    cribl_->Run();
+  }
   if (conf_.Stdout->Enable) {
     auto stream = add("stdout");
     auto output = std::make_shared<stdout::Stdout>(conf_.Stdout->Format, stream);

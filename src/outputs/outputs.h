@@ -15,6 +15,7 @@
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "outputs/cribl/conf.h"
+#include "outputs/cribl/cribl.h"
 #include "outputs/elasticsearch/conf.h"
 #include "outputs/kafka/conf.h"
 #include "outputs/logzio/conf.h"
@@ -121,6 +122,7 @@ class Outputs {
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
+  std::unique_ptr<cribl::Pool> cribl_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-// The Cribl output's settings: so far whether it is on and how many
-// tasks it runs.
+// The Cribl output's settings.
 
 #include <cstdint>
 #include <expected>
@@ -14,7 +13,15 @@ namespace ostrel::outputs::cribl {
 
 struct Conf {
   bool Enable = false;
-  int64_t PoolSize = 1;  // tasks; below 1 the fan-out picks its default
+  std::string Addresses = "127.0.0.1:10080";  // host:port, separated by ","
+  std::string Token;                          // a credential: sent, never logged
+  int64_t BatchMaxBytes = 8388608;
+  int64_t BatchDeadline = 2000;  // milliseconds
+  bool TLSEnable = true;
+  bool TLSSkipVerification = false;
+  std::string TLSCACertFilepath;
+  int64_t PoolSize = 1;  // instances (below 1 the fan-out picks its default) and workers each
+  int64_t BatchPoolSize = 1;
 };
 
 // Loads Conf from the NV_RUZU_OUTPUT_CRIBL_* variables (or `lookup`).

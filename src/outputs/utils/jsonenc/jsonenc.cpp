@@ -342,8 +342,8 @@ std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, 
 }
 
 bool RecordEncoder::Shape::Matches(const std::vector<const Record::Entry*>& entries,
-                                   Format wanted) const {
-  if (format != wanted || keys.size() != entries.size()) return false;
+                                   Format wanted, bool wantedFlat) const {
+  if (format != wanted || flat != wantedFlat || keys.size() != entries.size()) return false;
   for (size_t i = 0; i < keys.size(); ++i) {
     // Keys are views of process-lifetime texts: the same view is the same key.
     const std::string_view key = entries[i]->first;
@@ -352,47 +352,58 @@ bool RecordEncoder::Shape::Matches(const std::vector<const Record::Entry*>& entr
   return true;
 }
 
-std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record& record,
-                                                 Format format) {
+std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::ShapeOf(const Record& record,
+                                                                         Format format,
+                                                                         bool flat) {
   entries_.clear();
   for (const auto& entry : record) entries_.push_back(&entry);
-
-  const Shape* shape = nullptr;
   for (size_t i = 0; i < std::min(learnt_, kShapes); ++i) {
-    if (shapes_[i].Matches(entries_, format)) {
-      shape = &shapes_[i];
-      break;
-    }
+    if (shapes_[i].Matches(entries_, format, flat)) return &shapes_[i];
   }
-  if (shape == nullptr) {
-    auto learnt = Learn(record, format);
-    if (!learnt) return std::unexpected(std::move(learnt.error()));
-    shape = *learnt;
-  }
+  return Learn(record, format, flat);
+}
 
+std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
+                                                Format format) {
   // The document: the shape's text with the values between its pieces.
   const size_t at = out.size();
   std::string err;
-  const std::string_view text = shape->text;
-  for (size_t i = 0; i < shape->order.size(); ++i) {
-    out.append(text.substr(shape->cuts[i], shape->cuts[i + 1] - shape->cuts[i]));
-    const Value& value = entries_[shape->order[i]]->second;
+  const std::string_view text = shape.text;
+  for (size_t i = 0; i < shape.order.size(); ++i) {
+    out.append(text.substr(shape.cuts[i], shape.cuts[i + 1] - shape.cuts[i]));
+    const Value& value = entries_[shape.order[i]]->second;
     const bool ok = format == Format::kPretty
-                        ? AppendValue<true>(out, value, shape->levels[i], err)
-                        : AppendValue<false>(out, value, shape->levels[i], err);
+                        ? AppendValue<true>(out, value, shape.levels[i], err)
+                        : AppendValue<false>(out, value, shape.levels[i], err);
     if (!ok) {
       out.resize(at);
       return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
     }
   }
-  out.append(text.substr(shape->cuts.back()));
+  out.append(text.substr(shape.cuts.back()));
+  return {};
+}
+
+std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record& record,
+                                                 Format format) {
+  auto shape = ShapeOf(record, format, false);
+  if (!shape) return std::unexpected(std::move(shape.error()));
+  auto written = Write(out, **shape, format);
+  if (!written) return written;
   out.push_back('\n');
   return {};
 }
 
+std::expected<void, Error> RecordEncoder::AppendFlat(std::string& out, const Record& record) {
+  auto shape = ShapeOf(record, Format::kCompact, true);
+  if (!shape) return std::unexpected(std::move(shape.error()));
+  return Write(out, **shape, Format::kCompact);
+}
+
 std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Record& record,
-                                                                       Format format) {
+                                                                       Format format, bool flat) {
   order_ = entries_;
+  if (flat) return LearnFlat();
   std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
     return DotFirstLess(a->first, b->first);
   });
@@ -411,6 +422,7 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
   // Replaces the shape learnt longest ago once the cache is full.
   Shape& shape = shapes_[learnt_++ % kShapes];
   shape.format = format;
+  shape.flat = false;
   shape.keys.clear();
   for (const Record::Entry* entry : entries_) shape.keys.push_back(entry->first);
   shape.text.clear();
@@ -433,6 +445,31 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
   }
   // cuts: 0, then where each value goes: piece i, before value i, is
   // text[cuts[i], cuts[i + 1]), and the text from the last cut closes.
+  return &shape;
+}
+
+const RecordEncoder::Shape* RecordEncoder::LearnFlat() {
+  std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
+    return a->first < b->first;
+  });
+  Shape& shape = shapes_[learnt_++ % kShapes];
+  shape.format = Format::kCompact;
+  shape.flat = true;
+  shape.keys.clear();
+  for (const Record::Entry* entry : entries_) shape.keys.push_back(entry->first);
+  shape.text.assign("{");
+  shape.cuts.assign(1, 0);
+  shape.levels.clear();
+  shape.order.clear();
+  for (const Record::Entry* entry : order_) {
+    if (shape.text.size() > 1) shape.text.push_back(',');
+    AppendMemberName<false>(shape.text, entry->first);
+    shape.cuts.push_back(static_cast<uint32_t>(shape.text.size()));
+    shape.levels.push_back(1);
+    shape.order.push_back(static_cast<uint32_t>(
+        std::find(entries_.begin(), entries_.end(), entry) - entries_.begin()));
+  }
+  shape.text.push_back('}');
   return &shape;
 }
 

@@ -63,12 +63,19 @@ class RecordEncoder {
  public:
   std::expected<void, Error> Append(std::string& out, const Record& record, Format format);
 
+  // Appends the record as one compact object whose members are its keys as
+  // they are (dotted, not unfolded), sorted in byte order; no line feed
+  // follows. Fails only with kEncode.
+  std::expected<void, Error> AppendFlat(std::string& out, const Record& record);
+
  private:
   // A record's keys, in the record's order, as one document's text.
   struct Shape {
-    bool Matches(const std::vector<const Record::Entry*>& entries, Format wanted) const;
+    bool Matches(const std::vector<const Record::Entry*>& entries, Format wanted,
+                 bool wantedFlat) const;
 
     Format format = Format::kCompact;
+    bool flat = false;  // keys as they are, not unfolded
     std::vector<std::string_view> keys;  // in the record's order
     std::string text;                    // the document without its values
     std::vector<uint32_t> cuts;          // 0, then where each value goes
@@ -79,7 +86,13 @@ class RecordEncoder {
 
   // Sorts and checks the keys of `record` (in entries_) and stores their
   // shape in place of the oldest.
-  std::expected<const Shape*, Error> Learn(const Record& record, Format format);
+  std::expected<const Shape*, Error> Learn(const Record& record, Format format, bool flat);
+  // As Learn, for AppendFlat: keys sorted as they are.
+  const Shape* LearnFlat();
+  // The shape of the record in entries_, found or learnt.
+  std::expected<const Shape*, Error> ShapeOf(const Record& record, Format format, bool flat);
+  // Writes the values of the record in entries_ into `shape`'s text.
+  std::expected<void, Error> Write(std::string& out, const Shape& shape, Format format);
 
   std::vector<const Record::Entry*> entries_;  // the record's, in its order
   std::vector<const Record::Entry*> order_;    // sorted

@@ -164,6 +164,25 @@ TEST(Encode, KeyOrder) {
   }
 }
 
+TEST(AppendFlat, KeysAsTheyAreInByteOrderBesideTheNestedForm) {
+  RecordEncoder encoder;
+  // "a-b" < "a.b" in byte order, while unfolded "a" (holding "b") comes
+  // first; one encoder keeps the two forms of the same keys apart.
+  const Record record{{"a.b", uint64_t{1}}, {"a-b", uint64_t{2}}, {"a.b.c-", Strings{"x"}}};
+  for (int round = 0; round < 2; ++round) {
+    std::string flat = "[";
+    ASSERT_TRUE(encoder.AppendFlat(flat, record).has_value());
+    EXPECT_EQ(flat, R"([{"a-b":2,"a.b":1,"a.b.c-":["x"]})");
+    std::string nested;
+    EXPECT_FALSE(encoder.Append(nested, record, Format::kCompact).has_value());
+    EXPECT_EQ(nested, "");
+  }
+  std::string out = "kept";
+  const Record bad{{"f", std::numeric_limits<double>::quiet_NaN()}};
+  ASSERT_FALSE(encoder.AppendFlat(out, bad).has_value());
+  EXPECT_EQ(out, "kept");
+}
+
 TEST(Encode, UnfoldConflictsGiveDotMapToNestErrors) {
   struct Case {
     std::string_view name;

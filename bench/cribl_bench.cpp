@@ -1,0 +1,162 @@
+// The Cribl output's road: records prepared on the writers' threads,
+// gathered into batches and posted to a loopback HTTP server that answers
+// at once.
+//
+// BM_CriblPath: records per CPU-second of the whole process (writers,
+// batcher, connection worker and the server's own thread all count) from
+// the record queue to the server, as items_per_second; the counter
+// collector_records_per_cpu_s leaves out the server's own threads. The records are those of a NetRuzu v5
+// datagram, decoded once before timing.
+//
+// BM_PreprocessRecordForES: records per second through the search outputs'
+// preparation with the ECS mapping, on one thread.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "benchsupport.h"
+#include "decoder/nflow/decode/decode.h"
+#include "outputs/cribl/cribl.h"
+#include "outputs/outputs.h"
+#include "outputs/utils/httptest/httptest.h"
+#include "outputs/utils/preprocess.h"
+
+namespace {
+
+using ostrel::bench::QuietLogs;
+using ostrel::bench::V5;
+
+using namespace ostrel;
+using namespace std::chrono_literals;
+
+double ProcessCPUSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+decoder::nflow::RecordBatch Flows(int flows) {
+  server::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
+                                        decoder::nflow::cached::Components{});
+}
+
+void BM_CriblPath(benchmark::State& state) {
+  QuietLogs();
+  const int64_t writers = state.range(0);
+  constexpr int kFlows = 30;
+  constexpr int64_t kRecordsPerIteration = 60000;
+  const auto templates = Flows(kFlows);
+  if (templates.size() != kFlows) {
+    state.SkipWithError("the datagram did not decode");
+    return;
+  }
+  outputs::utils::httptest::Server server({.tls = false, .requireClientCert = false, .keep = false});
+  outputs::cribl::Conf conf;
+  conf.Enable = true;
+  conf.Addresses = server.address();
+  conf.Token = "token";
+  conf.TLSEnable = false;
+  conf.BatchMaxBytes = 1 << 20;
+  conf.BatchDeadline = 50;
+  auto stream = std::make_shared<outputs::OutputQueue>(0);
+  // The workers' start-up wait passes in a moment; nothing else sleeps.
+  auto output = outputs::cribl::New(
+      conf, stream, {}, std::make_shared<outputs::utils::sleeper::DefaultSleeper>(1us));
+  output->Run();
+  auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
+  auto pool = std::make_unique<outputs::writerPool>(
+      writers, records,
+      std::vector<outputs::OutputStream>{{"cribl", stream, outputs::cribl::Pool::Preparer()}});
+  pool->Run();
+
+  std::vector<decoder::nflow::RecordBatch> batches;
+  uint64_t target = 0;
+  int64_t timed_out = 0;
+  double cpu = 0;
+  const auto serverBefore = server.CPUTime();
+  for (auto _ : state) {
+    state.PauseTiming();
+    batches.assign(kRecordsPerIteration / kFlows, templates);
+    state.ResumeTiming();
+    const double started = ProcessCPUSeconds();
+    target += kRecordsPerIteration;
+    for (auto& batch : batches) records->Put(std::move(batch), kFlows);
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (server.BodyLines() < target) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ++timed_out;
+        break;
+      }
+      std::this_thread::sleep_for(200us);
+    }
+    cpu += ProcessCPUSeconds() - started;
+  }
+  const double serverCPU =
+      std::chrono::duration<double>(server.CPUTime() - serverBefore).count();
+  state.counters["collector_records_per_cpu_s"] =
+      static_cast<double>(target) / std::max(cpu - serverCPU, 1e-9);
+  state.SetItemsProcessed(static_cast<int64_t>(server.BodyLines()));
+  state.counters["requests"] = static_cast<double>(server.Count());
+  state.counters["timed_out"] = static_cast<double>(timed_out);
+  records->Close();
+  stream->Close();
+  pool.reset();
+  output.reset();
+}
+
+BENCHMARK(BM_CriblPath)
+    ->ArgName("writers")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(10)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PreprocessRecordForES(benchmark::State& state) {
+  QuietLogs();
+  const auto templates = Flows(30);
+  int64_t done = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto batch = templates;
+    state.ResumeTiming();
+    for (auto& record : batch) {
+      auto doc = outputs::utils::PreprocessRecordForES(record, true, "ms", "end");
+      benchmark::DoNotOptimize(doc);
+    }
+    done += static_cast<int64_t>(batch.size());
+  }
+  state.SetItemsProcessed(done);
+}
+
+BENCHMARK(BM_PreprocessRecordForES);
+
+}  // namespace
+
+namespace {
+
+// BM_CriblEncode: records per second through the Cribl line encoding
+// alone, into one reused buffer.
+void BM_CriblEncode(benchmark::State& state) {
+  QuietLogs();
+  const auto records = Flows(30);
+  std::string out;
+  int64_t done = 0;
+  for (auto _ : state) {
+    out.clear();
+    for (const auto& record : records) benchmark::DoNotOptimize(outputs::cribl::appendRecord(out, record));
+    done += static_cast<int64_t>(records.size());
+  }
+  state.SetItemsProcessed(done);
+  state.counters["bytes_per_record"] = static_cast<double>(out.size()) / static_cast<double>(records.size());
+}
+
+BENCHMARK(BM_CriblEncode);
+
+}  // namespace

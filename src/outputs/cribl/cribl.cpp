@@ -1,0 +1,100 @@
+#include "outputs/cribl/cribl.h"
+
+#include "logger/logger.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+
+namespace ostrel::outputs::cribl {
+namespace {
+
+namespace logger = ostrel::logger;
+namespace roundrobin = utils::httproundrobin;
+
+roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
+  return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
+          token = conf.Token](const roundrobin::BuildRequestParams& p)
+             -> std::expected<utils::httpclient::Request, std::string> {
+    auto request =
+        utils::httpclient::NewRequest("POST", scheme + "://" + p.Address + "/cribl/_bulk", p.Body);
+    if (!request) return std::unexpected("failed creating a new request - " + request.error());
+    request->AddHeader("Authorization", token);
+    return request;
+  };
+}
+
+std::expected<utils::httpclient::Response, std::string> performRequest(
+    const roundrobin::PerformRequestParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  if (!response) return std::unexpected(std::move(response.error()));
+  if (p.Logger != nullptr && p.Logger->Enabled(logger::Level::kDebug)) {
+    p.Logger->Debug("Cribl performRequest response - " + response->body);
+  }
+  return response;
+}
+
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
+      .TLSEnable = conf.TLSEnable,
+      .TLSSkipVerification = conf.TLSSkipVerification,
+      .TLSCACertFilepath = conf.TLSCACertFilepath,
+      .ClientCACertFilepath = "",
+      .ClientCertFilepath = "",
+      .ClientKeyFilepath = "",
+  });
+}
+
+}  // namespace
+
+std::expected<void, std::string> appendRecord(std::string& out, const decoder::nflow::Record& record) {
+  thread_local utils::jsonenc::RecordEncoder encoder;
+  const size_t at = out.size();
+  out.append("{\"_raw\":");
+  auto encoded = encoder.AppendFlat(out, record);
+  if (!encoded) {
+    out.resize(at);
+    return std::unexpected("failed to marshal json - " + encoded.error().text);
+  }
+  out.push_back('}');
+  return {};
+}
+
+std::expected<std::string, std::string> preprocessRecord(
+    const utils::httpbatch::PreprocessRecordParams& params) {
+  std::string line;
+  auto appended = appendRecord(line, params.Record);
+  if (!appended) return std::unexpected(std::move(appended.error()));
+  return line;
+}
+
+std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
+                                const std::vector<HTTPOutput::Option>& options,
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+      .Origin = kOrigin,
+      .Addresses = conf.Addresses,
+      .RecordStreamIn = std::move(recordStreamIn),
+      .BatchPoolSize = conf.BatchPoolSize,
+      .PoolSize = conf.PoolSize,
+      .BatchMaxBytes = conf.BatchMaxBytes,
+      .BatchDeadline = conf.BatchDeadline,
+      .PreprocessRecord = preprocessRecord,
+      .BuildHTTPClient = createBuildHTTPClient(conf),
+      .BuildHealthCheck = nullptr,
+      .PerformHealthCheck = nullptr,
+      .BuildRequest = createBuildRequest(conf),
+      .PerformRequest = performRequest,
+      .Prepend = "\n",
+      .Append = "",
+      .Logger = &logger::L(),
+      .Options = options,
+      .Sleeper = std::move(sleeper),
+  });
+}
+
+void Pool::Run() {
+  for (int64_t i = 0; i < size_; ++i) {
+    instances_.push_back(New(*conf_, recordStreamIn_, {}, sleeper_));
+    instances_.back()->Run();
+  }
+}
+
+}  // namespace ostrel::outputs::cribl

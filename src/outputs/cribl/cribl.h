@@ -1,0 +1,59 @@
+#pragma once
+
+// The Cribl output: every record as a {"_raw": record} line, batches of
+// lines posted to "/cribl/_bulk" of each address in turn, with the token as
+// the Authorization header.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "outputs/cribl/conf.h"
+#include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/httpoutput/httpoutput.h"
+
+namespace ostrel::outputs::cribl {
+
+using utils::httpoutput::HTTPOutput;
+using utils::httpoutput::Outputter;
+
+inline constexpr const char* kOrigin = "Cribl Logstream";
+
+// One output instance on the Cribl record queue; never fails.
+std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
+                                const std::vector<HTTPOutput::Option>& options = {},
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+
+// {"_raw":<the record as a flat JSON object>}, with no line feed; fails
+// with "failed to marshal json - ...".
+std::expected<std::string, std::string> preprocessRecord(
+    const utils::httpbatch::PreprocessRecordParams& params);
+// The same line appended to `out`; on failure `out` is left as it was.
+std::expected<void, std::string> appendRecord(std::string& out, const decoder::nflow::Record& record);
+
+class Pool {
+ public:
+  Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
+       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+      : conf_(std::move(conf)),
+        size_(size),
+        recordStreamIn_(std::move(recordStreamIn)),
+        sleeper_(std::move(sleeper)) {}
+
+  // Starts `size` instances and returns.
+  void Run();
+  // What the writers do for the output before the hand-over.
+  static Prepare Preparer() { return utils::httpbatch::Preparer(appendRecord); }
+
+ private:
+  std::shared_ptr<const Conf> conf_;
+  int64_t size_;
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  std::vector<std::unique_ptr<HTTPOutput>> instances_;
+};
+
+}  // namespace ostrel::outputs::cribl

@@ -1,0 +1,115 @@
+#include "outputs/schemamap/schemamap.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include "utils/jsonescape/jsonescape.h"
+#include "utils/timeutils/timeutils.h"
+
+namespace ostrel::outputs::schemamap {
+namespace {
+
+using decoder::nflow::Text;
+using decoder::nflow::Value;
+
+// The case tables of the C.UTF-8 locale, whatever the process's own locale.
+locale_t Utf8Locale() {
+  static const locale_t locale = [] {
+    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return l;
+  }();
+  return locale;
+}
+
+// The code point of the valid sequence of `n` bytes at `at`.
+char32_t DecodeUtf8(std::string_view s, size_t at, size_t n) {
+  static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t cp = static_cast<unsigned char>(s[at]) & kLeadBits[n];
+  for (size_t i = 1; i < n; ++i) cp = cp << 6 | (static_cast<unsigned char>(s[at + i]) & 0x3F);
+  return cp;
+}
+
+void EncodeUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | cp >> 6));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | cp >> 12));
+    out.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | cp >> 18));
+    out.push_back(static_cast<char>(0x80 | (cp >> 12 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
+std::string LowerCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    const size_t n = ::ostrel::utils::jsonescape::Utf8SequenceLength(text.substr(i));
+    if (n == 0) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    const char32_t cp = DecodeUtf8(text, i, n);
+    const locale_t locale = Utf8Locale();
+    const char32_t lower =
+        locale != static_cast<locale_t>(0)
+            ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), locale))
+            : cp;
+    EncodeUtf8(out, lower);
+    i += n;
+  }
+  return out;
+}
+
+Record& applyTransformations(Key key, const std::vector<std::string>& transformations,
+                             const std::map<std::string, std::string>& options, Record& record) {
+  const auto option = [&](const char* name) -> std::string_view {
+    const auto it = options.find(name);
+    return it == options.end() ? std::string_view() : std::string_view(it->second);
+  };
+  for (const std::string& name : transformations) {
+    Value* value = record.Get(key);
+    if (value == nullptr) return record;
+    if (name == "lowercase") {
+      if (const Text* text = value->If<Text>()) *value = Value(Text(LowerCase(text->view())));
+    } else if (name == "timetickconv") {
+      if (const uint64_t* count = value->If<uint64_t>()) {
+        *value = Value(::ostrel::utils::timeutils::TimeTicksConv(
+            *count, option("precision.source"), option("precision.target")));
+      }
+    }
+  }
+  return record;
+}
+
+Record& ApplySchemaMaps(const std::vector<SchemaMap>& rules, Record& record) {
+  for (const SchemaMap& rule : rules) {
+    if (!record.Contains(rule.Source)) continue;
+    if (!rule.Transformations.empty()) {
+      applyTransformations(rule.Source, rule.Transformations, rule.Options, record);
+    }
+    // applyRename
+    Value moved = std::move(*record.Get(rule.Source));
+    record.Erase(rule.Source);
+    record.Set(rule.Target, std::move(moved));
+  }
+  return record;
+}
+
+}  // namespace ostrel::outputs::schemamap

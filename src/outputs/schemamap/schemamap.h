@@ -1,0 +1,44 @@
+#pragma once
+
+// Moves record values from one key to another by a list of rules,
+// converting them on the way.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "decoder/nflow/record.h"
+
+namespace ostrel::outputs::schemamap {
+
+using decoder::nflow::Key;
+using decoder::nflow::Record;
+
+// One renaming rule. `Source` and `Target` are record keys, and like every
+// record key they view text that lives as long as the process (literals, or
+// texts interned with decoder::nflow::InternKey).
+struct SchemaMap {
+  Key Source;
+  Key Target;
+  // Applied in list order before the move: "lowercase" (texts) and
+  // "timetickconv" (unsigned counts, from option "precision.source" to
+  // "precision.target"); other names, and values of another type, are
+  // passed over.
+  std::vector<std::string> Transformations;
+  std::map<std::string, std::string> Options;
+};
+
+// Applies every rule in list order to `record`, in place: a rule whose
+// Source the record lacks is passed over; otherwise the converted value is
+// stored under Target (replacing what was there) and Source is removed.
+Record& ApplySchemaMaps(const std::vector<SchemaMap>& rules, Record& record);
+
+// Converts the value under `key` by each named transformation in turn.
+Record& applyTransformations(Key key, const std::vector<std::string>& transformations,
+                             const std::map<std::string, std::string>& options, Record& record);
+
+// The Unicode lower-case form of UTF-8 text; bytes that are not valid UTF-8
+// stay as they are.
+std::string LowerCase(std::string_view text);
+
+}  // namespace ostrel::outputs::schemamap

@@ -1,0 +1,57 @@
+#include "outputs/schemamap/schemamap.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrel::outputs::schemamap {
+namespace {
+
+using decoder::nflow::Text;
+
+struct Case {
+  std::string_view name;
+  std::vector<SchemaMap> rules;
+  Record in;
+  Record want;
+};
+
+class ApplyTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ApplyTest, MovesAndConverts) {
+  Record record = GetParam().in;
+  EXPECT_EQ(ApplySchemaMaps(GetParam().rules, record), GetParam().want);
+}
+
+const std::map<std::string, std::string> kMsToNs = {{"precision.source", "ms"},
+                                                    {"precision.target", "ns"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    SchemaMap, ApplyTest,
+    ::testing::Values(
+        Case{"RenameRemovesTheSource", {{"a.b", "x.y", {}, {}}},
+             {{"a.b", uint64_t{7}}, {"c", uint64_t{1}}},
+             {{"x.y", uint64_t{7}}, {"c", uint64_t{1}}}},
+        Case{"MissingSourceIsPassedOver", {{"a.b", "x.y", {"lowercase"}, {}}},
+             {{"c", uint64_t{1}}}, {{"c", uint64_t{1}}}},
+        Case{"TargetIsOverwritten", {{"a", "t", {}, {}}},
+             {{"a", uint64_t{1}}, {"t", uint64_t{9}}}, {{"t", uint64_t{1}}}},
+        Case{"LaterRuleWithTheSameTargetWins", {{"a", "t", {}, {}}, {"b", "t", {}, {}}},
+             {{"a", uint64_t{1}}, {"b", uint64_t{2}}}, {{"t", uint64_t{2}}}},
+        Case{"LowercaseAscii", {{"p", "q", {"lowercase"}, {}}},
+             {{"p", Text("TCP")}}, {{"q", Text("tcp")}}},
+        Case{"LowercaseUnicode", {{"p", "q", {"lowercase"}, {}}},
+             {{"p", Text("ÄÖÜ ΣΑΣ Straße")}}, {{"q", Text("äöü σασ straße")}}},
+        Case{"LowercaseKeepsInvalidBytes", {{"p", "q", {"lowercase"}, {}}},
+             {{"p", Text("A\xff" "B")}}, {{"q", Text("a\xff" "b")}}},
+        Case{"TimeTicksMsToNs", {{"d", "e", {"timetickconv"}, kMsToNs}},
+             {{"d", uint64_t{1500}}}, {{"e", uint64_t{1500000000}}}},
+        Case{"TimeTicksWithoutOptionsLeavesTheCount", {{"d", "e", {"timetickconv"}, {}}},
+             {{"d", uint64_t{1500}}}, {{"e", uint64_t{1500}}}},
+        Case{"UnknownTransformationIsPassedOver", {{"p", "q", {"uppercase"}, {}}},
+             {{"p", Text("Ab")}}, {{"q", Text("Ab")}}},
+        Case{"WrongTypeIsMovedUnchanged",
+             {{"p", "q", {"lowercase"}, {}}, {"d", "e", {"timetickconv"}, kMsToNs}},
+             {{"p", uint64_t{5}}, {"d", Text("X")}}, {{"q", uint64_t{5}}, {"e", Text("X")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrel::outputs::schemamap

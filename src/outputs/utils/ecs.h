@@ -1,0 +1,26 @@
+#pragma once
+
+// The Elastic Common Schema view of a record: the constant attributes and
+// the rules that move the collector's own keys to their ECS names.
+
+#include <string_view>
+#include <vector>
+
+#include "decoder/nflow/record.h"
+#include "outputs/schemamap/schemamap.h"
+
+namespace ostrel::outputs::utils {
+
+// The eight constant ECS attributes ("ecs.version", "agent.type", ...),
+// built once and only read.
+const decoder::nflow::Record& ECSAttrs();
+
+// A new list of the 119 ECS rules, in their order (a later rule with the
+// same target wins); "ruzu.duration" is converted from `precision` to "ns".
+std::vector<schemamap::SchemaMap> GetECSMap(std::string_view precision);
+
+// The rules of GetECSMap(precision) built once per precision word and
+// shared, for callers that only read them.
+const std::vector<schemamap::SchemaMap>& SharedECSMap(std::string_view precision);
+
+}  // namespace ostrel::outputs::utils

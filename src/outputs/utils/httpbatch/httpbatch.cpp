@@ -1,0 +1,263 @@
+#include "outputs/utils/httpbatch/httpbatch.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "logger/logger.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+#include "utils/tasks/tasks.h"
+
+namespace ostrel::outputs::utils::httpbatch {
+namespace {
+
+namespace logger = ostrel::logger;
+
+// Entries prepared on a writer's thread travel in Delivery::documents, each
+// behind its length in four bytes.
+template <typename F>
+bool ForEachEntry(std::string_view documents, F&& f) {
+  while (documents.size() >= 4) {
+    uint32_t n;
+    std::memcpy(&n, documents.data(), 4);
+    if (!f(documents.substr(4, n))) return false;
+    documents.remove_prefix(4 + std::min<size_t>(n, documents.size() - 4));
+  }
+  return true;
+}
+
+void LogError(const std::string& error) {
+  logger::L().Error(std::string("HTTPBatch: ") + error);
+}
+
+// Room kept in a new buffer: a full batch, up to a size that only a few
+// outputs reach.
+constexpr int64_t kMaxReserve = 16 << 20;
+
+}  // namespace
+
+std::string BufferPool::Get() {
+  std::lock_guard lock(mu_);
+  if (free_.empty()) return {};
+  std::string buffer = std::move(free_.back());
+  free_.pop_back();
+  return buffer;
+}
+
+void BufferPool::Put(std::string&& buffer) {
+  if (buffer.capacity() > maxCapacity_ || buffer.capacity() == 0) return;
+  buffer.clear();
+  std::lock_guard lock(mu_);
+  if (free_.size() < max_) free_.push_back(std::move(buffer));
+}
+
+BufferPool& EntryBuffers() {
+  static auto* pool = new BufferPool(16, 8 << 20);
+  return *pool;
+}
+
+std::expected<std::string, std::string> DefaultPreprocessRecord(const PreprocessRecordParams& p) {
+  thread_local jsonenc::RecordEncoder encoder;
+  std::string out;
+  auto encoded = encoder.AppendFlat(out, p.Record);
+  if (!encoded) return std::unexpected("error preprocessing record - " + encoded.error().text);
+  return out;
+}
+
+namespace {
+
+// Runs `encode(out, record)` for every record of the delivery, each entry
+// behind its length; a record that fails is logged and leaves nothing.
+template <typename Encode>
+void PrepareEntries(Delivery& delivery, Encode&& encode) {
+  if (!delivery.batch) return;
+  std::string& out = delivery.documents;
+  // Room for the entries as long as the last delivery's of this writer.
+  thread_local size_t perRecord = 256;
+  if (out.empty()) out = EntryBuffers().Get();
+  out.reserve(out.size() + delivery.batch->size() * perRecord * 9 / 8);
+  const size_t start = out.size();
+  for (const Record& record : *delivery.batch) {
+    const size_t at = out.size();
+    out.append(4, '\0');
+    auto encoded = encode(out, record);
+    if (!encoded) {
+      out.resize(at);
+      LogError("preprocessing error - " + encoded.error());
+      continue;
+    }
+    const auto n = static_cast<uint32_t>(out.size() - at - 4);
+    std::memcpy(out.data() + at, &n, 4);
+  }
+  if (!delivery.batch->empty()) {
+    perRecord = std::max<size_t>((out.size() - start) / delivery.batch->size(), 16);
+  }
+  delivery.batch.reset();
+}
+
+}  // namespace
+
+Prepare Preparer(PreprocessRecordFn preprocess) {
+  if (!preprocess) preprocess = DefaultPreprocessRecord;
+  return [preprocess = std::move(preprocess)](Delivery& delivery) {
+    thread_local std::map<std::string, std::any> metadata;
+    static const SetMetaDataFn kSetMetaData = [](const std::string& key, std::any value) {
+      metadata[key] = std::move(value);
+    };
+    PrepareEntries(delivery, [&](std::string& out, const Record& record) -> std::expected<void, std::string> {
+      auto entry = preprocess(PreprocessRecordParams{record, kSetMetaData});
+      if (!entry) return std::unexpected(std::move(entry.error()));
+      out.append(*entry);
+      return {};
+    });
+  };
+}
+
+Prepare Preparer(AppendRecordFn append) {
+  return [append = std::move(append)](Delivery& delivery) { PrepareEntries(delivery, append); };
+}
+
+std::unique_ptr<HTTPBatch> HTTPBatch::New(const Props& props, const std::vector<Option>& options) {
+  std::unique_ptr<HTTPBatch> batch(new HTTPBatch);
+  batch->preprocessRecord_ =
+      props.PreprocessRecord ? props.PreprocessRecord : PreprocessRecordFn(DefaultPreprocessRecord);
+  batch->prepend_ = props.Prepend;
+  batch->origin_ = props.Origin;
+  batch->recordStreamIn_ = props.RecordStreamIn;
+  batch->flushInterval_ = std::chrono::milliseconds(std::max<int64_t>(props.FlushInterval, 1));
+  batch->ResetTicker();
+  batch->maxBytes_ = props.MaxBytes;
+  batch->batchChan_ = props.BatchChan;
+  batch->errChan_ = props.ErrChan;
+  batch->append_ = props.Append;
+  batch->batchBuffers_ = props.BatchBuffers;
+  batch->buffer_.reserve(static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
+  HTTPBatch* self = batch.get();
+  batch->setMetaData_ = [self](const std::string& key, std::any value) {
+    self->metadata_[key] = std::move(value);
+  };
+  for (const Option& option : options) option(*batch);
+  return batch;
+}
+
+std::string HTTPBatch::Buffer() const {
+  std::lock_guard lock(mu_);
+  return buffer_;
+}
+
+void HTTPBatch::Fail(const std::string& error) {
+  LogError(error);
+  if (errChan_) errChan_->Put(error);
+}
+
+bool HTTPBatch::Receive(const Record& record) {
+  auto entry = preprocessRecord_(PreprocessRecordParams{record, setMetaData_});
+  if (!entry) {
+    Fail("preprocessing error - " + entry.error());
+    return true;
+  }
+  std::unique_lock lock(mu_);
+  return Add(*entry, lock);
+}
+
+bool HTTPBatch::Add(std::string_view entry, std::unique_lock<std::mutex>& lock) {
+  // Both separators count, although the entry carries them only when it
+  // joins a batch that holds bytes after this test.
+  const auto size = static_cast<int64_t>(entry.size() + buffer_.size() + prepend_.size() +
+                                         append_.size());
+  if (size > maxBytes_) {
+    lock.unlock();
+    if (logger::Enabled(logger::Level::kDebug)) {
+      logger::L().Debug("HTTPBatch[" + origin_ + "]: byte max has been exceeded");
+    }
+    if (!Flush()) return false;
+    logger::L().Debug("HTTPBatch: Resetting ticker");
+    ResetTicker();
+    lock.lock();
+  }
+  const bool joins = !buffer_.empty();
+  if (joins) buffer_.append(prepend_);
+  buffer_.append(entry);
+  if (joins) buffer_.append(append_);
+  return true;
+}
+
+bool HTTPBatch::Flush() {
+  if (buffer_.empty()) return true;
+  std::string full;
+  {
+    std::lock_guard lock(mu_);
+    full.swap(buffer_);
+  }
+  // The batch goes as it is; waiting here while the queue is full holds
+  // the records back.
+  if (!batchChan_->Put(std::move(full))) return false;
+  logger::L().Debug("HTTPBatch: Resetting Buffer", {logger::Field::Str("origin", origin_)});
+  std::string fresh = batchBuffers_ ? batchBuffers_->Get() : std::string();
+  fresh.reserve(static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
+  {
+    std::lock_guard lock(mu_);
+    buffer_.swap(fresh);
+  }
+  logger::L().Debug("HTTPBatch: batch flushed");
+  return true;
+}
+
+void HTTPBatch::Run(std::stop_token stop) {
+  std::vector<Delivery> deliveries;
+  while (!stop.stop_requested()) {
+    deliveries.clear();
+    const size_t taken = recordStreamIn_->TakeBatchUntil(deliveries, SIZE_MAX, nextTick_);
+    const auto now = Clock::now();
+    if (now >= nextTick_) {
+      // A tick: the ticker keeps its beat, and ticks missed while the
+      // batcher worked are dropped.
+      if (!Flush()) return;
+      while (nextTick_ <= now) nextTick_ += flushInterval_;
+    } else if (taken == 0) {
+      return;  // closed
+    }
+    for (Delivery& delivery : deliveries) {
+      {
+        // One lock for the entries of a delivery.
+        std::unique_lock lock(mu_);
+        const bool open =
+            ForEachEntry(delivery.documents, [&](std::string_view e) { return Add(e, lock); });
+        if (!open) return;
+      }
+      EntryBuffers().Put(std::move(delivery.documents));
+      if (!delivery.batch) continue;
+      for (const Record& record : *delivery.batch) {
+        if (!Receive(record)) return;
+      }
+    }
+  }
+}
+
+std::unique_ptr<Pool> Pool::NewPool(std::string origin, int64_t size, Props batchProps,
+                                    const std::vector<Option>& options) {
+  std::unique_ptr<Pool> pool(new Pool);
+  pool->origin_ = std::move(origin);
+  pool->batchProps_ = std::move(batchProps);
+  pool->size_ = size;
+  for (const Option& option : options) option(*pool);
+  return pool;
+}
+
+Pool::~Pool() {
+  for (std::jthread& task : tasks_) task.request_stop();
+  if (batchProps_.RecordStreamIn) batchProps_.RecordStreamIn->Close();
+  if (batchProps_.BatchChan) batchProps_.BatchChan->Close();
+  tasks_.clear();
+}
+
+void Pool::Run() {
+  for (int64_t i = 0; i < size_; ++i) {
+    auto batch = HTTPBatch::New(batchProps_);
+    HTTPBatcher* batcher = batch.get();
+    httpBatches_.push_back(std::move(batch));
+    tasks_.push_back(::ostrel::utils::tasks::Start(
+        "http batcher", [batcher](std::stop_token stop) { batcher->Run(stop); }));
+  }
+}
+
+}  // namespace ostrel::outputs::utils::httpbatch

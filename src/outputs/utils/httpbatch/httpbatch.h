@@ -1,0 +1,172 @@
+#pragma once
+
+// The receiving half of the batched HTTP output: batchers that turn records
+// into entries and gather them into batches of bounded size, handed whole
+// to the senders through the batch queue.
+
+#include <any>
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "decoder/nflow/record.h"
+#include "outputs/utils/delivery/delivery.h"
+#include "utils/queue/queue.h"
+
+namespace ostrel::outputs::utils::httpbatch {
+
+using decoder::nflow::Record;
+
+// Finished batches, each the bytes of one request body.
+using BatchQueue = ::ostrel::utils::queue::BoundedQueue<std::string>;
+using ErrorQueue = ::ostrel::utils::queue::BoundedQueue<std::string>;
+using SetMetaDataFn = std::function<void(const std::string& key, std::any value)>;
+
+struct PreprocessRecordParams {
+  const decoder::nflow::Record& Record;
+  const SetMetaDataFn& SetMetaData;
+};
+
+// Returns the complete bytes of one entry, or an error. Called from several
+// tasks at once; must not change the record, which other outputs may be
+// reading.
+using PreprocessRecordFn =
+    std::function<std::expected<std::string, std::string>(const PreprocessRecordParams&)>;
+
+// Byte buffers kept for reuse, so that a buffer that a stage empties
+// goes back to the stage that fills it with its memory still mapped: a
+// fresh buffer of a megabyte costs more in page faults than filling it.
+// Holds at most `max` buffers, each of at most `maxCapacity` bytes.
+class BufferPool {
+ public:
+  BufferPool(size_t max, size_t maxCapacity) : max_(max), maxCapacity_(maxCapacity) {}
+  // A buffer, empty, with room kept from its former use when there is one.
+  std::string Get();
+  // Takes back a buffer that is no longer needed.
+  void Put(std::string&& buffer);
+
+ private:
+  const size_t max_;
+  const size_t maxCapacity_;
+  std::mutex mu_;
+  std::vector<std::string> free_;  // guarded by mu_
+};
+
+// The buffers of the entries that writers prepare, shared by every batched
+// output.
+BufferPool& EntryBuffers();
+
+// The default preprocessor: the record as one compact JSON object with its
+// keys as they are, sorted; fails with "error preprocessing record - ...".
+std::expected<std::string, std::string> DefaultPreprocessRecord(const PreprocessRecordParams& p);
+
+struct Props {
+  std::string Origin;  // the output's display name
+  std::shared_ptr<OutputQueue> RecordStreamIn;
+  int64_t MaxBytes = 0;       // a batch grows up to this many bytes
+  int64_t FlushInterval = 0;  // milliseconds between ticks; at least 1
+  PreprocessRecordFn PreprocessRecord;  // empty: DefaultPreprocessRecord
+  std::string Prepend;  // before an entry that joins a non-empty batch
+  std::shared_ptr<BatchQueue> BatchChan;
+  std::shared_ptr<ErrorQueue> ErrChan;  // optional: every record error too
+  std::string Append;  // after an entry that joins a non-empty batch
+  // Where new batch buffers come from; the senders give them back. Null:
+  // every batch is a new buffer.
+  std::shared_ptr<BufferPool> BatchBuffers;
+};
+
+// Appends the entry of one record to `out`, or fails leaving `out` as it
+// was: the form of a preprocessor that needs no buffer of its own.
+using AppendRecordFn =
+    std::function<std::expected<void, std::string>(std::string& out, const Record& record)>;
+
+// Encodes a delivery's records into entries on the writer's thread, so that
+// the encoding spreads over the writers; the batcher that takes the
+// delivery then only copies entries into its batch. A record that cannot be
+// encoded is logged and dropped there. Values a preprocessor sets aside with
+// SetMetaData stay with the writer's thread.
+Prepare Preparer(PreprocessRecordFn preprocess);
+// As above with the entries written in place by `append`.
+Prepare Preparer(AppendRecordFn append);
+
+class HTTPBatcher {
+ public:
+  virtual ~HTTPBatcher() = default;
+  // The bytes of the batch being filled.
+  virtual std::string Buffer() const = 0;
+  virtual void Run(std::stop_token stop) = 0;
+};
+
+class HTTPBatch : public HTTPBatcher {
+ public:
+  using Option = std::function<void(HTTPBatch&)>;
+  using Clock = std::chrono::steady_clock;
+
+  // Its ticker runs from here on.
+  static std::unique_ptr<HTTPBatch> New(const Props& props, const std::vector<Option>& options = {});
+
+  std::string Buffer() const override;
+  // Takes deliveries until the record queue or the batch queue is closed or
+  // `stop` is requested; flushes at the byte limit and at every tick.
+  void Run(std::stop_token stop) override;
+  void SetPrepend(std::string prepend) { prepend_ = std::move(prepend); }
+
+  // For tests: the values SetMetaData stored.
+  const std::map<std::string, std::any>& metadata() const { return metadata_; }
+
+ private:
+  HTTPBatch() = default;
+  // Adds one encoded entry; false once the batch queue is closed. `lock`
+  // holds mu_, and is let go only while a full batch is handed over.
+  bool Add(std::string_view entry, std::unique_lock<std::mutex>& lock);
+  bool Receive(const Record& record);
+  bool Flush();
+  void ResetTicker() { nextTick_ = Clock::now() + flushInterval_; }
+  void Fail(const std::string& error);
+
+  PreprocessRecordFn preprocessRecord_;
+  std::string prepend_;
+  std::string origin_;
+  mutable std::mutex mu_;  // guards the exchange of buffer_ and writes into it
+  std::string buffer_;
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  Clock::time_point nextTick_;
+  std::chrono::milliseconds flushInterval_{1};
+  int64_t maxBytes_ = 0;
+  std::shared_ptr<BatchQueue> batchChan_;
+  std::shared_ptr<ErrorQueue> errChan_;
+  std::shared_ptr<BufferPool> batchBuffers_;
+  std::map<std::string, std::any> metadata_;
+  SetMetaDataFn setMetaData_;
+  std::string append_;
+};
+
+// The batchers of one output instance.
+class Pool {
+ public:
+  using Option = std::function<void(Pool&)>;
+  static std::unique_ptr<Pool> NewPool(std::string origin, int64_t size, Props batchProps,
+                                       const std::vector<Option>& options = {});
+  // Closes both queues and waits for the batchers.
+  ~Pool();
+
+  // Starts `size` batchers (none when size is 0 or less) and returns.
+  void Run();
+
+ private:
+  Pool() = default;
+  std::string origin_;
+  Props batchProps_;
+  int64_t size_ = 0;
+  std::vector<std::unique_ptr<HTTPBatcher>> httpBatches_;
+  std::vector<std::jthread> tasks_;  // last: stopped before the batchers go
+};
+
+}  // namespace ostrel::outputs::utils::httpbatch

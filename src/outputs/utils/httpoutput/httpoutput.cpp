@@ -1,0 +1,85 @@
+#include "outputs/utils/httpoutput/httpoutput.h"
+
+#include <algorithm>
+
+namespace ostrel::outputs::utils::httpoutput {
+
+namespace logger = ostrel::logger;
+
+std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
+  // Sizes the frame cannot run with would stop the whole pipeline through
+  // back-pressure; they count as the least that runs.
+  const int64_t poolSize = std::max<int64_t>(props.PoolSize, 1);
+  const int64_t batchPoolSize = std::max<int64_t>(props.BatchPoolSize, 1);
+  const int64_t deadline = std::max<int64_t>(props.BatchDeadline, 1);
+  if (poolSize != props.PoolSize || batchPoolSize != props.BatchPoolSize ||
+      deadline != props.BatchDeadline) {
+    logger::L().Warn(props.Origin +
+                     " Output: pool sizes and batch deadline below 1 are raised to 1");
+  }
+
+  std::unique_ptr<HTTPOutput> output(new HTTPOutput);
+  output->batchChan_ = std::make_shared<httpbatch::BatchQueue>(static_cast<size_t>(5 * poolSize));
+  // As many buffers as can be in use at once: queued, sending, filling.
+  auto batchBuffers = std::make_shared<httpbatch::BufferPool>(
+      static_cast<size_t>(6 * poolSize + batchPoolSize), SIZE_MAX);
+
+  std::vector<std::string> addresses;
+  for (size_t start = 0;;) {
+    const size_t comma = props.Addresses.find(',', start);
+    addresses.push_back(props.Addresses.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+
+  httproundrobin::ConnManagerProps managerProps{
+      .Origin = props.Origin,
+      .Addresses = std::move(addresses),
+      .BuildHealthCheck = props.BuildHealthCheck,
+      .BuildHTTPClient = props.BuildHTTPClient,
+      .BuildRequest = props.BuildRequest,
+      .PerformRequest = props.PerformRequest,
+      .PerformHealthCheck = props.PerformHealthCheck,
+      .BatchChan = output->batchChan_,
+      .WorkerRetryStrategy = httpretry::ThreeAttemptsWait200ms(),
+      .WorkerPoolSize = poolSize,
+      .Options = {httproundrobin::ConnManager::WithLogger(props.Logger)},
+      .BatchBuffers = batchBuffers,
+  };
+  if (props.Sleeper) {
+    managerProps.Options.push_back(httproundrobin::ConnManager::WithSleeper(props.Sleeper));
+  }
+  output->connmgr_ = httproundrobin::ConnManager::New(std::move(managerProps));
+
+  output->preprocess_ = props.PreprocessRecord;
+  output->batchPool_ = httpbatch::Pool::NewPool("", batchPoolSize,
+                                                httpbatch::Props{
+                                                    .Origin = props.Origin,
+                                                    .RecordStreamIn = props.RecordStreamIn,
+                                                    .MaxBytes = props.BatchMaxBytes,
+                                                    .FlushInterval = deadline,
+                                                    .PreprocessRecord = props.PreprocessRecord,
+                                                    .Prepend = props.Prepend,
+                                                    .BatchChan = output->batchChan_,
+                                                    .ErrChan = nullptr,
+                                                    .Append = props.Append,
+                                                    .BatchBuffers = batchBuffers,
+                                                });
+  output->origin_ = std::move(props.Origin);
+  output->logger_ = props.Logger;
+  for (const Option& option : props.Options) option(*output);
+  if (output->logger_ == nullptr) output->logger_ = &logger::L();
+  return output;
+}
+
+HTTPOutput::Option HTTPOutput::WithLogger(const logger::Logger* log) {
+  return [log](HTTPOutput& output) { output.logger_ = log != nullptr ? log : &logger::L(); };
+}
+
+void HTTPOutput::Run() {
+  logger_->Info(origin_ + " Output: running");
+  connmgr_->Run();
+  batchPool_->Run();
+}
+
+}  // namespace ostrel::outputs::utils::httpoutput

@@ -1,0 +1,93 @@
+#include "outputs/utils/httpretry/httpretry.h"
+
+namespace ostrel::outputs::utils::httpretry {
+
+Strategy ThreeAttemptsWait200ms() {
+  Strategy strategy;
+  strategy.MaxAttempts = 3;
+  strategy.WaitIntervalInMs = 200;
+  // At most MaxAttempts, not fewer: a request that keeps failing goes out
+  // four times.
+  strategy.ShouldRetry = [](const ShouldRetryParams& p) {
+    return p.CheckedResponseFailure.has_value() && p.AttemptCount <= p.MaxAttempts;
+  };
+  strategy.ShouldWait = [](const ShouldWaitParams&) { return true; };
+  strategy.PostWait = [](const PostWaitParams& p) { return p.CurrentWaitInterval; };
+  strategy.CheckResponseForFailure = [](const HTTPResponse* response, const Error& error) -> Error {
+    if (error) return "check response failure - " + *error;
+    if (response != nullptr && response->status >= 200 && response->status <= 299) {
+      return std::nullopt;
+    }
+    return "status code " + std::to_string(response != nullptr ? response->status : 0) +
+           " is not between 200 and 299";
+  };
+  return strategy;
+}
+
+std::unique_ptr<HTTPRetry> HTTPRetry::New(std::string origin, PerformRequestFn perform,
+                                          BuildRequestFn build, Strategy strategy,
+                                          const std::vector<Option>& options) {
+  std::unique_ptr<HTTPRetry> retry(new HTTPRetry);
+  retry->PerformRequest = std::move(perform);
+  retry->BuildCustomRequest = std::move(build);
+  retry->origin_ = std::move(origin);
+  retry->currentWaitInterval_ = strategy.WaitIntervalInMs;
+  retry->sleeper_ = std::make_shared<sleeper::DefaultSleeper>();
+  retry->strategy_ = std::move(strategy);
+  for (const Option& option : options) option(*retry);
+  return retry;
+}
+
+HTTPRetry::Option HTTPRetry::WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper) {
+  return [sleeper = std::move(sleeper)](HTTPRetry& retry) { retry.sleeper_ = sleeper; };
+}
+
+std::expected<Request, std::string> HTTPRetry::BuildRequest(const BuildRequestParams& params) {
+  return BuildCustomRequest(params);
+}
+
+std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
+  int64_t wait = currentWaitInterval_;
+  Response result;
+  result.Request = &request;
+  const bool hasBody = request.body != nullptr;
+  for (int n = 1;; ++n) {
+    result.TotalAttempts = n;
+    // Every attempt sends the stored bytes, whatever an earlier attempt did
+    // with the request's body.
+    if (hasBody) {
+      if (n == 1) bodyBytes_ = request.body;
+      request.body = bodyBytes_;
+    }
+    auto performed = PerformRequest(PerformRequestParams{request, httpClient_.get()});
+    std::optional<HTTPResponse> response;
+    Error error;
+    if (performed) {
+      response = std::move(*performed);
+    } else {
+      error = std::move(performed.error());
+    }
+    const HTTPResponse* got = response ? &*response : nullptr;
+    Error failure = strategy_.CheckResponseForFailure(got, error);
+    result.Success = !failure.has_value();
+    const bool retry = strategy_.ShouldRetry(
+        ShouldRetryParams{strategy_.MaxAttempts, n, got, error, failure});
+    const bool shouldWait =
+        retry && strategy_.ShouldWait(ShouldWaitParams{strategy_.MaxAttempts, got, error, n});
+    result.Responses.push_back(std::move(response));
+    result.ResponseErrors.push_back(std::move(error));
+    result.FinalErr = std::move(failure);
+    if (!retry) break;
+    if (shouldWait) {
+      sleeper_->Sleep(wait);
+      result.WaitTimes.push_back(wait);
+      wait = strategy_.PostWait(PostWaitParams{wait, strategy_.MaxAttempts, n});
+    } else {
+      result.WaitTimes.push_back(0);
+    }
+  }
+  bodyBytes_.reset();
+  return result;
+}
+
+}  // namespace ostrel::outputs::utils::httpretry

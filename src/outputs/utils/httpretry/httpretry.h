@@ -1,0 +1,124 @@
+#pragma once
+
+// Sends one HTTP request, judges each attempt by a retry strategy and tries
+// again after waits until the strategy says stop.
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outputs/utils/httpclient/httpclient.h"
+#include "outputs/utils/sleeper/sleeper.h"
+
+namespace ostrel::outputs::utils::httpretry {
+
+using httpclient::HTTPClient;
+using httpclient::Request;
+using HTTPResponse = httpclient::Response;
+// An attempt's error text, or none.
+using Error = std::optional<std::string>;
+
+struct ShouldRetryParams {
+  int MaxAttempts;
+  int AttemptCount;
+  const HTTPResponse* Response;  // null when the attempt brought none
+  const Error& ResponseErr;
+  const Error& CheckedResponseFailure;
+};
+struct ShouldWaitParams {
+  int MaxRetries;
+  const HTTPResponse* response;
+  const Error& respErr;
+  int attemptCount;
+};
+struct PostWaitParams {
+  int64_t CurrentWaitInterval;
+  int MaxRetries;
+  int attemptCount;
+};
+
+struct Strategy {
+  int MaxAttempts = 0;
+  std::function<bool(const ShouldRetryParams&)> ShouldRetry;
+  int64_t WaitIntervalInMs = 0;
+  std::function<bool(const ShouldWaitParams&)> ShouldWait;
+  std::function<int64_t(const PostWaitParams&)> PostWait;
+  std::function<Error(const HTTPResponse*, const Error&)> CheckResponseForFailure;
+};
+
+// The strategy every batched HTTP output uses: up to four attempts in all
+// (the first and three more), 200 ms apart; an attempt fails on a transport
+// error ("check response failure - ...") or a status outside 200 to 299
+// ("status code N is not between 200 and 299").
+Strategy ThreeAttemptsWait200ms();
+
+struct BuildRequestParams {
+  std::shared_ptr<const std::string> DataReader;  // the request body
+  std::string Address;
+};
+struct PerformRequestParams {
+  Request& Req;
+  httpclient::HTTPClient* HTTPClient;
+};
+
+using PerformRequestFn =
+    std::function<std::expected<HTTPResponse, std::string>(const PerformRequestParams&)>;
+using BuildRequestFn = std::function<std::expected<Request, std::string>(const BuildRequestParams&)>;
+
+// What Do did: one element per attempt in the lists.
+struct Response {
+  const httpclient::Request* Request = nullptr;
+  std::vector<std::optional<HTTPResponse>> Responses;
+  std::vector<Error> ResponseErrors;
+  int TotalAttempts = 0;
+  bool Success = false;
+  // 0, then the wait slept before each further attempt (0 when none).
+  std::vector<int64_t> WaitTimes{0};
+  Error FinalErr;
+};
+
+class HTTPRetryer {
+ public:
+  virtual ~HTTPRetryer() = default;
+  virtual std::expected<Request, std::string> BuildRequest(const BuildRequestParams& params) = 0;
+  virtual std::expected<Response, std::string> Do(Request& request) = 0;
+  virtual void SetHTTPClient(std::shared_ptr<HTTPClient> client) = 0;
+};
+
+// One retryer serves one request at a time; each worker owns its own.
+class HTTPRetry : public HTTPRetryer {
+ public:
+  using Option = std::function<void(HTTPRetry&)>;
+
+  static std::unique_ptr<HTTPRetry> New(std::string origin, PerformRequestFn perform,
+                                        BuildRequestFn build, Strategy strategy,
+                                        const std::vector<Option>& options = {});
+
+  std::expected<Request, std::string> BuildRequest(const BuildRequestParams& params) override;
+  // Runs the attempts; every attempt failing is not an error of Do but
+  // its result's FinalErr.
+  std::expected<Response, std::string> Do(Request& request) override;
+  void SetHTTPClient(std::shared_ptr<HTTPClient> client) override { httpClient_ = std::move(client); }
+
+  // The waits go through `sleeper` instead of a real sleep.
+  static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
+
+  PerformRequestFn PerformRequest;
+  BuildRequestFn BuildCustomRequest;
+
+ private:
+  HTTPRetry() = default;
+
+  std::string origin_;
+  int64_t currentWaitInterval_ = 0;
+  std::shared_ptr<sleeper::Sleeper> sleeper_;
+  std::shared_ptr<const std::string> bodyBytes_;
+  Strategy strategy_;
+  std::shared_ptr<HTTPClient> httpClient_;
+};
+
+}  // namespace ostrel::outputs::utils::httpretry

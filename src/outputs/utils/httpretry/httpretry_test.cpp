@@ -1,0 +1,120 @@
+#include "outputs/utils/httpretry/httpretry.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace ostrel::outputs::utils::httpretry {
+namespace {
+
+// Answers from a script, one element per attempt (a status, or an error
+// when the status is 0), recording the body of every attempt.
+class Scripted : public HTTPClient {
+ public:
+  explicit Scripted(std::vector<int> statuses) : statuses_(statuses.begin(), statuses.end()) {}
+  std::expected<HTTPResponse, std::string> Do(const Request& request) override {
+    bodies.push_back(request.body ? std::optional<std::string>(*request.body) : std::nullopt);
+    const int status = statuses_.size() > 1 ? statuses_.front() : statuses_.back();
+    if (statuses_.size() > 1) statuses_.pop_front();
+    if (status == 0) return std::unexpected(std::string("dial tcp 127.0.0.1:1: connection refused"));
+    return HTTPResponse{.status = status, .body = "answer"};
+  }
+  std::vector<std::optional<std::string>> bodies;
+
+ private:
+  std::deque<int> statuses_;
+};
+
+class Recording : public sleeper::Sleeper {
+ public:
+  void Sleep(int64_t ms) override { slept.push_back(ms); }
+  void Stop() override {}
+  std::vector<int64_t> slept;
+};
+
+struct Case {
+  std::string_view name;
+  std::vector<int> statuses;  // 0: no response, an error
+  int attempts;
+  bool success;
+  std::vector<int64_t> waits;
+  std::optional<std::string> finalErr;
+};
+
+class RetryTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RetryTest, AttemptsAsTheStrategySays) {
+  const Case& c = GetParam();
+  auto client = std::make_shared<Scripted>(c.statuses);
+  auto sleeper = std::make_shared<Recording>();
+  auto retry = HTTPRetry::New(
+      "ConnectionWorker-0[test]",
+      [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); },
+      [](const BuildRequestParams& p) {
+        return httpclient::NewRequest("POST", "http://" + p.Address + "/x", p.DataReader);
+      },
+      ThreeAttemptsWait200ms(), {HTTPRetry::WithSleeper(sleeper)});
+  retry->SetHTTPClient(client);
+  auto request = retry->BuildRequest({std::make_shared<const std::string>("batch bytes"), "127.0.0.1:1"});
+  ASSERT_TRUE(request.has_value());
+  auto result = retry->Do(*request);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->TotalAttempts, c.attempts);
+  EXPECT_EQ(result->Success, c.success);
+  EXPECT_EQ(result->WaitTimes, c.waits);
+  EXPECT_EQ(result->FinalErr, c.finalErr);
+  ASSERT_EQ(result->Responses.size(), static_cast<size_t>(c.attempts));
+  ASSERT_EQ(result->ResponseErrors.size(), static_cast<size_t>(c.attempts));
+  for (int i = 0; i < c.attempts; ++i) {
+    const int status = c.statuses[std::min<size_t>(i, c.statuses.size() - 1)];
+    EXPECT_EQ(result->Responses[i].has_value(), status != 0) << i;
+    EXPECT_EQ(result->ResponseErrors[i].has_value(), status == 0) << i;
+  }
+  // Every attempt sends the same bytes.
+  ASSERT_EQ(client->bodies.size(), static_cast<size_t>(c.attempts));
+  for (const auto& body : client->bodies) EXPECT_EQ(body, "batch bytes");
+  std::vector<int64_t> slept(c.waits.begin() + 1, c.waits.end());
+  EXPECT_EQ(sleeper->slept, slept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HTTPRetry, RetryTest,
+    ::testing::Values(
+        Case{"OkAtOnce", {200}, 1, true, {0}, std::nullopt},
+        Case{"ErrorThenOk", {500, 200}, 2, true, {0, 200}, std::nullopt},
+        Case{"AlwaysUnavailable", {503}, 4, false, {0, 200, 200, 200},
+             "status code 503 is not between 200 and 299"},
+        Case{"Status199Fails", {199}, 4, false, {0, 200, 200, 200},
+             "status code 199 is not between 200 and 299"},
+        Case{"Status300Fails", {300}, 4, false, {0, 200, 200, 200},
+             "status code 300 is not between 200 and 299"},
+        Case{"Status299Succeeds", {299}, 1, true, {0}, std::nullopt},
+        Case{"ThreeFailuresThenOk", {401, 401, 401, 200}, 4, true, {0, 200, 200, 200}, std::nullopt},
+        Case{"ConnectionRefused", {0}, 4, false, {0, 200, 200, 200},
+             "check response failure - dial tcp 127.0.0.1:1: connection refused"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HTTPRetry, RequestWithoutBodyAndEveryDoStartsAt200) {
+  auto client = std::make_shared<Scripted>(std::vector<int>{500, 200, 500, 200});
+  auto sleeper = std::make_shared<Recording>();
+  Strategy strategy = ThreeAttemptsWait200ms();
+  // A growing wait lasts only until the end of its Do.
+  strategy.PostWait = [](const PostWaitParams& p) { return p.CurrentWaitInterval * 2; };
+  auto retry = HTTPRetry::New(
+      "w", [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); }, nullptr,
+      strategy, {HTTPRetry::WithSleeper(sleeper)});
+  retry->SetHTTPClient(client);
+  for (int i = 0; i < 2; ++i) {
+    auto request = httpclient::NewRequest("GET", "http://127.0.0.1:1/");
+    ASSERT_TRUE(request.has_value());
+    auto result = retry->Do(*request);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->Success);
+    EXPECT_EQ(request->body, nullptr);
+  }
+  EXPECT_EQ(sleeper->slept, (std::vector<int64_t>{200, 200}));
+  EXPECT_EQ(client->bodies, (std::vector<std::optional<std::string>>(4, std::nullopt)));
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::utils::httpretry

@@ -1,0 +1,241 @@
+#include "outputs/utils/httproundrobin/httproundrobin.h"
+
+#include "outputs/utils/transportbuilder/transportbuilder.h"
+#include "utils/tasks/tasks.h"
+
+namespace ostrel::outputs::utils::httproundrobin {
+namespace {
+
+namespace logger = ostrel::logger;
+
+constexpr int64_t kWorkerStartMs = 5000;
+constexpr int64_t kNoConnectionMs = 3000;
+constexpr int64_t kHealthCheckMs = 5000;
+
+std::string Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+PerformRequestFn createDefaultPerformRequest(std::string origin) {
+  return [origin = std::move(origin)](
+             const PerformRequestParams& p) -> std::expected<Response, std::string> {
+    auto response = p.HTTPClient->Do(p.HTTPRequest);
+    if (!response) return std::unexpected(std::move(response.error()));
+    if (p.Logger != nullptr && p.Logger->Enabled(logger::Level::kDebug)) {
+      p.Logger->Debug(origin + ": performRequest response - " + response->body);
+    }
+    return response;
+  };
+}
+
+}  // namespace
+
+BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs) {
+  return [configs = std::move(configs)]() -> std::expected<std::shared_ptr<HTTPClient>, std::string> {
+    auto builder = transportbuilder::TransportBuilder::New(
+        configs.TLSEnable, configs.TLSSkipVerification, configs.TLSCACertFilepath,
+        configs.ClientCACertFilepath, configs.ClientCertFilepath, configs.ClientKeyFilepath);
+    if (!builder) return std::unexpected(std::move(builder.error()));
+    auto transport = builder->Build();
+    if (!transport) return std::unexpected(std::move(transport.error()));
+    return std::make_shared<httpclient::CurlClient>(std::move(*transport));
+  };
+}
+
+std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
+  std::unique_ptr<ConnManager> manager(new ConnManager);
+  PerformRequestFn defaultPerform = createDefaultPerformRequest(props.Origin);
+  for (const std::string& address : props.Addresses) {
+    auto client = props.BuildHTTPClient ? props.BuildHTTPClient()
+                                        : std::unexpected(std::string("no client builder"));
+    if (!client) {
+      logger::L().Error(props.Origin + ": Error building httpclient - " + client.error());
+      continue;
+    }
+    auto connection = std::make_unique<conn>();
+    connection->client = std::move(*client);
+    connection->address = Trim(address);
+    connection->alive = !props.BuildHealthCheck;
+    manager->conns_.push_back(std::move(connection));
+  }
+  if (manager->conns_.empty()) logger::L().Error("No HTTP Clients available");
+  manager->origin_ = std::move(props.Origin);
+  manager->buildHealthCheck_ = std::move(props.BuildHealthCheck);
+  manager->buildRequest_ = std::move(props.BuildRequest);
+  manager->performHealthCheck_ = std::move(props.PerformHealthCheck);
+  manager->performRequest_ =
+      props.PerformRequest ? std::move(props.PerformRequest) : std::move(defaultPerform);
+  manager->logger_ = &logger::L();
+  manager->workerPoolSize_ = props.WorkerPoolSize;
+  manager->batchChan_ = std::move(props.BatchChan);
+  manager->workerRetryStrategy_ = std::move(props.WorkerRetryStrategy);
+  manager->sleeper_ = std::make_shared<sleeper::DefaultSleeper>();
+  manager->batchBuffers_ = std::move(props.BatchBuffers);
+  for (const Option& option : props.Options) option(*manager);
+  return manager;
+}
+
+ConnManager::~ConnManager() {
+  for (std::jthread& task : tasks_) task.request_stop();
+  sleeper_->Stop();
+  if (batchChan_) batchChan_->Close();
+  for (const auto& connection : conns_) connection->client->Cancel();
+  tasks_.clear();
+}
+
+ConnManager::Option ConnManager::WithLogger(const logger::Logger* log) {
+  return [log](ConnManager& manager) { manager.logger_ = log != nullptr ? log : &logger::L(); };
+}
+
+ConnManager::Option ConnManager::WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper) {
+  return [sleeper = std::move(sleeper)](ConnManager& manager) { manager.sleeper_ = sleeper; };
+}
+
+void ConnManager::Run() {
+  spawnWorkers();
+  if (healthChecksActive()) {
+    tasks_.push_back(ostrel::utils::tasks::Start(
+        "http health checker", [this](std::stop_token stop) { healthCheck(stop); }));
+  }
+}
+
+uint64_t ConnManager::nextIndex() {
+  return (currentConnectionIndex_.fetch_add(1, std::memory_order_relaxed) + 1) % conns_.size();
+}
+
+conn* ConnManager::nextConn() {
+  const size_t n = conns_.size();
+  if (n == 0) return nullptr;
+  const uint64_t start = nextIndex();
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t at = (start + i) % n;
+    if (!conns_[at]->isAlive()) continue;
+    // The next pick starts just after the connection found.
+    if (at != start) currentConnectionIndex_.store(at, std::memory_order_relaxed);
+    return conns_[at].get();
+  }
+  return nullptr;
+}
+
+void ConnManager::healthCheck(std::stop_token stop) {
+  const std::string prefix = "ConnectionManager[" + origin_ + "]: ";
+  while (!stop.stop_requested()) {
+    for (const auto& connection : conns_) {
+      if (stop.stop_requested()) return;
+      if (connection->isAlive()) continue;
+      const std::string& address = connection->address;
+      logger_->Info(prefix + "Attempting healthcheck for " + address);
+      auto probe = buildHealthCheck_(BuildHealthCheckParams{address});
+      if (!probe) {
+        logger_->Error("ConnectionManager: Build Healtcheck failed: " + probe.error());
+        continue;
+      }
+      const auto failed =
+          performHealthCheck_(PerformHealthCheckParams{connection->client.get(), *probe});
+      if (logger_->Enabled(logger::Level::kDebug)) {
+        logger_->Debug(prefix + "Healthcheck for " + address + " finished");
+      }
+      if (failed) {
+        logger_->Error("ConnectionManager: Healthcheck failed: error - " + *failed);
+        logger_->Info("ConnectionManager: Connection " + address +
+                      " is unavailable. Please make sure " + address + " is up and running.");
+        continue;
+      }
+      logger_->Info(prefix + "Healthcheck success. Connection " + address + " is now available.");
+      connection->setAlive(true);
+    }
+    sleeper_->Sleep(kHealthCheckMs);
+  }
+}
+
+void ConnManager::spawnWorkers() {
+  if (logger_->Enabled(logger::Level::kDebug)) {
+    logger_->Debug("ConnectionManager[" + origin_ + "]: Spawning " +
+                   std::to_string(workerPoolSize_) + " worker(s)");
+  }
+  // The retryers reach the output's functions through these two adapters.
+  const httpretry::PerformRequestFn perform =
+      [this](const httpretry::PerformRequestParams& p) {
+        return performRequest_(PerformRequestParams{p.HTTPClient, p.Req, logger_});
+      };
+  const httpretry::BuildRequestFn build = [this](const httpretry::BuildRequestParams& p) {
+    return buildRequest_(BuildRequestParams{p.Address, p.DataReader, logger_, {}});
+  };
+  for (int64_t i = 0; i < workerPoolSize_; ++i) {
+    std::string id = "ConnectionWorker-" + std::to_string(i) + "[" + origin_ + "]";
+    auto retry = httpretry::HTTPRetry::New(id, perform, build, workerRetryStrategy_,
+                                           {httpretry::HTTPRetry::WithSleeper(sleeper_)});
+    workers_.push_back(std::make_unique<ConnWorker>(
+        std::move(id), batchChan_, std::move(retry), [this] { return nextConn(); },
+        healthChecksActive(), sleeper_, batchBuffers_));
+    ConnWorker* worker = workers_.back().get();
+    tasks_.push_back(ostrel::utils::tasks::Start(
+        "http connection worker", [worker](std::stop_token stop) { worker->Run(stop); }));
+  }
+  if (logger_->Enabled(logger::Level::kDebug)) {
+    logger_->Debug("ConnectionManager[" + origin_ + "]: Workers successfully spawned");
+  }
+}
+
+ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> batchChan,
+                       std::unique_ptr<httpretry::HTTPRetryer> httpRetry,
+                       std::function<conn*()> nextConn, bool healthCheckActive,
+                       std::shared_ptr<sleeper::Sleeper> sleeper,
+                       std::shared_ptr<httpbatch::BufferPool> batchBuffers)
+    : id_(std::move(id)),
+      batchChan_(std::move(batchChan)),
+      httpRetry_(std::move(httpRetry)),
+      nextConn_(std::move(nextConn)),
+      healthCheckActive_(healthCheckActive),
+      sleeper_(std::move(sleeper)),
+      batchBuffers_(std::move(batchBuffers)) {}
+
+void ConnWorker::Run(std::stop_token stop) {
+  sleeper_->Sleep(kWorkerStartMs);
+  while (!stop.stop_requested()) {
+    conn* connection = nextConn_();
+    if (connection == nullptr) {
+      logger::L().Info(id_ + ": No alive connections available");
+      sleeper_->Sleep(kNoConnectionMs);
+      continue;
+    }
+    auto batch = batchChan_->Take();
+    if (!batch) return;  // closed
+    if (logger::Enabled(logger::Level::kDebug)) logger::L().Debug(id_ + ": picking up next batch");
+    auto body = std::make_shared<std::string>(std::move(*batch));
+    // Sent on the connection picked before the wait, even if it died since.
+    if (auto error = buildAndSendRequest(*connection, body)) {
+      logger::L().Error(id_ + ": run error - " + *error);
+      if (healthCheckActive_) connection->setAlive(false);
+    }
+    // Whatever the output's functions kept of the body, it is no longer
+    // read once the request is done; only a body no one holds is reused.
+    if (batchBuffers_ && body.use_count() == 1) batchBuffers_->Put(std::move(*body));
+  }
+}
+
+std::optional<std::string> ConnWorker::buildAndSendRequest(
+    conn& connection, std::shared_ptr<const std::string> batch) {
+  const bool debug = logger::Enabled(logger::Level::kDebug);
+  if (debug) logger::L().Debug(id_ + ": Building request for connection " + connection.address);
+  auto request =
+      httpRetry_->BuildRequest(httpretry::BuildRequestParams{std::move(batch), connection.address});
+  if (!request) {
+    return "error building request for " + connection.address + " - " + request.error() + " ";
+  }
+  httpRetry_->SetHTTPClient(connection.client);
+  if (debug) logger::L().Debug(id_ + ": Performing request");
+  auto result = httpRetry_->Do(*request);
+  if (!result) return id_ + ": there was an error with the retryer - " + result.error();
+  if (result->FinalErr) {
+    return "there was an error with request after " + std::to_string(result->TotalAttempts) +
+           " attempts - " + *result->FinalErr;
+  }
+  if (debug) logger::L().Debug(id_ + ": Request succeeded for " + connection.address);
+  return std::nullopt;
+}
+
+}  // namespace ostrel::outputs::utils::httproundrobin

@@ -1,0 +1,186 @@
+#pragma once
+
+// The sending half of the batched HTTP output: one connection per server
+// address, a pool of workers that post each batch to the next live
+// connection in round-robin order through a retryer of their own, and a
+// health checker that revives dead connections.
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "logger/logger.h"
+#include "outputs/utils/httpbatch/httpbatch.h"
+#include "outputs/utils/httpclient/httpclient.h"
+#include "outputs/utils/httpretry/httpretry.h"
+#include "outputs/utils/sleeper/sleeper.h"
+
+namespace ostrel::outputs::utils::httproundrobin {
+
+using httpclient::HTTPClient;
+using httpclient::Request;
+using httpclient::Response;
+
+struct BuildHealthCheckParams {
+  std::string Address;
+};
+struct PerformHealthCheckParams {
+  httpclient::HTTPClient* HTTPClient;
+  Request& HTTPRequest;
+};
+struct PerformRequestParams {
+  httpclient::HTTPClient* HTTPClient;
+  Request& HTTPRequest;
+  const logger::Logger* Logger;
+};
+struct BuildRequestParams {
+  std::string Address;
+  std::shared_ptr<const std::string> Body;  // the batch
+  const logger::Logger* Logger;
+  std::map<std::string, std::any> Metadata;
+};
+
+using BuildHealthCheckFn =
+    std::function<std::expected<Request, std::string>(const BuildHealthCheckParams&)>;
+using BuildHTTPClientFn = std::function<std::expected<std::shared_ptr<HTTPClient>, std::string>()>;
+using BuildRequestFn = std::function<std::expected<Request, std::string>(const BuildRequestParams&)>;
+using PerformRequestFn =
+    std::function<std::expected<Response, std::string>(const PerformRequestParams&)>;
+// No error: the server is fit to receive batches.
+using PerformHealthCheckFn =
+    std::function<std::optional<std::string>(const PerformHealthCheckParams&)>;
+
+class ConnManager;
+
+struct ConnManagerProps {
+  std::string Origin;
+  std::vector<std::string> Addresses;
+  BuildHealthCheckFn BuildHealthCheck;  // optional
+  BuildHTTPClientFn BuildHTTPClient;
+  BuildRequestFn BuildRequest;
+  PerformRequestFn PerformRequest;  // optional: the default perform function
+  PerformHealthCheckFn PerformHealthCheck;  // optional
+  std::shared_ptr<httpbatch::BatchQueue> BatchChan;
+  httpretry::Strategy WorkerRetryStrategy;
+  int64_t WorkerPoolSize = 0;
+  std::vector<std::function<void(ConnManager&)>> Options;
+  // Sent batches go back here for the batchers to fill again; optional.
+  std::shared_ptr<httpbatch::BufferPool> BatchBuffers;
+};
+
+// One connection: a server address and the client that reaches it.
+struct conn {
+  std::shared_ptr<HTTPClient> client;
+  std::string address;  // surrounding white space removed
+
+  bool isAlive() const {
+    std::shared_lock lock(mu);
+    return alive;
+  }
+  void setAlive(bool flag) {
+    std::unique_lock lock(mu);
+    alive = flag;
+  }
+
+  mutable std::shared_mutex mu;
+  bool alive = false;  // guarded by mu
+};
+
+// The TLS settings a client builder captures.
+struct transportConfigs {
+  bool TLSEnable = false;
+  bool TLSSkipVerification = false;
+  std::string TLSCACertFilepath;
+  std::string ClientCACertFilepath;
+  std::string ClientCertFilepath;
+  std::string ClientKeyFilepath;
+};
+
+// A client builder: every call builds a new transport from `configs` and
+// a libcurl client over it, with no overall request time-out.
+BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs);
+
+class ConnManager {
+ public:
+  using Option = std::function<void(ConnManager&)>;
+
+  // Makes one connection per address whose client can be built; problems
+  // are logged.
+  static std::unique_ptr<ConnManager> New(ConnManagerProps props);
+  // Stops the workers and the health checker: their sleeps end, the batch
+  // queue closes and requests in progress are aborted.
+  ~ConnManager();
+
+  // Starts the workers and, when both health-check functions were given,
+  // the health checker; returns at once.
+  void Run();
+  // Takes effect only before Run: workers copy the strategy.
+  void SetRetryStrategy(httpretry::Strategy strategy) { workerRetryStrategy_ = std::move(strategy); }
+
+  // The next live connection in round-robin order, or none.
+  conn* nextConn();
+
+  // The manager's own lines go to `logger` (null: the process-wide one).
+  static Option WithLogger(const logger::Logger* logger);
+  // Every wait of the manager, its workers and their retryers goes through
+  // `sleeper`.
+  static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
+
+  const std::vector<std::unique_ptr<conn>>& conns() const { return conns_; }
+
+ private:
+  ConnManager() = default;
+  uint64_t nextIndex();
+  void healthCheck(std::stop_token stop);
+  void spawnWorkers();
+  bool healthChecksActive() const { return buildHealthCheck_ && performHealthCheck_; }
+
+  std::string origin_;
+  std::vector<std::unique_ptr<conn>> conns_;  // fixed after New
+  BuildRequestFn buildRequest_;
+  BuildHealthCheckFn buildHealthCheck_;
+  PerformRequestFn performRequest_;
+  PerformHealthCheckFn performHealthCheck_;
+  const logger::Logger* logger_ = nullptr;
+  int64_t workerPoolSize_ = 0;
+  httpretry::Strategy workerRetryStrategy_;
+  std::shared_ptr<httpbatch::BatchQueue> batchChan_;
+  std::atomic<uint64_t> currentConnectionIndex_ = 0;
+  std::shared_ptr<sleeper::Sleeper> sleeper_;
+  std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
+  std::vector<std::unique_ptr<class ConnWorker>> workers_;
+  std::vector<std::jthread> tasks_;  // last: joined before anything they use goes
+};
+
+// One worker: takes batches and sends each on the connection it picked.
+class ConnWorker {
+ public:
+  ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> batchChan,
+             std::unique_ptr<httpretry::HTTPRetryer> httpRetry, std::function<conn*()> nextConn,
+             bool healthCheckActive, std::shared_ptr<sleeper::Sleeper> sleeper,
+             std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr);
+
+  void Run(std::stop_token stop);
+
+ private:
+  std::optional<std::string> buildAndSendRequest(conn& connection,
+                                                 std::shared_ptr<const std::string> batch);
+
+  std::string id_;
+  std::shared_ptr<httpbatch::BatchQueue> batchChan_;
+  std::unique_ptr<httpretry::HTTPRetryer> httpRetry_;
+  std::function<conn*()> nextConn_;
+  bool healthCheckActive_;
+  std::shared_ptr<sleeper::Sleeper> sleeper_;
+  std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
+};
+
+}  // namespace ostrel::outputs::utils::httproundrobin

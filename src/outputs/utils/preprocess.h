@@ -1,0 +1,35 @@
+#pragma once
+
+// Turning a flat record into the document a search store indexes.
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "decoder/nflow/record.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+#include "utils/maputils/maputils.h"
+
+namespace ostrel::outputs::utils {
+
+// The record time that `source` ("start", "end", "export" or "collect")
+// chooses, in the record's own unit: "ruzu.<source>.timestamp" when present;
+// else, for "start" and "end", the export time when present; else the
+// collection time. 0 when even that is missing or not an unsigned count.
+uint64_t ExtractTimestampFromRecord(const decoder::nflow::Record& record,
+                                    std::string_view source);
+
+// The nested document of `record` with "@timestamp" set to the time that
+// `timestampSource` chooses (taken before any key moves). With `ecsEnabled`
+// the record itself is changed first: the ECS attributes are added and the
+// ECS rules applied, "ruzu.duration" converted from `precision` to
+// nanoseconds. Fails with DotMapToNest's error when the keys cannot nest.
+std::expected<::ostrel::outputs::utils::jsonenc::NestedMap, std::string> PreprocessRecordForES(
+    decoder::nflow::Record& record, bool ecsEnabled, std::string_view precision,
+    std::string_view timestampSource);
+
+// "https://" or "http://" in front of `address`, which is not inspected.
+std::string AddURIScheme(bool tls, std::string_view address);
+
+}  // namespace ostrel::outputs::utils
