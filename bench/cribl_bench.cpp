@@ -41,7 +41,7 @@ double ProcessCPUSeconds() {
 }
 
 decoder::nflow::RecordBatch Flows(int flows) {
-  server::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
                                         decoder::nflow::cached::Components{});
 }

@@ -9,6 +9,8 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/layouts.h"
@@ -71,20 +73,6 @@ std::optional<std::string_view> IpfixTwin(std::string_view name, std::string_vie
   return found->second;
 }
 
-// True when `key` names a record key below `parent` ("a.b" is below "a").
-bool Below(std::string_view key, std::string_view parent) {
-  return key.size() > parent.size() && key[parent.size()] == '.' && key.starts_with(parent);
-}
-
-// True when a key that `other` writes lies below `parent`.
-bool WritesBelow(const Binding& other, std::string_view parent) {
-  if (other.handling->writes_name && Below(other.name, parent)) return true;
-  for (Key key : other.keys) {
-    if (!key.empty() && Below(key, parent)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::span<const std::span<const Handling>> HandlingFamilies() {
@@ -140,19 +128,36 @@ std::vector<const Binding*> BindLayout(const templates::Template& layout) {
     if (templates::ParseTransform(fields[i].Transform) == templates::TransformKind::kSkip) continue;
     bound[i] = Bind(InternKey(fields[i].Name), fields[i].Translate);
   }
+  // Every key the layout's fields write, sorted, so that whether a name has
+  // a key below it is one search: a template of thousands of fields must
+  // not cost a comparison of every field with every other.
+  std::vector<std::string_view> written;
+  for (const Binding* b : bound) {
+    if (b == nullptr) continue;
+    if (b->handling->writes_name) written.push_back(b->name);
+    for (Key key : b->keys) {
+      if (!key.empty()) written.push_back(key);
+    }
+  }
+  std::sort(written.begin(), written.end());
+  written.erase(std::unique(written.begin(), written.end()), written.end());
+  const auto has_key_below = [&written](std::string_view name) {
+    std::string prefix(name);
+    prefix += '.';
+    const auto next = std::lower_bound(written.begin(), written.end(), std::string_view(prefix));
+    return next != written.end() && next->starts_with(prefix);
+  };
+  std::unordered_set<const Binding*> present(bound.begin(), bound.end());
   for (size_t i = 0; i < bound.size(); ++i) {
     if (bound[i] == nullptr || !bound[i]->handling->writes_name) continue;
     const Key name = bound[i]->name;
-    const bool clash = std::any_of(bound.begin(), bound.end(), [&](const Binding* other) {
-      return other != nullptr && WritesBelow(*other, name);
-    });
-    if (!clash) continue;
+    if (!has_key_below(name)) continue;
     const std::optional<std::string_view> twin = IpfixTwin(name, fields[i].Transform);
     if (!twin) continue;
     // A twin that the layout carries already is a second element of its own
     // (as some vendors send a code and its name under one name), no twin.
     const Binding* rebound = Bind(name, *twin);
-    if (std::find(bound.begin(), bound.end(), rebound) == bound.end()) bound[i] = rebound;
+    if (present.insert(rebound).second) bound[i] = rebound;
   }
   return bound;
 }
