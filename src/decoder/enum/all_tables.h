@@ -254,7 +254,7 @@ inline const std::array<Entry, 325> kTables = {{
     {"enum/ieee/Dnp3LinkDfc.tsv", &ieee::Dnp3LinkDfc},
     {"enum/ieee/Dnp3FuncCode.tsv", &ieee::Dnp3FuncCode},
     {"enum/ieee/Dnp3AppObjPrefix.tsv", &ieee::Dnp3AppObjPrefix},
-    {"enum/ieee/Dnp3AppRangeSpec.tsv", &ieee::Dnp3AppRangeSpec},
+    {"enum/ieee/Dnp3AppRange.tsv", &ieee::Dnp3AppRange},
     {"enum/ietf/BgpRouteValidState.tsv", &ietf::BgpRouteValidState},
     {"enum/ietf/CoapContentFormat.tsv", &ietf::CoapContentFormat},
     {"enum/ietf/CoapMsgType.tsv", &ietf::CoapMsgType},

@@ -51,6 +51,6 @@ extern const CodeTable Dnp3FuncCode;
 // DNP3 object prefix codes (bits 6 to 4 of the qualifier octet, alone).
 extern const CodeTable Dnp3AppObjPrefix;
 // DNP3 range specifier codes (bits 3 to 0 of the qualifier octet).
-extern const CodeTable Dnp3AppRangeSpec;
+extern const CodeTable Dnp3AppRange;
 
 }  // namespace ostrel::decoder::enums::ieee

@@ -21,7 +21,7 @@ using tablecheck::Pending;
 const std::vector<IndexEntry>& Index() {
   static const std::vector<IndexEntry> index = {
       Full("Dnp3AppObjPrefix", Dnp3AppObjPrefix, 7),
-      Full("Dnp3AppRangeSpec", Dnp3AppRangeSpec, 11),
+      Full("Dnp3AppRange", Dnp3AppRange, 11),
       Full("Dnp3FuncCode", Dnp3FuncCode, 37),
       Full("Dnp3LinkDfc", Dnp3LinkDfc, 2),
       Full("Dnp3LinkDir", Dnp3LinkDir, 2),
@@ -101,9 +101,9 @@ TEST(IeeeCodeTableTest, EdgeCases) {
       {"Dnp3FuncCode", Dnp3FuncCode, 128, kNone},
       {"Dnp3FuncCode", Dnp3FuncCode, 132, kNone},
       {"Dnp3AppObjPrefix", Dnp3AppObjPrefix, 7, kNone},
-      {"Dnp3AppRangeSpec", Dnp3AppRangeSpec, 6, "No Range"},
-      {"Dnp3AppRangeSpec", Dnp3AppRangeSpec, 11, "1-Octet Variable Count"},
-      {"Dnp3AppRangeSpec", Dnp3AppRangeSpec, 10, kNone},
+      {"Dnp3AppRange", Dnp3AppRange, 6, "No Range"},
+      {"Dnp3AppRange", Dnp3AppRange, 11, "1-Octet Variable Count"},
+      {"Dnp3AppRange", Dnp3AppRange, 10, kNone},
   };
   for (const CodeCase& c : cases) {
     EXPECT_EQ(c.table.Lookup(c.code), c.want) << c.name << " " << c.code;

@@ -162,7 +162,7 @@ constinit const Handling kLabelRows[] = {
 
     // IEEE registries.
     Label("dnp3_app_obj_prefix", ieee::Dnp3AppObjPrefix),
-    Label("dnp3_app_range_spec", ieee::Dnp3AppRangeSpec),
+    Label("dnp3_app_range_spec", ieee::Dnp3AppRange),
     Label("dnp3_func_code", ieee::Dnp3FuncCode),
     Label("dnp3_link_dfc", ieee::Dnp3LinkDfc),
     Label("dnp3_link_dir", ieee::Dnp3LinkDir),
