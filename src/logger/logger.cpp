@@ -128,6 +128,8 @@ void Logger::Log(Level level, Kind kind, std::string_view msg, std::span<const F
                  std::source_location loc) const {
   if (level >= level_) {
     const TimePoint now = Now();
+    // The plain forms pass their message as its own kind.
+    const bool with_kind = kind.text.data() != msg.data();
     // Lines are built in per-thread buffers that keep their capacity.
     thread_local std::string line;
     thread_local std::string stack;
@@ -135,7 +137,7 @@ void Logger::Log(Level level, Kind kind, std::string_view msg, std::span<const F
     const Output* encoded_for = nullptr;
     for (const Output& out : outputs_) {
       if (level < out.level) continue;
-      if (out.sampler && !out.sampler->Admit(level, kind.text, now)) continue;
+      if (out.sampler && !out.sampler->Admit(level, kind.text, now, with_kind)) continue;
       if (encoded_for == nullptr || encoded_for->console != out.console ||
           encoded_for->keys != out.keys) {
         LineParts parts{level, now, &loc, msg, fields, {}};

@@ -420,6 +420,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, Level::kWarn, "nflow: bad", 1000ms},
                     {149, Level::kWarn, "nflow: bad", 0ms}},
                    200},
+        // A second of the clock holds at most one window's lines: 100 lines
+        // late in one second and 100 early in the next all pass.
+        SampleCase{"WindowsAreSecondsOfTheClock",
+                   {{1, Level::kWarn, "nflow: bad", 900ms},
+                    {99, Level::kWarn, "nflow: bad", 0ms},
+                    {1, Level::kWarn, "nflow: bad", 200ms},
+                    {99, Level::kWarn, "nflow: bad", 0ms}},
+                   200},
         SampleCase{"WindowStillOpenJustBeforeOneSecond",
                    {{100, Level::kWarn, "nflow: bad", 0ms}, {1, Level::kWarn, "nflow: bad", 999ms}},
                    100},
@@ -455,7 +463,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {{150, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true},
                     {1, Level::kWarn, "nflow: version ", 1000ms, "nflow: version", true},
                     {149, Level::kWarn, "nflow: version ", 0ms, "nflow: version", true}},
-                   200}),
+                   200},
+        // Lines with a kind share 400 a second; past that, every 100th of
+        // each kind.
+        SampleCase{"KindsShareABudgetOfFourHundredASecond",
+                   {{100, Level::kWarn, "nflow: k0 ", 0ms, "nflow: k0", true},
+                    {100, Level::kWarn, "nflow: k1 ", 0ms, "nflow: k1", true},
+                    {100, Level::kWarn, "nflow: k2 ", 0ms, "nflow: k2", true},
+                    {100, Level::kWarn, "nflow: k3 ", 0ms, "nflow: k3", true},
+                    {100, Level::kWarn, "nflow: k4 ", 0ms, "nflow: k4", true},
+                    {100, Level::kWarn, "nflow: k5 ", 0ms, "nflow: k5", true}},
+                   402},
+        SampleCase{"LinesWithoutKindDrawOnNoBudget",
+                   {{100, Level::kWarn, "nflow: a", 0ms}, {100, Level::kWarn, "nflow: b", 0ms},
+                    {100, Level::kWarn, "nflow: c", 0ms}, {100, Level::kWarn, "nflow: d", 0ms},
+                    {100, Level::kWarn, "nflow: e", 0ms}, {100, Level::kWarn, "nflow: f", 0ms}},
+                   600},
+        SampleCase{"SharedBudgetRenewsEachSecond",
+                   {{100, Level::kWarn, "nflow: k0 ", 0ms, "nflow: k0", true},
+                    {100, Level::kWarn, "nflow: k1 ", 0ms, "nflow: k1", true},
+                    {100, Level::kWarn, "nflow: k2 ", 0ms, "nflow: k2", true},
+                    {100, Level::kWarn, "nflow: k3 ", 0ms, "nflow: k3", true},
+                    {100, Level::kWarn, "nflow: k4 ", 0ms, "nflow: k4", true},
+                    {100, Level::kWarn, "nflow: k9 ", 1000ms, "nflow: k9", true}},
+                   501}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------

@@ -19,30 +19,30 @@ uint32_t Hash(std::string_view text) {
 
 Sampler::Sampler() : counters_(new Counter[kLevels * kCountersPerLevel]) {}
 
-bool Sampler::Admit(Level level, std::string_view key, TimePoint now) {
+uint64_t Sampler::Count(Counter& c, int64_t now_ns) {
+  int64_t end = c.window_end.load(std::memory_order_relaxed);
+  if (now_ns < end) return c.count.fetch_add(1, std::memory_order_relaxed) + 1;
+  // The window is over: this line opens the next one. Of two threads racing
+  // here one wins; the other counts in the window the winner opened.
+  // Windows are whole seconds of the clock, so that no second of the log
+  // holds the end of one window and the start of the next.
+  c.count.store(1, std::memory_order_relaxed);
+  const int64_t next_end = (now_ns / kWindowNanos + 1) * kWindowNanos;
+  if (c.window_end.compare_exchange_strong(end, next_end, std::memory_order_relaxed)) return 1;
+  return c.count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+bool Sampler::Admit(Level level, std::string_view key, TimePoint now, bool with_kind) {
   int index =
       static_cast<int>(level) * kCountersPerLevel + static_cast<int>(Hash(key) % kCountersPerLevel);
-  Counter& c = counters_[index];
-  int64_t now_ns =
+  const int64_t now_ns =
       std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-
-  uint64_t n;
-  int64_t end = c.window_end.load(std::memory_order_relaxed);
-  if (now_ns < end) {
-    n = c.count.fetch_add(1, std::memory_order_relaxed) + 1;
-  } else {
-    // The window is over: this line opens the next one. Of two threads racing
-    // here one wins; the other counts in the window the winner opened.
-    c.count.store(1, std::memory_order_relaxed);
-    if (c.window_end.compare_exchange_strong(end, now_ns + kWindowNanos,
-                                             std::memory_order_relaxed)) {
-      n = 1;
-    } else {
-      n = c.count.fetch_add(1, std::memory_order_relaxed) + 1;
-    }
-  }
-  if (n <= kFirst) return true;
-  return (n - kFirst) % kThereafter == 0;
+  const uint64_t n = Count(counters_[index], now_ns);
+  const bool every_hundredth = n > kFirst ? (n - kFirst) % kThereafter == 0 : n % kThereafter == 0;
+  if (n > kFirst) return every_hundredth;
+  if (!with_kind) return true;
+  // Within its kind's first lines: passes while the shared budget lasts.
+  return Count(shared_, now_ns) <= kSharedFirst || every_hundredth;
 }
 
 }  // namespace ostrel::logger
