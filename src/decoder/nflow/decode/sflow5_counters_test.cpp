@@ -612,6 +612,7 @@ TEST(Sflow5Counters, HostCpuTicksBecomeShares) {
     std::string ticks;  // user, nice, system, idle, iowait, interrupt, softirq
     bool keep_ticks;
     Record want;
+    bool enrich = true;
   };
   const Case cases[] = {
       {"kept ticks and their total",
@@ -645,6 +646,18 @@ TEST(Sflow5Counters, HostCpuTicksBecomeShares) {
            {"cpu.interrupt.ticks", uint64_t{0}},
            {"cpu.softirq.ticks", uint64_t{0}},
        }},
+      {"enrichment off: the ticks stay, no share",
+       "00000080 00000000 00000040 00000200 00000100 00000020 00000020", false,
+       Record{
+           {"cpu.user.ticks", uint64_t{128}},
+           {"cpu.nice.ticks", uint64_t{0}},
+           {"cpu.system.ticks", uint64_t{64}},
+           {"cpu.idle.ticks", uint64_t{512}},
+           {"cpu.iowait.ticks", uint64_t{256}},
+           {"cpu.interrupt.ticks", uint64_t{32}},
+           {"cpu.softirq.ticks", uint64_t{32}},
+       },
+       false},
       {"idle unknown: the others share the rest",
        "00000080 00000000 00000040 FFFFFFFF 00000100 00000020 00000020", false,
        Record{
@@ -675,7 +688,9 @@ TEST(Sflow5Counters, HostCpuTicksBecomeShares) {
     Record want = c.want;
     want.Set("cpu.freq", uint64_t{4294967295});
     want.Set("system.uptime", uint64_t{0});
-    EXPECT_EQ(Show(Keys(sample, Settings("default", c.keep_ticks))), Show(want)) << c.name;
+    Conf conf = Settings("default", c.keep_ticks);
+    conf.EnrichEnable = c.enrich;
+    EXPECT_EQ(Show(Keys(sample, conf)), Show(want)) << c.name;
   }
 }
 

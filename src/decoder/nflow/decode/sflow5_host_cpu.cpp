@@ -30,6 +30,7 @@ double Share(uint64_t part, uint64_t total) {
 }  // namespace
 
 void EnrichSflowHostCpu(Record& record, const Conf& conf) {
+  if (!conf.EnrichEnable) return;
   // Copied: a write to the record may move its values.
   const uint64_t* idle_at = record.GetAs<uint64_t>(kIdle);
   const bool has_idle = idle_at != nullptr;

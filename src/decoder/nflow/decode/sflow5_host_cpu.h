@@ -16,10 +16,10 @@ inline constexpr std::string_view kSflowHostCpuEnrich = "sflow_host_cpu";
 // softirq) as 64-bit floats, after translation has written the ".ticks"
 // keys; a count translation left out (unknown) counts as absent. The tick
 // keys are removed unless EnrichKeepCPUTicks is on, which also writes
-// "cpu.total.ticks". A total of 0 changes nothing. For the enrichment pass,
-// once per record that holds a field of kind kSflowHostCpuEnrich, when
-// enrichment is on; calling it again finds no ticks (or the same ones) and
-// changes nothing further.
+// "cpu.total.ticks". A total of 0, or enrichment switched off
+// (EnrichEnable), changes nothing. For the enrichment pass, once per record
+// that holds a field of kind kSflowHostCpuEnrich; calling it again finds no
+// ticks (or the same ones) and changes nothing further.
 void EnrichSflowHostCpu(Record& record, const Conf& conf);
 
 }  // namespace ostrel::decoder::nflow::decode
