@@ -25,6 +25,7 @@ from gentables import stale_files  # noqa: E402
 GENERATORS = [
     ("gen_enums.py", ["src/decoder/enum"]),
     ("gen_ie.py", ["src/decoder/nflow/ie"]),
+    ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/decode"]),
 ]
 
 

@@ -18,6 +18,8 @@ sys.path.insert(0, HERE)
 from gentables import DataError, cpp_string, read_data_file, unescape  # noqa: E402
 
 IE_HEADER = "enterprise\tid\tpen\trev\ttransform\tname\ttranslate\tenrich\n"
+COUNTER_FORMATS_HEADER = "enterprise\tformat\tname\tdecoding\tlayouts\n"
+COUNTER_FIELDS_HEADER = "bytes\ttransform\tname\ttranslate\tenrich\n"
 
 
 class Tree:
@@ -58,6 +60,13 @@ def small_tree(extra=None):
         "data/enum/3x/index.tsv": "file\theading\ttables\n",
         "data/ie/things.tsv": "# Some elements.\n" + IE_HEADER
         + "9\t2\t9\t0\tstring\tb.name\t\t\n0\t1\t0\t1\tunsigned\ta.name\tkind\t\n",
+        "data/sflow5/counters/formats.tsv": COUNTER_FORMATS_HEADER
+        + "0\t2\tsecond\tlayout\tTwo\n0\t1\tfirst\tsfp\tOne Lane\n",
+        "data/sflow5/counters/layouts.tsv": "layout\tpen\tsize\nOne\t14706\t6\nLane\t14706\t4\nTwo\t9\t0\n",
+        "data/sflow5/counters/One.tsv": "# The first part.\n" + COUNTER_FIELDS_HEADER
+        + "4\tunsigned\ta.count\tsflow_uint32\t\n2\tskip\t\tskip\t\n",
+        "data/sflow5/counters/Lane.tsv": COUNTER_FIELDS_HEADER + "4\tsigned\tb.t\tx\ty\n",
+        "data/sflow5/counters/Two.tsv": COUNTER_FIELDS_HEADER + "prefixed\tstring\tc.name\tstring_nonempty\t\n",
     }
     files.update(extra or {})
     return Tree(files)
@@ -259,10 +268,64 @@ class IeGeneratorTest(unittest.TestCase):
                 tree.close()
 
 
+class Sflow5CountersTest(unittest.TestCase):
+    def test_layouts_and_the_format_table_sorted_by_enterprise_and_format(self):
+        tree = small_tree()
+        run = tree.run("gen_sflow5_counters.py")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        layouts = tree.read("src/decoder/nflow/template/sflow5_counter_layouts.cpp")
+        self.assertIn("// The first part.\n"
+                      "const Template One{0, 6, {\n"
+                      '    {4, 14706, false, "unsigned", "a.count", "sflow_uint32", ""},\n'
+                      '    {2, 14706, false, "skip", "", "skip", ""},\n'
+                      "}};\n", layouts)
+        self.assertIn('    {65534, 9, false, "string", "c.name", "string_nonempty", ""},\n', layouts)
+        header = tree.read("src/decoder/nflow/template/sflow5_counter_layouts.h")
+        self.assertIn("extern const Template Lane;  // first, 4 bytes\n", header)
+        self.assertIn("inline constexpr size_t kSflow5CounterLayoutCount = 3;\n", header)
+        formats = tree.read("src/decoder/nflow/decode/sflow5_counter_formats.cpp")
+        self.assertIn('    {0, 1, "first", CounterDecoding::kSfp, &One, &Lane},\n'
+                      '    {0, 2, "second", CounterDecoding::kLayout, &Two, nullptr},\n', formats)
+        tree.close()
+
+    def test_faulty_data_is_refused_with_its_place(self):
+        base = "data/sflow5/counters/"
+        cases = [
+            ({base + "formats.tsv": COUNTER_FORMATS_HEADER + "0\t1\tx\tbyhand\tOne\n"},
+             "formats.tsv:2: decoding is one of"),
+            ({base + "formats.tsv": COUNTER_FORMATS_HEADER + "0\t1\tx\tlayout\tOne Lane\n"},
+             "formats.tsv:2: layout reads 1 layout(s)"),
+            ({base + "formats.tsv": COUNTER_FORMATS_HEADER + "0\t4096\tx\tlayout\tTwo\n"},
+             "formats.tsv:2: 4096 does not fit in 12 bits"),
+            ({base + "formats.tsv": COUNTER_FORMATS_HEADER
+              + "0\t1\tx\tlayout\tTwo\n0\t1\ty\tsfp\tOne Lane\n"},
+             "formats.tsv:3: the enterprise and format of line 2 again"),
+            ({base + "formats.tsv": COUNTER_FORMATS_HEADER + "0\t1\tx\tsfp\tOne Lane\n"},
+             "layouts.tsv: Two serves no format"),
+            ({base + "formats.tsv": COUNTER_FORMATS_HEADER + "0\t1\tx\tlayout\tThree\n"},
+             "formats.tsv:2: 'Three' is not in layouts.tsv"),
+            ({base + "Stray.tsv": COUNTER_FIELDS_HEADER},
+             "Stray.tsv: a layout file that layouts.tsv does not name"),
+            ({base + "Two.tsv": COUNTER_FIELDS_HEADER + "65534\tstring\tc\t\t\n"},
+             "Two.tsv:2: a width is below 65534"),
+            ({base + "Two.tsv": COUNTER_FIELDS_HEADER + "2\tskip\tc\tskip\t\n"},
+             "Two.tsv:2: a skip field has no name"),
+            ({base + "Two.tsv": COUNTER_FIELDS_HEADER + "2\tunsigned\t\tx\t\n"},
+             "Two.tsv:2: a field that gives a value needs a name"),
+        ]
+        for extra, message in cases:
+            with self.subTest(message=message):
+                tree = small_tree(extra)
+                run = tree.run("gen_sflow5_counters.py")
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(message, run.stderr)
+                tree.close()
+
+
 class CheckTest(unittest.TestCase):
     def test_lists_what_differs_is_missing_or_is_no_longer_generated(self):
         tree = small_tree()
-        for script in ("gen_enums.py", "gen_ie.py"):
+        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py"):
             self.assertEqual(tree.run(script).returncode, 0)
         run = tree.run("gen_check.py")
         self.assertEqual(run.returncode, 0, run.stdout)

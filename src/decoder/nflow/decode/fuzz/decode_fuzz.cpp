@@ -11,6 +11,8 @@
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/rawheaders.h"
+#include "decoder/nflow/decode/sflow5.h"
+#include "decoder/nflow/decode/sflow5_host_cpu.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "logger/sampler.h"
@@ -110,6 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Record record;
       translate::Translate(record, *fields, s.plain, s.components);
     }
+  }
+  {
+    // The bytes as the records of one sRuzu counter sample.
+    decode::Cursor cursor(bytes);
+    const decode::RawFields fields = decode::decodeSflow5Counters(cursor, conf);
+    Record record;
+    translate::Translate(record, fields, conf, s.components);
+    decode::EnrichSflowHostCpu(record, conf);
   }
   return 0;
 }
