@@ -5,6 +5,9 @@
 
 #include "decoder/nflow/decode/sflow5_flows.h"
 #include "decoder/nflow/decode/sflow5_testsupport.h"
+#include "decoder/nflow/template/protocol/protocol.h"
+#include "decoder/nflow/template/sflow5_flow_layouts.h"
+#include "decoder/nflow/translate/rows.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -382,6 +385,34 @@ TEST(Sflow5SampledHeader, TagControlWordsSplitIntoTheirThreeParts) {
     EXPECT_EQ(got.dei, c.want.dei) << c.tci;
     EXPECT_EQ(got.id, c.want.id) << c.tci;
   }
+}
+
+// A kind without its handling would store codes unchanged instead of their
+// labels; the readers' own fields and every layout must name handled kinds.
+TEST(Sflow5Flows, EveryTranslationKindOfTheReadersIsHandled) {
+  using namespace templates;
+  std::vector<std::string_view> kinds = {
+      "sflow_as_path_segment_type", "asn_hops", "bgp_communities", "ip_addr_nonzero",
+      "sflow_header_protocol", "vlan_pcp", "truthvalue_unk_false", "ip_version", "bytes_B",
+      "ip_tos", "ip_frag_flags", "frag_offset", "l4_proto", "ip_addr", "pppoe_code"};
+  for (const Template* layout :
+       {&SRuzu5DatagramHeaderTail, &SRuzu5RuzuSample, &SRuzu5RuzuSampleExpand,
+        &SRuzu5CounterSample, &SRuzu5CounterSampleExpand, &SRuzu5SampledHeaderPayloadSize,
+        &SRuzu5SampledEthernet, &SRuzu5SampledIPv4, &SRuzu5SampledIPv6, &SRuzu5ExtendedSwitch,
+        &SRuzu5ExtendedRouterIPv4NextHop, &SRuzu5ExtendedRouterIPv6NextHop,
+        &SRuzu5ExtendedRouterMaskLen, &SRuzu5ExtendedGatewayIPv4NextHop,
+        &SRuzu5ExtendedGatewayIPv6NextHop, &SRuzu5ExtendedGatewayASNs, &SRuzu5ExtendedMplsTunnel,
+        &SRuzu5ExtendedNatPort, &SRuzu5ExtendedL2TunnelEgress, &SRuzu5ExtendedL2TunnelIngress,
+        &SRuzu5ExtendedIPv4TunnelEgress, &SRuzu5ExtendedIPv4TunnelIngress,
+        &SRuzu5ExtendedIPv6TunnelEgress, &SRuzu5ExtendedIPv6TunnelIngress,
+        &SRuzu5ExtendedDecapsulateEgress, &SRuzu5ExtendedDecapsulateIngress,
+        &SRuzu5ExtendedVniEgress, &SRuzu5ExtendedVniIngress, &SRuzu5ExtendedTCPInfo,
+        &protocol::EthernetIso88023Mac}) {
+    for (const Field& f : layout->Fields) {
+      if (!f.Translate.empty() && f.Transform != "skip") kinds.push_back(f.Translate);
+    }
+  }
+  for (std::string_view kind : kinds) EXPECT_NE(translate::RowOf(kind), nullptr) << kind;
 }
 
 }  // namespace
