@@ -194,6 +194,8 @@ RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
     record.reserve(header->KeysHint());
     WriteSampleType(record, enterprise, format, conf);
     fields.clear();
+    // A field takes at least a word of the sample, most take one or two.
+    fields.reserve(sample.Remaining() / 8);
     appendLayout(sample, *header, fields);
     if (flows) {
       appendSflow5Flows(sample, conf, fields);
