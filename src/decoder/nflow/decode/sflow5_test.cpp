@@ -185,6 +185,18 @@ TEST(Sflow5, SampleFramingByPaddedLength) {
                                Pdu(datagram)}));
 }
 
+TEST(Sflow5, ASampleShorterThanItsHeaderStillGivesARecord) {
+  LogCapture::Get().Clear();
+  const RecordBatch records = DecodeAll(Datagram(1, Framed(1, "00000001 00000003 00000200")));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_FALSE(records[0].Contains("sflow.source_id"));
+  EXPECT_FALSE(records[0].Contains("ruzu.direction.name"));
+  EXPECT_EQ(S(records[0], "sflow.sample_type.name"), "ruzu_sample");
+  EXPECT_EQ(LogCapture::Get().Take(),
+            (std::vector<Line>{Warn("decoder: field length to transform (4 bytes) longer than "
+                                    "remaining unprocessed data (0 bytes)!")}));
+}
+
 TEST(Sflow5, SwitchedOffSampleKindsAreDroppedQuietly) {
   const std::string samples =
       FlowSample(1, 3, 3, 4, std::string(kSampledHeader)) + CounterSample() +
@@ -297,6 +309,35 @@ TEST(Sflow5, TheAgentAddressNamesTheExporter) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(S(records[0], "ruzu.export.ip.addr"), "127.0.0.1");
   EXPECT_EQ(U(records[0], "ruzu.seq_num"), 42u);
+}
+
+// A gateway record with a set of two AS numbers, a sequence of three and
+// one community, as its flow sample's record holds it once translated.
+TEST(Sflow5, AGatewayRecordGivesItsPathAndCommunity) {
+  const std::string gateway = Framed(
+      1003,
+      "00000001 0a0000fe 0000fde8 0000fde9 0000fdea"
+      "00000002 00000001 00000002 0000fde8 0000fde9 00000002 00000003 00000001 00000002 00000003"
+      "00000001 fde80064 00000064");
+  const RecordBatch records = DecodeAll(Datagram(1, FlowSample(1, 3, 3, 4, gateway)));
+  ASSERT_EQ(records.size(), 1u);
+  const Record& r = records[0];
+  const IPAddr* next_hop = r.GetAs<IPAddr>("bgp.next_hop.ip.addr");
+  ASSERT_NE(next_hop, nullptr);
+  EXPECT_EQ(*next_hop, IPAddr::V4(10, 0, 0, 254));
+  EXPECT_EQ(U(r, "bgp.router.as.asn"), 65000u);
+  EXPECT_EQ(U(r, "bgp.src.as.asn"), 65001u);
+  EXPECT_EQ(U(r, "bgp.src.peer.as.asn"), 65002u);
+  EXPECT_EQ(S(r, "bgp.as_path.type.name"), "Set");
+  EXPECT_EQ(U(r, "bgp.as_path.hop_count"), 3u);
+  EXPECT_EQ(S(r, "bgp.as_path.path"), "1-2-3");
+  const Uints* hops = r.GetAs<Uints>("bgp.as_path.hops.asn");
+  ASSERT_NE(hops, nullptr);
+  EXPECT_EQ(*hops, (Uints{1, 2, 3}));
+  const Strings* communities = r.GetAs<Strings>("bgp.community.id");
+  ASSERT_NE(communities, nullptr);
+  EXPECT_EQ(*communities, (Strings{"65000:100"}));
+  EXPECT_EQ(U(r, "bgp.local_pref"), 100u);
 }
 
 TEST(Sflow5, TheRecordsOfADatagramAreSeparateMaps) {
