@@ -30,6 +30,7 @@
 #include "testing/collector.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
+#include "testing/pcap.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -41,6 +42,10 @@ using testing::Bytes;
 using testing::Collector;
 using testing::Set;
 using testing::Text;
+using testing::Packet;
+using testing::Pcap;
+using testing::Spawn;
+using testing::Wait;
 
 bool WaitUntilRunning(Collector& collector) {
   return collector.WaitUntil([](const auto&, const auto& logs) {
@@ -309,84 +314,6 @@ TEST(Process, DatagramsOfRecordsThatTakeNoBytesCostNoMemory) {
 
 // --- softflowd ---------------------------------------------------------
 
-uint16_t Checksum(const std::vector<uint8_t>& bytes, size_t begin, size_t end) {
-  uint32_t sum = 0;
-  for (size_t i = begin; i + 1 < end; i += 2) sum += uint32_t{bytes[i]} << 8 | bytes[i + 1];
-  while (sum >> 16) sum = (sum & 0xffff) + (sum >> 16);
-  return static_cast<uint16_t>(~sum);
-}
-
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v >> 16));
-  Put16(out, static_cast<uint16_t>(v));
-}
-void PutLE32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-struct Packet {
-  std::array<uint8_t, 4> src, dst;
-  uint8_t proto;  // 6 or 17
-  uint16_t sport, dport;
-  size_t payload;
-};
-
-// An Ethernet frame carrying `p`, its IPv4 header checksummed.
-std::vector<uint8_t> Frame(const Packet& p, uint16_t id) {
-  std::vector<uint8_t> f = {0x02, 0, 0, 0, 0, 0x02, 0x02, 0, 0, 0, 0, 0x01, 0x08, 0x00};
-  const size_t l4 = p.proto == 6 ? 20 : 8;
-  const size_t ip_start = f.size();
-  f.insert(f.end(), {0x45, 0x00});
-  Put16(f, static_cast<uint16_t>(20 + l4 + p.payload));
-  Put16(f, id);
-  f.insert(f.end(), {0x40, 0x00, 64, p.proto, 0, 0});
-  f.insert(f.end(), p.src.begin(), p.src.end());
-  f.insert(f.end(), p.dst.begin(), p.dst.end());
-  const uint16_t sum = Checksum(f, ip_start, ip_start + 20);
-  f[ip_start + 10] = static_cast<uint8_t>(sum >> 8);
-  f[ip_start + 11] = static_cast<uint8_t>(sum);
-  Put16(f, p.sport);
-  Put16(f, p.dport);
-  if (p.proto == 6) {
-    Put32(f, 1);                                                         // sequence
-    Put32(f, 0);                                                         // acknowledgement
-    f.insert(f.end(), {0x50, id == 1 ? uint8_t{0x02} : uint8_t{0x10}});  // SYN, then ACK
-    f.insert(f.end(), {0xff, 0xff, 0, 0, 0, 0});
-  } else {
-    Put16(f, static_cast<uint16_t>(8 + p.payload));
-    Put16(f, 0);
-  }
-  f.insert(f.end(), p.payload, 'x');
-  return f;
-}
-
-// A classic pcap file of Ethernet frames, a tenth of a second apart.
-std::vector<uint8_t> Pcap(const std::vector<Packet>& packets) {
-  std::vector<uint8_t> out;
-  PutLE32(out, 0xa1b2c3d4);
-  out.insert(out.end(), {2, 0, 4, 0});  // version 2.4
-  PutLE32(out, 0);
-  PutLE32(out, 0);
-  PutLE32(out, 65535);
-  PutLE32(out, 1);  // Ethernet
-  uint32_t usec = 0;
-  uint16_t id = 0;
-  for (const Packet& p : packets) {
-    const std::vector<uint8_t> frame = Frame(p, ++id);
-    PutLE32(out, 1700000000 + usec / 1000000);
-    PutLE32(out, usec % 1000000);
-    PutLE32(out, static_cast<uint32_t>(frame.size()));
-    PutLE32(out, static_cast<uint32_t>(frame.size()));
-    out.insert(out.end(), frame.begin(), frame.end());
-    usec += 100000;
-  }
-  return out;
-}
-
 struct Flow {
   std::string src, dst;
   uint64_t sport, dport, proto, packets, bytes;
@@ -396,28 +323,6 @@ struct Flow {
 void PrintTo(const Flow& f, std::ostream* os) {
   *os << f.src << ":" << f.sport << " -> " << f.dst << ":" << f.dport << " proto " << f.proto
       << " packets " << f.packets << " bytes " << f.bytes;
-}
-
-int Spawn(std::vector<std::string> args) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class Softflowd : public ::testing::TestWithParam<std::string> {};

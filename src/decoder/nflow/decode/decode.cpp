@@ -5,6 +5,7 @@
 
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/netflow.h"
+#include "decoder/nflow/decode/sflow5.h"
 #include "decoder/nflow/decode/templated.h"
 #include "logger/logger.h"
 #include "utils/iptext/iptext.h"
@@ -40,7 +41,7 @@ constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6",
 constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", Fixed<netflow7>, false};
 constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", netflow9, false};
 constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", ipfix, false};
-constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", nullptr, false};
+constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", Fixed<sflow5>, false};
 
 const Version* NetflowVersion(uint16_t word) {
   switch (word) {

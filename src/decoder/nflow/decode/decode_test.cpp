@@ -140,7 +140,8 @@ TEST(Decode, DisabledVersionsGiveNothingAndSayNothing) {
 TEST(Decode, SflowVersionFiveIsRecognisedQuietly) {
   LogCapture::Get().Clear();
   (void)DecodeOne(Padded("0000 0005"));
-  EXPECT_TRUE(LogCapture::Get().Take().empty());
+  // Its decoder may say at debug what it made of the zeros; nothing warns.
+  for (const Line& line : LogCapture::Get().Take()) EXPECT_EQ(line.level, "debug") << line.msg;
 }
 
 TEST(Decode, TooShortForTheVersionWordGivesNothing) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder/nflow/decode/sflow5_testsupport.h"
 #include "decoder/nflow/decode/templated_testsupport.h"
 
 // Every byte the program allocates is counted, so that a test can tell what
@@ -174,6 +175,26 @@ const std::vector<Case>& Cases() {
                   "unprocessed packet data (2 bytes)!")};
        },
        16},
+      // sRuzu gateway records whose AS-path and community counts say 2^32 - 1
+      // words: each count is measured against the bytes of its record.
+      {"sflow5_gateway_counts_of_4294967295",
+       {},
+       [](size_t i) {
+         const std::string path = i % 2 == 0 ? "ffffffff" : "00000001 00000002 ffffffff";
+         const std::string communities = "00000000 ffffffff";
+         const std::string gateway =
+             Framed(1003, "00000001 0a0000fe 0000fde8 0000fde9 0000fdea " +
+                              (i % 3 == 2 ? communities : path));
+         return Bytes({"00000005 00000001 0a010101 00000000 00000001 00002710 00000001",
+                       Framed(1, "00000001 00000003 00000200 00001000 00000000 00000003 "
+                                 "00000004 ffffffff" + Times(gateway, 400))});
+       },
+       6,
+       1,
+       [](const std::vector<uint8_t>&) { return std::vector<Line>{}; },
+       // Every 36-byte record yields four fields whose AS numbers are
+       // translated into labels, all in the sample's one record.
+       40},
       {"random_version_words",
        {},
        [](size_t i) {

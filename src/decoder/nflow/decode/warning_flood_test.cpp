@@ -240,6 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1),
                    static_cast<uint16_t>(1000 + i));
              }},
+        // sRuzu: a sample, or a flow record inside one, longer than what
+        // holds it; agent addresses and lengths all differ.
+        Case{"Sflow5SampleLongerThanTheDatagram",
+             [](unsigned i) {
+               return Bytes({"00000005 00000001 0a01", Hex16(i), "00000000 00000001 00002710",
+                             "00000001 00000001", Hex32(100 + i), "00000000"});
+             },
+             {},
+             1,
+             1},
+        Case{"Sflow5FlowRecordLongerThanItsSample",
+             [](unsigned i) {
+               return Bytes({"00000005 00000001 0a01", Hex16(i), "00000000 00000001 00002710",
+                             "00000001 00000001 00000030", std::string(56, '0'), "00000001",
+                             "00000002", Hex32(100 + i), "00000000 00000000"});
+             }},
         // A variable-length name announcing more bytes than its set holds.
         Case{"FieldLongerThanItsData",
              [](unsigned i) {
