@@ -94,8 +94,8 @@ void Outputs::Run() {
   if (conf_.Kafka->Enable) NotBuilt("kafka");
   if (conf_.Logzio->Enable) {
     auto stream = add("logzio", logzio::Pool::Preparer(conf_.Logzio));
-    logzio_ = std::make_unique<logzio::Pool>(
-        conf_.Logzio, std::max<int64_t>(conf_.Logzio->PoolSize, 1), std::move(stream), &logger::L());
+    const int64_t size = std::max<int64_t>(conf_.Logzio->PoolSize, 1);
+    logzio_ = std::make_unique<logzio::Pool>(conf_.Logzio, size, std::move(stream), &logger::L());
     logzio_->Run();
   }
   if (conf_.Monitor->Enable) {

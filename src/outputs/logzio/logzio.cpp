@@ -102,8 +102,8 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
           token = conf.Token](const roundrobin::BuildRequestParams& p)
              -> std::expected<utils::httpclient::Request, std::string> {
-    auto request =
-        utils::httpclient::NewRequest("POST", scheme + "://" + p.Address + "?token=" + token, p.Body);
+    auto request = utils::httpclient::NewRequest(
+        "POST", scheme + "://" + p.Address + "?token=" + token, p.Body);
     if (!request) {
       return std::unexpected("failed creating a new request - " + Without(request.error(), token));
     }
@@ -112,8 +112,8 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
 }
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
-  return [tls = conf.TLSEnable,
-          timeout = conf.Timeout]() -> std::expected<std::shared_ptr<utils::httpclient::HTTPClient>, std::string> {
+  return [tls = conf.TLSEnable, timeout = conf.Timeout]()
+             -> std::expected<std::shared_ptr<utils::httpclient::HTTPClient>, std::string> {
     auto builder = utils::transportbuilder::TransportBuilder::New(tls, false, "", "", "", "");
     if (!builder) return std::unexpected(std::move(builder.error()));
     auto transport = builder->Build();

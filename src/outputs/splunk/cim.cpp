@@ -43,7 +43,8 @@ std::optional<Text> LowerCase(std::string_view text) {
   if (ascii) {
     if (!upper) return std::nullopt;
     return Text::Build(text.size(), [&](char* out) {
-      for (const char ch : text) *out++ = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+      for (const char ch : text)
+        *out++ = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
     });
   }
   std::string lower = schemamap::LowerCase(text);
@@ -117,8 +118,8 @@ void CIMMapping::Apply(Record& record) const {
         break;
       case C::kSeconds:
         if (const uint64_t* count = value->If<uint64_t>()) {
-          const uint64_t seconds =
-              ::ostrel::utils::timeutils::TimeTicksConv(*count, precision_, ::ostrel::utils::timeutils::Unit::kSec);
+          const uint64_t seconds = ::ostrel::utils::timeutils::TimeTicksConv(
+              *count, precision_, ::ostrel::utils::timeutils::Unit::kSec);
           record.Erase(step.source);
           record.Set(step.target, seconds);
         }

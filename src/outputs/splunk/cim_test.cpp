@@ -28,7 +28,9 @@ struct Case {
   std::string_view precision = "ms";
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CIMTest : public ::testing::TestWithParam<Case> {};
 
@@ -48,37 +50,50 @@ INSTANTIATE_TEST_SUITE_P(
              {{"ruzu.in.vlan.tag.id", uint64_t{10}}, {"ruzu.out.vlan.tag.id", uint64_t{20}}},
              R"({"vlan":20})"},
         Case{"OnlyTheInputVLAN", {{"ruzu.in.vlan.tag.id", uint64_t{10}}}, R"({"vlan":10})"},
-        Case{"IPVersionAlsoNamesTheProtocol", {{"ip.version.ver", uint64_t{6}}},
+        Case{"IPVersionAlsoNamesTheProtocol",
+             {{"ip.version.ver", uint64_t{6}}},
              R"({"protocol":"ip","protocol_version":6})"},
         Case{"DSCPListJoined", {{"ip.dscp.name", Strings{"af11", "cs1"}}}, R"({"tos":"af11,cs1"})"},
         Case{"DSCPText", {{"ip.dscp.name", Text("ef")}}, R"({"tos":"ef"})"},
-        Case{"DSCPNumberDropped", {{"ip.dscp.name", uint64_t{46}}, {"ip.ttl", uint64_t{64}}},
+        Case{"DSCPNumberDropped",
+             {{"ip.dscp.name", uint64_t{46}}, {"ip.ttl", uint64_t{64}}},
              R"({"ttl":64})"},
-        Case{"ProtocolInLowerCase", {{"l4.proto.name", Text::Static("TCP")}},
+        Case{"ProtocolInLowerCase",
+             {{"l4.proto.name", Text::Static("TCP")}},
              R"({"transport":"tcp"})"},
-        Case{"ApplicationInLowerCaseBeyondASCII", {{"app.name", Text("Ünïcode ÄPP")}},
+        Case{"ApplicationInLowerCaseBeyondASCII",
+             {{"app.name", Text("Ünïcode ÄPP")}},
              R"({"app":"ünïcode äpp"})"},
         Case{"ApplicationAlreadyLowerCase", {{"app.name", Text("dns")}}, R"({"app":"dns"})"},
-        Case{"ProtocolOfAnotherTypeStays", {{"l4.proto.name", uint64_t{6}}},
+        Case{"ProtocolOfAnotherTypeStays",
+             {{"l4.proto.name", uint64_t{6}}},
              R"({"l4.proto.name":6})"},
-        Case{"FlagsJoined", {{"tcp.flags.tags", Strings{"SYN", "ACK", "FIN"}}},
+        Case{"FlagsJoined",
+             {{"tcp.flags.tags", Strings{"SYN", "ACK", "FIN"}}},
              R"({"tcp_flag":"SYN,ACK,FIN"})"},
         Case{"NoFlagsGiveTheEmptyText", {{"tcp.flags.tags", Strings{}}}, R"({"tcp_flag":""})"},
-        Case{"FlagsOfAnotherTypeStay", {{"tcp.flags.tags", Uints{2}}},
-             R"({"tcp.flags.tags":[2]})"},
+        Case{"FlagsOfAnotherTypeStay", {{"tcp.flags.tags", Uints{2}}}, R"({"tcp.flags.tags":[2]})"},
         Case{"DurationRoundsUp", {{"ruzu.duration", uint64_t{1500}}}, R"({"duration":2})"},
         Case{"DurationRoundsDown", {{"ruzu.duration", uint64_t{1499}}}, R"({"duration":1})"},
         Case{"DurationBelowHalfASecond", {{"ruzu.duration", uint64_t{499}}}, R"({"duration":0})"},
-        Case{"DurationInSeconds", {{"ruzu.duration", uint64_t{1499}}}, R"({"duration":1499})",
+        Case{"DurationInSeconds",
+             {{"ruzu.duration", uint64_t{1499}}},
+             R"({"duration":1499})",
              "sec"},
-        Case{"DurationInNanoseconds", {{"ruzu.duration", uint64_t{2500000000}}},
-             R"({"duration":3})", "ns"},
-        Case{"DurationOfAnUnknownUnitUnchanged", {{"ruzu.duration", uint64_t{1500}}},
-             R"({"duration":1500})", "fortnight"},
-        Case{"DurationOfAnotherTypeStays", {{"ruzu.duration", int64_t{-1}}},
+        Case{"DurationInNanoseconds",
+             {{"ruzu.duration", uint64_t{2500000000}}},
+             R"({"duration":3})",
+             "ns"},
+        Case{"DurationOfAnUnknownUnitUnchanged",
+             {{"ruzu.duration", uint64_t{1500}}},
+             R"({"duration":1500})",
+             "fortnight"},
+        Case{"DurationOfAnotherTypeStays",
+             {{"ruzu.duration", int64_t{-1}}},
              R"({"ruzu.duration":-1})"},
         Case{"ASourceReplacesAKeyOfItsCIMName",
-             {{"src", Text("mine")}, {"ruzu.src.host.name", Text("a.example")},
+             {{"src", Text("mine")},
+              {"ruzu.src.host.name", Text("a.example")},
               {"bytes", uint64_t{1}}},
              R"({"bytes":1,"src":"a.example"})"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -162,7 +177,8 @@ TEST(CIM, ACopyIsRewrittenWithoutTouchingTheOriginalOrItsBase) {
   Record copy = original;
   ApplyCIMMapping(copy, "ms");
 
-  EXPECT_EQ(Flat(copy), R"({"dvc_ip":"192.0.2.1","src_ip":"10.0.0.1","tcp_flag":"SYN,ACK","tos":"af11,cs1"})");
+  EXPECT_EQ(Flat(copy),
+            R"({"dvc_ip":"192.0.2.1","src_ip":"10.0.0.1","tcp_flag":"SYN,ACK","tos":"af11,cs1"})");
   EXPECT_EQ(Flat(original), before);
   EXPECT_EQ(Flat(Record(base)), R"({"ruzu.export.ip.addr":"192.0.2.1"})");
 }

@@ -13,7 +13,7 @@ namespace ostrel::outputs::splunk {
 
 struct Conf {
   bool Enable = false;
-  bool CIMEnable = false;  // records rewritten to CIM field names first
+  bool CIMEnable = false;                    // records rewritten to CIM field names first
   std::string Addresses = "127.0.0.1:8088";  // host:port, separated by ","
   std::string HECToken;                      // a credential: sent, never logged
   int64_t BatchMaxBytes = 10000;

@@ -14,8 +14,8 @@ using decoder::nflow::Record;
 std::expected<utils::httpclient::Request, std::string> buildRequest(
     const std::string& scheme, const std::string& authorization, const std::string& address,
     std::shared_ptr<const std::string> body) {
-  auto request = utils::httpclient::NewRequest("POST", scheme + "://" + address + "/services/collector",
-                                               std::move(body));
+  auto request = utils::httpclient::NewRequest(
+      "POST", scheme + "://" + address + "/services/collector", std::move(body));
   if (!request) return std::unexpected("failed creating a new request - " + request.error());
   request->AddHeader("Authorization", authorization);
   return request;
@@ -36,8 +36,8 @@ std::expected<void, std::string> appendEnvelope(std::string& out, const Record& 
   return {};
 }
 
-utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf,
-                                                            const decoder::nflow::Conf& decoderConf) {
+utils::httpbatch::PreprocessRecordFn createPreprocessRecord(
+    const Conf& conf, const decoder::nflow::Conf& decoderConf) {
   std::optional<CIMMapping> cim;
   if (conf.CIMEnable) cim.emplace(decoderConf.TimestampPrecision);
   return [cim](const utils::httpbatch::PreprocessRecordParams& p)
@@ -65,8 +65,8 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
 
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
   return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
-          authorization = "Splunk " + conf.HECToken,
-          empty = std::make_shared<const std::string>()](const roundrobin::BuildHealthCheckParams& p) {
+          authorization = "Splunk " + conf.HECToken, empty = std::make_shared<const std::string>()](
+             const roundrobin::BuildHealthCheckParams& p) {
     return buildRequest(scheme, authorization, p.Address, empty);
   };
 }

@@ -38,8 +38,8 @@ std::expected<void, std::string> appendEnvelope(std::string& out,
 
 // The record encoder: the envelope of the record, rewritten to CIM names
 // first when conf.CIMEnable (on a copy: the record itself is not changed).
-utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf,
-                                                            const decoder::nflow::Conf& decoderConf);
+utils::httpbatch::PreprocessRecordFn createPreprocessRecord(
+    const Conf& conf, const decoder::nflow::Conf& decoderConf);
 // POST <scheme>://<address>/services/collector with the batch and the token.
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf);
 // The same request with an empty body.

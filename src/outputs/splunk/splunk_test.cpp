@@ -67,7 +67,9 @@ struct ConfCase {
   std::string_view errorField;  // empty: loads
 };
 
-void PrintTo(const ConfCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConfCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
@@ -90,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", "t"}},
                  ""},
         ConfCase{"EnabledWithoutToken", {{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"}}, "HECToken"},
-        ConfCase{"EnabledWithAnEmptyToken",
-                 {{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"},
-                  {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", ""}},
-                 "HECToken"},
+        ConfCase{
+            "EnabledWithAnEmptyToken",
+            {{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"}, {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", ""}},
+            "HECToken"},
         ConfCase{"EnabledWithZeroBatchBytes",
                  {{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"},
                   {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", "t"},
@@ -109,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"NV_RUZU_OUTPUT_SPLUNK_HEC_TLS_CA_CERT_FILEPATH", "/nonexistent/ca.pem"}},
                  "TLSCACertFilepath"},
         ConfCase{"NegativePoolSize", {{"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "-1"}}, "PoolSize"},
-        ConfCase{"NotABoolean", {{"NV_RUZU_OUTPUT_SPLUNK_HEC_CIM_ENABLE", "yes please"}},
-                 "CIMEnable"},
-        ConfCase{"NotANumber", {{"NV_RUZU_OUTPUT_SPLUNK_HEC_BATCH_MAX_BYTES", "many"}},
+        ConfCase{
+            "NotABoolean", {{"NV_RUZU_OUTPUT_SPLUNK_HEC_CIM_ENABLE", "yes please"}}, "CIMEnable"},
+        ConfCase{"NotANumber",
+                 {{"NV_RUZU_OUTPUT_SPLUNK_HEC_BATCH_MAX_BYTES", "many"}},
                  "BatchMaxBytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -167,7 +170,9 @@ struct HealthCase {
   bool healthy;
 };
 
-void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HealthCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HealthCheckTest : public ::testing::TestWithParam<HealthCase> {};
 
@@ -198,14 +203,14 @@ TEST_P(HealthCheckTest, OnlyTheExactNoDataAnswerPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Splunk, HealthCheckTest,
-    ::testing::Values(HealthCase{"NoDataWith400", 400, R"({"text":"No data","code":5})", true},
-                      HealthCase{"NoDataWith200", 200, R"({"text":"No data","code":5})", true},
-                      HealthCase{"SuccessWith200", 200, R"({"text":"Success","code":0})", false},
-                      HealthCase{"NoDataAndALineFeed", 400, "{\"text\":\"No data\",\"code\":5}\n",
-                                 false},
-                      HealthCase{"ABlankAfterAColon", 400, R"({"text": "No data","code":5})", false},
-                      HealthCase{"MembersSwapped", 400, R"({"code":5,"text":"No data"})", false},
-                      HealthCase{"Empty", 200, "", false}),
+    ::testing::Values(
+        HealthCase{"NoDataWith400", 400, R"({"text":"No data","code":5})", true},
+        HealthCase{"NoDataWith200", 200, R"({"text":"No data","code":5})", true},
+        HealthCase{"SuccessWith200", 200, R"({"text":"Success","code":0})", false},
+        HealthCase{"NoDataAndALineFeed", 400, "{\"text\":\"No data\",\"code\":5}\n", false},
+        HealthCase{"ABlankAfterAColon", 400, R"({"text": "No data","code":5})", false},
+        HealthCase{"MembersSwapped", 400, R"({"code":5,"text":"No data"})", false},
+        HealthCase{"Empty", 200, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Splunk, AnUnreachableCollectorFailsTheHealthCheck) {
@@ -234,6 +239,7 @@ TEST(Splunk, AnAddressThatFormsNoURLIsARequestError) {
 
 class SplunkOutput : public ::testing::Test {
  protected:
+  void SetUp() override { LogCapture::Get().Clear(); }
   void TearDown() override {
     // The token is a credential: no line of the whole test may hold it.
     for (const std::string& line : LogCapture::Get().Lines()) {
@@ -274,7 +280,9 @@ class SplunkOutput : public ::testing::Test {
   std::unique_ptr<HTTPOutput> output_;
 };
 
-Record Numbered(uint64_t n) { return Record{{"ruzu.seq_num", n}, {"l4.proto.name", Text("UDP")}}; }
+Record Numbered(uint64_t n) {
+  return Record{{"ruzu.seq_num", n}, {"l4.proto.name", Text("UDP")}};
+}
 std::string Envelope(uint64_t n) {
   return R"({"event":{"l4.proto.name":"UDP","ruzu.seq_num":)" + std::to_string(n) + "}}";
 }
@@ -303,8 +311,9 @@ TEST_F(SplunkOutput, NoBatchGoesOutUntilTheHealthCheckGetsTheExactAnswer) {
   Send({Numbered(1)});
   ASSERT_TRUE(Eventually([&] { return collector.HealthChecks() >= 3; }));
   EXPECT_TRUE(collector.Events().empty());
-  EXPECT_TRUE(logs.WaitFor({"ConnectionManager: Healthcheck failed: error - unexpected "
-                            "healthcheck response body - {\\\"text\\\":\\\"Success\\\""}));
+  EXPECT_TRUE(
+      logs.WaitFor({"ConnectionManager: Healthcheck failed: error - unexpected "
+                    "healthcheck response body - {\\\"text\\\":\\\"Success\\\""}));
   EXPECT_TRUE(logs.WaitFor({"ConnectionWorker-0[Splunk]: No alive connections available"}));
 
   collector.AnswerHealthChecks(400, std::string(kNoDataAnswer));
@@ -335,9 +344,10 @@ TEST_F(SplunkOutput, AStatusOutside2xxIsRetriedThenTheConnectionIsCheckedAgain) 
   });
   Start(Settings(collector.server.address()));
   Send({Numbered(1)});
-  ASSERT_TRUE(logs.WaitFor({"ConnectionWorker-0[Splunk]: run error - there was an error with "
-                            "request after 4 attempts - status code 503 is not between 200 and "
-                            "299"}));
+  ASSERT_TRUE(
+      logs.WaitFor({"ConnectionWorker-0[Splunk]: run error - there was an error with "
+                    "request after 4 attempts - status code 503 is not between 200 and "
+                    "299"}));
   EXPECT_EQ(collector.Events().size(), 4u);
   const size_t checksBefore = collector.HealthChecks();
   Send({Numbered(2)});
@@ -413,11 +423,13 @@ TEST(SplunkFanOut, EnabledBySettingsBesideTheLogServiceEachGetsItsOwnRecords) {
   records->Put(RecordBatch{flow}, 1);
   ASSERT_TRUE(Eventually([&] { return collector.Events().size() == 1; }, std::chrono::seconds(15)));
   ASSERT_TRUE(logService.WaitForRequests(1, std::chrono::seconds(15)));
-  EXPECT_EQ(collector.Events().front().body,
-            R"({"event":{"duration":2,"ruzu.end.timestamp":1700000000000,"src_ip":"10.0.0.1","tcp_flag":"SYN,ACK","transport":"tcp"}})");
-  EXPECT_EQ(logService.Requests().front().body,
-            R"({"@timestamp":1700000000000,"l4":{"proto":{"name":"TCP"}},"ruzu":{"duration":1500,)"
-            R"("end":{"timestamp":1700000000000},"src":{"ip":{"addr":"10.0.0.1"}}},"tcp":{"flags":{"tags":["SYN","ACK"]}}})");
+  EXPECT_EQ(
+      collector.Events().front().body,
+      R"({"event":{"duration":2,"ruzu.end.timestamp":1700000000000,"src_ip":"10.0.0.1","tcp_flag":"SYN,ACK","transport":"tcp"}})");
+  EXPECT_EQ(
+      logService.Requests().front().body,
+      R"({"@timestamp":1700000000000,"l4":{"proto":{"name":"TCP"}},"ruzu":{"duration":1500,)"
+      R"("end":{"timestamp":1700000000000},"src":{"ip":{"addr":"10.0.0.1"}}},"tcp":{"flags":{"tags":["SYN","ACK"]}}})");
   for (const std::string& line : LogCapture::Get().Lines()) {
     EXPECT_EQ(line.find(kToken), std::string::npos) << line;
   }
