@@ -337,12 +337,12 @@ TEST_F(LogzioOutput, ARequestPastTheTimeOutFailsAndIsSentAgain) {
   Server server;
   std::atomic<bool> slow = true;
   server.SetResponder([&](const Received&) -> std::optional<Reply> {
-    if (slow.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    if (slow.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     return std::nullopt;
   });
   StdoutCapture out;
   Conf conf = Settings(server.address());
-  conf.Timeout = 100;
+  conf.Timeout = 400;
   Start(conf);
   Send({Flow(1)});
   ASSERT_TRUE(Eventually(

@@ -356,6 +356,25 @@ TEST_F(SplunkOutput, AStatusOutside2xxIsRetriedThenTheConnectionIsCheckedAgain) 
   EXPECT_GT(collector.HealthChecks(), checksBefore);
 }
 
+// Envelopes join a batch with nothing between them while they fit; one
+// larger than the limit travels alone, after the batch being filled.
+TEST_F(SplunkOutput, ALargeEnvelopeGoesAloneAfterTheBatchBeingFilled) {
+  Collector collector;
+  Conf conf = Settings(collector.server.address());
+  conf.BatchMaxBytes = static_cast<int64_t>(2 * Envelope(1).size());
+  conf.BatchDeadline = 1000;
+  Start(conf);
+  Record big{{"ruzu.note", Text(std::string(conf.BatchMaxBytes, 'x'))}};
+  std::string bigEnvelope;
+  ASSERT_TRUE(appendEnvelope(bigEnvelope, big).has_value());
+  Send({Numbered(1), Numbered(2), big, Numbered(3)});
+  ASSERT_TRUE(Eventually([&] { return collector.Events().size() == 3; }));
+  const auto events = collector.Events();
+  EXPECT_EQ(events[0].body, Envelope(1) + Envelope(2));
+  EXPECT_EQ(events[1].body, bigEnvelope);
+  EXPECT_EQ(events[2].body, Envelope(3));
+}
+
 TEST_F(SplunkOutput, TwoAddressesWithABlankAreUsedInTurn) {
   Collector a, b;
   Start(Settings(a.server.address() + ", " + b.server.address()));
