@@ -92,7 +92,12 @@ void Outputs::Run() {
   // records would wait for a taker that never comes, so it gets no queue.
   if (conf_.Elasticsearch->Enable) NotBuilt("elasticsearch");
   if (conf_.Kafka->Enable) NotBuilt("kafka");
-  if (conf_.Logzio->Enable) NotBuilt("logzio");
+  if (conf_.Logzio->Enable) {
+    auto stream = add("logzio", logzio::Pool::Preparer(conf_.Logzio));
+    const int64_t size = std::max<int64_t>(conf_.Logzio->PoolSize, 1);
+    logzio_ = std::make_unique<logzio::Pool>(conf_.Logzio, size, std::move(stream), &logger::L());
+    logzio_->Run();
+  }
   if (conf_.Monitor->Enable) {
     auto stream = add("monitor", monitor::Preparer());
     // Ten years at most: a longer period would not fit the clock.
@@ -104,7 +109,13 @@ void Outputs::Run() {
                            ticker]() mutable { output.Run(logger::L(), ticker); }));
   }
   if (conf_.RiskIQ->Enable) NotBuilt("riskiq");
-  if (conf_.Splunk->Enable) NotBuilt("splunk");
+  if (conf_.Splunk->Enable) {
+    auto stream = add("splunk", splunk::Pool::Preparer(*conf_.Splunk, *decoderConfig_));
+    splunk_ = std::make_unique<splunk::Pool>(
+        conf_.Splunk, decoderConfig_, conf_.Splunk->PoolSize > 0 ? conf_.Splunk->PoolSize : cores_,
+        std::move(stream));
+    splunk_->Run();
+  }
   if (conf_.Cribl->Enable) {
     auto stream = add("cribl", cribl::Pool::Preparer());
     cribl_ = std::make_unique<cribl::Pool>(

@@ -19,10 +19,12 @@
 #include "outputs/elasticsearch/conf.h"
 #include "outputs/kafka/conf.h"
 #include "outputs/logzio/conf.h"
+#include "outputs/logzio/logzio.h"
 #include "outputs/monitor/monitor.h"
 #include "outputs/opensearch/conf.h"
 #include "outputs/riskiq/conf.h"
 #include "outputs/splunk/conf.h"
+#include "outputs/splunk/splunk.h"
 #include "outputs/stdout/stdout.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "utils/queue/queue.h"
@@ -122,6 +124,8 @@ class Outputs {
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
+  std::unique_ptr<logzio::Pool> logzio_;
+  std::unique_ptr<splunk::Pool> splunk_;
   std::unique_ptr<cribl::Pool> cribl_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;

@@ -1,7 +1,6 @@
 #pragma once
 
-// The Splunk HTTP Event Collector output's settings: so far whether it is on and how many
-// tasks it runs.
+// The Splunk HTTP Event Collector output's settings.
 
 #include <cstdint>
 #include <expected>
@@ -14,7 +13,16 @@ namespace ostrel::outputs::splunk {
 
 struct Conf {
   bool Enable = false;
-  int64_t PoolSize = 1;  // tasks; below 1 the fan-out picks its default
+  bool CIMEnable = false;                    // records rewritten to CIM field names first
+  std::string Addresses = "127.0.0.1:8088";  // host:port, separated by ","
+  std::string HECToken;                      // a credential: sent, never logged
+  int64_t BatchMaxBytes = 10000;
+  int64_t BatchDeadline = 2000;  // milliseconds
+  bool TLSEnable = true;
+  int64_t PoolSize = 1;  // instances and workers each; 0: the worker count W
+  int64_t BatchPoolSize = 1;
+  bool TLSSkipVerification = false;
+  std::string TLSCACertFilepath;
 };
 
 // Loads Conf from the NV_RUZU_OUTPUT_SPLUNK_HEC_* variables (or `lookup`).

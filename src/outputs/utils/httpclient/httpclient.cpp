@@ -4,6 +4,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
 
@@ -114,8 +116,9 @@ std::expected<Request, std::string> NewRequest(std::string method, std::string u
   return request;
 }
 
-CurlClient::CurlClient(std::shared_ptr<const Transport> transport)
-    : transport_(std::move(transport)) {
+CurlClient::CurlClient(std::shared_ptr<const Transport> transport,
+                       std::chrono::milliseconds timeout)
+    : transport_(std::move(transport)), timeout_(timeout) {
   GlobalInit();
 }
 
@@ -142,6 +145,10 @@ void* CurlClient::Acquire() {
   // Batches are megabytes: fewer, larger writes.
   curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+  if (timeout_.count() > 0) {
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(std::min<int64_t>(timeout_.count(), LONG_MAX)));
+  }
   curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 30L);
   curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 30L);

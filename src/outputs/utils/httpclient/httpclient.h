@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 
 #include <atomic>
+#include <chrono>
 #include <expected>
 #include <memory>
 #include <mutex>
@@ -97,7 +98,10 @@ struct Transport {
 // connections alive, one handle per request in progress.
 class CurlClient : public HTTPClient {
  public:
-  explicit CurlClient(std::shared_ptr<const Transport> transport);
+  // `timeout` above zero bounds each whole request, connecting included;
+  // a request that takes longer fails.
+  explicit CurlClient(std::shared_ptr<const Transport> transport,
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(0));
   ~CurlClient() override;
   CurlClient(const CurlClient&) = delete;
   CurlClient& operator=(const CurlClient&) = delete;
@@ -110,6 +114,7 @@ class CurlClient : public HTTPClient {
   void Release(void* handle);
 
   std::shared_ptr<const Transport> transport_;
+  std::chrono::milliseconds timeout_;
   std::atomic<bool> cancelled_ = false;
   std::mutex mu_;
   std::vector<void*> idle_;  // easy handles not in use; guarded by mu_

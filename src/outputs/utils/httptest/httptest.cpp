@@ -317,13 +317,22 @@ void Server::Serve(int fd, std::stop_token stop) {
     }
     if (options_.keep) request.body = std::string(body);
     in.erase(0, end + 4 + length);
-    const int status = NextStatus();
+    // Called without the lock, so that a responder may take its time.
+    Responder responder;
+    {
+      std::lock_guard lock(mu_);
+      responder = responder_;
+    }
+    std::optional<Reply> chosen;
+    if (responder) chosen = responder(request);
+    const int status = chosen ? chosen->status : NextStatus();
     std::string reply;
     {
       std::lock_guard lock(mu_);
+      const std::string& replyBody = chosen ? chosen->body : replyBody_;
       reply = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
               "\r\nContent-Type: application/json\r\nContent-Length: " +
-              std::to_string(replyBody_.size()) + "\r\n\r\n" + replyBody_;
+              std::to_string(replyBody.size()) + "\r\n\r\n" + replyBody;
       ++count_;
       lines_ += lines;
       const auto now = ThreadCPU();
@@ -353,6 +362,11 @@ void Server::FailNext(int n, int status) {
 void Server::SetReplyBody(std::string body) {
   std::lock_guard lock(mu_);
   replyBody_ = std::move(body);
+}
+
+void Server::SetResponder(Responder responder) {
+  std::lock_guard lock(mu_);
+  responder_ = std::move(responder);
 }
 
 std::vector<Received> Server::Requests() {

@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -43,8 +45,18 @@ struct Files {
 };
 const Files& Certificates();
 
+// An answer chosen for one request.
+struct Reply {
+  int status = 200;
+  std::string body;
+};
+
 class Server {
  public:
+  // Picks the answer to a request; nothing leaves it to the set status and
+  // body.
+  using Responder = std::function<std::optional<Reply>(const Received&)>;
+
   struct Options {
     bool tls = false;
     // Demands a client certificate, trusting Files::clientCert.
@@ -69,6 +81,9 @@ class Server {
   void FailNext(int n, int status);
   // The body of every answer.
   void SetReplyBody(std::string body);
+  // Asked first for every answer from now on, from the connection's own
+  // thread; empty: no longer asked.
+  void SetResponder(Responder responder);
 
   std::vector<Received> Requests();
   size_t Count();
@@ -104,6 +119,7 @@ class Server {
   int status_ = 200;
   std::deque<int> next_;
   std::string replyBody_ = "{\"ok\":true}";
+  Responder responder_;  // guarded by mu_
   std::vector<int> open_;  // connection sockets
 
   std::vector<std::jthread> connections_;  // guarded by mu_

@@ -1,0 +1,149 @@
+#include "outputs/splunk/splunk.h"
+
+#include "logger/logger.h"
+#include "outputs/splunk/cim.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+
+namespace ostrel::outputs::splunk {
+namespace {
+
+namespace logger = ostrel::logger;
+using decoder::nflow::Record;
+
+// The request of one batch (or, empty, of a health check).
+std::expected<utils::httpclient::Request, std::string> buildRequest(
+    const std::string& scheme, const std::string& authorization, const std::string& address,
+    std::shared_ptr<const std::string> body) {
+  auto request = utils::httpclient::NewRequest(
+      "POST", scheme + "://" + address + "/services/collector", std::move(body));
+  if (!request) return std::unexpected("failed creating a new request - " + request.error());
+  request->AddHeader("Authorization", authorization);
+  return request;
+}
+
+}  // namespace
+
+std::expected<void, std::string> appendEnvelope(std::string& out, const Record& record) {
+  thread_local utils::jsonenc::RecordEncoder encoder;
+  const size_t at = out.size();
+  out.append("{\"event\":");
+  auto encoded = encoder.AppendFlat(out, record);
+  if (!encoded) {
+    out.resize(at);
+    return std::unexpected("failed to marshal json - " + encoded.error().text);
+  }
+  out.push_back('}');
+  return {};
+}
+
+utils::httpbatch::PreprocessRecordFn createPreprocessRecord(
+    const Conf& conf, const decoder::nflow::Conf& decoderConf) {
+  std::optional<CIMMapping> cim;
+  if (conf.CIMEnable) cim.emplace(decoderConf.TimestampPrecision);
+  return [cim](const utils::httpbatch::PreprocessRecordParams& p)
+             -> std::expected<std::string, std::string> {
+    std::string envelope;
+    std::expected<void, std::string> appended;
+    if (cim) {
+      Record mapped = p.Record;
+      cim->Apply(mapped);
+      appended = appendEnvelope(envelope, mapped);
+    } else {
+      appended = appendEnvelope(envelope, p.Record);
+    }
+    if (!appended) return std::unexpected(std::move(appended.error()));
+    return envelope;
+  };
+}
+
+roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
+  return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
+          authorization = "Splunk " + conf.HECToken](const roundrobin::BuildRequestParams& p) {
+    return buildRequest(scheme, authorization, p.Address, p.Body);
+  };
+}
+
+roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
+  return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
+          authorization = "Splunk " + conf.HECToken, empty = std::make_shared<const std::string>()](
+             const roundrobin::BuildHealthCheckParams& p) {
+    return buildRequest(scheme, authorization, p.Address, empty);
+  };
+}
+
+std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  if (!response) return std::move(response.error());
+  if (response->body != kNoDataAnswer) {
+    return "unexpected healthcheck response body - " + response->body;
+  }
+  return std::nullopt;
+}
+
+std::expected<utils::httpclient::Response, std::string> performRequest(
+    const roundrobin::PerformRequestParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  if (!response) return std::unexpected(std::move(response.error()));
+  if (p.Logger != nullptr && p.Logger->Enabled(logger::Level::kDebug)) {
+    p.Logger->Debug("Splunk performRequest response - " + response->body);
+  }
+  return response;
+}
+
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
+      .TLSEnable = conf.TLSEnable,
+      .TLSSkipVerification = conf.TLSSkipVerification,
+      .TLSCACertFilepath = conf.TLSCACertFilepath,
+      .ClientCACertFilepath = "",
+      .ClientCertFilepath = "",
+      .ClientKeyFilepath = "",
+  });
+}
+
+std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
+                                const decoder::nflow::Conf& decoderConf, int64_t workers,
+                                const std::vector<HTTPOutput::Option>& options,
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+      .Origin = kOrigin,
+      .Addresses = conf.Addresses,
+      .RecordStreamIn = std::move(recordStreamIn),
+      .BatchPoolSize = conf.BatchPoolSize,
+      .PoolSize = workers,
+      .BatchMaxBytes = conf.BatchMaxBytes,
+      .BatchDeadline = conf.BatchDeadline,
+      .PreprocessRecord = createPreprocessRecord(conf, decoderConf),
+      .BuildHTTPClient = createBuildHTTPClient(conf),
+      .BuildHealthCheck = buildCreateHealthCheck(conf),
+      .PerformHealthCheck = performHealthCheck,
+      .BuildRequest = createBuildRequest(conf),
+      .PerformRequest = performRequest,
+      .Prepend = "",
+      .Append = "",
+      .Logger = &logger::L(),
+      .Options = options,
+      .Sleeper = std::move(sleeper),
+  });
+}
+
+void Pool::Run() {
+  for (int64_t i = 0; i < size_; ++i) {
+    instances_.push_back(New(recordStreamIn_, *conf_, *decoderConf_, size_, {}, sleeper_));
+    instances_.back()->Run();
+  }
+}
+
+Prepare Pool::Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf) {
+  Prepare envelopes = utils::httpbatch::Preparer(utils::httpbatch::AppendRecordFn(appendEnvelope));
+  if (!conf.CIMEnable) return envelopes;
+  return [envelopes = std::move(envelopes),
+          cim = CIMMapping(decoderConf.TimestampPrecision)](Delivery& delivery) {
+    if (delivery.batch) {
+      for (Record& record : *delivery.batch) cim.Apply(record);
+    }
+    envelopes(delivery);
+  };
+}
+
+}  // namespace ostrel::outputs::splunk

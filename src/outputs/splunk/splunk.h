@@ -1,0 +1,91 @@
+#pragma once
+
+// The Splunk HTTP Event Collector output: every record as an
+// {"event": record} envelope (in CIM field names when asked), envelopes
+// written back to back into batches, each batch posted to
+// "/services/collector" of the next live endpoint with "Splunk <token>" as
+// its Authorization header. An endpoint is used once it gives the
+// collector's exact answer to an empty event post.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decoder/nflow/conf.h"
+#include "outputs/splunk/conf.h"
+#include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/httpoutput/httpoutput.h"
+
+namespace ostrel::outputs::splunk {
+
+using utils::httpoutput::HTTPOutput;
+using utils::httpoutput::Outputter;
+namespace roundrobin = utils::httproundrobin;
+
+inline constexpr const char* kOrigin = "Splunk";
+// What a healthy collector answers to a post without events, byte for byte.
+inline constexpr std::string_view kNoDataAnswer = R"({"text":"No data","code":5})";
+
+// {"event":<the record as a flat JSON object>} appended to `out`, with no
+// separator; on failure ("failed to marshal json - ...") `out` is left as it
+// was. The record is encoded as it is.
+std::expected<void, std::string> appendEnvelope(std::string& out,
+                                                const decoder::nflow::Record& record);
+
+// The record encoder: the envelope of the record, rewritten to CIM names
+// first when conf.CIMEnable (on a copy: the record itself is not changed).
+utils::httpbatch::PreprocessRecordFn createPreprocessRecord(
+    const Conf& conf, const decoder::nflow::Conf& decoderConf);
+// POST <scheme>://<address>/services/collector with the batch and the token.
+roundrobin::BuildRequestFn createBuildRequest(const Conf& conf);
+// The same request with an empty body.
+roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf);
+// No error when the answer's body is exactly kNoDataAnswer, whatever its status.
+std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p);
+std::expected<utils::httpclient::Response, std::string> performRequest(
+    const roundrobin::PerformRequestParams& p);
+// Clients over a transport of the TLS settings, without a client certificate.
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf);
+
+// One output instance on the Splunk record queue with `workers` connection
+// workers (conf.PoolSize, or W when that is 0); never fails.
+std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
+                                const decoder::nflow::Conf& decoderConf, int64_t workers,
+                                const std::vector<HTTPOutput::Option>& options = {},
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+
+class Pool {
+ public:
+  // `size`: conf.PoolSize when above 0, else W; it is also each instance's
+  // worker count.
+  Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConf,
+       int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
+       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+      : conf_(std::move(conf)),
+        decoderConf_(std::move(decoderConf)),
+        size_(size),
+        recordStreamIn_(std::move(recordStreamIn)),
+        sleeper_(std::move(sleeper)) {}
+
+  // Starts `size` instances and returns.
+  void Run();
+
+  // What the writers do for the output before the hand-over: the CIM
+  // rewrite, in place, and the envelopes. The records it is given must be
+  // this output's alone, as the writers' copies are.
+  static Prepare Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf);
+
+ private:
+  std::shared_ptr<const Conf> conf_;
+  std::shared_ptr<const decoder::nflow::Conf> decoderConf_;
+  int64_t size_;
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  std::vector<std::unique_ptr<HTTPOutput>> instances_;
+};
+
+}  // namespace ostrel::outputs::splunk
