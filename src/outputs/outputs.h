@@ -22,6 +22,7 @@
 #include "outputs/monitor/monitor.h"
 #include "outputs/opensearch/conf.h"
 #include "outputs/riskiq/conf.h"
+#include "outputs/riskiq/riskiq.h"
 #include "outputs/splunk/conf.h"
 #include "outputs/stdout/stdout.h"
 #include "outputs/utils/delivery/delivery.h"
@@ -123,6 +124,7 @@ class Outputs {
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
   std::unique_ptr<cribl::Pool> cribl_;
+  std::unique_ptr<riskiq::Pool> riskiq_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;
 };
