@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace ostrel::outputs::riskiq {
@@ -100,9 +101,15 @@ std::expected<void, std::string> Sealer::Seal(std::span<const uint8_t> aad,
   }
   constexpr size_t kMax = std::numeric_limits<int>::max();
   if (aad.size() > kMax || message.size() > kMax) return std::unexpected("message too long");
-  if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) {
-    return std::unexpected(OpenSSLError("no random nonce"));
+  if (nextNonce_ == kPooledNonces) {
+    if (!nonces_) nonces_ = std::make_unique<uint8_t[]>(kPooledNonces * kNonceSize);
+    if (RAND_bytes(nonces_.get(), static_cast<int>(kPooledNonces * kNonceSize)) != 1) {
+      return std::unexpected(OpenSSLError("no random nonce"));
+    }
+    nextNonce_ = 0;
   }
+  std::memcpy(nonce.data(), nonces_.get() + nextNonce_ * kNonceSize, kNonceSize);
+  ++nextNonce_;
   int written = 0;
   uint8_t last[kTagSize];  // GCM writes nothing at the end; room all the same
   if (EVP_EncryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, nonce.data()) != 1 ||

@@ -45,7 +45,15 @@ class Sealer {
   };
   explicit Sealer(std::unique_ptr<EVP_CIPHER_CTX, Free> ctx) : ctx_(std::move(ctx)) {}
 
+  // Nonces are drawn from the random source this many at a time: a draw
+  // costs about the same whatever its length, several microseconds, far
+  // more than the sealing itself. Each nonce of the pool is used once; the
+  // process never forks, so no copy of the pool is ever used twice.
+  static constexpr size_t kPooledNonces = 256;
+
   std::unique_ptr<EVP_CIPHER_CTX, Free> ctx_;  // holds the expanded key
+  std::unique_ptr<uint8_t[]> nonces_;          // kPooledNonces nonces
+  size_t nextNonce_ = kPooledNonces;           // the first one not yet used
 };
 
 }  // namespace ostrel::outputs::riskiq

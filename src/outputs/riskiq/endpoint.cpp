@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -156,6 +157,34 @@ std::expected<void, std::string> Sender::Send(std::span<const char> datagram) co
     if (sent >= 0) return {};
     if (errno == EINTR) continue;
     return std::unexpected("write udp " + to_text_ + ": " + Errno(errno));
+  }
+}
+
+void Sender::SendAll(std::span<const std::string_view> datagrams,
+                     const std::function<void(size_t index, std::string reason)>& failed) const {
+  constexpr size_t kPerCall = 64;
+  mmsghdr messages[kPerCall];
+  iovec parts[kPerCall];
+  size_t at = 0;
+  while (at < datagrams.size()) {
+    const size_t n = std::min(kPerCall, datagrams.size() - at);
+    for (size_t i = 0; i < n; ++i) {
+      parts[i] = iovec{const_cast<char*>(datagrams[at + i].data()), datagrams[at + i].size()};
+      messages[i] = mmsghdr{};
+      messages[i].msg_hdr.msg_name = const_cast<sockaddr_storage*>(&to_);
+      messages[i].msg_hdr.msg_namelen = to_len_;
+      messages[i].msg_hdr.msg_iov = &parts[i];
+      messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    const int sent = sendmmsg(fd_, messages, static_cast<unsigned>(n), 0);
+    if (sent > 0) {
+      at += static_cast<size_t>(sent);
+      continue;
+    }
+    if (sent < 0 && errno == EINTR) continue;
+    // The first one of the call failed: it is lost, the rest go on.
+    failed(at, "write udp " + to_text_ + ": " + Errno(sent < 0 ? errno : EIO));
+    ++at;
   }
 }
 

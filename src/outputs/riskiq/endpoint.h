@@ -49,6 +49,11 @@ class Sender {
   std::expected<void, std::string> Aim(const net::UDPAddr& to);
   // One datagram to the address aimed at.
   std::expected<void, std::string> Send(std::span<const char> datagram) const;
+  // Each datagram, in order, in as few system calls as it takes; `failed`
+  // is called with the index and the reason of every one that could not be
+  // sent, and the others still go.
+  void SendAll(std::span<const std::string_view> datagrams,
+               const std::function<void(size_t index, std::string reason)>& failed) const;
 
  private:
   Sender(int fd, int family) : fd_(fd), family_(family) {}

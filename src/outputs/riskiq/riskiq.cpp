@@ -119,45 +119,72 @@ void RiskIQ::Run() {
       continue;  // the tick, or the time to read the clock again
     }
     for (const Delivery& delivery : taken) {
-      if (!delivery.batch) continue;
-      for (const Record& record : *delivery.batch) handleRecord(record);
+      if (delivery.batch) handleRecords(*delivery.batch);
     }
   }
 }
 
 void RiskIQ::handleRecord(const Record& record) {
+  prepare(record);
+  flush();
+}
+
+void RiskIQ::handleRecords(const RecordBatch& records) {
+  for (const Record& record : records) {
+    prepare(record);
+    if (pendingAt_.size() == kMaxPending) flush();
+  }
+  flush();
+}
+
+void RiskIQ::prepare(const Record& record) {
   fillRuzuRecord(record, precision_, message_);
   if (isPrivateRecord(message_)) return;
 
-  const size_t head = uuid_.size() + kNonceSize;
-  datagram_.assign(uuid_);
-  datagram_.resize(head);
-  if (auto encoded = AppendEncoded(message_, datagram_); !encoded) {
+  // The datagram is built in place behind the pending ones.
+  const size_t start = pending_.size();
+  const size_t head = start + uuid_.size() + kNonceSize;
+  pending_.append(uuid_);
+  pending_.resize(head);
+  if (auto encoded = AppendEncoded(message_, pending_); !encoded) {
+    pending_.resize(start);
     logger::L().Error("RiskIQ Output: failed to marshall flow record to protobuf",
                       {Field::Str("code", "risk-iq/proto-marshal-failure"),
                        Field::Str("reason", encoded.error())});
     return;
   }
-  const size_t sealed_end = datagram_.size();
-  datagram_.resize(sealed_end + kTagSize);
-  const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(datagram_.data()), datagram_.size());
+  const size_t sealed_end = pending_.size();
+  pending_.resize(sealed_end + kTagSize);
+  const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(pending_.data()) + start,
+                                 pending_.size() - start);
   auto sealed = sealer_->Seal(bytes.first(uuid_.size()), bytes.subspan(uuid_.size(), kNonceSize),
-                              bytes.subspan(head, sealed_end - head), bytes.last(kTagSize));
+                              bytes.subspan(head - start, sealed_end - head), bytes.last(kTagSize));
   if (!sealed) {
+    pending_.resize(start);
     logger::L().Error(
         "RiskIQ Output: failed to encrypt flow record",
         {Field::Str("code", "risk-iq/encryption-failure"), Field::Str("reason", sealed.error())});
     return;
   }
+  const std::string_view datagram(pending_.data() + start, pending_.size() - start);
   if (logger::Enabled(logger::Level::kDebug)) {
     logger::L().Debug("RiskIQ Output: sending flow record to risk iq",
-                      {Field::Str("endpoint", endpoint_), Field::Str("data", datagram_)});
+                      {Field::Str("endpoint", endpoint_), Field::Str("data", datagram)});
   }
-  if (auto sent = sender_->Send(datagram_); !sent) {
+  pendingAt_.push_back({start, datagram.size()});
+}
+
+void RiskIQ::flush() {
+  if (pendingAt_.empty()) return;
+  views_.clear();
+  for (const auto& [at, size] : pendingAt_) views_.emplace_back(pending_.data() + at, size);
+  sender_->SendAll(views_, [](size_t, std::string reason) {
     logger::L().Error(
         "RiskIQ Output: failed to write to udp server",
-        {Field::Str("code", "risk-iq/udp-message-failure"), Field::Str("reason", sent.error())});
-  }
+        {Field::Str("code", "risk-iq/udp-message-failure"), Field::Str("reason", reason)});
+  });
+  pending_.clear();
+  pendingAt_.clear();
 }
 
 void RiskIQ::refresh() {

@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "decoder/nflow/conf.h"
@@ -28,6 +30,8 @@
 #include "outputs/utils/delivery/delivery.h"
 
 namespace ostrel::outputs::riskiq {
+
+using decoder::nflow::RecordBatch;
 
 // How often an instance looks its host up again.
 inline constexpr std::chrono::hours kRefreshPeriod{1};
@@ -68,6 +72,9 @@ class RiskIQ {
   // One record: filled, dropped when it has no public address, encoded,
   // sealed and sent; a failure is logged and costs that record only.
   void handleRecord(const Record& record);
+  // The records of a delivery, each as handleRecord does, their datagrams
+  // sent kMaxPending at a time.
+  void handleRecords(const RecordBatch& records);
   // The hourly lookup: a new address is used from the next datagram on; a
   // failed lookup keeps the address in use.
   void refresh();
@@ -91,9 +98,18 @@ class RiskIQ {
   // Once set up.
   std::optional<Sealer> sealer_;
   std::optional<Sender> sender_;
+  // Sealed datagrams are sent together, up to this many per system call.
+  static constexpr size_t kMaxPending = 64;
+  // Seals the record's datagram behind the pending ones (or drops it).
+  void prepare(const Record& record);
+  // Sends the pending datagrams.
+  void flush();
+
   // Reused from record to record.
   RuzuRecord message_;
-  std::string datagram_;
+  std::string pending_;                               // sealed datagrams, back to back
+  std::vector<std::pair<size_t, size_t>> pendingAt_;  // each one's offset and size
+  std::vector<std::string_view> views_;               // of pending_, while sending
 };
 
 class Pool {

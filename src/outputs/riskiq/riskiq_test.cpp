@@ -143,8 +143,12 @@ TEST(RiskIQTest, EveryRecordIsADatagramOfItsOwnWithAFreshNonce) {
   Running running(ConfFor(kKey16, receiver.port()));
   running.Send({PublicFlow(1), PublicFlow(2), PublicFlow(3)});
   running.Send({PublicFlow(4)});
+  // More than go out in one system call.
+  RecordBatch many;
+  for (uint64_t i = 5; i <= 200; ++i) many.push_back(PublicFlow(i));
+  running.Send(std::move(many));
   std::set<std::string> nonces;
-  for (uint64_t want = 1; want <= 4; ++want) {
+  for (uint64_t want = 1; want <= 200; ++want) {
     const auto datagram = receiver.Receive();
     ASSERT_TRUE(datagram.has_value()) << want;
     auto opened = Open(*datagram, kUuid, kKey16.bytes);
@@ -152,7 +156,7 @@ TEST(RiskIQTest, EveryRecordIsADatagramOfItsOwnWithAFreshNonce) {
     EXPECT_EQ(opened->record.bytes(), want);
     nonces.insert(opened->nonce);
   }
-  EXPECT_EQ(nonces.size(), 4u);
+  EXPECT_EQ(nonces.size(), 200u);
 }
 
 TEST(RiskIQTest, APrivateFlowLeavesNothingAndNoTrace) {
@@ -215,15 +219,18 @@ TEST(RiskIQTest, AFailedRecordIsLoggedAndTheNextOneStillGoes) {
   Running running(ConfFor(kKey16, receiver.port()));
   for (const Case& c : cases) {
     logs.Clear();
+    // Alone, and between two that go.
     running.Send({c.record});
-    running.Send({PublicFlow(9)});
-    const auto datagram = receiver.Receive();
-    ASSERT_TRUE(datagram.has_value()) << c.name;
-    auto opened = Open(*datagram, kUuid, kKey16.bytes);
-    ASSERT_TRUE(opened.has_value()) << c.name;
-    EXPECT_EQ(opened->record.bytes(), 9u) << c.name;
+    running.Send({PublicFlow(8), c.record, PublicFlow(9)});
+    for (uint64_t want : {8, 9}) {
+      const auto datagram = receiver.Receive();
+      ASSERT_TRUE(datagram.has_value()) << c.name;
+      auto opened = Open(*datagram, kUuid, kKey16.bytes);
+      ASSERT_TRUE(opened.has_value()) << c.name;
+      EXPECT_EQ(opened->record.bytes(), want) << c.name;
+    }
     const auto failed = logs.Matching({"\"level\":\"error\"", c.message});
-    ASSERT_EQ(failed.size(), 1u) << c.name;
+    ASSERT_EQ(failed.size(), 2u) << c.name;
     EXPECT_THAT(failed[0], ::testing::HasSubstr("\"code\":\"" + c.code + "\"")) << c.name;
     EXPECT_THAT(failed[0], ::testing::HasSubstr(c.reason)) << c.name;
   }
