@@ -69,6 +69,8 @@ class RiskIQ {
 
   // The key, the cipher, the send address and the socket, in that order.
   std::expected<void, SetUpFailure> setUp();
+  // The calls below need an instance that setUp has readied.
+  //
   // One record: filled, dropped when it has no public address, encoded,
   // sealed and sent; a failure is logged and costs that record only.
   void handleRecord(const Record& record);
