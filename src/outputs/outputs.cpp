@@ -108,7 +108,12 @@ void Outputs::Run() {
         "monitor output", [output = monitor::Monitor(conf_.Monitor->Interval, std::move(stream)),
                            ticker]() mutable { output.Run(logger::L(), ticker); }));
   }
-  if (conf_.RiskIQ->Enable) NotBuilt("riskiq");
+  if (conf_.RiskIQ->Enable) {
+    auto stream = add("riskiq");
+    riskiq_ = std::make_unique<riskiq::Pool>(
+        conf_.RiskIQ, decoderConfig_, riskiq::Pool::Size(*conf_.RiskIQ, cores_), std::move(stream));
+    riskiq_->Run();
+  }
   if (conf_.Splunk->Enable) {
     auto stream = add("splunk", splunk::Pool::Preparer(*conf_.Splunk, *decoderConfig_));
     splunk_ = std::make_unique<splunk::Pool>(

@@ -23,6 +23,7 @@
 #include "outputs/monitor/monitor.h"
 #include "outputs/opensearch/conf.h"
 #include "outputs/riskiq/conf.h"
+#include "outputs/riskiq/riskiq.h"
 #include "outputs/splunk/conf.h"
 #include "outputs/splunk/splunk.h"
 #include "outputs/stdout/stdout.h"
@@ -127,6 +128,7 @@ class Outputs {
   std::unique_ptr<logzio::Pool> logzio_;
   std::unique_ptr<splunk::Pool> splunk_;
   std::unique_ptr<cribl::Pool> cribl_;
+  std::unique_ptr<riskiq::Pool> riskiq_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;
 };

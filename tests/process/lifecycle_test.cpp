@@ -379,7 +379,12 @@ TEST(Process, RiskiqDownloadsWithTheExportEnabledStart) {
   const uint16_t port = ostrel::testing::FreePort();
   Collector collector(Env{{"NV_RUZU_SERVER_UDP_PORT", Port(port)},
                           {"NV_RUZU_DECODER_ENRICH_RISKIQ_ASN_ENABLE", "true"},
-                          {"NV_RUZU_OUTPUT_RISKIQ_ENABLE", "true"}});
+                          {"NV_RUZU_OUTPUT_RISKIQ_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_RISKIQ_HOST", "127.0.0.1"},
+                          {"NV_RUZU_OUTPUT_RISKIQ_CUSTOMER_UUID",
+                           "0f8fad5b-d9cb-469f-a165-70867728950e"},
+                          {"NV_RUZU_OUTPUT_RISKIQ_CUSTOMER_ENCRYPTION_KEY",
+                           "AAECAwQFBgcICQoLDA0ODw=="}});
   ASSERT_TRUE(collector.WaitFor({"UDP Server: running"})) << collector.Output();
   collector.Signal(SIGTERM);
   EXPECT_EQ(collector.WaitExit(), 0);

@@ -1,7 +1,6 @@
 #pragma once
 
-// The RiskIQ flow export output's settings: so far whether it is on and how many
-// tasks it runs.
+// The RiskIQ flow export's settings.
 
 #include <cstdint>
 #include <expected>
@@ -12,12 +11,23 @@
 
 namespace ostrel::outputs::riskiq {
 
+// The service's flow intake.
+inline constexpr const char* kDefaultHost = "flow.riskiq.net";
+
 struct Conf {
   bool Enable = false;
-  int64_t PoolSize = 0;  // tasks; below 1 the fan-out picks its default
+  std::string Host = kDefaultHost;  // host name or address of the intake
+  int64_t Port = 20000;             // UDP
+  // Sent byte for byte at the head of every datagram and sealed with it.
+  std::string CustomerUUID;
+  // Standard Base64 of a 16- or 32-byte AES key; a secret: never logged.
+  std::string CustomerEncryptionKey;
+  int64_t PoolSize = 0;  // instances; below 1 the fan-out picks its default
 };
 
-// Loads Conf from the NV_RUZU_OUTPUT_RISKIQ_* variables (or `lookup`).
+// Loads Conf from the NV_RUZU_OUTPUT_RISKIQ_* variables (or `lookup`). The
+// port's bounds hold whether or not the export is enabled; the key is first
+// tried when an instance starts.
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 

@@ -1,0 +1,149 @@
+#pragma once
+
+// The RiskIQ flow export: every record with a public address becomes one
+// UDP datagram to the service's intake, a RuzuRecord message sealed under
+// the customer's key:
+//
+//   the UUID text | 12-byte nonce | AES-GCM ciphertext | 16-byte tag
+//
+// with the UUID text as the associated data. Private addresses never leave:
+// such an address is sent as "", and a record without a public one is not
+// sent at all. Nothing is read back from the service.
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "decoder/nflow/conf.h"
+#include "outputs/monitor/monitor.h"
+#include "outputs/riskiq/cipher.h"
+#include "outputs/riskiq/conf.h"
+#include "outputs/riskiq/endpoint.h"
+#include "outputs/riskiq/ruzurecord.h"
+#include "outputs/utils/delivery/delivery.h"
+
+namespace ostrel::outputs::riskiq {
+
+using decoder::nflow::RecordBatch;
+
+// How often an instance looks its host up again.
+inline constexpr std::chrono::hours kRefreshPeriod{1};
+
+// What the process gives an instance; tests replace them.
+struct Options {
+  LookupHostFn lookup = LookupHost;
+  // The time the hourly lookup is counted in; empty: the steady clock. A
+  // wait cannot be woken when such a clock moves, so it ends after
+  // `recheck` to read the clock again.
+  monitor::Ticker::TimeSource clock = {};
+  std::chrono::steady_clock::duration recheck = std::chrono::steady_clock::duration::max();
+};
+
+// Why an instance could not be set up: the panic line's message, reason
+// and, for an endpoint that cannot be used, the endpoint.
+struct SetUpFailure {
+  std::string message;
+  std::string reason;
+  std::optional<std::string> endpoint;
+};
+
+// One export instance: one task, its own socket, cipher and endpoint.
+class RiskIQ {
+ public:
+  // Looks the host up once (its error is returned) and keeps the settings.
+  static std::expected<std::unique_ptr<RiskIQ>, std::string> NewRiskIQ(
+      const Conf& conf, const decoder::nflow::Conf& decoderConfig, std::string host, int64_t port,
+      std::shared_ptr<OutputQueue> recordStreamIn, Options options = {});
+
+  // Sets up (a failure ends the process at level panic), then sends the
+  // records of every delivery and looks the host up again every hour.
+  // Returns once the queue is closed.
+  void Run();
+
+  // The key, the cipher, the send address and the socket, in that order.
+  std::expected<void, SetUpFailure> setUp();
+  // The calls below need an instance that setUp has readied.
+  //
+  // One record: filled, dropped when it has no public address, encoded,
+  // sealed and sent; a failure is logged and costs that record only.
+  void handleRecord(const Record& record);
+  // The records of a delivery, each as handleRecord does, their datagrams
+  // sent kMaxPending at a time.
+  void handleRecords(const RecordBatch& records);
+  // The hourly lookup: a new address is used from the next datagram on; a
+  // failed lookup keeps the address in use.
+  void refresh();
+
+  // The intake as last looked up ("" after a failed lookup).
+  const std::string& endpoint() const { return endpoint_; }
+
+ private:
+  RiskIQ() = default;
+
+  std::string endpoint_;
+  std::string host_;
+  int64_t port_ = 0;
+  std::string encryptionKey_;  // a secret: never logged
+  std::string uuid_;
+  std::string timestampPrecision_;
+  std::optional<Unit> precision_;  // timestampPrecision_ read once
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  Options options_;
+
+  // Once set up.
+  std::optional<Sealer> sealer_;
+  std::optional<Sender> sender_;
+  // Sealed datagrams are sent together, up to this many per system call.
+  static constexpr size_t kMaxPending = 64;
+  // Seals the record's datagram behind the pending ones (or drops it).
+  void prepare(const Record& record);
+  // Sends the pending datagrams.
+  void flush();
+
+  // Reused from record to record.
+  RuzuRecord message_;
+  std::string pending_;                               // sealed datagrams, back to back
+  std::vector<std::pair<size_t, size_t>> pendingAt_;  // each one's offset and size
+  std::vector<std::string_view> views_;               // of pending_, while sending
+};
+
+class Pool {
+ public:
+  Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
+       int64_t size, std::shared_ptr<OutputQueue> recordStreamIn, Options options = {})
+      : conf_(std::move(conf)),
+        decoderConfig_(std::move(decoderConfig)),
+        size_(size),
+        recordStreamIn_(std::move(recordStreamIn)),
+        options_(std::move(options)) {}
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+  // Closes the queue and waits for the instances.
+  ~Pool();
+
+  // `PoolSize` when it is 1 or more, else half the workers, rounded up.
+  static int64_t Size(const Conf& conf, int64_t workers);
+
+  // Builds the instances one after another and starts each in a task of its
+  // own; returns once all run. An instance that cannot be built ends the
+  // process at level panic, its reason first written on standard error.
+  void Run();
+
+ private:
+  std::shared_ptr<const Conf> conf_;
+  std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
+  int64_t size_;
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  Options options_;
+  std::vector<std::unique_ptr<RiskIQ>> instances_;
+  std::vector<std::jthread> tasks_;  // last: they end before the instances go
+};
+
+}  // namespace ostrel::outputs::riskiq
