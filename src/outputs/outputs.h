@@ -17,6 +17,7 @@
 #include "outputs/cribl/conf.h"
 #include "outputs/cribl/cribl.h"
 #include "outputs/elasticsearch/conf.h"
+#include "outputs/elasticsearch/elasticsearch.h"
 #include "outputs/kafka/conf.h"
 #include "outputs/logzio/conf.h"
 #include "outputs/monitor/monitor.h"
@@ -122,6 +123,7 @@ class Outputs {
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
+  std::unique_ptr<elasticsearch::Pool> elasticsearch_;
   std::unique_ptr<cribl::Pool> cribl_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;

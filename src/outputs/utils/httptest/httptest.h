@@ -11,7 +11,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -43,8 +45,18 @@ struct Files {
 };
 const Files& Certificates();
 
+// An answer a handler gives instead of the set status and body.
+struct Reply {
+  int status = 200;
+  std::string body;
+};
+
 class Server {
  public:
+  // Sees every request before it is answered; no reply: the set status and
+  // body answer it. Called on the connection's thread.
+  using Handler = std::function<std::optional<Reply>(const Received&)>;
+
   struct Options {
     bool tls = false;
     // Demands a client certificate, trusting Files::clientCert.
@@ -69,6 +81,9 @@ class Server {
   void FailNext(int n, int status);
   // The body of every answer.
   void SetReplyBody(std::string body);
+  // Consulted for every request from now on; null: none. An answer to HEAD
+  // carries its body's length but not the body.
+  void SetHandler(Handler handler);
 
   std::vector<Received> Requests();
   size_t Count();
@@ -104,6 +119,7 @@ class Server {
   int status_ = 200;
   std::deque<int> next_;
   std::string replyBody_ = "{\"ok\":true}";
+  Handler handler_;
   std::vector<int> open_;  // connection sockets
 
   std::vector<std::jthread> connections_;  // guarded by mu_
