@@ -58,7 +58,8 @@ struct BulkIndexerConfig {
   std::function<void(const std::string& error)> OnError;
   // After each bulk request, sent or failed.
   std::function<void()> OnFlushEnd;
-  // Each item the store indexed; may be empty.
+  // Each item the store indexed, when the answer lists its items (one that
+  // says at its head that none failed is not read); may be empty.
   std::function<void(const BulkResponseItem&)> OnItemSuccess;
   // Each item the store refused (`item` set), or that the answer holds no
   // entry for (`error` set).

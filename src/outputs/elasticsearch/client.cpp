@@ -151,11 +151,15 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   return client;
 }
 
+std::string RedactUserInfo(std::string text, std::string_view url) {
+  const std::string info = UserInfo(url);
+  if (info.empty()) return text;
+  for (size_t at; (at = text.find(info)) != std::string::npos;) text.replace(at, info.size(), "xxxxx@");
+  return text;
+}
+
 std::string Client::Redact(std::string text) const {
-  for (const std::string& info : userinfo_) {
-    if (info.empty()) continue;
-    for (size_t at; (at = text.find(info)) != std::string::npos;) text.replace(at, info.size(), "xxxxx@");
-  }
+  for (const std::string& node : nodes_) text = RedactUserInfo(std::move(text), node);
   return text;
 }
 

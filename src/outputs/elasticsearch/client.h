@@ -71,6 +71,9 @@ class Client {
 // "host$es-uuid$kibana-uuid") stands for: "https://<es-uuid>.<host>".
 std::expected<std::string, std::string> CloudAddress(std::string_view cloudID);
 
+// `text` with the user information ("user:password@") of `url` masked.
+std::string RedactUserInfo(std::string text, std::string_view url);
+
 // The standard text of an HTTP status ("Service Unavailable"); empty for
 // one it does not know.
 std::string_view StatusText(long status);

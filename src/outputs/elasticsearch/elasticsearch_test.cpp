@@ -702,6 +702,18 @@ TEST_F(ElasticsearchFramework, AnAnswer200WithARefusedItemIsLogged) {
   EXPECT_EQ(logs.Count({"failed to index an item"}), 1u);
 }
 
+TEST_F(ElasticsearchFramework, CredentialsInAnAddressStayOutOfTheLog) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  const std::string user = std::string("elastic:") + kPassword + "@";
+  Conf conf = Settings(user + store.server.address() + "," + user + "127.0.0.1:1");
+  auto output = Build(conf);
+  ASSERT_TRUE(output.has_value()) << output.error();
+  (*output)->Run();
+  ASSERT_TRUE(logs.WaitFor({"127.0.0.1:1"}));
+  // TearDown checks that the password is in no line.
+}
+
 TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheStart) {
   FakeStore store;
   store.putStatus = 201;
