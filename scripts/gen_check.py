@@ -5,7 +5,7 @@ Runs every generator into a temporary directory and compares what they
 write, byte for byte, with the files in the repository. Fails with the list
 of files that differ, that are missing, or that a generator once wrote and
 no longer does. Repair: run the generators (scripts/gen_enums.py,
-scripts/gen_ie.py) and commit what they change.
+scripts/gen_ie.py, scripts/gen_indextemplate.py) and commit what they change.
 
 Usage: scripts/gen_check.py [--root REPO]
 """
@@ -26,6 +26,7 @@ GENERATORS = [
     ("gen_enums.py", ["src/decoder/enum"]),
     ("gen_ie.py", ["src/decoder/nflow/ie"]),
     ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/decode"]),
+    ("gen_indextemplate.py", ["src/outputs/utils/indextemplate"]),
 ]
 
 
@@ -67,7 +68,7 @@ def main(argv):
         print(f"{len(faults)} generated files do not match the data:")
         for fault in faults:
             print(f"  {fault}")
-        print("Run scripts/gen_enums.py and scripts/gen_ie.py and commit the result.")
+        print("Run scripts/gen_enums.py, scripts/gen_ie.py and scripts/gen_indextemplate.py and commit the result.")
         return 1
     print(f"{written} generated files match the data")
     return 0

@@ -20,6 +20,14 @@ from gentables import DataError, cpp_string, read_data_file, unescape  # noqa: E
 IE_HEADER = "enterprise\tid\tpen\trev\ttransform\tname\ttranslate\tenrich\n"
 COUNTER_FORMATS_HEADER = "enterprise\tformat\tname\tdecoding\tlayouts\n"
 COUNTER_FIELDS_HEADER = "bytes\ttransform\tname\ttranslate\tenrich\n"
+ECS_SOURCE = """constexpr Row kRows[] = {
+    {"b.name", "e.b", kNone},
+};
+const Record& ECSAttrs() {
+  static const Record* attrs = new Record{
+      {"ecs.version", Text::Static("1.7.0")},
+  };
+"""
 
 
 class Tree:
@@ -49,6 +57,11 @@ class Tree:
         self._dir.cleanup()
 
 
+def index_tree(extra=None):
+    """small_tree with the ECS rules the index template generator reads."""
+    return small_tree({"src/outputs/utils/ecs.cpp": ECS_SOURCE, **(extra or {})})
+
+
 def small_tree(extra=None):
     files = {
         "data/enum/demo/index.tsv": "# The demo tables.\nfile\theading\ttables\nfirst\tFirst things\tB A\n",
@@ -67,6 +80,8 @@ def small_tree(extra=None):
         + "4\tunsigned\ta.count\tsflow_uint32\t\n2\tskip\t\tskip\t\n",
         "data/sflow5/counters/Lane.tsv": COUNTER_FIELDS_HEADER + "4\tsigned\tb.t\tx\ty\n",
         "data/sflow5/counters/Two.tsv": COUNTER_FIELDS_HEADER + "prefixed\tstring\tc.name\tstring_nonempty\t\n",
+        "data/indextemplate/kinds.tsv": "kind\tsuffix\ttype\nkind\t.name\tkeyword\nkind\t.id\tlong\n",
+        "data/indextemplate/keys.tsv": "key\ttype\tschema\n@timestamp\tdate\tboth\n",
     }
     files.update(extra or {})
     return Tree(files)
@@ -322,10 +337,58 @@ class Sflow5CountersTest(unittest.TestCase):
                 tree.close()
 
 
+class IndexTemplateTest(unittest.TestCase):
+    def template(self, tree, name):
+        import json
+        import re
+        text = tree.read("src/outputs/utils/indextemplate/templates_table.cpp")
+        body = re.search(name + r" =\n(.*?);\n", text, re.S).group(1)
+        raw = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', body))
+        raw = raw.replace("\\012", "\n").replace('\\"', '"')
+        filled = raw.replace("%s", "", 2).replace("%d", "1", 2).replace("%s", "x")
+        return json.loads(filled)
+
+    def test_keys_come_from_the_elements_their_kinds_and_the_ecs_rules(self):
+        tree = index_tree()
+        run = tree.run("gen_indextemplate.py")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        own = self.template(tree, "kTesselTemplate")
+        props = own["mappings"]["properties"]
+        self.assertEqual(props["@timestamp"], {"type": "date"})
+        self.assertEqual(props["b"]["properties"]["name"], {"type": "keyword"})
+        self.assertEqual(props["a"]["properties"]["name"]["properties"]["name"], {"type": "keyword"})
+        # The kept identifier of a label kind is a dynamic template.
+        dynamic = own["mappings"]["dynamic_templates"]
+        self.assertEqual(dynamic[0], {"a.name.id": {"path_match": "a.name.id", "mapping": {"type": "long"}}})
+        self.assertEqual(list(dynamic[-1]), ["string_fields"])
+        ecs = self.template(tree, "kEcsTemplate")
+        props = ecs["mappings"]["properties"]
+        self.assertNotIn("b", props)
+        self.assertEqual(props["e"]["properties"]["b"], {"type": "keyword"})
+        self.assertEqual(props["ecs"]["properties"]["version"], {"type": "keyword"})
+        tree.close()
+
+    def test_faulty_rows_are_refused(self):
+        cases = [
+            ({"data/indextemplate/kinds.tsv": "kind\tsuffix\ttype\nkind\t.x\tstring\n"}, "unknown type string"),
+            ({"data/indextemplate/keys.tsv": "key\ttype\tschema\na\tlong\tboth\nb\tlong\tnone\n"},
+             "keys.tsv:3: schema is both, tessel or ecs"),
+            ({"data/indextemplate/keys.tsv": "key\ttype\tschema\na%s\tlong\tboth\n"}, "cannot stand in a template"),
+            ({"src/outputs/utils/ecs.cpp": "// no rules\n"}, "kRows or ECSAttrs not found"),
+        ]
+        for files, message in cases:
+            with self.subTest(message=message):
+                tree = index_tree(files)
+                run = tree.run("gen_indextemplate.py")
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(message, run.stderr)
+                tree.close()
+
+
 class CheckTest(unittest.TestCase):
     def test_lists_what_differs_is_missing_or_is_no_longer_generated(self):
-        tree = small_tree()
-        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py"):
+        tree = index_tree()
+        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py", "gen_indextemplate.py"):
             self.assertEqual(tree.run(script).returncode, 0)
         run = tree.run("gen_check.py")
         self.assertEqual(run.returncode, 0, run.stdout)

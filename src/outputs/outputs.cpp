@@ -90,7 +90,13 @@ void Outputs::Run() {
 
   // The connectors come with their own packages; until one is built its
   // records would wait for a taker that never comes, so it gets no queue.
-  if (conf_.Elasticsearch->Enable) NotBuilt("elasticsearch");
+  if (conf_.Elasticsearch->Enable) {
+    elasticsearch_ = std::make_unique<elasticsearch::Pool>(
+        conf_.Elasticsearch, decoderConfig_,
+        conf_.Elasticsearch->PoolSize > 0 ? conf_.Elasticsearch->PoolSize : cores_,
+        add("elasticsearch"));
+    elasticsearch_->Run();
+  }
   if (conf_.Kafka->Enable) NotBuilt("kafka");
   if (conf_.Logzio->Enable) {
     auto stream = add("logzio", logzio::Pool::Preparer(conf_.Logzio));

@@ -17,6 +17,7 @@
 #include "outputs/cribl/conf.h"
 #include "outputs/cribl/cribl.h"
 #include "outputs/elasticsearch/conf.h"
+#include "outputs/elasticsearch/elasticsearch.h"
 #include "outputs/kafka/conf.h"
 #include "outputs/logzio/conf.h"
 #include "outputs/logzio/logzio.h"
@@ -127,6 +128,7 @@ class Outputs {
   std::vector<OutputStream> outputStreams_;
   std::unique_ptr<logzio::Pool> logzio_;
   std::unique_ptr<splunk::Pool> splunk_;
+  std::unique_ptr<elasticsearch::Pool> elasticsearch_;
   std::unique_ptr<cribl::Pool> cribl_;
   std::unique_ptr<riskiq::Pool> riskiq_;
   std::vector<std::jthread> tasks_;  // the outputs' own

@@ -34,7 +34,7 @@ constexpr const char* kV5 =
 
 TEST(Process, ARecordReachesSplunkInCIMNamesAndTheLogServiceWithoutATokenInTheOutput) {
   Server splunk;
-  splunk.SetResponder([](const Received& r) -> std::optional<Reply> {
+  splunk.SetHandler([](const Received& r) -> std::optional<Reply> {
     if (r.body.empty()) return Reply{400, R"({"text":"No data","code":5})"};
     return Reply{200, R"({"text":"Success","code":0})"};
   });

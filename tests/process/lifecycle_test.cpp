@@ -195,6 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
                                "ostrel/udpserver-run-failure",
                                "bind: Address already in use",
                                true},
+                      // A TLS CA file that holds no certificate.
+                      ExitCase{"ElasticsearchCAWithoutCertificates",
+                               {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+                                {"NV_RUZU_OUTPUT_ELASTICSEARCH_TLS_ENABLE", "true"},
+                                {"NV_RUZU_OUTPUT_ELASTICSEARCH_TLS_CA_CERT_FILEPATH", "/etc/os-release"}},
+                               2,
+                               "panic",
+                               "failed to initialize elasticsearch client",
+                               "elasticsearch/cannot-initialize-client",
+                               "invalid cert.pem file",
+                               true},
+                      // A quote in a setting that goes into the index
+                      // template unescaped.
+                      ExitCase{"ElasticsearchTemplateNotJSON",
+                               {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+                                {"NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_ISM_POLICY", "hot\"warm"}},
+                               2,
+                               "panic",
+                               "failed to initialize elasticsearch client",
+                               "elasticsearch/cannot-initialize-client",
+                               "parse error",
+                               true},
                       // Every writer has a stack of its own: memory for a
                       // hundred of them runs out before the pool is full.
                       ExitCase{"WritersBeyondTheMemory",

@@ -306,7 +306,7 @@ TEST_F(LogzioOutput, EveryAnswerIsALineOnStandardOutput) {
   auto& logs = LogCapture::Get();
   Server server;
   std::atomic<int> answers = 0;
-  server.SetResponder([&](const Received&) -> std::optional<Reply> {
+  server.SetHandler([&](const Received&) -> std::optional<Reply> {
     switch (answers++) {
       case 0:
         return Reply{200, ""};
@@ -336,7 +336,7 @@ TEST_F(LogzioOutput, ARequestPastTheTimeOutFailsAndIsSentAgain) {
   auto& logs = LogCapture::Get();
   Server server;
   std::atomic<bool> slow = true;
-  server.SetResponder([&](const Received&) -> std::optional<Reply> {
+  server.SetHandler([&](const Received&) -> std::optional<Reply> {
     if (slow.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     return std::nullopt;
   });

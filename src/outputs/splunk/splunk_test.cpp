@@ -31,7 +31,7 @@ constexpr const char* kToken = "5c2a9e1f-hec-token";
 // exact "No data" answer unless a test says otherwise).
 struct Collector {
   Collector(Server::Options options = {}) : server(options) {
-    server.SetResponder([this](const Received& r) -> std::optional<Reply> {
+    server.SetHandler([this](const Received& r) -> std::optional<Reply> {
       if (r.body.empty()) {
         std::lock_guard lock(mu);
         return Reply{healthStatus, health};
@@ -337,7 +337,7 @@ TEST_F(SplunkOutput, AStatusOutside2xxIsRetriedThenTheConnectionIsCheckedAgain) 
   auto& logs = LogCapture::Get();
   Collector collector;
   std::atomic<int> failures = 4;
-  collector.server.SetResponder([&](const Received& r) -> std::optional<Reply> {
+  collector.server.SetHandler([&](const Received& r) -> std::optional<Reply> {
     if (r.body.empty()) return Reply{400, std::string(kNoDataAnswer)};
     if (failures.fetch_sub(1) > 0) return Reply{503, R"({"text":"Server is busy","code":9})"};
     return Reply{200, R"({"text":"Success","code":0})"};

@@ -24,7 +24,7 @@ struct Delivery {
 
 // An output's own queue, of capacity 0: a writer's Put returns once the
 // output has taken the delivery.
-using OutputQueue = utils::queue::BoundedQueue<Delivery>;
+using OutputQueue = ::ostrel::utils::queue::BoundedQueue<Delivery>;
 
 // An output's work on a delivery that can be done on the writer's thread
 // before the hand-over, so that it spreads over the writers instead of

@@ -33,14 +33,15 @@ void BlockSigpipe() {
 struct Exchange {
   Response response;
   const std::atomic<bool>* cancelled;
+  size_t maxBody = Response::kMaxBody;
 };
 
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   const size_t bytes = size * n;
   std::string& body = exchange->response.body;
-  if (body.size() < Response::kMaxBody) {
-    body.append(data, std::min(bytes, Response::kMaxBody - body.size()));
+  if (body.size() < exchange->maxBody) {
+    body.append(data, std::min(bytes, exchange->maxBody - body.size()));
   }
   return bytes;
 }
@@ -180,7 +181,7 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   auto* curl = static_cast<CURL*>(Acquire());
   if (curl == nullptr) return std::unexpected(std::string("cannot make a connection handle"));
 
-  Exchange exchange{{}, &cancelled_};
+  Exchange exchange{{}, &cancelled_, request.maxBody > 0 ? request.maxBody : Response::kMaxBody};
   curl_slist* headers = nullptr;
   for (const Header& header : request.headers) {
     const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
@@ -203,6 +204,9 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST,
                    request.method == (request.body ? "POST" : "GET") ? nullptr
                                                                       : request.method.c_str());
+  // An answer to HEAD announces a body that never comes.
+  const bool head = request.method == "HEAD";
+  if (head) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   char errbuf[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
 
@@ -212,6 +216,7 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
+  if (head) curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
   curl_slist_free_all(headers);
   Release(curl);
 

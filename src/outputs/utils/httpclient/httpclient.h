@@ -28,6 +28,10 @@ struct Request {
   // The body; null for a request without one. Shared, so that a request can
   // be sent again without copying it.
   std::shared_ptr<const std::string> body;
+  // The most bytes of the answer's body kept; 0: Response::kMaxBody. An
+  // answer that lists what became of every part of a large request needs
+  // more.
+  size_t maxBody = 0;
 
   void AddHeader(std::string name, std::string value) {
     headers.push_back({std::move(name), std::move(value)});
@@ -42,7 +46,8 @@ std::expected<Request, std::string> NewRequest(std::string method, std::string u
 struct Response {
   long status = 0;
   // The start of the body: a server's answer is kept up to kMaxBody bytes
-  // and the rest read and dropped, so that no answer can fill the memory.
+  // (or the request's maxBody) and the rest read and dropped, so that no
+  // answer can fill the memory.
   std::string body;
   static constexpr size_t kMaxBody = 64 * 1024;
 };

@@ -19,6 +19,17 @@ std::string Trim(std::string_view text) {
   return std::string(text);
 }
 
+// An address ("user:password@host:port", with or without a scheme) with the
+// user information masked, for log lines.
+std::string Shown(std::string_view address) {
+  const size_t scheme = address.find("://");
+  const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const size_t end = address.find_first_of("/?#", start);
+  const size_t at = address.substr(0, end).rfind('@');
+  if (at == std::string_view::npos || at < start) return std::string(address);
+  return std::string(address.substr(0, start)) + "xxxxx" + std::string(address.substr(at));
+}
+
 PerformRequestFn createDefaultPerformRequest(std::string origin) {
   return [origin = std::move(origin)](
              const PerformRequestParams& p) -> std::expected<Response, std::string> {
@@ -58,6 +69,7 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
     auto connection = std::make_unique<conn>();
     connection->client = std::move(*client);
     connection->address = Trim(address);
+    connection->shown = Shown(connection->address);
     connection->alive = !props.BuildHealthCheck;
     manager->conns_.push_back(std::move(connection));
   }
@@ -126,9 +138,9 @@ void ConnManager::healthCheck(std::stop_token stop) {
     for (const auto& connection : conns_) {
       if (stop.stop_requested()) return;
       if (connection->isAlive()) continue;
-      const std::string& address = connection->address;
+      const std::string& address = connection->shown;
       logger_->Info(prefix + "Attempting healthcheck for " + address);
-      auto probe = buildHealthCheck_(BuildHealthCheckParams{address});
+      auto probe = buildHealthCheck_(BuildHealthCheckParams{connection->address});
       if (!probe) {
         logger_->Error("ConnectionManager: Build Healtcheck failed: " + probe.error());
         continue;
@@ -220,11 +232,11 @@ void ConnWorker::Run(std::stop_token stop) {
 std::optional<std::string> ConnWorker::buildAndSendRequest(
     conn& connection, std::shared_ptr<const std::string> batch) {
   const bool debug = logger::Enabled(logger::Level::kDebug);
-  if (debug) logger::L().Debug(id_ + ": Building request for connection " + connection.address);
+  if (debug) logger::L().Debug(id_ + ": Building request for connection " + connection.shown);
   auto request =
       httpRetry_->BuildRequest(httpretry::BuildRequestParams{std::move(batch), connection.address});
   if (!request) {
-    return "error building request for " + connection.address + " - " + request.error() + " ";
+    return "error building request for " + connection.shown + " - " + request.error() + " ";
   }
   httpRetry_->SetHTTPClient(connection.client);
   if (debug) logger::L().Debug(id_ + ": Performing request");
@@ -234,7 +246,7 @@ std::optional<std::string> ConnWorker::buildAndSendRequest(
     return "there was an error with request after " + std::to_string(result->TotalAttempts) +
            " attempts - " + *result->FinalErr;
   }
-  if (debug) logger::L().Debug(id_ + ": Request succeeded for " + connection.address);
+  if (debug) logger::L().Debug(id_ + ": Request succeeded for " + connection.shown);
   return std::nullopt;
 }
 

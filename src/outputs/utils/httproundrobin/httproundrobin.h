@@ -80,6 +80,7 @@ struct ConnManagerProps {
 struct conn {
   std::shared_ptr<HTTPClient> client;
   std::string address;  // surrounding white space removed
+  std::string shown;    // the address as log lines give it: a password in it masked
 
   bool isAlive() const {
     std::shared_lock lock(mu);

@@ -78,9 +78,14 @@ bool WriteAll(int fd, SSL* ssl, std::string_view bytes) {
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
+    case 201: return "Created";
+    case 400: return "Bad Request";
     case 401: return "Unauthorized";
+    case 404: return "Not Found";
     case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
     case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
     default: return "Status";
   }
 }
@@ -316,23 +321,24 @@ void Server::Serve(int fd, std::stop_token stop) {
       }
     }
     if (options_.keep) request.body = std::string(body);
-    in.erase(0, end + 4 + length);
-    // Called without the lock, so that a responder may take its time.
-    Responder responder;
+    Handler handler;
     {
       std::lock_guard lock(mu_);
-      responder = responder_;
+      handler = handler_;
     }
-    std::optional<Reply> chosen;
-    if (responder) chosen = responder(request);
-    const int status = chosen ? chosen->status : NextStatus();
+    if (handler && !options_.keep) request.body = std::string(body);
+    std::optional<Reply> handled;
+    if (handler) handled = handler(request);
+    in.erase(0, end + 4 + length);
+    const int status = handled ? handled->status : NextStatus();
     std::string reply;
     {
       std::lock_guard lock(mu_);
-      const std::string& replyBody = chosen ? chosen->body : replyBody_;
+      const std::string& replyBody = handled ? handled->body : replyBody_;
       reply = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
               "\r\nContent-Type: application/json\r\nContent-Length: " +
-              std::to_string(replyBody.size()) + "\r\n\r\n" + replyBody;
+              std::to_string(replyBody.size()) + "\r\n\r\n";
+      if (request.method != "HEAD") reply += replyBody;
       ++count_;
       lines_ += lines;
       const auto now = ThreadCPU();
@@ -359,14 +365,14 @@ void Server::FailNext(int n, int status) {
   for (int i = 0; i < n; ++i) next_.push_back(status);
 }
 
+void Server::SetHandler(Handler handler) {
+  std::lock_guard lock(mu_);
+  handler_ = std::move(handler);
+}
+
 void Server::SetReplyBody(std::string body) {
   std::lock_guard lock(mu_);
   replyBody_ = std::move(body);
-}
-
-void Server::SetResponder(Responder responder) {
-  std::lock_guard lock(mu_);
-  responder_ = std::move(responder);
 }
 
 std::vector<Received> Server::Requests() {

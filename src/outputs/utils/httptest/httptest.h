@@ -45,7 +45,7 @@ struct Files {
 };
 const Files& Certificates();
 
-// An answer chosen for one request.
+// An answer a handler gives instead of the set status and body.
 struct Reply {
   int status = 200;
   std::string body;
@@ -53,9 +53,9 @@ struct Reply {
 
 class Server {
  public:
-  // Picks the answer to a request; nothing leaves it to the set status and
-  // body.
-  using Responder = std::function<std::optional<Reply>(const Received&)>;
+  // Sees every request before it is answered; no reply: the set status and
+  // body answer it. Called on the connection's thread.
+  using Handler = std::function<std::optional<Reply>(const Received&)>;
 
   struct Options {
     bool tls = false;
@@ -81,9 +81,9 @@ class Server {
   void FailNext(int n, int status);
   // The body of every answer.
   void SetReplyBody(std::string body);
-  // Asked first for every answer from now on, from the connection's own
-  // thread; empty: no longer asked.
-  void SetResponder(Responder responder);
+  // Consulted for every request from now on; null: none. An answer to HEAD
+  // carries its body's length but not the body.
+  void SetHandler(Handler handler);
 
   std::vector<Received> Requests();
   size_t Count();
@@ -119,7 +119,7 @@ class Server {
   int status_ = 200;
   std::deque<int> next_;
   std::string replyBody_ = "{\"ok\":true}";
-  Responder responder_;  // guarded by mu_
+  Handler handler_;
   std::vector<int> open_;  // connection sockets
 
   std::vector<std::jthread> connections_;  // guarded by mu_

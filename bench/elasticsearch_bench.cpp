@@ -1,0 +1,156 @@
+// The Elasticsearch output's road.
+//
+// BM_ElasticsearchDocument/ecs: records per second through the bulk entry
+// of one record (index name, action line, nested document), on one thread,
+// as the output makes it.
+// BM_ElasticsearchNestedMaps/ecs: the same document made the direct way, by
+// PreprocessRecordForES (nested maps) and encoding the maps, for comparison.
+// BM_ElasticsearchBulkPath/ecs: records per CPU-second of the whole process
+// from the output's queue to a loopback store that answers every bulk
+// request at once (one output task, its four indexer workers and the
+// server's threads all count), as items_per_second.
+// The records are those of a NetRuzu v5 datagram, decoded once.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <thread>
+
+#include "benchsupport.h"
+#include "decoder/nflow/decode/decode.h"
+#include "outputs/elasticsearch/elasticsearch.h"
+#include "outputs/utils/httptest/httptest.h"
+#include "outputs/utils/indexname/indexname.h"
+#include "outputs/utils/preprocess.h"
+
+namespace {
+
+using namespace ostrel;
+using namespace std::chrono_literals;
+using ostrel::bench::QuietLogs;
+using ostrel::bench::V5;
+
+decoder::nflow::RecordBatch Flows(int flows) {
+  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
+                                        decoder::nflow::cached::Components{});
+}
+
+double ProcessCPUSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void BM_ElasticsearchDocument(benchmark::State& state) {
+  QuietLogs();
+  const bool ecs = state.range(0) != 0;
+  const auto templates = Flows(30);
+  outputs::utils::jsonenc::RecordEncoder encoder;
+  std::string out;
+  int64_t done = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto batch = templates;
+    out.clear();
+    state.ResumeTiming();
+    for (auto& record : batch) {
+      const uint64_t t = outputs::utils::ExtractTimestampFromRecord(record, "end");
+      out.append("{\"index\":{\"_index\":\"");
+      outputs::utils::indexname::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", ecs, "",
+                                            "daily");
+      out.append("\"}}\n");
+      benchmark::DoNotOptimize(
+          outputs::elasticsearch::AppendDocument(out, encoder, record, t, ecs, "ms"));
+    }
+    done += static_cast<int64_t>(batch.size());
+  }
+  state.SetItemsProcessed(done);
+}
+BENCHMARK(BM_ElasticsearchDocument)->ArgName("ecs")->Arg(0)->Arg(1);
+
+void BM_ElasticsearchNestedMaps(benchmark::State& state) {
+  QuietLogs();
+  const bool ecs = state.range(0) != 0;
+  const auto templates = Flows(30);
+  std::string out;
+  int64_t done = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto batch = templates;
+    out.clear();
+    state.ResumeTiming();
+    for (auto& record : batch) {
+      auto doc = outputs::utils::PreprocessRecordForES(record, ecs, "ms", "end");
+      benchmark::DoNotOptimize(outputs::utils::jsonenc::AppendNested(
+          out, *doc, outputs::utils::jsonenc::Format::kCompact));
+    }
+    done += static_cast<int64_t>(batch.size());
+  }
+  state.SetItemsProcessed(done);
+}
+BENCHMARK(BM_ElasticsearchNestedMaps)->ArgName("ecs")->Arg(0)->Arg(1);
+
+void BM_ElasticsearchBulkPath(benchmark::State& state) {
+  QuietLogs();
+  constexpr int kFlows = 30;
+  constexpr int64_t kRecordsPerIteration = 60000;
+  const auto templates = Flows(kFlows);
+  outputs::utils::httptest::Server server({.tls = false, .requireClientCert = false, .keep = false});
+  server.SetReplyBody(R"({"took":1,"errors":false,"items":[]})");
+  auto conf = std::make_shared<outputs::elasticsearch::Conf>();
+  conf->Enable = true;
+  conf->ECSEnable = state.range(0) != 0;
+  conf->Addresses = server.address();
+  conf->BatchMaxBytes = 1 << 20;
+  conf->BatchDeadline = 50;
+  auto stream = std::make_shared<outputs::OutputQueue>(0);
+  auto pool = std::make_unique<outputs::elasticsearch::Pool>(
+      conf, std::make_shared<decoder::nflow::Conf>(), 1, stream);
+  pool->Run();
+  uint64_t target = 0;
+  double cpu = 0;
+  int64_t timedOut = 0;
+  const uint64_t templateLines = [&] {
+    while (server.Count() == 0) std::this_thread::sleep_for(1ms);
+    return server.BodyLines();
+  }();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<decoder::nflow::SharedBatch> batches;
+    for (int64_t i = 0; i < kRecordsPerIteration / kFlows; ++i) {
+      batches.push_back(std::make_shared<decoder::nflow::RecordBatch>(templates));
+    }
+    state.ResumeTiming();
+    const double started = ProcessCPUSeconds();
+    target += kRecordsPerIteration;
+    for (auto& batch : batches) stream->Put(outputs::Delivery{std::move(batch), kFlows, {}});
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    // Two lines a record, and one more per body that does not end in one.
+    while ((server.BodyLines() - templateLines) / 2 < target) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ++timedOut;
+        break;
+      }
+      std::this_thread::sleep_for(200us);
+    }
+    cpu += ProcessCPUSeconds() - started;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(target));
+  state.counters["records_per_cpu_s"] = static_cast<double>(target) / std::max(cpu, 1e-9);
+  state.counters["requests"] = static_cast<double>(server.Count());
+  state.counters["timed_out"] = static_cast<double>(timedOut);
+  stream->Close();
+  pool.reset();
+}
+BENCHMARK(BM_ElasticsearchBulkPath)
+    ->ArgName("ecs")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+
+// The bulk indexer: workers that gather entries (an action line and a
+// document, each ending in a line feed) into one body of the bulk API each,
+// send it when it reaches the flush size or at every flush interval, and
+// report what became of the request and of every item.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "outputs/elasticsearch/client.h"
+
+namespace ostrel::outputs::elasticsearch {
+
+// One item's entry in the answer to a bulk request.
+struct BulkResponseItem {
+  std::string index;
+  long status = 0;
+  std::string errorType;  // empty: no error object
+  std::string errorReason;
+};
+
+// The items of a bulk answer, in request order. Fails on a body that is not
+// a bulk answer.
+std::expected<std::vector<BulkResponseItem>, std::string> ParseBulkResponse(std::string_view body);
+// True when the answer says at its head that no item failed, so that its
+// items need not be read.
+bool BulkResponseWithoutErrors(std::string_view body);
+// An item the store did not index: an error object, or a status above 201.
+inline bool Failed(const BulkResponseItem& item) {
+  return !item.errorType.empty() || item.status > 201;
+}
+
+// Entries of one hand-over, each behind its length in four bytes (as the
+// writers prepare them).
+struct Entries {
+  std::string bytes;
+  size_t count = 0;
+};
+
+struct BulkIndexerConfig {
+  int NumWorkers = 4;
+  int64_t FlushBytes = 5 << 20;
+  std::chrono::milliseconds FlushInterval{30000};
+  elasticsearch::Client* Client = nullptr;  // outlives the indexer
+  // A bulk request that failed as a whole; the text begins "flush: ".
+  std::function<void(const std::string& error)> OnError;
+  // After each bulk request, sent or failed.
+  std::function<void()> OnFlushEnd;
+  // Each item the store indexed, when the answer lists its items (one that
+  // says at its head that none failed is not read); may be empty.
+  std::function<void(const BulkResponseItem&)> OnItemSuccess;
+  // Each item the store refused (`item` set), or that the answer holds no
+  // entry for (`error` set).
+  std::function<void(const BulkResponseItem* item, const std::string* error)> OnItemFailure;
+};
+
+class BulkIndexer {
+ public:
+  // Fails when the configuration has no client or no worker.
+  static std::expected<std::unique_ptr<BulkIndexer>, std::string> New(BulkIndexerConfig config);
+  // Stops the workers; what they have gathered is not sent.
+  ~BulkIndexer();
+  BulkIndexer(const BulkIndexer&) = delete;
+  BulkIndexer& operator=(const BulkIndexer&) = delete;
+
+  // Hands the entries to the workers; waits while as many hand-overs as
+  // there are workers wait already. Fails once the indexer is stopped.
+  std::expected<void, std::string> Add(Entries entries);
+
+ private:
+  BulkIndexer() = default;
+  void Work(std::stop_token stop);
+  void Flush(std::string& body, size_t& items);
+
+  BulkIndexerConfig config_;
+  std::mutex mu_;
+  std::condition_variable_any changed_;
+  std::deque<Entries> queue_;  // guarded by mu_
+  bool stopped_ = false;       // guarded by mu_
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace ostrel::outputs::elasticsearch

@@ -1,0 +1,204 @@
+#include "outputs/elasticsearch/client.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ostrel::outputs::elasticsearch {
+namespace {
+
+std::expected<std::string, std::string> DecodeBase64(std::string_view in) {
+  static constexpr std::array<int8_t, 256> kValues = [] {
+    std::array<int8_t, 256> v{};
+    v.fill(-1);
+    const std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (size_t i = 0; i < alphabet.size(); ++i) v[static_cast<uint8_t>(alphabet[i])] = static_cast<int8_t>(i);
+    return v;
+  }();
+  while (!in.empty() && in.back() == '=') in.remove_suffix(1);
+  std::string out;
+  uint32_t acc = 0;
+  int bits = 0;
+  for (const char c : in) {
+    const int8_t value = kValues[static_cast<uint8_t>(c)];
+    if (value < 0) return std::unexpected(std::string("illegal base64 data"));
+    acc = (acc << 6) | static_cast<uint32_t>(value);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+    }
+  }
+  if (bits >= 6) return std::unexpected(std::string("illegal base64 data"));
+  return out;
+}
+
+std::string EncodeBase64(std::string_view in) {
+  static constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  size_t i = 0;
+  for (; i + 2 < in.size(); i += 3) {
+    const uint32_t n = (static_cast<uint8_t>(in[i]) << 16) | (static_cast<uint8_t>(in[i + 1]) << 8) |
+                       static_cast<uint8_t>(in[i + 2]);
+    for (int shift : {18, 12, 6, 0}) out.push_back(kAlphabet[(n >> shift) & 63]);
+  }
+  if (i < in.size()) {
+    uint32_t n = static_cast<uint8_t>(in[i]) << 16;
+    if (i + 1 < in.size()) n |= static_cast<uint8_t>(in[i + 1]) << 8;
+    out.push_back(kAlphabet[(n >> 18) & 63]);
+    out.push_back(kAlphabet[(n >> 12) & 63]);
+    out.push_back(i + 1 < in.size() ? kAlphabet[(n >> 6) & 63] : '=');
+    out.push_back('=');
+  }
+  return out;
+}
+
+// "user:password@" of an address, or empty.
+std::string UserInfo(std::string_view address) {
+  const size_t scheme = address.find("://");
+  if (scheme == std::string_view::npos) return "";
+  const std::string_view rest = address.substr(scheme + 3);
+  const size_t end = rest.find_first_of("/?#");
+  const std::string_view authority = rest.substr(0, end);
+  const size_t at = authority.rfind('@');
+  if (at == std::string_view::npos) return "";
+  return std::string(authority.substr(0, at + 1));
+}
+
+bool Retriable(long status) { return status == 502 || status == 503 || status == 504; }
+
+bool TimedOut(std::string_view error) {
+  return error.find("timed out") != std::string_view::npos ||
+         error.find("Timeout") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::expected<std::string, std::string> CloudAddress(std::string_view cloudID) {
+  const size_t colon = cloudID.find(':');
+  if (colon == std::string_view::npos || colon + 1 >= cloudID.size()) {
+    return std::unexpected(std::string("cannot parse cloud ID: no encoded part"));
+  }
+  auto decoded = DecodeBase64(cloudID.substr(colon + 1));
+  if (!decoded) return std::unexpected("cannot parse cloud ID: " + decoded.error());
+  const std::string_view text = *decoded;
+  const size_t first = text.find('$');
+  if (first == std::string_view::npos || first == 0) {
+    return std::unexpected(std::string("cannot parse cloud ID: invalid format"));
+  }
+  const std::string_view host = text.substr(0, first);
+  std::string_view uuid = text.substr(first + 1);
+  uuid = uuid.substr(0, uuid.find('$'));
+  if (uuid.empty()) return std::unexpected(std::string("cannot parse cloud ID: invalid format"));
+  return "https://" + std::string(uuid) + "." + std::string(host);
+}
+
+std::string_view StatusText(long status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
+    case 413: return "Request Entity Too Large";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "";
+  }
+}
+
+std::string AnswerText(const Response& response) {
+  std::string text = "[" + std::to_string(response.status) + " ";
+  text.append(StatusText(response.status));
+  text.append("] ");
+  text.append(response.body);
+  return text;
+}
+
+std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig config) {
+  std::unique_ptr<Client> client(new Client);
+  if (!config.CloudID.empty()) {
+    auto address = CloudAddress(config.CloudID);
+    if (!address) return std::unexpected(std::move(address.error()));
+    client->nodes_.push_back(std::move(*address));
+  } else {
+    client->nodes_ = config.Addresses;
+  }
+  if (client->nodes_.empty()) return std::unexpected(std::string("cannot create client: no address"));
+  for (const std::string& node : client->nodes_) {
+    client->userinfo_.push_back(UserInfo(node));
+    auto request = utils::httpclient::NewRequest("GET", node);
+    if (!request) return std::unexpected(client->Redact("cannot create client: " + request.error()));
+  }
+  if (!config.APIKey.empty()) {
+    client->authorization_ = "APIKey " + config.APIKey;
+  } else if (!config.Username.empty() && !config.Password.empty()) {
+    client->authorization_ = "Basic " + EncodeBase64(config.Username + ":" + config.Password);
+  }
+  if (!config.Transport) return std::unexpected(std::string("cannot create client: no transport"));
+  if (!config.Sleeper) config.Sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
+  client->config_ = std::move(config);
+  return client;
+}
+
+std::string RedactUserInfo(std::string text, std::string_view url) {
+  const std::string info = UserInfo(url);
+  if (info.empty()) return text;
+  for (size_t at; (at = text.find(info)) != std::string::npos;) text.replace(at, info.size(), "xxxxx@");
+  return text;
+}
+
+std::string Client::Redact(std::string text) const {
+  for (const std::string& node : nodes_) text = RedactUserInfo(std::move(text), node);
+  return text;
+}
+
+std::expected<Response, std::string> Client::Perform(std::string_view method, std::string_view path,
+                                                     std::shared_ptr<const std::string> body,
+                                                     std::string_view contentType, size_t maxBody) {
+  const int64_t attempts =
+      config_.DisableRetry ? 1 : (config_.MaxRetries > 0 ? config_.MaxRetries : 3);
+  std::expected<Response, std::string> last = std::unexpected(std::string("no attempt made"));
+  for (int64_t attempt = 1; attempt <= attempts; ++attempt) {
+    const std::string& node = nodes_[next_.fetch_add(1, std::memory_order_relaxed) % nodes_.size()];
+    std::string url = node;
+    if (!url.empty() && url.back() == '/' && !path.empty() && path.front() == '/') url.pop_back();
+    url.append(path);
+    auto request = utils::httpclient::NewRequest(std::string(method), std::move(url), body);
+    if (!request) return std::unexpected(Redact(std::move(request.error())));
+    request->maxBody = maxBody;
+    if (!contentType.empty()) request->AddHeader("Content-Type", std::string(contentType));
+    // Credentials written into the address itself are curl's to send.
+    const bool ownCredentials =
+        !userinfo_[(&node - nodes_.data())].empty();
+    if (!ownCredentials && !authorization_.empty()) {
+      request->AddHeader("Authorization", authorization_);
+    }
+    last = config_.Transport->Do(*request);
+    bool retry;
+    if (!last) {
+      last = std::unexpected(Redact(std::move(last.error())));
+      retry = !TimedOut(last.error()) || config_.EnableRetryOnTimeout;
+    } else {
+      retry = Retriable(last->status);
+    }
+    if (!retry || config_.DisableRetry) return last;
+    if (config_.RetryBackoff) {
+      const std::chrono::milliseconds wait = config_.RetryBackoff(attempt);
+      if (wait.count() > 0) config_.Sleeper->Sleep(wait.count());
+    }
+  }
+  return last;
+}
+
+}  // namespace ostrel::outputs::elasticsearch

@@ -1,0 +1,84 @@
+#pragma once
+
+// A small Elasticsearch client: a list of nodes taken in turn, the
+// output's authentication, and retries of requests that failed on the
+// network or were answered 502, 503 or 504, with a back-off between tries.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "outputs/utils/httpclient/httpclient.h"
+#include "outputs/utils/sleeper/sleeper.h"
+
+namespace ostrel::outputs::elasticsearch {
+
+using utils::httpclient::Response;
+
+struct ClientConfig {
+  std::vector<std::string> Addresses;  // absolute http(s) addresses
+  std::string Username;
+  std::string Password;
+  std::string CloudID;  // when set, the only node; Addresses must be empty
+  std::string APIKey;
+  bool DisableRetry = false;
+  bool EnableRetryOnTimeout = false;
+  int64_t MaxRetries = 3;  // attempts in all; 0 means 3
+  // The wait after failed attempt n (from 1); null or a negative wait: none.
+  std::function<std::chrono::milliseconds(int64_t attempt)> RetryBackoff;
+  std::shared_ptr<utils::httpclient::HTTPClient> Transport;
+  // Every back-off wait goes through it; null: real time.
+  std::shared_ptr<utils::sleeper::Sleeper> Sleeper;
+};
+
+class Client {
+ public:
+  // Fails when no node is given, when an address is not an absolute http or
+  // https address, or when the cloud identifier cannot be read.
+  static std::expected<std::unique_ptr<Client>, std::string> New(ClientConfig config);
+
+  // Sends one request to the next node, `path` after the node's address,
+  // and retries it as configured. Safe to call from several tasks at once.
+  // The last answer is returned whatever its status (502, 503 and 504
+  // included, once the attempts are used up); an error is a request that
+  // got no answer. No error text holds a credential.
+  std::expected<Response, std::string> Perform(std::string_view method, std::string_view path,
+                                               std::shared_ptr<const std::string> body,
+                                               std::string_view contentType = "",
+                                               size_t maxBody = 0);
+
+  const std::vector<std::string>& Nodes() const { return nodes_; }
+
+ private:
+  Client() = default;
+  // `text` with the user information of every node address masked.
+  std::string Redact(std::string text) const;
+
+  ClientConfig config_;
+  std::vector<std::string> nodes_;
+  std::vector<std::string> userinfo_;  // "user:password@" of each node, or empty
+  std::string authorization_;          // the header's value; empty: none
+  std::atomic<uint64_t> next_ = 0;
+};
+
+// The address a cloud identifier ("name:" and the Base64 of
+// "host$es-uuid$kibana-uuid") stands for: "https://<es-uuid>.<host>".
+std::expected<std::string, std::string> CloudAddress(std::string_view cloudID);
+
+// `text` with the user information ("user:password@") of `url` masked.
+std::string RedactUserInfo(std::string text, std::string_view url);
+
+// The standard text of an HTTP status ("Service Unavailable"); empty for
+// one it does not know.
+std::string_view StatusText(long status);
+
+// "[<status> <status text>] <body>", the text of a refused request.
+std::string AnswerText(const Response& response);
+
+}  // namespace ostrel::outputs::elasticsearch

@@ -1,0 +1,340 @@
+#include "outputs/elasticsearch/elasticsearch.h"
+
+#include <cstring>
+#include <limits>
+
+#include "outputs/schemamap/schemamap.h"
+#include "outputs/utils/ecs.h"
+#include "outputs/utils/indexname/indexname.h"
+#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/utils/preprocess.h"
+#include "outputs/utils/transportbuilder/transportbuilder.h"
+#include "utils/maputils/maputils.h"
+
+namespace ostrel::outputs::elasticsearch {
+namespace {
+
+namespace logger = ostrel::logger;
+using logger::Field;
+
+constexpr std::string_view kCannotInitialize = "elasticsearch/cannot-initialize-client";
+// The pause between two tries to put the template at start.
+constexpr int64_t kTemplateRetryMs = 5000;
+
+// The text between the quotes of a JSON string: the index suffix is the
+// user's and may hold anything.
+std::string JSONQuoted(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+      out.append(buf);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Split(std::string_view text, char at) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(at, start);
+    out.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+    if (end == std::string_view::npos) return out;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
+                         std::string indexTemplateVersion) {
+  return Properties{
+      .batchDeadline = conf.BatchDeadline,
+      .batchMaxBytes = conf.BatchMaxBytes,
+      .ecsEnabled = conf.ECSEnable,
+      .timestampPrecision = std::string(timestampPrecision),
+      .timestampSource = conf.TimestampSource,
+      .indexPeriod = conf.IndexPeriod,
+      .indexSuffix = conf.IndexSuffix,
+      .indexTemplateEnabled = conf.IndexTemplateEnable,
+      .indexTemplateOverwrite = conf.IndexTemplateOverwrite,
+      .indexTemplateVersion = std::move(indexTemplateVersion),
+  };
+}
+
+std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addresses) {
+  for (std::string& address : addresses) address = utils::AddURIScheme(tls, address);
+  return addresses;
+}
+
+std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt) {
+  int64_t product;
+  if (__builtin_mul_overflow(step, attempt, &product) || product < 0) {
+    return std::chrono::milliseconds(0);
+  }
+  return std::chrono::milliseconds(product);
+}
+
+std::expected<void, utils::jsonenc::Error> AppendDocument(
+    std::string& out, utils::jsonenc::RecordEncoder& encoder, decoder::nflow::Record& record,
+    uint64_t timestamp, bool ecs, std::string_view precision) {
+  if (ecs) {
+    ::ostrel::utils::maputils::UpdateStr(record, utils::ECSAttrs());
+    schemamap::ApplySchemaMaps(utils::SharedECSMap(precision), record);
+  }
+  // The document is the record nested with "@timestamp" beside its keys;
+  // setting it in the record lets the encoder nest and write in one pass.
+  record.Set("@timestamp", timestamp);
+  return encoder.Append(out, record, utils::jsonenc::Format::kCompact);
+}
+
+// --- One instance
+
+std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewElasticsearch(
+    const Conf& conf, const decoder::nflow::Conf& decoderConf,
+    std::shared_ptr<OutputQueue> recordStreamIn, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+  std::vector<std::string> addresses;
+  if (conf.CloudID.empty()) {
+    addresses = Split(conf.Addresses, ',');
+    addURIScheme(conf.TLSEnable, addresses);
+  }
+  auto builder = utils::transportbuilder::TransportBuilder::New(
+      conf.TLSEnable, conf.TLSSkipVerification, conf.TLSCACertFilepath, conf.ClientCACertFilepath,
+      conf.ClientCertFilepath, conf.ClientKeyFilepath);
+  if (!builder) return std::unexpected(std::move(builder.error()));
+  auto transport = builder->Build();
+  if (!transport) return std::unexpected(std::move(transport.error()));
+
+  std::unique_ptr<Elasticsearch> es(new Elasticsearch);
+  es->ownsSleeper_ = sleeper == nullptr;
+  es->sleeper_ = sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>();
+  es->transport_ = std::make_shared<utils::httpclient::CurlClient>(std::move(*transport));
+  const int64_t step = conf.RetryBackoff;
+  auto client = Client::New(ClientConfig{
+      .Addresses = std::move(addresses),
+      .Username = conf.Username,
+      .Password = conf.Password,
+      .CloudID = conf.CloudID,
+      .APIKey = conf.APIKey,
+      .DisableRetry = !conf.RetryEnable,
+      .EnableRetryOnTimeout = conf.RetryOnTimeoutEnable,
+      .MaxRetries = conf.MaxRetries,
+      .RetryBackoff = [step](int64_t attempt) { return RetryBackoff(step, attempt); },
+      .Transport = es->transport_,
+      .Sleeper = es->sleeper_,
+  });
+  if (!client) return std::unexpected(std::move(client.error()));
+  es->client_ = std::move(*client);
+
+  auto built = utils::indextemplate::GetIndexTemplate(
+      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec,
+      conf.IndexTemplatePipelineDefault, conf.IndexTemplatePipelineFinal,
+      utils::indextemplate::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
+                                              conf.IndexTemplateILMRolloverAlias),
+      utils::indextemplate::BuildISMPolicy(conf.IndexTemplateISMPolicy));
+  if (!built) return std::unexpected(std::move(built.error()));
+  logger::L().Info("Elasticsearch Output: reading index template",
+                   {Field::Str("source", "elasticsearch"), Field::Str("version", built->version)});
+  es->indexTemplate_ = std::move(built->document);
+  es->properties_ = NewProperties(conf, decoderConf.TimestampPrecision, std::move(built->version));
+  es->unit_ = ::ostrel::utils::timeutils::ParseUnit(es->properties_.timestampPrecision);
+  es->quotedSuffix_ = JSONQuoted(es->properties_.indexSuffix);
+  es->recordStreamIn_ = std::move(recordStreamIn);
+  return es;
+}
+
+Elasticsearch::~Elasticsearch() {
+  // A request or a back-off in progress would hold the task for as long as
+  // the server takes.
+  if (transport_) transport_->Cancel();
+  if (ownsSleeper_) sleeper_->Stop();
+  if (task_.joinable()) {
+    task_.request_stop();
+    task_.join();
+  }
+  indexer_.reset();
+}
+
+std::string Elasticsearch::generateIndexID(uint64_t t) const {
+  std::string out;
+  utils::indexname::AppendName(out, unit_, t, properties_.indexTemplateVersion,
+                               properties_.ecsEnabled, properties_.indexSuffix,
+                               properties_.indexPeriod);
+  return out;
+}
+
+void Elasticsearch::Run() {
+  logger::L().Info("Elasticsearch Output: running");
+  auto indexer = BulkIndexer::New(BulkIndexerConfig{
+      .NumWorkers = 4,
+      .FlushBytes = properties_.batchMaxBytes,
+      .FlushInterval = std::chrono::milliseconds(properties_.batchDeadline),
+      .Client = client_.get(),
+      .OnError =
+          [](const std::string& error) {
+            logger::L().Error("Elasticsearch Output: bulk indexing request failed",
+                              {Field::Str("code", "elasticsearch/bulk-indexer-failure"),
+                               Field::Str("reason", error)});
+          },
+      .OnFlushEnd = [] { logger::L().Debug("Elasticsearch Output: record batch flushed"); },
+      .OnItemSuccess = nullptr,
+      .OnItemFailure =
+          [](const BulkResponseItem* item, const std::string* error) {
+            constexpr std::string_view kText =
+                "Elasticsearch Output: failed to index an item during a bulk index request";
+            if (error != nullptr) {
+              logger::L().Error(kText, {Field::Str("code", "elasticsearch/bulk-item-failure"),
+                                        Field::Str("reason", *error)});
+            } else {
+              logger::L().Error(kText, {Field::Str("code", "elasticsearch/bulk-item-failure"),
+                                        Field::Str("type", item->errorType),
+                                        Field::Str("reason", item->errorReason)});
+            }
+          },
+  });
+  if (!indexer) {
+    logger::L().Panic("Elasticsearch Output: bulk indexer failed to initialize",
+                      {Field::Str("code", "elasticsearch/bulk-initialization-failure"),
+                       Field::Str("reason", indexer.error())});
+  }
+  indexer_ = std::move(*indexer);
+  task_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
+}
+
+Entries Elasticsearch::Prepare(decoder::nflow::RecordBatch& records) {
+  Entries entries;
+  std::string& out = entries.bytes;
+  for (decoder::nflow::Record& record : records) {
+    const size_t at = out.size();
+    out.append(4, '\0');
+    const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
+    out.append("{\"index\":{\"_index\":\"");
+    utils::indexname::AppendName(out, unit_, t, properties_.indexTemplateVersion,
+                                 properties_.ecsEnabled, quotedSuffix_, properties_.indexPeriod);
+    out.append("\"}}\n");
+    auto appended = AppendDocument(out, encoder_, record, t, properties_.ecsEnabled,
+                                   properties_.timestampPrecision);
+    if (!appended) {
+      out.resize(at);
+      if (appended.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
+        logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
+                          {Field::Str("code", "elasticsearch/record-preparation-failure"),
+                           Field::Str("reason", appended.error().text)});
+      } else {
+        logger::L().Error("Elasticsearch Output: failed converting record to json",
+                          {Field::Str("code", "elasticsearch/json-encoding-failure"),
+                           Field::Str("reason", appended.error().text)});
+      }
+      continue;
+    }
+    const auto n = static_cast<uint32_t>(out.size() - at - 4);
+    std::memcpy(out.data() + at, &n, 4);
+    ++entries.count;
+  }
+  return entries;
+}
+
+void Elasticsearch::Loop(std::stop_token stop) {
+  while (!stop.stop_requested()) {
+    std::optional<Delivery> delivery = recordStreamIn_->Take();
+    if (!delivery) return;
+    if (!delivery->batch) continue;
+    Entries entries = Prepare(*delivery->batch);
+    delivery->batch.reset();
+    if (entries.count == 0) continue;
+    if (auto added = indexer_->Add(std::move(entries)); !added) {
+      logger::L().Error(
+          "Elasticsearch Output: unexpected error while adding bulk index item to batch",
+          {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", added.error())});
+    }
+  }
+}
+
+std::optional<std::string> Elasticsearch::putIndexTemplate() {
+  if (!properties_.indexTemplateEnabled) return std::nullopt;
+  const std::string name = utils::indexname::BuildIndexTemplateName(
+      properties_.ecsEnabled, properties_.indexTemplateVersion);
+  const std::string path = "/_template/" + name;
+  if (!properties_.indexTemplateOverwrite) {
+    auto exists = client_->Perform("HEAD", path, nullptr);
+    if (!exists) return exists.error();
+    if (exists->status <= 299) return std::nullopt;
+    if (exists->status != 404) return AnswerText(*exists);
+  }
+  auto put = client_->Perform("PUT", path, indexTemplate_, "application/json");
+  if (!put) return put.error();
+  if (put->status > 299) return AnswerText(*put);
+  logger::L().Debug("Elasticsearch Output: put index template into elasticsearch",
+                    {Field::Str("source", "elasticsearch"), Field::Str("name", name)});
+  return std::nullopt;
+}
+
+// --- The pool
+
+Pool::~Pool() {
+  sleeper_->Stop();
+  if (starter_.joinable()) {
+    starter_.request_stop();
+    starter_.join();
+  }
+  std::lock_guard lock(mu_);
+  instances_.clear();
+  output_.reset();
+}
+
+void Pool::Run() {
+  starter_ = std::jthread([this](std::stop_token stop) { Start(stop); });
+}
+
+bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
+  auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_);
+  if (!es) {
+    logger::L().Panic("failed to initialize elasticsearch client",
+                      {Field::Str("code", kCannotInitialize), Field::Str("reason", es.error())});
+  }
+  while (!stop.stop_requested()) {
+    const std::optional<std::string> error = (*es)->putIndexTemplate();
+    if (!error) return true;
+    logger::L().Error("unable to put index template into elasticsearch cluster",
+                      {Field::Str("code", "elasticsearch/invalid-index-template-request"),
+                       Field::Str("reason", *error)});
+    sleeper_->Sleep(kTemplateRetryMs);
+  }
+  return false;
+}
+
+void Pool::Start(std::stop_token stop) {
+  if (conf_->EnableNew) {
+    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, sleeper_);
+    if (!output) {
+      logger::L().Panic("failed to initialize elasticsearch client",
+                        {Field::Str("code", kCannotInitialize), Field::Str("reason", output.error())});
+    }
+    std::lock_guard lock(mu_);
+    if (stop.stop_requested()) return;
+    output_ = std::move(*output);
+    output_->Run();
+    return;
+  }
+  if (!handleElasticsearchIndexTemplate(stop)) return;
+  for (int64_t i = 0; i < size_ && !stop.stop_requested(); ++i) {
+    auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_);
+    if (!es) {
+      logger::L().Panic("failed to initialize elasticsearch client",
+                        {Field::Str("code", kCannotInitialize), Field::Str("reason", es.error())});
+    }
+    std::lock_guard lock(mu_);
+    instances_.push_back(std::move(*es));
+    instances_.back()->Run();
+  }
+}
+
+}  // namespace ostrel::outputs::elasticsearch

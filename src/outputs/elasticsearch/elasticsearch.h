@@ -1,0 +1,181 @@
+#pragma once
+
+// The Elasticsearch output. By default a pool of tasks, each with its own
+// client and bulk indexer, takes the records from the output's queue, names
+// each record's dated index and indexes its document; the index template
+// goes in first. With EnableNew the output runs on the batched HTTP
+// framework instead (framework.cpp).
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/record.h"
+#include "logger/logger.h"
+#include "outputs/elasticsearch/bulkindexer.h"
+#include "outputs/elasticsearch/client.h"
+#include "outputs/elasticsearch/conf.h"
+#include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/httpoutput/httpoutput.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+#include "outputs/utils/sleeper/sleeper.h"
+#include "utils/timeutils/timeutils.h"
+
+namespace ostrel::outputs::elasticsearch {
+
+using utils::httpoutput::HTTPOutput;
+using utils::httpoutput::Outputter;
+
+// The per-instance copy of the settings the sending loop reads.
+struct Properties {
+  int64_t batchDeadline = 0;  // milliseconds
+  int64_t batchMaxBytes = 0;
+  bool ecsEnabled = false;
+  std::string timestampPrecision;  // the unit of every record time
+  std::string timestampSource;
+  std::string indexPeriod;
+  std::string indexSuffix;
+  bool indexTemplateEnabled = true;
+  bool indexTemplateOverwrite = true;
+  std::string indexTemplateVersion;  // read from the index template
+};
+
+Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
+                         std::string indexTemplateVersion);
+
+// "https://" (tls) or "http://" in front of every address, in place.
+std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addresses);
+
+// The wait after failed attempt `attempt` (from 1): attempt × step
+// milliseconds; none when the product is negative or does not fit.
+std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt);
+
+// Appends the bulk entry of one record: the action line naming `index`, then
+// the document (the record nested, with "@timestamp" = `timestamp`), each
+// ending in a line feed. With `ecs` the record is changed first: the ECS
+// attributes added and the ECS rules applied. On error `out` is left as it
+// was; kUnfold errors are the preparation's, kEncode ones the encoding's.
+std::expected<void, utils::jsonenc::Error> AppendDocument(
+    std::string& out, utils::jsonenc::RecordEncoder& encoder, decoder::nflow::Record& record,
+    uint64_t timestamp, bool ecs, std::string_view precision);
+
+// One output instance: its own client, template copy and bulk indexer.
+class Elasticsearch {
+ public:
+  // Builds the transport, the client and the index template document, and
+  // logs "Elasticsearch Output: reading index template". `sleeper` serves the
+  // client's back-off waits (null: real time).
+  static std::expected<std::unique_ptr<Elasticsearch>, std::string> NewElasticsearch(
+      const Conf& conf, const decoder::nflow::Conf& decoderConf,
+      std::shared_ptr<OutputQueue> recordStreamIn,
+      std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+  // Aborts requests in progress and stops the task and the indexer; the
+  // task ends once the record queue is closed, which its owner does first.
+  ~Elasticsearch();
+  Elasticsearch(const Elasticsearch&) = delete;
+  Elasticsearch& operator=(const Elasticsearch&) = delete;
+
+  // Starts the sending loop as a task of this instance and returns; the
+  // loop ends when the record queue is closed.
+  void Run();
+
+  // Installs the index template; no error when it is in place or was left
+  // in place by choice (template disabled, or present and not to be
+  // overwritten).
+  std::optional<std::string> putIndexTemplate();
+
+  // The index of a record dated `t` (in the decoder's unit).
+  std::string generateIndexID(uint64_t t) const;
+
+  const Properties& properties() const { return properties_; }
+  const Client& client() const { return *client_; }
+  const std::string& indexTemplate() const { return *indexTemplate_; }
+
+ private:
+  Elasticsearch() = default;
+  void Loop(std::stop_token stop);
+  // The entries of a delivery's records, behind their lengths.
+  Entries Prepare(decoder::nflow::RecordBatch& records);
+
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  std::shared_ptr<utils::httpclient::HTTPClient> transport_;
+  std::unique_ptr<Client> client_;
+  std::shared_ptr<const std::string> indexTemplate_;
+  Properties properties_;
+  std::optional<::ostrel::utils::timeutils::Unit> unit_;
+  std::string quotedSuffix_;  // the suffix as it stands in an action line
+  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  bool ownsSleeper_ = false;  // a shared one is stopped by its owner
+  utils::jsonenc::RecordEncoder encoder_;  // the loop's own
+  std::unique_ptr<BulkIndexer> indexer_;
+  std::jthread task_;
+};
+
+// The output's entry: the template first, then `size` instances; or, with
+// EnableNew, one output on the batched HTTP framework.
+class Pool {
+ public:
+  // `sleeper` serves every wait of the output (null: real time).
+  Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
+       int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
+       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+      : conf_(std::move(conf)),
+        decoderConfig_(std::move(decoderConfig)),
+        size_(size),
+        recordStreamIn_(std::move(recordStreamIn)),
+        sleeper_(sleeper ? std::move(sleeper)
+                         : std::make_shared<utils::sleeper::DefaultSleeper>()) {}
+  ~Pool();
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
+  // Starts the output's start-up as a task of the pool and returns: no
+  // record is taken from the queue before the template is in place.
+  void Run();
+
+ private:
+  void Start(std::stop_token stop);
+  // Returns once the template is in place, or false when stopped first.
+  bool handleElasticsearchIndexTemplate(std::stop_token stop);
+
+  std::shared_ptr<const Conf> conf_;
+  std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
+  int64_t size_;
+  std::shared_ptr<OutputQueue> recordStreamIn_;
+  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  std::mutex mu_;
+  std::vector<std::unique_ptr<Elasticsearch>> instances_;  // guarded by mu_
+  std::unique_ptr<HTTPOutput> output_;                     // guarded by mu_
+  std::jthread starter_;
+};
+
+// --- The way on the batched HTTP framework (framework.cpp)
+
+// The framework output, after the template has been put (25 tries, 5 s
+// apart, through `sleeper`). `size` is the connection-worker count.
+std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
+    std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
+    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
+    const std::vector<HTTPOutput::Option>& options = {},
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+
+// The bulk entry of one record on that way: `{ "index" : { "_index" :
+// "<name>" } }`, a line feed, the document and a line feed.
+std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
+                                                         const decoder::nflow::Conf& decoderConf,
+                                                         std::string_view version,
+                                                         const decoder::nflow::Record& record);
+
+// Logs at error every item a bulk answer reports as not indexed, with its
+// error type and reason; an answer that cannot be read logs nothing.
+void LogFailedItems(std::string_view body, const logger::Logger& log);
+
+}  // namespace ostrel::outputs::elasticsearch

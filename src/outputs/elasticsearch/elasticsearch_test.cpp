@@ -1,0 +1,740 @@
+#include "outputs/elasticsearch/elasticsearch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+
+#include "outputs/utils/httptest/httptest.h"
+#include "outputs/utils/indextemplate/indextemplate.h"
+#include "server/testutil.h"
+
+namespace ostrel::outputs::elasticsearch {
+namespace {
+
+using decoder::nflow::IPAddr;
+using decoder::nflow::Record;
+using decoder::nflow::RecordBatch;
+using decoder::nflow::Text;
+using server::testutil::Eventually;
+using server::testutil::LogCapture;
+using utils::httptest::Received;
+using utils::httptest::Reply;
+using utils::httptest::Server;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// --- settings
+
+struct ConfCase {
+  std::string_view name;
+  std::map<std::string, std::string> env;
+  std::string_view errorField;  // empty: loads
+};
+
+class ConfTest : public ::testing::TestWithParam<ConfCase> {};
+
+TEST_P(ConfTest, Loads) {
+  auto conf = NewConf(envconf::MapLookup(GetParam().env));
+  if (GetParam().errorField.empty()) {
+    EXPECT_TRUE(conf.has_value()) << conf.error();
+  } else {
+    ASSERT_FALSE(conf.has_value());
+    EXPECT_THAT(conf.error(), HasSubstr(std::string(GetParam().errorField)));
+  }
+}
+
+const std::string kOn = "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE";
+std::string Var(std::string_view suffix) {
+  return "NV_RUZU_OUTPUT_ELASTICSEARCH_" + std::string(suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elasticsearch, ConfTest,
+    ::testing::Values(
+        ConfCase{"Defaults", {}, ""},
+        ConfCase{"EnabledWithDefaults", {{kOn, "true"}}, ""},
+        ConfCase{"EnabledWithoutAddresses", {{kOn, "true"}, {Var("ADDRESSES"), ""}}, "Addresses"},
+        ConfCase{"DisabledWithoutAddresses", {{Var("ADDRESSES"), ""}}, ""},
+        ConfCase{"TinyBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "99"}}, "BatchMaxBytes"},
+        ConfCase{"SmallestBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "100"}}, ""},
+        ConfCase{"UnknownTimestampSource", {{kOn, "true"}, {Var("TIMESTAMP_SOURCE"), "first"}},
+                 "TimestampSource"},
+        ConfCase{"UnknownPeriod", {{kOn, "true"}, {Var("INDEX_PERIOD"), "hourly"}}, "IndexPeriod"},
+        ConfCase{"RolloverWithoutAlias", {{kOn, "true"}, {Var("INDEX_PERIOD"), "rollover"}},
+                 "IndexTemplateILMRolloverAlias"},
+        ConfCase{"RolloverWithAlias",
+                 {{kOn, "true"},
+                  {Var("INDEX_PERIOD"), "rollover"},
+                  {Var("INDEX_TEMPLATE_ILM_ROLLOVER_ALIAS"), "flows"}},
+                 ""},
+        ConfCase{"NoShards", {{kOn, "true"}, {Var("INDEX_TEMPLATE_SHARDS"), "0"}},
+                 "IndexTemplateShards"},
+        ConfCase{"UnknownCodec", {{kOn, "true"}, {Var("INDEX_TEMPLATE_CODEC"), "lz4"}},
+                 "IndexTemplateCodec"},
+        ConfCase{"EmptyPipeline", {{kOn, "true"}, {Var("INDEX_TEMPLATE_PIPELINE_FINAL"), ""}},
+                 "IndexTemplatePipelineFinal"},
+        // The certificate paths go together, enabled or not.
+        ConfCase{"OneClientCertificatePath", {{Var("CLIENT_CERT_FILEPATH"), "/etc/hostname"}},
+                 "ClientCACertFilepath"},
+        ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
+                 "TLSCACertFilepath"},
+        ConfCase{"DirectoryAsCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/tmp"}}, "TLSCACertFilepath"},
+        ConfCase{"NotANumber", {{Var("MAX_RETRIES"), "few"}}, "MaxRetries"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElasticsearchConf, Defaults) {
+  auto loaded = NewConf(envconf::MapLookup({}));
+  ASSERT_TRUE(loaded.has_value());
+  const Conf& c = **loaded;
+  EXPECT_FALSE(c.Enable);
+  EXPECT_FALSE(c.EnableNew);
+  EXPECT_EQ(c.BatchPoolSize, 1);
+  EXPECT_FALSE(c.ECSEnable);
+  EXPECT_EQ(c.BatchDeadline, 2000);
+  EXPECT_EQ(c.BatchMaxBytes, 8388608);
+  EXPECT_EQ(c.PoolSize, 0);
+  EXPECT_EQ(c.TimestampSource, "end");
+  EXPECT_EQ(c.IndexPeriod, "daily");
+  EXPECT_EQ(c.IndexSuffix, "");
+  EXPECT_TRUE(c.IndexTemplateEnable);
+  EXPECT_TRUE(c.IndexTemplateOverwrite);
+  EXPECT_EQ(c.Addresses, "127.0.0.1:9200");
+  EXPECT_EQ(c.Username, "elastic");
+  EXPECT_EQ(c.Password, "vorplent");
+  EXPECT_EQ(c.CloudID, "");
+  EXPECT_EQ(c.APIKey, "");
+  EXPECT_FALSE(c.TLSEnable);
+  EXPECT_FALSE(c.TLSSkipVerification);
+  EXPECT_TRUE(c.RetryEnable);
+  EXPECT_TRUE(c.RetryOnTimeoutEnable);
+  EXPECT_EQ(c.MaxRetries, 3);
+  EXPECT_EQ(c.RetryBackoff, 1000);
+  EXPECT_EQ(c.IndexTemplateShards, 3);
+  EXPECT_EQ(c.IndexTemplateReplicas, 1);
+  EXPECT_EQ(c.IndexTemplateRefreshInterval, "10s");
+  EXPECT_EQ(c.IndexTemplateCodec, "best_compression");
+  EXPECT_EQ(c.IndexTemplatePipelineDefault, "_none");
+  EXPECT_EQ(c.IndexTemplatePipelineFinal, "_none");
+}
+
+// --- addresses, waits, documents
+
+TEST(ElasticsearchAddresses, SchemesGoInFrontAndBlanksStay) {
+  std::vector<std::string> two = {"a:9200", "b:9200"};
+  EXPECT_THAT(addURIScheme(false, two), ElementsAre("http://a:9200", "http://b:9200"));
+  std::vector<std::string> tls = {"a:9200", " b:9200"};
+  EXPECT_THAT(addURIScheme(true, tls), ElementsAre("https://a:9200", "https:// b:9200"));
+}
+
+TEST(ElasticsearchAddresses, ACloudIdentifierNamesOneHttpsNode) {
+  // "example.com:443$abc123$def456"
+  EXPECT_EQ(CloudAddress("lab:ZXhhbXBsZS5jb206NDQzJGFiYzEyMyRkZWY0NTY=").value(),
+            "https://abc123.example.com:443");
+  EXPECT_FALSE(CloudAddress("lab").has_value());
+  EXPECT_FALSE(CloudAddress("lab:!!!").has_value());
+  EXPECT_FALSE(CloudAddress("lab:bm9kb2xsYXI=").has_value());  // "nodollar"
+}
+
+TEST(ElasticsearchRetry, TheWaitGrowsByOneStepPerAttempt) {
+  using std::chrono::milliseconds;
+  EXPECT_EQ(RetryBackoff(1000, 1), milliseconds(1000));
+  EXPECT_EQ(RetryBackoff(1000, 3), milliseconds(3000));
+  EXPECT_EQ(RetryBackoff(250, 2), milliseconds(500));
+  EXPECT_EQ(RetryBackoff(-5, 2), milliseconds(0));
+  EXPECT_EQ(RetryBackoff(INT64_MAX, 2), milliseconds(0));
+}
+
+TEST(ElasticsearchDocument, TheDocumentIsTheNestedRecordWithItsTime) {
+  utils::jsonenc::RecordEncoder encoder;
+  Record record{{"ruzu.src.ip.addr", IPAddr::V4(10, 0, 0, 1)},
+                {"ruzu.in.bytes", uint64_t{1500}},
+                {"l4.proto.name", Text("TCP")}};
+  std::string out = "keep";
+  ASSERT_TRUE(AppendDocument(out, encoder, record, 42, false, "ms").has_value());
+  EXPECT_EQ(out, R"(keep{"@timestamp":42,"l4":{"proto":{"name":"TCP"}},"ruzu":{"in":{"bytes":1500},"src":{"ip":{"addr":"10.0.0.1"}}}})"
+                 "\n");
+
+  Record clash{{"a.b", uint64_t{1}}, {"a.b.c", uint64_t{2}}};
+  out = "keep";
+  auto failed = AppendDocument(out, encoder, clash, 1, false, "ms");
+  ASSERT_FALSE(failed.has_value());
+  EXPECT_EQ(failed.error().kind, utils::jsonenc::ErrorKind::kUnfold);
+  EXPECT_EQ(out, "keep");
+  Record nan{{"x", std::numeric_limits<double>::quiet_NaN()}};
+  EXPECT_EQ(AppendDocument(out, encoder, nan, 1, false, "ms").error().kind,
+            utils::jsonenc::ErrorKind::kEncode);
+}
+
+TEST(ElasticsearchDocument, EcsMovesKeysAndAddsTheConstants) {
+  utils::jsonenc::RecordEncoder encoder;
+  Record record{{"ruzu.src.ip.addr", IPAddr::V4(10, 0, 0, 1)}, {"l4.proto.name", Text("TCP")}};
+  std::string out;
+  ASSERT_TRUE(AppendDocument(out, encoder, record, 7, true, "ms").has_value());
+  const auto doc = nlohmann::json::parse(out);
+  EXPECT_EQ(doc["source"]["ip"], "10.0.0.1");
+  EXPECT_EQ(doc["network"]["transport"], "tcp");
+  EXPECT_EQ(doc["ecs"]["version"], "1.7.0");
+  EXPECT_EQ(doc["@timestamp"], 7);
+  EXPECT_FALSE(doc.contains("ruzu"));
+}
+
+TEST(ElasticsearchBulkAnswer, ItemsAreReadInOrder) {
+  const auto items = ParseBulkResponse(
+      R"({"took":3,"errors":true,"items":[{"index":{"_index":"i","status":201}},)"
+      R"({"index":{"_index":"i","status":400,"error":{"type":"mapper_parsing_exception","reason":"bad"}}},)"
+      R"({"create":{"status":429}}]})");
+  ASSERT_TRUE(items.has_value());
+  ASSERT_EQ(items->size(), 3u);
+  EXPECT_FALSE(Failed((*items)[0]));
+  EXPECT_TRUE(Failed((*items)[1]));
+  EXPECT_EQ((*items)[1].errorType, "mapper_parsing_exception");
+  EXPECT_EQ((*items)[1].errorReason, "bad");
+  EXPECT_TRUE(Failed((*items)[2]));
+  EXPECT_FALSE(ParseBulkResponse("<html>").has_value());
+  EXPECT_TRUE(BulkResponseWithoutErrors(R"({"took":3,"errors":false,"items":[]})"));
+  EXPECT_FALSE(BulkResponseWithoutErrors(R"({"took":3,"errors":true,"items":[]})"));
+  // "errors" inside an item's reason does not count.
+  EXPECT_FALSE(BulkResponseWithoutErrors(R"({"items":[{"index":{"error":{"reason":"\"errors\":false"}}}]})"));
+}
+
+// --- against a store on loopback
+
+// Waits that pass at once and are remembered.
+class RecordingSleeper : public utils::sleeper::Sleeper {
+ public:
+  void Sleep(int64_t ms) override {
+    {
+      std::lock_guard lock(mu_);
+      waits_.push_back(ms);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  void Stop() override {}
+  std::vector<int64_t> Waits() {
+    std::lock_guard lock(mu_);
+    return waits_;
+  }
+
+ private:
+  std::mutex mu_;
+  std::vector<int64_t> waits_;
+};
+
+// A store speaking the legacy template API and the bulk API: bulk bodies are
+// read as pairs of action line and document and every item is answered.
+class FakeStore {
+ public:
+  FakeStore() : FakeStore(Server::Options{}) {}
+  explicit FakeStore(Server::Options options) : server(options) {
+    server.SetHandler([this](const Received& r) { return Answer(r); });
+  }
+
+  Server server;
+  std::atomic<int> headStatus = 404;
+  std::atomic<int> putStatus = 200;
+  std::atomic<int> bulkStatus = 200;  // other than 200: the whole request fails
+  std::atomic<bool> bodiesOk = true;  // every bulk body was pairs of lines
+  // The documents holding this text are refused with a 400 item.
+  std::string rejectMarker = "\"refuse-me\"";
+
+  std::vector<Received> Bulks() {
+    std::vector<Received> out;
+    for (Received& r : server.Requests()) {
+      if (r.path == "/_bulk") out.push_back(std::move(r));
+    }
+    return out;
+  }
+  // The documents of every bulk request, and their index names.
+  std::vector<std::pair<std::string, nlohmann::json>> Documents() {
+    std::vector<std::pair<std::string, nlohmann::json>> out;
+    for (const Received& r : Bulks()) {
+      std::string_view body = r.body;
+      while (!body.empty()) {
+        const size_t a = body.find('\n');
+        const size_t d = body.find('\n', a + 1);
+        const auto action = nlohmann::json::parse(body.substr(0, a));
+        out.emplace_back(action["index"]["_index"], nlohmann::json::parse(body.substr(a + 1, d - a - 1)));
+        body.remove_prefix(d + 1);
+      }
+    }
+    return out;
+  }
+
+ private:
+  std::optional<Reply> Answer(const Received& r) {
+    if (r.path.starts_with("/_template/")) {
+      if (r.method == "HEAD") return Reply{headStatus, ""};
+      return Reply{putStatus, R"({"acknowledged":true})"};
+    }
+    if (r.method == "GET" && r.path == "/") return Reply{200, R"({"tagline":"You Know, for Search"})"};
+    if (r.path != "/_bulk") return Reply{404, "{}"};
+    if (bulkStatus != 200) return Reply{bulkStatus, R"({"error":"unavailable"})"};
+    nlohmann::json items = nlohmann::json::array();
+    bool errors = false;
+    std::string_view body = r.body;
+    while (!body.empty()) {
+      const size_t a = body.find('\n');
+      const size_t d = a == body.npos ? body.npos : body.find('\n', a + 1);
+      if (d == body.npos) {
+        bodiesOk = false;
+        break;
+      }
+      const auto action = nlohmann::json::parse(body.substr(0, a), nullptr, false);
+      const std::string_view doc = body.substr(a + 1, d - a - 1);
+      if (action.is_discarded() || !action.contains("index") ||
+          nlohmann::json::parse(doc, nullptr, false).is_discarded()) {
+        bodiesOk = false;
+      }
+      const std::string index = action.is_discarded() ? "" : action["index"].value("_index", "");
+      if (doc.find(rejectMarker) != std::string_view::npos) {
+        errors = true;
+        items.push_back({{"index",
+                          {{"_index", index},
+                           {"status", 400},
+                           {"error",
+                            {{"type", "mapper_parsing_exception"},
+                             {"reason", "failed to parse field [app.name]"}}}}}});
+      } else {
+        items.push_back({{"index", {{"_index", index}, {"status", 201}}}});
+      }
+      body.remove_prefix(d + 1);
+    }
+    return Reply{200, nlohmann::json{{"took", 1}, {"errors", errors}, {"items", items}}.dump()};
+  }
+};
+
+constexpr uint64_t kMar5 = 1614938400000;  // 2021-03-05 10:00:00 UTC, in ms
+constexpr const char* kPassword = "s3cr3t-elastic-password";
+constexpr const char* kAPIKey = "s3cr3t-api-key";
+
+Record Flow(uint64_t n, std::string_view app = "dns") {
+  return Record{{"ruzu.end.timestamp", kMar5},
+                {"ruzu.seq_num", n},
+                {"app.name", Text(std::string(app))}};
+}
+
+class ElasticsearchOutput : public ::testing::Test {
+ protected:
+  void SetUp() { LogCapture::Get().Clear(); }
+  void TearDown() override {
+    records_->Close();
+    pool_.reset();
+    // Credentials: no line of the whole test may hold one.
+    for (const std::string& line : LogCapture::Get().Lines()) {
+      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+      EXPECT_EQ(line.find(kAPIKey), std::string::npos) << line;
+    }
+  }
+
+  static Conf Settings(std::string addresses) {
+    Conf conf;
+    conf.Enable = true;
+    conf.Addresses = std::move(addresses);
+    conf.Password = kPassword;
+    conf.BatchDeadline = 30;
+    return conf;
+  }
+
+  void Start(const Conf& conf, int64_t size = 1) {
+    pool_ = std::make_unique<Pool>(std::make_shared<Conf>(conf),
+                                   std::make_shared<decoder::nflow::Conf>(decoder_), size, records_,
+                                   sleeper_);
+    pool_->Run();
+  }
+  // Returns once the output has taken the records.
+  void Send(std::vector<Record> in) {
+    auto batch = std::make_shared<RecordBatch>(std::move(in));
+    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}}));
+  }
+
+  decoder::nflow::Conf decoder_;
+  std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>();
+  std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
+  std::unique_ptr<Pool> pool_;
+};
+
+TEST_F(ElasticsearchOutput, TheTemplateGoesInBeforeAnyBulkRequest) {
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  Send({Flow(1), Flow(2)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 2; }));
+  const auto requests = store.server.Requests();
+  ASSERT_GE(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "PUT");
+  EXPECT_EQ(requests[0].path, "/_template/norvane-flow-tessel-1.3");
+  EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+  const auto expected = utils::indextemplate::BuildIndexTemplate(
+      false, 3, 1, "10s", "best_compression", "_none", "_none", "", "");
+  EXPECT_EQ(requests[0].body, *expected->document);
+  for (size_t i = 1; i < requests.size(); ++i) EXPECT_EQ(requests[i].path, "/_bulk");
+  // Basic authentication from the user and password.
+  EXPECT_EQ(requests[1].Header("Authorization"),
+            "Basic ZWxhc3RpYzpzM2NyM3QtZWxhc3RpYy1wYXNzd29yZA==");
+  EXPECT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: running"}));
+  EXPECT_EQ(LogCapture::Get().Count({"Elasticsearch Output: reading index template", "\"version\":\"1.3\""}), 2u);
+}
+
+TEST_F(ElasticsearchOutput, TheBulkBodyIsPairsOfActionAndDocumentForTheDaysIndex) {
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  Send({Flow(1), Flow(2), Flow(3)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 3; }));
+  EXPECT_TRUE(store.bodiesOk);
+  const auto bulk = store.Bulks().front();
+  EXPECT_EQ(bulk.method, "POST");
+  EXPECT_THAT(bulk.body, ::testing::StartsWith(
+                             "{\"index\":{\"_index\":\"norvane-flow-tessel-1.3-2021.03.05\"}}\n"
+                             "{\"@timestamp\":1614938400000,\"app\":{\"name\":\"dns\"},"
+                             "\"ruzu\":{\"end\":{\"timestamp\":1614938400000},\"seq_num\":1}}\n"
+                             "{\"index\""));
+  uint64_t n = 0;
+  for (const auto& [index, doc] : store.Documents()) {
+    EXPECT_EQ(index, "norvane-flow-tessel-1.3-2021.03.05");
+    EXPECT_EQ(doc["ruzu"]["seq_num"], ++n);
+  }
+}
+
+TEST_F(ElasticsearchOutput, ECSWithASuffixAndMonthlyIndices) {
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  conf.ECSEnable = true;
+  conf.IndexSuffix = "lab";
+  conf.IndexPeriod = "monthly";
+  Start(conf);
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+  EXPECT_EQ(store.server.Requests().front().path, "/_template/norvane-flow-ecs-1.7-1.3");
+  const auto [index, doc] = store.Documents().front();
+  EXPECT_EQ(index, "norvane-flow-ecs-1.7-1.3-lab-2021.03");
+  EXPECT_EQ(doc["event"]["end"], kMar5);
+  EXPECT_EQ(doc["network"]["application"], "dns");
+}
+
+struct TemplateCase {
+  std::string_view name;
+  bool enable;
+  bool overwrite;
+  int headStatus;
+  std::vector<std::string> wantMethods;  // the template requests, in order
+};
+
+class ElasticsearchTemplate : public ElasticsearchOutput,
+                              public ::testing::WithParamInterface<TemplateCase> {};
+
+TEST_P(ElasticsearchTemplate, PutOnlyWhenAsked) {
+  FakeStore store;
+  store.headStatus = GetParam().headStatus;
+  Conf conf = Settings(store.server.address());
+  conf.IndexTemplateEnable = GetParam().enable;
+  conf.IndexTemplateOverwrite = GetParam().overwrite;
+  Start(conf);
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+  std::vector<std::string> methods;
+  for (const Received& r : store.server.Requests()) {
+    if (r.path.starts_with("/_template/")) {
+      EXPECT_EQ(r.path, "/_template/norvane-flow-tessel-1.3");
+      methods.push_back(r.method);
+    }
+  }
+  EXPECT_EQ(methods, GetParam().wantMethods);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elasticsearch, ElasticsearchTemplate,
+    ::testing::Values(TemplateCase{"Overwrite", true, true, 200, {"PUT"}},
+                      TemplateCase{"PresentAndKept", true, false, 200, {"HEAD"}},
+                      TemplateCase{"Absent", true, false, 404, {"HEAD", "PUT"}},
+                      TemplateCase{"Disabled", false, false, 404, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ElasticsearchOutput, ARefusedTemplateIsTriedEveryFiveSecondsAndHoldsTheRecords) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  store.headStatus = 500;
+  Conf conf = Settings(store.server.address());
+  conf.IndexTemplateOverwrite = false;
+  Start(conf);
+  ASSERT_TRUE(logs.WaitFor({"unable to put index template into elasticsearch cluster",
+                            "elasticsearch/invalid-index-template-request",
+                            "[500 Internal Server Error] "},
+                           3));
+  EXPECT_EQ(store.Bulks().size(), 0u);
+  for (const int64_t wait : sleeper_->Waits()) EXPECT_EQ(wait, 5000);
+  // Once the store takes it, the records flow.
+  store.headStatus = 404;
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+  // Every put sends the whole template.
+  for (const Received& r : store.server.Requests()) {
+    if (r.method == "PUT") EXPECT_GT(r.body.size(), 100000u);
+  }
+}
+
+TEST_F(ElasticsearchOutput, Answers503AreRetriedWithGrowingWaitsThenTheRequestFails) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  store.bulkStatus = 503;
+  Start(Settings(store.server.address()));
+  Send({Flow(1)});
+  ASSERT_TRUE(logs.WaitFor({"Elasticsearch Output: bulk indexing request failed",
+                            "elasticsearch/bulk-indexer-failure",
+                            "flush: [503 Service Unavailable] {\\\"error\\\":\\\"unavailable\\\"}"}));
+  EXPECT_EQ(store.Bulks().size(), 3u);
+  EXPECT_THAT(sleeper_->Waits(), ElementsAre(1000, 2000, 3000));
+  EXPECT_TRUE(logs.WaitFor({"Elasticsearch Output: record batch flushed"}));
+}
+
+TEST_F(ElasticsearchOutput, WithoutRetriesOneAttempt) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  store.bulkStatus = 503;
+  Conf conf = Settings(store.server.address());
+  conf.RetryEnable = false;
+  Start(conf);
+  Send({Flow(1)});
+  ASSERT_TRUE(logs.WaitFor({"Elasticsearch Output: bulk indexing request failed"}));
+  EXPECT_EQ(store.Bulks().size(), 1u);
+  EXPECT_TRUE(sleeper_->Waits().empty());
+}
+
+TEST_F(ElasticsearchOutput, ARefusedItemLogsItsTypeAndReasonAndTheOthersStand) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  Send({Flow(1), Flow(2, "refuse-me"), Flow(3)});
+  ASSERT_TRUE(logs.WaitFor({"Elasticsearch Output: failed to index an item during a bulk index request",
+                            "\"code\":\"elasticsearch/bulk-item-failure\"",
+                            "\"type\":\"mapper_parsing_exception\"",
+                            "\"reason\":\"failed to parse field [app.name]\""}));
+  EXPECT_EQ(logs.Count({"failed to index an item"}), 1u);
+  EXPECT_EQ(logs.Count({"bulk indexing request failed"}), 0u);
+}
+
+TEST_F(ElasticsearchOutput, ARecordThatCannotBePreparedIsDroppedAlone) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  Record clash = Flow(2);
+  clash.Set("app.name.id", uint64_t{5});
+  Record nan = Flow(3);
+  nan.Set("ruzu.pct", std::numeric_limits<double>::infinity());
+  Send({Flow(1), clash, nan, Flow(4)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 2; }));
+  EXPECT_EQ(logs.Count({"Elasticsearch Output: failed to prepare record for elasticsearch",
+                        "elasticsearch/record-preparation-failure"}),
+            1u);
+  EXPECT_EQ(logs.Count({"Elasticsearch Output: failed converting record to json",
+                        "elasticsearch/json-encoding-failure"}),
+            1u);
+  EXPECT_EQ(store.Documents()[1].second["ruzu"]["seq_num"], 4);
+}
+
+TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  conf.BatchMaxBytes = 100;  // every entry fills a body
+  conf.BatchDeadline = 60000;
+  Start(conf);
+  Send({Flow(1), Flow(2), Flow(3)});
+  ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
+  for (const Received& r : store.Bulks()) EXPECT_EQ(std::count(r.body.begin(), r.body.end(), '\n'), 2);
+}
+
+TEST_F(ElasticsearchOutput, TasksShareTheQueueAndNodesAreTakenInTurn) {
+  FakeStore a, b;
+  Start(Settings(a.server.address() + "," + b.server.address()), 3);
+  for (uint64_t n = 0; n < 12; ++n) Send({Flow(n)});
+  ASSERT_TRUE(Eventually([&] { return a.Documents().size() + b.Documents().size() == 12; }));
+  EXPECT_GT(a.Bulks().size(), 0u);
+  EXPECT_GT(b.Bulks().size(), 0u);
+  EXPECT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: running"}, 3));
+}
+
+TEST_F(ElasticsearchOutput, AnAPIKeyTakesThePlaceOfThePassword) {
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  conf.APIKey = kAPIKey;
+  Start(conf);
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+  for (const Received& r : store.server.Requests()) {
+    EXPECT_EQ(r.Header("Authorization"), std::string("APIKey ") + kAPIKey);
+  }
+}
+
+TEST_F(ElasticsearchOutput, CredentialsInTheAddressStayOutOfTheLog) {
+  auto& logs = LogCapture::Get();
+  // Nothing listens on port 1.
+  Conf conf = Settings(std::string("elastic:") + kPassword + "@127.0.0.1:1");
+  conf.MaxRetries = 1;
+  Start(conf);
+  ASSERT_TRUE(logs.WaitFor({"unable to put index template into elasticsearch cluster", "127.0.0.1:1"}));
+  // TearDown checks that the password is in no line.
+}
+
+TEST_F(ElasticsearchOutput, AClientCertificateIsPresentedWhenAllThreePathsAreSet) {
+  const auto& files = utils::httptest::Certificates();
+  FakeStore store({.tls = true, .requireClientCert = true});
+  Conf conf = Settings(store.server.address());
+  conf.TLSEnable = true;
+  conf.TLSCACertFilepath = files.serverCert;
+  conf.ClientCACertFilepath = files.serverCert;
+  conf.ClientCertFilepath = files.clientCert;
+  conf.ClientKeyFilepath = files.clientKey;
+  Start(conf);
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+  EXPECT_TRUE(store.server.Requests().front().clientCertificate);
+}
+
+TEST(ElasticsearchInstance, ATLSCAFileWithoutCertificatesStopsTheStart) {
+  Conf conf;
+  conf.TLSEnable = true;
+  conf.TLSCACertFilepath = utils::httptest::Certificates().noPem;
+  auto es = Elasticsearch::NewElasticsearch(conf, decoder::nflow::Conf{},
+                                            std::make_shared<OutputQueue>(0));
+  ASSERT_FALSE(es.has_value());
+  EXPECT_EQ(es.error(), "invalid cert.pem file");
+}
+
+TEST(ElasticsearchInstance, AQuoteInAPolicyStopsTheStart) {
+  Conf conf;
+  conf.IndexTemplateISMPolicy = "hot\"warm";
+  EXPECT_FALSE(Elasticsearch::NewElasticsearch(conf, decoder::nflow::Conf{},
+                                               std::make_shared<OutputQueue>(0))
+                   .has_value());
+}
+
+TEST(ElasticsearchInstance, CloudIDReplacesTheAddressesAndTheIndexNameFollowsTheRules) {
+  Conf conf;
+  conf.Addresses = "127.0.0.1:9200,127.0.0.2:9200";
+  conf.CloudID = "lab:ZXhhbXBsZS5jb206NDQzJGFiYzEyMyRkZWY0NTY=";
+  conf.IndexSuffix = "lab";
+  conf.IndexPeriod = "weekly";
+  decoder::nflow::Conf decoder;
+  decoder.TimestampPrecision = "sec";
+  auto es = Elasticsearch::NewElasticsearch(conf, decoder, std::make_shared<OutputQueue>(0));
+  ASSERT_TRUE(es.has_value()) << es.error();
+  EXPECT_THAT((*es)->client().Nodes(), ElementsAre("https://abc123.example.com:443"));
+  EXPECT_EQ((*es)->properties().indexTemplateVersion, "1.3");
+  EXPECT_EQ((*es)->generateIndexID(1609675200), "norvane-flow-tessel-1.3-lab-2020.w53");
+}
+
+// --- the way on the batched HTTP framework
+
+class ElasticsearchFramework : public ElasticsearchOutput {
+ protected:
+  std::expected<std::unique_ptr<HTTPOutput>, std::string> Build(const Conf& conf) {
+    return New(records_, conf, decoder_, &logger::L(), 1, {}, frameworkSleeper_);
+  }
+  std::shared_ptr<utils::sleeper::Sleeper> frameworkSleeper_ =
+      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+};
+
+TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNode) {
+  FakeStore a, b;
+  Conf conf = Settings(a.server.address() + "," + b.server.address());
+  conf.EnableNew = true;
+  conf.IndexTemplateEnable = false;  // not read on this way: the template is always put
+  auto output = Build(conf);
+  ASSERT_TRUE(output.has_value()) << output.error();
+  ASSERT_EQ(a.server.Count(), 1u);
+  EXPECT_EQ(b.server.Count(), 0u);
+  const Received put = a.server.Requests().front();
+  EXPECT_EQ(put.method, "PUT");
+  EXPECT_EQ(put.path, "/_template/1.3");
+  EXPECT_EQ(put.Header("Authorization"), "");  // this way sends no credentials
+  (*output)->Run();
+  for (uint64_t n = 0; n < 4; ++n) {
+    Send({Flow(n)});
+    ASSERT_TRUE(Eventually([&] { return a.Bulks().size() + b.Bulks().size() == n + 1; }));
+  }
+  EXPECT_EQ(a.Bulks().size(), 2u);
+  EXPECT_EQ(b.Bulks().size(), 2u);
+  const std::string body = a.Bulks().front().body;
+  EXPECT_THAT(body, ::testing::StartsWith(
+                        "{ \"index\" : { \"_index\" : \"norvane-flow-tessel-1.3-2021.03.05\" } }\n"
+                        "{\"@timestamp\":1614938400000,"));
+  EXPECT_TRUE(a.bodiesOk && b.bodiesOk);
+}
+
+TEST_F(ElasticsearchFramework, TwoRecordsAreTwoEntriesWithNothingBetween) {
+  Conf conf;
+  conf.TimestampSource = "end";
+  const auto one = preprocessRecord(conf, decoder_, "1.3", Flow(1));
+  const auto two = preprocessRecord(conf, decoder_, "1.3", Flow(2));
+  ASSERT_TRUE(one.has_value() && two.has_value());
+  EXPECT_EQ(*one,
+            "{ \"index\" : { \"_index\" : \"norvane-flow-tessel-1.3-2021.03.05\" } }\n"
+            "{\"@timestamp\":1614938400000,\"app\":{\"name\":\"dns\"},\"ruzu\":{\"end\":{"
+            "\"timestamp\":1614938400000},\"seq_num\":1}}\n");
+  FakeStore store;
+  conf.Addresses = store.server.address();
+  conf.BatchDeadline = 30;
+  auto output = Build(conf);
+  ASSERT_TRUE(output.has_value());
+  (*output)->Run();
+  Send({Flow(1), Flow(2)});
+  ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 1; }));
+  EXPECT_EQ(store.Bulks().front().body, *one + *two);
+  // The record a framework output reads stays as it was.
+  Record record = Flow(1);
+  conf.ECSEnable = true;
+  ASSERT_TRUE(preprocessRecord(conf, decoder_, "1.7-1.3", record).has_value());
+  EXPECT_EQ(record.Get("app.name")->If<Text>()->view(), "dns");
+}
+
+TEST_F(ElasticsearchFramework, AnAnswer200WithARefusedItemIsLogged) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  auto output = Build(conf);
+  ASSERT_TRUE(output.has_value());
+  (*output)->Run();
+  Send({Flow(1), Flow(2, "refuse-me")});
+  ASSERT_TRUE(logs.WaitFor({"Elasticsearch Output: failed to index an item during a bulk index request",
+                            "\"type\":\"mapper_parsing_exception\"",
+                            "\"reason\":\"failed to parse field [app.name]\""}));
+  EXPECT_EQ(logs.Count({"failed to index an item"}), 1u);
+}
+
+TEST_F(ElasticsearchFramework, CredentialsInAnAddressStayOutOfTheLog) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  const std::string user = std::string("elastic:") + kPassword + "@";
+  Conf conf = Settings(user + store.server.address() + "," + user + "127.0.0.1:1");
+  auto output = Build(conf);
+  ASSERT_TRUE(output.has_value()) << output.error();
+  (*output)->Run();
+  ASSERT_TRUE(logs.WaitFor({"127.0.0.1:1"}));
+  // TearDown checks that the password is in no line.
+}
+
+TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheStart) {
+  FakeStore store;
+  store.putStatus = 201;
+  auto sleeper = std::make_shared<RecordingSleeper>();
+  Conf conf = Settings(store.server.address());
+  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
+  ASSERT_FALSE(output.has_value());
+  EXPECT_EQ(output.error(), "max attempts exceeded for putIndexTemplate");
+  EXPECT_EQ(store.server.Count(), 25u);
+  EXPECT_EQ(sleeper->Waits(), std::vector<int64_t>(25, 5000));
+}
+
+TEST_F(ElasticsearchFramework, ABlankBeforeTheFirstAddressMakesEveryTryFail) {
+  FakeStore store;
+  auto sleeper = std::make_shared<RecordingSleeper>();
+  Conf conf = Settings(" " + store.server.address());
+  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
+  ASSERT_FALSE(output.has_value());
+  EXPECT_EQ(store.server.Count(), 0u);
+  EXPECT_EQ(sleeper->Waits().size(), 25u);
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::elasticsearch

@@ -1,0 +1,196 @@
+// The Elasticsearch output on the batched HTTP framework: the template put
+// once with plain requests to the first address, then batches of bulk
+// entries posted to every address in turn, each address health-checked.
+
+#include "outputs/elasticsearch/elasticsearch.h"
+#include "outputs/utils/indexname/indexname.h"
+#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/utils/preprocess.h"
+#include "utils/maputils/maputils.h"
+
+namespace ostrel::outputs::elasticsearch {
+namespace {
+
+namespace logger = ostrel::logger;
+namespace roundrobin = utils::httproundrobin;
+using logger::Field;
+
+constexpr int kTemplateTries = 25;
+constexpr int64_t kTemplateRetryMs = 5000;
+
+std::string createILMLifecycle(const Conf& conf) {
+  return utils::indextemplate::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
+                                                 conf.IndexTemplateILMRolloverAlias);
+}
+
+std::string createISMPolicy(const Conf& conf) {
+  return utils::indextemplate::BuildISMPolicy(conf.IndexTemplateISMPolicy);
+}
+
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
+      .TLSEnable = conf.TLSEnable,
+      .TLSSkipVerification = conf.TLSSkipVerification,
+      .TLSCACertFilepath = conf.TLSCACertFilepath,
+      .ClientCACertFilepath = "",
+      .ClientCertFilepath = "",
+      .ClientKeyFilepath = "",
+  });
+}
+
+// One try; no error: the template is in place.
+std::optional<std::string> putIndexTemplate(const std::string& version,
+                                            const std::shared_ptr<const std::string>& document,
+                                            const Conf& conf, const std::string& address) {
+  auto client = createBuildHTTPClient(conf)();
+  if (!client) return client.error();
+  auto request = utils::httpclient::NewRequest(
+      "PUT", utils::AddURIScheme(conf.TLSEnable, address + "/_template/" + version), document);
+  if (!request) return RedactUserInfo(std::move(request.error()), utils::AddURIScheme(false, address));
+  request->AddHeader("Content-Type", "application/json");
+  auto response = (*client)->Do(*request);
+  if (!response) return RedactUserInfo(std::move(response.error()), request->url);
+  if (response->status != 200) {
+    return "putIndexTemplate returned a non OK status code - " + std::to_string(response->status);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> runIndexTemplateProcess(
+    const std::string& version, const std::shared_ptr<const std::string>& document,
+    const Conf& conf, const std::string& address, utils::sleeper::Sleeper& sleeper) {
+  for (int attempt = 0; attempt < kTemplateTries; ++attempt) {
+    if (!putIndexTemplate(version, document, conf, address)) return std::nullopt;
+    sleeper.Sleep(kTemplateRetryMs);
+  }
+  return std::string("max attempts exceeded for putIndexTemplate");
+}
+
+// The answer to a batch of `entries` entries.
+size_t AnswerBound(size_t entries) { return std::min<size_t>(256 << 20, 64 * 1024 + entries * 1024); }
+
+roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
+  return [tls = conf.TLSEnable](const roundrobin::BuildRequestParams& p)
+             -> std::expected<utils::httpclient::Request, std::string> {
+    auto request =
+        utils::httpclient::NewRequest("POST", utils::AddURIScheme(tls, p.Address + "/_bulk"), p.Body);
+    if (!request) return std::unexpected("failed creating a new request - " + request.error());
+    request->AddHeader("Content-Type", "application/json");
+    // Two lines an entry: the answer lists every entry.
+    const size_t lines = p.Body ? static_cast<size_t>(std::count(p.Body->begin(), p.Body->end(), '\n')) : 0;
+    request->maxBody = AnswerBound(lines / 2 + 1);
+    return request;
+  };
+}
+
+std::expected<utils::httpclient::Response, std::string> performRequest(
+    const roundrobin::PerformRequestParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  // The error goes to the log: the address may hold a password.
+  if (!response) return std::unexpected(RedactUserInfo(std::move(response.error()), p.HTTPRequest.url));
+  const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
+  if (log.Enabled(logger::Level::kDebug)) {
+    log.Debug("ElasticSearch performRequest response - " + response->body);
+  }
+  // The framework judges the answer by its status alone; the items the
+  // store refused would be lost without a word.
+  if (response->status >= 200 && response->status <= 299) LogFailedItems(response->body, log);
+  return response;
+}
+
+roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
+  return [tls = conf.TLSEnable](const roundrobin::BuildHealthCheckParams& p)
+             -> std::expected<utils::httpclient::Request, std::string> {
+    auto request = utils::httpclient::NewRequest("GET", utils::AddURIScheme(tls, p.Address));
+    if (!request) return std::unexpected("failed creating a new request - " + request.error());
+    return request;
+  };
+}
+
+std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  if (!response) return RedactUserInfo(std::move(response.error()), p.HTTPRequest.url);
+  if (response->status != 200) return "unexpected healthcheck status code - " + response->body;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void LogFailedItems(std::string_view body, const logger::Logger& log) {
+  if (BulkResponseWithoutErrors(body)) return;
+  auto items = ParseBulkResponse(body);
+  if (!items) return;
+  for (const BulkResponseItem& item : *items) {
+    if (!Failed(item)) continue;
+    log.Error("Elasticsearch Output: failed to index an item during a bulk index request",
+              {Field::Str("code", "elasticsearch/bulk-item-failure"),
+               Field::Str("type", item.errorType), Field::Str("reason", item.errorReason)});
+  }
+}
+
+std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
+                                                         const decoder::nflow::Conf& decoderConf,
+                                                         std::string_view version,
+                                                         const decoder::nflow::Record& record) {
+  thread_local utils::jsonenc::RecordEncoder encoder;
+  const uint64_t t = utils::ExtractTimestampFromRecord(record, conf.TimestampSource);
+  std::string out = "{ \"index\" : { \"_index\" : \"";
+  out.append(utils::indexname::BuildName(decoderConf.TimestampPrecision, t, version,
+                                         conf.ECSEnable, conf.IndexSuffix, conf.IndexPeriod));
+  out.append("\" } }\n");
+  // Other outputs may read the record: the document is made of a copy.
+  decoder::nflow::Record copy = ::ostrel::utils::maputils::Copy(record);
+  auto appended = AppendDocument(out, encoder, copy, t, conf.ECSEnable, decoderConf.TimestampPrecision);
+  if (!appended) {
+    if (appended.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
+      return std::unexpected(std::move(appended.error().text));
+    }
+    return std::unexpected("failed to marshal json - " + appended.error().text);
+  }
+  return out;
+}
+
+std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
+    std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
+    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
+    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+  if (!sleeper) sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
+  auto built = utils::indextemplate::GetIndexTemplate(
+      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec,
+      conf.IndexTemplatePipelineDefault, conf.IndexTemplatePipelineFinal, createILMLifecycle(conf),
+      createISMPolicy(conf));
+  if (!built) return std::unexpected(std::move(built.error()));
+  const std::string address = conf.Addresses.substr(0, conf.Addresses.find(','));
+  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, *sleeper)) {
+    return std::unexpected(std::move(*error));
+  }
+  std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
+  all.insert(all.end(), options.begin(), options.end());
+  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+      .Origin = "Elasticsearch",
+      .Addresses = conf.Addresses,
+      .RecordStreamIn = std::move(recordStreamIn),
+      .BatchPoolSize = conf.BatchPoolSize,
+      .PoolSize = size,
+      .BatchMaxBytes = conf.BatchMaxBytes,
+      .BatchDeadline = conf.BatchDeadline,
+      .PreprocessRecord =
+          [conf, decoderConf, version = built->version](
+              const utils::httpbatch::PreprocessRecordParams& p) {
+            return preprocessRecord(conf, decoderConf, version, p.Record);
+          },
+      .BuildHTTPClient = createBuildHTTPClient(conf),
+      .BuildHealthCheck = buildCreateHealthCheck(conf),
+      .PerformHealthCheck = performHealthCheck,
+      .BuildRequest = createBuildRequest(conf),
+      .PerformRequest = performRequest,
+      .Prepend = "",
+      .Append = "",
+      .Logger = logger,
+      .Options = all,
+      .Sleeper = std::move(sleeper),
+  });
+}
+
+}  // namespace ostrel::outputs::elasticsearch
