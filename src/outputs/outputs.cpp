@@ -91,7 +91,12 @@ void Outputs::Run() {
   // The connectors come with their own packages; until one is built its
   // records would wait for a taker that never comes, so it gets no queue.
   if (conf_.Elasticsearch->Enable) NotBuilt("elasticsearch");
-  if (conf_.Kafka->Enable) NotBuilt("kafka");
+  if (conf_.Kafka->Enable) {
+    kafka_ = std::make_unique<kafka::Pool>(
+        conf_.Kafka, conf_.Kafka->PoolSize > 0 ? conf_.Kafka->PoolSize : cores_, add("kafka"),
+        kafka::Options{&logger::L(), nullptr});
+    kafka_->Run();
+  }
   if (conf_.Logzio->Enable) NotBuilt("logzio");
   if (conf_.Monitor->Enable) {
     auto stream = add("monitor", monitor::Preparer());

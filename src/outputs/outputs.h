@@ -18,6 +18,7 @@
 #include "outputs/cribl/cribl.h"
 #include "outputs/elasticsearch/conf.h"
 #include "outputs/kafka/conf.h"
+#include "outputs/kafka/kafka.h"
 #include "outputs/logzio/conf.h"
 #include "outputs/monitor/monitor.h"
 #include "outputs/opensearch/conf.h"
@@ -123,6 +124,7 @@ class Outputs {
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
   std::unique_ptr<cribl::Pool> cribl_;
+  std::unique_ptr<kafka::Pool> kafka_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;
 };
