@@ -272,6 +272,11 @@ void Holdings::Release(size_t bytes) {
   changed_.notify_one();
 }
 
+size_t Holdings::Held() {
+  std::lock_guard lock(mu_);
+  return messages_;
+}
+
 void Holdings::Stop() {
   {
     std::lock_guard lock(mu_);

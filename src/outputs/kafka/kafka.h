@@ -72,6 +72,8 @@ class Holdings {
   void Release(size_t bytes);
   // Ends every wait, now and later.
   void Stop();
+  // The messages held now.
+  size_t Held();
 
  private:
   std::mutex mu_;
@@ -130,7 +132,10 @@ class Kafka final : public ReportHandler {
   void onSuccess(std::unique_ptr<Message> message, int32_t partition, int64_t offset) override;
   void onFailure(std::unique_ptr<Message> message, std::string_view reason) override;
 
-  // The message of `record`, its value `value`; for tests and the benchmark.
+  // The messages not yet reported as sent nor given up.
+  size_t Held() { return holdings_.Held(); }
+
+  // The message of `record`, its value `value`.
   std::unique_ptr<Message> generateProducerMessage(const decoder::nflow::Record& record,
                                                    std::string value) const;
 

@@ -223,6 +223,22 @@ TEST(Kafka, ThePasswordIsTheSecretOfTheProducer) {
   EXPECT_EQ(newProducerConfig(conf)->secret, kPassword);
 }
 
+TEST(Kafka, TheSecretIsRedactedWhereverItAppears) {
+  struct Case {
+    std::string_view text, secret, want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"user=flows password=hunter2 ok", "hunter2", "user=flows password=[redacted] ok"},
+           {"hunter2hunter2", "hunter2", "[redacted][redacted]"},
+           {"nothing to hide", "hunter2", "nothing to hide"},
+           {"no secret set", "", "no secret set"},
+           // A secret inside the replacement text does not loop.
+           {"e", "e", "[redacted]"},
+       }) {
+    EXPECT_EQ(RedactSecret(c.text, c.secret), c.want) << c.text;
+  }
+}
+
 // --- TLS files
 
 struct TLSCase {
@@ -277,6 +293,46 @@ INSTANTIATE_TEST_SUITE_P(
         TLSCase{"CAAloneWithoutPEM", true, false, false, "/etc/hostname", "invalid cert.pem file",
                 false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A TLS listener on 127.0.0.1 whose self-signed certificate only the CA
+// file vouches for: what librdkafka says of the handshake shows whether the
+// file was used.
+struct HandshakeCase {
+  std::string_view name;
+  bool ca;
+  bool skip;
+  bool verified;
+  bool verifyFails;
+};
+
+class TLSHandshake : public ::testing::TestWithParam<HandshakeCase> {};
+
+TEST_P(TLSHandshake, TheCAFileAloneIsTrusted) {
+  const auto& files = utils::httptest::Certificates();
+  utils::httptest::Server server({.tls = true, .requireClientCert = false, .keep = true});
+  auto capture = std::make_shared<LogCapture>();
+  auto logger = LogCapture::LoggerTo(capture);
+  Conf conf;
+  conf.Topic = "flows";
+  conf.Brokers = server.address();
+  conf.Timeout = 1;
+  conf.TLSEnable = true;
+  conf.TLSInsecureSkipVerify = GetParam().skip;
+  if (GetParam().ca) conf.TLSCaFile = files.serverCert;
+  auto config = newProducerConfig(conf);
+  ASSERT_TRUE(config.has_value()) << config.error();
+  config->properties.emplace_back("debug", "security");  // says when a certificate passes
+  // Not a broker: the start-up check fails either way.
+  EXPECT_FALSE(Producer::New(*config, "flows", logger.get()).has_value());
+  EXPECT_EQ(capture->Count({"Broker SSL certificate verified"}) > 0, GetParam().verified);
+  EXPECT_EQ(capture->Count({"certificate verify failed"}) > 0, GetParam().verifyFails);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kafka, TLSHandshake,
+                         ::testing::Values(HandshakeCase{"CAFileAlone", true, false, true, false},
+                                           HandshakeCase{"SystemRootsOnly", false, false, false, true},
+                                           HandshakeCase{"SkipVerification", false, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- records to messages
 

@@ -33,12 +33,13 @@ std::string FailureReason(std::string_view topic, std::string_view cause) {
   return reason;
 }
 
-std::string Producer::Redact(std::string_view text) const {
+std::string RedactSecret(std::string_view text, std::string_view secret) {
+  constexpr std::string_view kRedacted = "[redacted]";
   std::string out(text);
-  if (secret_.empty()) return out;
-  for (size_t at = out.find(secret_); at != std::string::npos;
-       at = out.find(secret_, at + sizeof("[redacted]") - 1)) {
-    out.replace(at, secret_.size(), "[redacted]");
+  if (secret.empty()) return out;
+  for (size_t at = out.find(secret); at != std::string::npos;
+       at = out.find(secret, at + kRedacted.size())) {
+    out.replace(at, secret.size(), kRedacted);
   }
   return out;
 }

@@ -22,6 +22,10 @@ struct rd_kafka_message_s;
 
 namespace ostrel::outputs::kafka {
 
+// `text` with every occurrence of `secret` replaced by "[redacted]"; `text`
+// itself when `secret` is empty.
+std::string RedactSecret(std::string_view text, std::string_view secret);
+
 // One record as the producer carries it. The producer reads the bytes in
 // place (they are not copied), so a message lives from its first put until
 // its last report.
@@ -80,7 +84,7 @@ class Producer {
 
   const std::string& topic() const { return topic_; }
   // `text` with every occurrence of the secret replaced.
-  std::string Redact(std::string_view text) const;
+  std::string Redact(std::string_view text) const { return RedactSecret(text, secret_); }
 
  private:
   Producer(std::string topic, std::string secret, const logger::Logger* logger)
