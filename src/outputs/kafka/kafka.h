@@ -12,15 +12,19 @@
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "decoder/nflow/record.h"
 #include "logger/logger.h"
 #include "outputs/kafka/conf.h"
+#include "outputs/kafka/config.h"
 #include "outputs/kafka/producer.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
@@ -39,18 +43,6 @@ struct Options {
   const logger::Logger* Logger = nullptr;  // null: the process-wide logger
   std::unique_ptr<kafka::Producer> Producer;  // null: New creates one
 };
-
-// The librdkafka properties of `conf`: the brokers, the producer settings,
-// then TLS and SASL when they are on.
-std::expected<ProducerConfig, std::string> newProducerConfig(const Conf& conf);
-// The TLS properties of `conf`. A CA file that is set is read and must hold
-// at least one PEM certificate ("invalid cert.pem file"); the client
-// certificate is offered when both its file and its key's file are set.
-std::expected<std::vector<std::pair<std::string, std::string>>, std::string>
-createTLSConfiguration(const Conf& conf);
-// A producer for `conf`, checked against its brokers.
-std::expected<std::unique_ptr<Producer>, std::string> newAsyncProducer(
-    const Conf& conf, const logger::Logger* logger = nullptr);
 
 // The message value of `record`: its keys unfolded into nested objects, as
 // compact JSON. Fails with the unfolding's or the encoding's error text.
