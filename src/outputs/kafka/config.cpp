@@ -20,7 +20,7 @@ namespace {
 namespace logger = ostrel::logger;
 using Properties = std::vector<std::pair<std::string, std::string>>;
 
-// librdkafka's own limit on the time a message may take, retries included.
+// How long a message may wait in librdkafka, retries included (its default).
 constexpr int64_t kMessageTimeoutMs = 300000;
 // The most messages librdkafka puts in one batch.
 constexpr int64_t kMaxBatchMessages = 1000000;

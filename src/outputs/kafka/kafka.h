@@ -35,7 +35,7 @@ namespace ostrel::outputs::kafka {
 // the producer, awaiting a report, or waiting for a re-send. Past either the
 // instance takes no further record, which holds the writers back.
 inline constexpr size_t kMaxHeldMessages = 16384;
-inline constexpr size_t kMaxHeldBytes = 64u << 20;
+inline constexpr size_t kMaxHeldBytes = 16u << 20;
 // How often a message is put back after a failure report before it is given up.
 inline constexpr int kMaxResends = 3;
 
