@@ -249,9 +249,13 @@ void Kafka::Run() {
 }
 
 std::unique_ptr<Message> Kafka::generateProducerMessage(const Record& record,
-                                                        std::string value) const {
-  auto message = std::make_unique<Message>();
-  message->value = std::move(value);
+                                                        std::string_view value,
+                                                        std::unique_ptr<Message> reused) const {
+  std::unique_ptr<Message> message = reused ? std::move(reused) : std::make_unique<Message>();
+  message->value.assign(value);
+  message->key.clear();
+  message->hasKey = false;
+  message->resends = 0;
   if (!partitionKey_.empty()) {
     if (const Value* key = record.Get(partitionKey_)) {
       message->hasKey = true;
@@ -263,6 +267,7 @@ std::unique_ptr<Message> Kafka::generateProducerMessage(const Record& record,
 
 void Kafka::produceMessages() {
   std::string scratch;
+  std::vector<std::unique_ptr<Message>> spare;  // taken from recycled_ all at once
   while (!stopping_) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
@@ -275,8 +280,17 @@ void Kafka::produceMessages() {
                         logger::Field::Str("reason", prepared.error())});
         continue;
       }
+      if (spare.empty()) {
+        std::lock_guard lock(recycledMu_);
+        spare.swap(recycled_);
+      }
+      std::unique_ptr<Message> reused;
+      if (!spare.empty()) {
+        reused = std::move(spare.back());
+        spare.pop_back();
+      }
       // Copied at its own size: the scratch keeps the room of the largest.
-      std::unique_ptr<Message> message = generateProducerMessage(record, scratch);
+      std::unique_ptr<Message> message = generateProducerMessage(record, scratch, std::move(reused));
       if (!holdings_.Acquire(HeldSize(*message))) return;
       auto produced = producer_->Produce(message);
       if (!produced) onFailure(std::move(message), produced.error());
@@ -290,6 +304,9 @@ void Kafka::readProducerOutputs(std::stop_token stop) {
 
 void Kafka::release(std::unique_ptr<Message> message) {
   holdings_.Release(HeldSize(*message));
+  if (message->value.capacity() > kMaxRecycledValue) return;
+  std::lock_guard lock(recycledMu_);
+  if (recycled_.size() < kMaxRecycled) recycled_.push_back(std::move(message));
 }
 
 void Kafka::onSuccess(std::unique_ptr<Message> message, int32_t partition, int64_t offset) {

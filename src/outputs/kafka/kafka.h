@@ -127,9 +127,11 @@ class Kafka final : public ReportHandler {
   // The messages not yet reported as sent nor given up.
   size_t Held() { return holdings_.Held(); }
 
-  // The message of `record`, its value `value`.
+  // The message of `record` with the value `value`, built in `reused` when
+  // one is given, whose buffers are kept.
   std::unique_ptr<Message> generateProducerMessage(const decoder::nflow::Record& record,
-                                                   std::string value) const;
+                                                   std::string_view value,
+                                                   std::unique_ptr<Message> reused = nullptr) const;
 
  private:
   Kafka(std::shared_ptr<const Conf> conf, std::shared_ptr<OutputQueue> recordStreamIn,
@@ -147,6 +149,12 @@ class Kafka final : public ReportHandler {
   std::string partitionKey_;
   Holdings holdings_;
   std::atomic<bool> stopping_{false};
+  // Messages done with, kept for their buffers: a record's message is then
+  // built without allocating. At most kMaxRecycled, of small values only.
+  static constexpr size_t kMaxRecycled = 512;
+  static constexpr size_t kMaxRecycledValue = 4096;
+  std::mutex recycledMu_;
+  std::vector<std::unique_ptr<Message>> recycled_;  // guarded by recycledMu_
   RetryMessenger retryMessenger_;
   utils::jsonenc::RecordEncoder encoder_;  // produceMessages' own
   std::jthread producing_;
