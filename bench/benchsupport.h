@@ -1,11 +1,12 @@
 #pragma once
 
-// What several benchmark programs share: quiet logging and a fixed NetRuzu
-// v5 datagram.
+// What several benchmark programs share: quiet logging, a fixed NetRuzu v5
+// datagram and its records.
 
 #include <cstdint>
 #include <vector>
 
+#include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 
 namespace ostrel::bench {
@@ -35,6 +36,14 @@ inline std::vector<uint8_t> V5(int flows) {
                             0,  0x12, 6,    0,    0x3b, 0x41, 0,    0,    24,   0,    0,    0};
   for (int i = 0; i < flows; ++i) datagram.insert(datagram.end(), flow, flow + sizeof flow);
   return datagram;
+}
+
+// The records of V5(flows) from 127.0.0.1:2055, decoded with the default
+// settings.
+inline decoder::nflow::RecordBatch Flows(int flows) {
+  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
+                                        decoder::nflow::cached::Components{});
 }
 
 }  // namespace ostrel::bench

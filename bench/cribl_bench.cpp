@@ -28,8 +28,8 @@
 
 namespace {
 
+using ostrel::bench::Flows;
 using ostrel::bench::QuietLogs;
-using ostrel::bench::V5;
 
 using namespace ostrel;
 using namespace std::chrono_literals;
@@ -38,12 +38,6 @@ double ProcessCPUSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-decoder::nflow::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
-  return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
-                                        decoder::nflow::cached::Components{});
 }
 
 void BM_CriblPath(benchmark::State& state) {

@@ -97,7 +97,12 @@ void Outputs::Run() {
         add("elasticsearch"));
     elasticsearch_->Run();
   }
-  if (conf_.Kafka->Enable) NotBuilt("kafka");
+  if (conf_.Kafka->Enable) {
+    kafka_ = std::make_unique<kafka::Pool>(
+        conf_.Kafka, conf_.Kafka->PoolSize > 0 ? conf_.Kafka->PoolSize : cores_, add("kafka"),
+        kafka::Options{&logger::L(), nullptr});
+    kafka_->Run();
+  }
   if (conf_.Logzio->Enable) {
     auto stream = add("logzio", logzio::Pool::Preparer(conf_.Logzio));
     const int64_t size = std::max<int64_t>(conf_.Logzio->PoolSize, 1);

@@ -19,6 +19,7 @@
 #include "outputs/elasticsearch/conf.h"
 #include "outputs/elasticsearch/elasticsearch.h"
 #include "outputs/kafka/conf.h"
+#include "outputs/kafka/kafka.h"
 #include "outputs/logzio/conf.h"
 #include "outputs/logzio/logzio.h"
 #include "outputs/monitor/monitor.h"
@@ -131,6 +132,7 @@ class Outputs {
   std::unique_ptr<elasticsearch::Pool> elasticsearch_;
   std::unique_ptr<cribl::Pool> cribl_;
   std::unique_ptr<riskiq::Pool> riskiq_;
+  std::unique_ptr<kafka::Pool> kafka_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;
 };

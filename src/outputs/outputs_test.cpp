@@ -198,7 +198,7 @@ TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
   Conf conf = *NewConf(decoder::nflow::Conf{},
                        envconf::MapLookup({{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
                                            {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},
-                                           {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"}}));
+                                           {"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"}}));
   auto records = std::make_shared<RecordQueue>(4);
   Outputs outputs(2, conf, std::make_shared<const decoder::nflow::Conf>(), records);
   outputs.Run();
@@ -211,7 +211,7 @@ TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
   EXPECT_TRUE(logs.WaitFor({"stdout Output: running"}));
   EXPECT_TRUE(logs.WaitFor({"Monitor Output: running"}));
   // A connector that is not built yet is named instead of waited for.
-  EXPECT_EQ(logs.Count({"kafka output is not part of this build"}), 1u);
+  EXPECT_EQ(logs.Count({"opensearch output is not part of this build"}), 1u);
 }
 
 TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {

@@ -1,0 +1,728 @@
+#include "outputs/kafka/kafka.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <librdkafka/rdkafka.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "outputs/kafka/kafkatest/kafkatest.h"
+#include "outputs/outputs.h"
+#include "outputs/utils/httptest/httptest.h"
+#include "testing/log_capture.h"
+#include "testing/loopback.h"
+
+namespace ostrel::outputs::kafka {
+namespace {
+
+using decoder::nflow::Bytes;
+using decoder::nflow::IPAddr;
+using decoder::nflow::Record;
+using decoder::nflow::RecordBatch;
+using decoder::nflow::Strings;
+using decoder::nflow::Text;
+using decoder::nflow::Uints;
+using decoder::nflow::Value;
+using kafkatest::Consume;
+using kafkatest::Consumed;
+using kafkatest::MockCluster;
+using ostrel::testing::Eventually;
+using ostrel::testing::LogCapture;
+using ::testing::HasSubstr;
+
+constexpr const char* kPassword = "pl41n-s3cr3t-kafka";
+
+// Installed before any test logs a line; no line of the whole program may
+// hold the SASL password.
+LogCapture& logs = LogCapture::Get();
+
+class Environment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    for (const std::string& line : logs.Lines()) {
+      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    }
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+// --- settings
+
+struct ConfCase {
+  std::string_view name;
+  std::map<std::string, std::string> env;
+  std::string_view errorField;  // empty: loads
+};
+
+class ConfTest : public ::testing::TestWithParam<ConfCase> {};
+
+TEST_P(ConfTest, Loads) {
+  auto conf = NewConf(envconf::MapLookup(GetParam().env));
+  if (GetParam().errorField.empty()) {
+    EXPECT_TRUE(conf.has_value()) << conf.error();
+  } else {
+    ASSERT_FALSE(conf.has_value());
+    EXPECT_THAT(conf.error(), HasSubstr(std::string(GetParam().errorField)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kafka, ConfTest,
+    ::testing::Values(
+        ConfCase{"Defaults", {}, ""},
+        ConfCase{"EnabledWithBrokers",
+                 {{"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"},
+                  {"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}},
+                 ""},
+        ConfCase{"EnabledWithoutBrokers", {{"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"}}, "Brokers"},
+        // These hold whether or not the output is on.
+        ConfCase{"EmptyTopic", {{"NV_RUZU_OUTPUT_KAFKA_TOPIC", ""}}, "Topic"},
+        ConfCase{"ProducerTimeoutOf4", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_TIMEOUT", "4"}},
+                 "ProducerTimeout"},
+        ConfCase{"TimeoutOf0", {{"NV_RUZU_OUTPUT_KAFKA_TIMEOUT", "0"}}, "Timeout"},
+        ConfCase{"FlushFrequencyOf99", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_FLUSH_FREQUENCY", "99"}},
+                 "ProducerFlushFrequency"},
+        ConfCase{"RetryBackoffOf49", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_RETRY_BACKOFF", "49"}},
+                 "ProducerRetryBackoff"},
+        ConfCase{"NegativeRetryMax", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_RETRY_MAX", "-1"}},
+                 "ProducerRetryMax"},
+        ConfCase{"NoRetries", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_RETRY_MAX", "0"}}, ""},
+        ConfCase{"AcksBeyond16Bits", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_REQUIRED_ACKS", "32768"}},
+                 "ProducerRequiredAcks"},
+        ConfCase{"AllAcks", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_REQUIRED_ACKS", "-1"}}, ""},
+        ConfCase{"CodecBeyond8Bits", {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_COMPRESSION", "128"}},
+                 "ProducerCompression"},
+        ConfCase{"SaslWithoutPassword",
+                 {{"NV_RUZU_OUTPUT_KAFKA_SASL_ENABLE", "true"},
+                  {"NV_RUZU_OUTPUT_KAFKA_SASL_USERNAME", "u"}},
+                 "SaslPassword"},
+        ConfCase{"CAFileIsADirectory", {{"NV_RUZU_OUTPUT_KAFKA_TLS_CA_CERT_FILEPATH", "/tmp"}},
+                 "TLSCaFile"},
+        ConfCase{"KeyFileMissing",
+                 {{"NV_RUZU_OUTPUT_KAFKA_TLS_KEY_FILEPATH", "/nonexistent/key.pem"}},
+                 "TLSKeyFile"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Kafka, DefaultSettings) {
+  auto conf = NewConf(envconf::MapLookup({}));
+  ASSERT_TRUE(conf.has_value());
+  const Conf& c = **conf;
+  EXPECT_FALSE(c.Enable);
+  EXPECT_EQ(c.ClientID, "norvane-ostrel");
+  EXPECT_EQ(c.Topic, "norvane-flow-tessel");
+  EXPECT_EQ(c.PartitionKey, "ruzu.export.ip.addr");
+  EXPECT_EQ(c.Version, "1.0.0");
+  EXPECT_EQ(c.Timeout, 30);
+  EXPECT_EQ(c.ProducerMaxMessageBytes, 1000000);
+  EXPECT_EQ(c.ProducerRequiredAcks, 1);
+  EXPECT_EQ(c.ProducerTimeout, 10);
+  EXPECT_EQ(c.ProducerCompressionLevel, -1000);
+  EXPECT_EQ(c.ProducerFlushMessages, 1024);
+  EXPECT_EQ(c.ProducerFlushFrequency, 500);
+  EXPECT_EQ(c.ProducerRetryMax, 3);
+  EXPECT_EQ(c.ProducerRetryBackoff, 100);
+}
+
+// --- settings to producer properties
+
+std::map<std::string, std::string> Properties(const ProducerConfig& config) {
+  return {config.properties.begin(), config.properties.end()};
+}
+
+struct PropertyCase {
+  std::string_view name;
+  std::map<std::string, std::string> env;
+  std::map<std::string, std::string> want;  // beside others
+};
+
+class PropertyTest : public ::testing::TestWithParam<PropertyCase> {};
+
+TEST_P(PropertyTest, SettingsBecomeProducerProperties) {
+  auto conf = NewConf(envconf::MapLookup(GetParam().env));
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  auto config = newProducerConfig(**conf);
+  ASSERT_TRUE(config.has_value()) << config.error();
+  const auto got = Properties(*config);
+  for (const auto& [name, value] : GetParam().want) {
+    ASSERT_TRUE(got.contains(name)) << name;
+    EXPECT_EQ(got.at(name), value) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kafka, PropertyTest,
+    ::testing::Values(
+        PropertyCase{"Defaults",
+                     {{"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}},
+                     {{"bootstrap.servers", "127.0.0.1:9092"},
+                      {"client.id", "norvane-ostrel"},
+                      {"socket.timeout.ms", "30000"},
+                      {"socket.connection.setup.timeout.ms", "30000"},
+                      {"request.timeout.ms", "10000"},
+                      {"acks", "1"},
+                      {"message.max.bytes", "1000000"},
+                      {"compression.codec", "none"},
+                      {"compression.level", "-1"},
+                      {"batch.num.messages", "1024"},
+                      {"linger.ms", "500"},
+                      {"retries", "3"},
+                      {"retry.backoff.ms", "100"},
+                      {"security.protocol", "plaintext"}}},
+        PropertyCase{"BlanksAroundBrokers",
+                     {{"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:1, 127.0.0.1:2 ,,127.0.0.1:3"}},
+                     {{"bootstrap.servers", "127.0.0.1:1,127.0.0.1:2,127.0.0.1:3"}}},
+        PropertyCase{"ZstdAtLevel3",
+                     {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_COMPRESSION", "4"},
+                      {"NV_RUZU_OUTPUT_KAFKA_PRODUCER_COMPRESSION_LEVEL", "3"}},
+                     {{"compression.codec", "zstd"}, {"compression.level", "3"}}},
+        PropertyCase{"AtMost100MessagesPerRequest",
+                     {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_FLUSH_MAX_MESSAGES", "100"}},
+                     {{"batch.num.messages", "100"}}},
+        PropertyCase{"AllReplicasAndNoRetries",
+                     {{"NV_RUZU_OUTPUT_KAFKA_PRODUCER_REQUIRED_ACKS", "-1"},
+                      {"NV_RUZU_OUTPUT_KAFKA_PRODUCER_RETRY_MAX", "0"},
+                      {"NV_RUZU_OUTPUT_KAFKA_TIMEOUT", "2"},
+                      {"NV_RUZU_OUTPUT_KAFKA_RACK_ID", "rack-7"}},
+                     {{"acks", "-1"},
+                      {"retries", "0"},
+                      {"socket.timeout.ms", "2000"},
+                      {"client.rack", "rack-7"}}},
+        PropertyCase{"SaslPlain",
+                     {{"NV_RUZU_OUTPUT_KAFKA_SASL_ENABLE", "true"},
+                      {"NV_RUZU_OUTPUT_KAFKA_SASL_USERNAME", "flows"},
+                      {"NV_RUZU_OUTPUT_KAFKA_SASL_PASSWORD", kPassword}},
+                     {{"security.protocol", "sasl_plaintext"},
+                      {"sasl.mechanisms", "PLAIN"},
+                      {"sasl.username", "flows"},
+                      {"sasl.password", kPassword}}},
+        PropertyCase{"SaslOverTLS",
+                     {{"NV_RUZU_OUTPUT_KAFKA_SASL_ENABLE", "true"},
+                      {"NV_RUZU_OUTPUT_KAFKA_SASL_USERNAME", "flows"},
+                      {"NV_RUZU_OUTPUT_KAFKA_SASL_PASSWORD", kPassword},
+                      {"NV_RUZU_OUTPUT_KAFKA_TLS_ENABLE", "true"},
+                      {"NV_RUZU_OUTPUT_KAFKA_TLS_SKIP_VERIFICATION", "true"}},
+                     {{"security.protocol", "sasl_ssl"},
+                      {"enable.ssl.certificate.verification", "false"},
+                      {"ssl.endpoint.identification.algorithm", "none"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Kafka, AnUnknownCodecIsRefused) {
+  Conf conf;
+  conf.ProducerCompression = 5;
+  EXPECT_THAT(newProducerConfig(conf).error(), HasSubstr("unknown compression codec 5"));
+}
+
+TEST(Kafka, ThePasswordIsTheSecretOfTheProducer) {
+  Conf conf;
+  conf.SaslEnable = true;
+  conf.SaslUsername = "flows";
+  conf.SaslPassword = kPassword;
+  EXPECT_EQ(newProducerConfig(conf)->secret, kPassword);
+}
+
+TEST(Kafka, TheSecretIsRedactedWhereverItAppears) {
+  struct Case {
+    std::string_view text, secret, want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"user=flows password=hunter2 ok", "hunter2", "user=flows password=[redacted] ok"},
+           {"hunter2hunter2", "hunter2", "[redacted][redacted]"},
+           {"nothing to hide", "hunter2", "nothing to hide"},
+           {"no secret set", "", "no secret set"},
+           // A secret inside the replacement text does not loop.
+           {"e", "e", "[redacted]"},
+       }) {
+    EXPECT_EQ(RedactSecret(c.text, c.secret), c.want) << c.text;
+  }
+}
+
+// --- TLS files
+
+struct TLSCase {
+  std::string_view name;
+  bool ca, cert, key;
+  std::string_view caFile;  // empty: the server certificate
+  std::string_view error;   // empty: accepted
+  bool usesCA;
+  bool usesClientCert;
+};
+
+class TLSTest : public ::testing::TestWithParam<TLSCase> {};
+
+TEST_P(TLSTest, TheFilesThatAreSetAreUsed) {
+  const auto& files = utils::httptest::Certificates();
+  const TLSCase& c = GetParam();
+  Conf conf;
+  conf.TLSEnable = true;
+  if (c.ca) conf.TLSCaFile = c.caFile.empty() ? files.serverCert : std::string(c.caFile);
+  if (c.cert) conf.TLSCertFile = files.clientCert;
+  if (c.key) conf.TLSKeyFile = files.clientKey;
+  auto tls = createTLSConfiguration(conf);
+  if (!c.error.empty()) {
+    ASSERT_FALSE(tls.has_value());
+    EXPECT_THAT(tls.error(), HasSubstr(std::string(c.error)));
+    return;
+  }
+  ASSERT_TRUE(tls.has_value()) << tls.error();
+  const std::map<std::string, std::string> got(tls->begin(), tls->end());
+  EXPECT_EQ(got.contains("ssl.ca.location"), c.usesCA);
+  if (c.usesCA) {
+    EXPECT_EQ(got.at("ssl.ca.location"), conf.TLSCaFile);
+  }
+  EXPECT_EQ(got.contains("ssl.certificate.location"), c.usesClientCert);
+  EXPECT_EQ(got.contains("ssl.key.location"), c.usesClientCert);
+  EXPECT_EQ(got.at("enable.ssl.certificate.verification"), "true");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kafka, TLSTest,
+    ::testing::Values(
+        TLSCase{"NoFiles", false, false, false, "", "", false, false},
+        // A CA file given alone is trusted.
+        TLSCase{"CAAlone", true, false, false, "", "", true, false},
+        TLSCase{"AllThree", true, true, true, "", "", true, true},
+        TLSCase{"CertAndKeyWithoutCA", false, true, true, "", "", false, true},
+        TLSCase{"CertWithoutKey", false, true, false, "", "", false, false},
+        TLSCase{"CAAloneUnreadable", true, false, false, "/nonexistent/ca.pem",
+                "No such file or directory", false, false},
+        TLSCase{"CAWithoutPEM", true, true, true, "/etc/hostname", "invalid cert.pem file", false,
+                false},
+        TLSCase{"CAAloneWithoutPEM", true, false, false, "/etc/hostname", "invalid cert.pem file",
+                false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A TLS listener on 127.0.0.1 whose self-signed certificate only the CA
+// file vouches for: what librdkafka says of the handshake shows whether the
+// file was used.
+struct HandshakeCase {
+  std::string_view name;
+  bool ca;
+  bool skip;
+  bool verified;
+  bool verifyFails;
+};
+
+class TLSHandshake : public ::testing::TestWithParam<HandshakeCase> {};
+
+TEST_P(TLSHandshake, TheCAFileAloneIsTrusted) {
+  const auto& files = utils::httptest::Certificates();
+  utils::httptest::Server server({.tls = true, .requireClientCert = false, .keep = true});
+  auto capture = std::make_shared<LogCapture>();
+  auto logger = LogCapture::LoggerTo(capture);
+  Conf conf;
+  conf.Topic = "flows";
+  conf.Brokers = server.address();
+  conf.Timeout = 1;
+  conf.TLSEnable = true;
+  conf.TLSInsecureSkipVerify = GetParam().skip;
+  if (GetParam().ca) conf.TLSCaFile = files.serverCert;
+  auto config = newProducerConfig(conf);
+  ASSERT_TRUE(config.has_value()) << config.error();
+  config->properties.emplace_back("debug", "security");  // says when a certificate passes
+  // Not a broker: the start-up check fails either way.
+  EXPECT_FALSE(Producer::New(*config, "flows", logger.get()).has_value());
+  EXPECT_EQ(capture->Count({"Broker SSL certificate verified"}) > 0, GetParam().verified);
+  EXPECT_EQ(capture->Count({"certificate verify failed"}) > 0, GetParam().verifyFails);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kafka, TLSHandshake,
+                         ::testing::Values(HandshakeCase{"CAFileAlone", true, false, true, false},
+                                           HandshakeCase{"SystemRootsOnly", false, false, false, true},
+                                           HandshakeCase{"SkipVerification", false, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- records to messages
+
+TEST(Kafka, TheValueIsTheRecordAsNestedJSON) {
+  utils::jsonenc::RecordEncoder encoder;
+  std::string value;
+  const Record record{{"ruzu.src.ip.addr", IPAddr::V4(10, 0, 0, 1)},
+                      {"ruzu.src.l4.port.id", uint64_t{443}},
+                      {"ruzu.export.ip.addr", Text("192.0.2.9")},
+                      {"l4.proto.name", Text("<TCP&>")},
+                      {"tcp.flags.tags", Strings{Text("SYN"), Text("ACK")}},
+                      {"ruzu.pct", 0.25}};
+  ASSERT_TRUE(preprocessRecord(encoder, record, value).has_value());
+  EXPECT_EQ(value,
+            R"({"l4":{"proto":{"name":"\u003cTCP\u0026\u003e"}},"ruzu":{"export":{"ip":{"addr":"192.0.2.9"}},)"
+            R"("pct":0.25,"src":{"ip":{"addr":"10.0.0.1"},"l4":{"port":{"id":443}}}},)"
+            R"("tcp":{"flags":{"tags":["SYN","ACK"]}}})");
+}
+
+TEST(Kafka, ARecordWithoutJSONFormFailsWithTheReason) {
+  utils::jsonenc::RecordEncoder encoder;
+  std::string value = "left over";
+  const auto clash = preprocessRecord(encoder, Record{{"a.b", uint64_t{1}}, {"a.b.c", uint64_t{2}}}, value);
+  ASSERT_FALSE(clash.has_value());
+  EXPECT_THAT(clash.error(), ::testing::AnyOf(HasSubstr("is not an object"), HasSubstr("already exists")));
+  const auto nan = preprocessRecord(encoder, Record{{"ruzu.pct", std::nan("")}}, value);
+  ASSERT_FALSE(nan.has_value());
+  EXPECT_THAT(nan.error(), HasSubstr("unsupported value"));
+}
+
+struct KeyCase {
+  std::string_view name;
+  Value value;
+  std::string_view want;
+};
+
+class KeyTextTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTextTest, AValueIsWrittenInItsDefaultTextForm) {
+  std::string out;
+  AppendKeyText(out, GetParam().value);
+  EXPECT_EQ(out, GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kafka, KeyTextTest,
+    ::testing::Values(KeyCase{"Text", Value(Text("10.1.2.3")), "10.1.2.3"},
+                      KeyCase{"Unsigned", Value(uint64_t{18446744073709551615u}), "18446744073709551615"},
+                      KeyCase{"Signed", Value(int64_t{-42}), "-42"},
+                      KeyCase{"Half", Value(0.5), "0.5"},
+                      KeyCase{"AMillion", Value(1e6), "1e+06"},
+                      KeyCase{"JustBelowAMillion", Value(123456.5), "123456.5"},
+                      KeyCase{"Tiny", Value(0.00001), "1e-05"},
+                      KeyCase{"Bool", Value(true), "true"},
+                      KeyCase{"IPv4", Value(IPAddr::V4(192, 0, 2, 1)), "192.0.2.1"},
+                      KeyCase{"IPv6",
+                              Value(IPAddr(Bytes{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                 0, 0, 1})),
+                              "2001:db8::1"},
+                      KeyCase{"Texts", Value(Strings{Text("a"), Text("b c")}), "[a b c]"},
+                      KeyCase{"Numbers", Value(Uints{1, 22, 333}), "[1 22 333]"},
+                      KeyCase{"Bytes", Value(Bytes{0, 255}), "[0 255]"},
+                      KeyCase{"EmptyList", Value(Uints{}), "[]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- what an instance holds
+
+TEST(Holdings, ATakerWaitsAtTheBoundUntilAMessageIsReleased) {
+  Holdings holdings;
+  for (size_t i = 0; i < kMaxHeldMessages; ++i) ASSERT_TRUE(holdings.Acquire(1));
+  std::atomic<bool> got{false};
+  std::jthread taker([&] { got = holdings.Acquire(1); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(got);
+  holdings.Release(1);
+  EXPECT_TRUE(Eventually([&] { return got.load(); }));
+}
+
+TEST(Holdings, AMessageAboveTheByteBoundGetsInAloneAndStopEndsTheWait) {
+  Holdings holdings;
+  ASSERT_TRUE(holdings.Acquire(kMaxHeldBytes * 2));  // nothing else is held
+  std::atomic<int> result{-1};
+  std::jthread taker([&] { result = holdings.Acquire(1) ? 1 : 0; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(result, -1);
+  holdings.Stop();
+  EXPECT_TRUE(Eventually([&] { return result == 0; }));
+}
+
+// --- against the mock cluster
+
+constexpr const char* kTopic = "flows";
+
+Record Flow(std::string exporter, uint64_t n) {
+  return Record{{"ruzu.export.ip.addr", Text(exporter)},
+                {"ruzu.seq_num", n},
+                {"l4.proto.name", Text("UDP")}};
+}
+std::string FlowJSON(std::string_view exporter, uint64_t n) {
+  return R"({"l4":{"proto":{"name":"UDP"}},"ruzu":{"export":{"ip":{"addr":")" +
+         std::string(exporter) + R"("}},"seq_num":)" + std::to_string(n) + "}}";
+}
+
+class KafkaOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { cluster_.CreateTopic(kTopic, 4); }
+  void TearDown() override {
+    output_.reset();
+    records_->Close();
+  }
+
+  std::shared_ptr<Conf> Settings() {
+    auto conf = std::make_shared<Conf>();
+    conf->Enable = true;
+    conf->Brokers = cluster_.bootstraps();
+    conf->Topic = kTopic;
+    conf->Timeout = 5;
+    conf->ProducerFlushFrequency = 100;
+    conf->ProducerRetryBackoff = 50;
+    return conf;
+  }
+  void Start(std::shared_ptr<Conf> conf, const logger::Logger* logger = nullptr) {
+    auto output = Kafka::New(std::move(conf), records_, Options{logger, nullptr});
+    ASSERT_TRUE(output.has_value()) << output.error();
+    output_ = std::move(*output);
+    output_->Run();
+  }
+  void Send(std::vector<Record> in) {
+    auto batch = std::make_shared<RecordBatch>(std::move(in));
+    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}}));
+  }
+  std::vector<Consumed> Read(size_t count,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    return Consume(cluster_.bootstraps(), kTopic, count, timeout);
+  }
+
+  MockCluster cluster_;
+  std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
+  std::unique_ptr<Kafka> output_;
+};
+
+TEST_F(KafkaOutput, EachRecordIsOneMessageKeyedByItsExporter) {
+  Start(Settings());
+  EXPECT_TRUE(logs.WaitFor({"Kafka Output: running"}));
+  std::vector<Record> records;
+  for (uint64_t n = 0; n < 6; ++n) records.push_back(Flow(n % 2 ? "192.0.2.1" : "198.51.100.7", n));
+  Send(std::move(records));
+  const auto messages = Read(6);
+  ASSERT_EQ(messages.size(), 6u);
+  std::map<std::string, std::vector<std::string>> values;
+  std::map<std::string, std::set<int32_t>> partitions;
+  for (const Consumed& m : messages) {
+    ASSERT_TRUE(m.key.has_value());
+    values[*m.key].push_back(m.value);
+    partitions[*m.key].insert(m.partition);
+  }
+  // An exporter's records share a partition, in the order they came.
+  EXPECT_THAT(values["198.51.100.7"], ::testing::ElementsAre(FlowJSON("198.51.100.7", 0),
+                                                             FlowJSON("198.51.100.7", 2),
+                                                             FlowJSON("198.51.100.7", 4)));
+  EXPECT_THAT(values["192.0.2.1"], ::testing::ElementsAre(FlowJSON("192.0.2.1", 1),
+                                                          FlowJSON("192.0.2.1", 3),
+                                                          FlowJSON("192.0.2.1", 5)));
+  EXPECT_EQ(partitions["198.51.100.7"].size(), 1u);
+  EXPECT_EQ(partitions["192.0.2.1"].size(), 1u);
+}
+
+TEST_F(KafkaOutput, WithoutThePartitionKeyMessagesHaveNoKey) {
+  auto conf = Settings();
+  conf->PartitionKey = "";
+  Start(conf);
+  Send({Flow("192.0.2.1", 1)});
+  auto messages = Read(1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].key.has_value());
+  EXPECT_EQ(messages[0].value, FlowJSON("192.0.2.1", 1));
+}
+
+TEST_F(KafkaOutput, ARecordWithoutTheKeyFieldGivesAMessageWithoutKey) {
+  auto conf = Settings();
+  conf->PartitionKey = "ruzu.src.ip.addr";
+  Start(conf);
+  Record keyed = Flow("192.0.2.1", 1);
+  keyed.Set("ruzu.src.ip.addr", IPAddr::V4(10, 9, 8, 7));
+  Send({Flow("192.0.2.1", 0), keyed});
+  auto messages = Read(2);
+  ASSERT_EQ(messages.size(), 2u);
+  std::multiset<std::string> keys;
+  for (const auto& m : messages) keys.insert(m.key.value_or("<none>"));
+  EXPECT_THAT(keys, ::testing::UnorderedElementsAre("<none>", "10.9.8.7"));
+}
+
+class KafkaCodec : public KafkaOutput, public ::testing::WithParamInterface<int8_t> {};
+
+TEST_P(KafkaCodec, CompressedBatchesReadBackAsSent) {
+  auto conf = Settings();
+  conf->ProducerCompression = GetParam();
+  Start(conf);
+  std::vector<Record> records;
+  for (uint64_t n = 0; n < 50; ++n) records.push_back(Flow("192.0.2.1", n));
+  Send(std::move(records));
+  const auto messages = Read(50);
+  ASSERT_EQ(messages.size(), 50u);
+  for (uint64_t n = 0; n < 50; ++n) EXPECT_EQ(messages[n].value, FlowJSON("192.0.2.1", n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kafka, KafkaCodec, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) {
+                           return std::string(
+                               std::array{"gzip", "snappy", "lz4", "zstd"}[info.param - 1]);
+                         });
+
+TEST_F(KafkaOutput, APermanentErrorIsLoggedFourTimesAndTheMessageGivenUp) {
+  cluster_.FailProduce(4, RD_KAFKA_RESP_ERR_MSG_SIZE_TOO_LARGE);
+  logs.Clear();
+  Start(Settings());
+  Send({Flow("192.0.2.1", 1)});
+  ASSERT_TRUE(logs.WaitFor({"kafka/send-message-failure"}, 4));
+  // The next record goes through; had the first been sent a fifth time, it
+  // would be there too.
+  Send({Flow("192.0.2.1", 2)});
+  const auto messages = Read(2, std::chrono::seconds(1));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].value, FlowJSON("192.0.2.1", 2));
+  const auto failures = logs.Matching({"kafka/send-message-failure"});
+  ASSERT_EQ(failures.size(), 4u);
+  for (const std::string& line : failures) {
+    EXPECT_THAT(line, HasSubstr(R"("msg":"Kafka Output: failed sending message")"));
+    EXPECT_THAT(line, HasSubstr("kafka: Failed to produce message to topic flows: "));
+    EXPECT_THAT(line, HasSubstr(R"("level":"error")"));
+  }
+}
+
+TEST_F(KafkaOutput, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThreeTimes) {
+  // A retriable error: had the producer retried on its own, fewer of them
+  // would reach the output.
+  cluster_.FailProduce(3, RD_KAFKA_RESP_ERR_NOT_ENOUGH_REPLICAS);
+  logs.Clear();
+  auto conf = Settings();
+  conf->ProducerRetryMax = 0;
+  Start(conf);
+  Send({Flow("192.0.2.1", 1)});
+  const auto messages = Read(2, std::chrono::seconds(1));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].value, FlowJSON("192.0.2.1", 1));
+  EXPECT_EQ(logs.Count({"kafka/send-message-failure"}), 3u);
+}
+
+TEST_F(KafkaOutput, ARecordThatCannotNestIsLoggedAndSkipped) {
+  logs.Clear();
+  Start(Settings());
+  Send({Record{{"a.b", uint64_t{1}}, {"a.b.c", uint64_t{2}}}, Flow("192.0.2.1", 3)});
+  const auto messages = Read(2, std::chrono::seconds(1));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].value, FlowJSON("192.0.2.1", 3));
+  const auto lines = logs.Take();
+  size_t failures = 0;
+  for (const auto& line : lines) {
+    if (line.msg != "Kafka Output: failed preparing record for kafka") continue;
+    ++failures;
+    EXPECT_EQ(line.level, "error");
+    EXPECT_EQ(line.fields.value("code", ""), "kafka/record-preparation-failure");
+    EXPECT_THAT(line.fields.value("reason", ""), HasSubstr("key=a.b"));
+  }
+  EXPECT_EQ(failures, 1u);
+}
+
+TEST_F(KafkaOutput, ASentMessageIsReportedAtDebugWithItsPartitionAndOffset) {
+  auto capture = std::make_shared<LogCapture>();
+  auto logger = LogCapture::LoggerTo(capture);
+  Start(Settings(), logger.get());
+  Send({Flow("192.0.2.1", 1), Flow("192.0.2.1", 2)});
+  ASSERT_TRUE(capture->WaitFor({"Kafka Output: successfully sent message"}, 2));
+  std::vector<int64_t> offsets;
+  for (const auto& line : capture->Take()) {
+    if (line.msg != "Kafka Output: successfully sent message") continue;
+    EXPECT_EQ(line.level, "debug");
+    ASSERT_TRUE(line.fields.contains("partition"));
+    EXPECT_GE(line.fields["partition"].get<int64_t>(), 0);
+    EXPECT_LT(line.fields["partition"].get<int64_t>(), 4);
+    offsets.push_back(line.fields["offset"].get<int64_t>());
+  }
+  EXPECT_THAT(offsets, ::testing::ElementsAre(0, 1));
+}
+
+TEST_F(KafkaOutput, AMessageAboveTheSizeLimitIsRefusedFourTimes) {
+  logs.Clear();
+  auto conf = Settings();
+  conf->ProducerMaxMessageBytes = 1000;  // librdkafka's least
+  Start(conf);
+  Record big = Flow("192.0.2.1", 1);
+  big.Set("app.name", Text(std::string(2000, 'x')));
+  Send({big});
+  ASSERT_TRUE(logs.WaitFor({"kafka/send-message-failure"}, 4));
+  Send({Flow("192.0.2.1", 2)});
+  const auto messages = Read(2, std::chrono::seconds(1));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(logs.Count({"kafka/send-message-failure"}), 4u);
+  EXPECT_EQ(logs.Count({"kafka/send-message-failure", "Failed to produce message to topic flows"}), 4u);
+}
+
+TEST_F(KafkaOutput, ManyRecordsFromManyWritersAllArrive) {
+  Start(Settings());
+  constexpr uint64_t kBatches = 20, kPerBatch = 250;
+  std::vector<std::jthread> writers;
+  for (uint64_t w = 0; w < 4; ++w) {
+    writers.emplace_back([&, w] {
+      for (uint64_t b = w; b < kBatches; b += 4) {
+        std::vector<Record> batch;
+        for (uint64_t n = 0; n < kPerBatch; ++n) batch.push_back(Flow("192.0.2.1", b * kPerBatch + n));
+        Send(std::move(batch));
+      }
+    });
+  }
+  writers.clear();
+  const auto messages = Read(kBatches * kPerBatch);
+  ASSERT_EQ(messages.size(), kBatches * kPerBatch);
+  std::set<std::string> distinct;
+  for (const auto& m : messages) distinct.insert(m.value);
+  EXPECT_EQ(distinct.size(), kBatches * kPerBatch);
+}
+
+// --- the start-up check
+
+TEST(KafkaStart, TheBrokersAreAskedForMetadataWithinTheTimeout) {
+  MockCluster cluster;
+  Conf conf;
+  conf.Topic = kTopic;
+  // A blank after the comma does not hide the broker behind it.
+  conf.Brokers = "127.0.0.1:" + std::to_string(ostrel::testing::FreePort()) + ", " +
+                 cluster.bootstraps();
+  conf.Timeout = 5;
+  EXPECT_TRUE(newAsyncProducer(conf).has_value());
+}
+
+TEST(KafkaStart, NoBrokerAnsweringFailsAndLibrdkafkaSaysWhy) {
+  auto capture = std::make_shared<LogCapture>();
+  auto logger = LogCapture::LoggerTo(capture);
+  Conf conf;
+  conf.Topic = kTopic;
+  conf.Brokers = "127.0.0.1:" + std::to_string(ostrel::testing::FreePort());
+  conf.Timeout = 1;
+  auto producer = newAsyncProducer(conf, logger.get());
+  ASSERT_FALSE(producer.has_value());
+  EXPECT_THAT(producer.error(), HasSubstr("no broker answered the metadata request within 1000 ms"));
+  // librdkafka's own lines come through the logger, labelled.
+  bool routed = false;
+  for (const auto& line : capture->Take()) {
+    if (line.msg.starts_with("Kafka Output: librdkafka: ") && line.fields.contains("facility")) {
+      routed = true;
+    }
+  }
+  EXPECT_TRUE(routed);
+}
+
+TEST(KafkaStart, APropertyLibrdkafkaRefusesFailsTheStart) {
+  MockCluster cluster;
+  Conf conf;
+  conf.Brokers = cluster.bootstraps();
+  conf.ProducerMaxMessageBytes = 10;
+  auto producer = newAsyncProducer(conf);
+  ASSERT_FALSE(producer.has_value());
+  EXPECT_THAT(producer.error(), HasSubstr("message.max.bytes"));
+}
+
+TEST(KafkaStart, TheSaslPasswordIsInNoLogLine) {
+  MockCluster cluster;
+  auto capture = std::make_shared<LogCapture>();
+  auto logger = LogCapture::LoggerTo(capture);
+  Conf conf;
+  conf.Topic = kTopic;
+  conf.Brokers = cluster.bootstraps();
+  conf.Timeout = 1;
+  conf.SaslEnable = true;
+  conf.SaslUsername = "flows";
+  conf.SaslPassword = kPassword;
+  auto config = newProducerConfig(conf);
+  ASSERT_TRUE(config.has_value());
+  // librdkafka at its most talkative: the configuration, the connection
+  // and the authentication.
+  config->properties.emplace_back("debug", "conf,security,broker,protocol");
+  auto producer = Producer::New(*config, kTopic, logger.get());
+  if (!producer) {
+    EXPECT_EQ(producer.error().find(kPassword), std::string::npos);
+  }
+  producer = {};
+  const auto lines = capture->Lines();
+  EXPECT_GT(lines.size(), 10u);
+  for (const std::string& line : lines) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::kafka
