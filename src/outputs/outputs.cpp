@@ -137,6 +137,14 @@ writerPool::~writerPool() {
 }
 
 void writerPool::Run() {
+  if (outputStreams_.empty()) {
+    // Records with nowhere to go are let go where they were decoded, rather
+    // than carried to a writer to be dropped there.
+    recordStreamIn_->Discard();
+  } else {
+    recordStreamIn_->SetLinger(kRecordsGather, kMaxRecordsPerTake,
+                               static_cast<size_t>(std::max<int64_t>(size_, 0)));
+  }
   tasks_.reserve(tasks_.size() + static_cast<size_t>(std::max<int64_t>(size_, 0)));
   for (int64_t i = 0; i < size_; ++i) {
     tasks_.push_back(ostrel::utils::tasks::Start(
