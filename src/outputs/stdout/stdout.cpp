@@ -51,10 +51,14 @@ void Stdout::Run() {
   while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
     for (Delivery& delivery : deliveries) {
       if (!delivery.documents.empty()) {
-        if (pending_.size() + delivery.documents.size() > kFlushBytes) Flush();
-        if (pending_.empty() && delivery.documents.size() >= kFlushBytes) {
-          std::swap(pending_, delivery.documents);
+        // A large delivery is written as it came rather than copied behind
+        // the documents before it, which go first.
+        if (pending_.size() + delivery.documents.size() > kFlushBytes ||
+            delivery.documents.size() >= kFlushBytes / 8) {
           Flush();
+        }
+        if (delivery.documents.size() >= kFlushBytes / 8) {
+          Write(delivery.documents);
         } else {
           pending_ += delivery.documents;
         }
@@ -89,12 +93,16 @@ Prepare Stdout::Preparer() const {
 
 void Stdout::Flush() {
   if (pending_.empty()) return;
-  if (writer_) {
-    writer_(pending_);
-  } else {
-    logger::WriteStdout(pending_);
-  }
+  Write(pending_);
   pending_.clear();
+}
+
+void Stdout::Write(std::string_view documents) {
+  if (writer_) {
+    writer_(documents);
+  } else {
+    logger::WriteStdout(documents);
+  }
 }
 
 }  // namespace ostrel::outputs::stdout

@@ -57,6 +57,7 @@ class Stdout {
   utils::jsonenc::Format encoding_;
   utils::jsonenc::RecordEncoder encoder_;
   void Flush();
+  void Write(std::string_view documents);  // whole documents, at once
 
   std::string pending_;  // whole documents not yet written
 };

@@ -81,11 +81,11 @@ inline const std::shared_ptr<HandOverWaiter>& ThisThreadsWaiter() {
 // one waits, a take signals a putter only while one waits.
 //
 // Takers may linger (SetLinger): a taker that finds the queue empty waits
-// up to the linger for more to gather before it sleeps, and while one
-// lingers a Put wakes nobody until the queued weight is worth a wake. So a
-// steady trickle costs a wake-up per linger, not one per Put, and no item
-// waits longer than the linger; the first Put into a queue whose takers all
-// sleep still wakes one at once.
+// up to the linger for items to gather before it sleeps, and while one
+// lingers, or one is at work and will come back, a Put wakes nobody until
+// the queued weight is worth a wake. So a steady trickle costs a wake-up per
+// linger, not one per Put, and an item waits for a free taker at most the
+// linger; a Put into a queue whose takers all sleep still wakes one at once.
 template <typename T>
 class BoundedQueue {
  public:
