@@ -23,6 +23,32 @@ Key InternKey(std::string_view text) {
   return key;
 }
 
+uint64_t EntryKey::PackLong(Key key) {
+  struct Hash {
+    size_t operator()(const Key& key) const noexcept {
+      return std::hash<const void*>{}(key.data()) ^ key.size();
+    }
+  };
+  struct Same {
+    bool operator()(const Key& a, const Key& b) const noexcept {
+      return a.data() == b.data() && a.size() == b.size();
+    }
+  };
+  // Views of process-lifetime keys, so themselves kept for the process; a
+  // node-based set never moves them. One per distinct long key.
+  static std::mutex mutex;  // guards views
+  static std::unordered_set<Key, Hash, Same> views;
+  std::lock_guard lock(mutex);
+  const Key& kept = *views.insert(key).first;
+  const auto address = reinterpret_cast<uint64_t>(&kept);
+  if ((address & ~kAddressMask) != 0) throw std::length_error("record key out of reach");
+  return address | kLong << kLengthShift;
+}
+
+std::ostream& operator<<(std::ostream& os, const EntryKey& key) {
+  return os << key.view();
+}
+
 // --- Text ------------------------------------------------------------------
 
 char* Text::Allocate(size_t n) {
