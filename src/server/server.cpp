@@ -27,7 +27,7 @@ constexpr unsigned kBatch = 32;
 // costs a wake-up per pause instead of one per datagram, and each datagram
 // waits at most this long. The first datagram after a quiet spell is taken
 // at once.
-constexpr auto kGather = std::chrono::microseconds(1000);
+constexpr auto kGather = std::chrono::microseconds(2000);
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
