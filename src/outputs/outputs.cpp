@@ -167,6 +167,9 @@ void writer::Run() {
     if (outputStreams_.empty()) continue;
     // The datagrams' batches become one, each keeping its records' order.
     auto batch = std::make_shared<RecordBatch>(std::move(taken.front()));
+    size_t records = batch->size();
+    for (size_t i = 1; i < taken.size(); ++i) records += taken[i].size();
+    batch->reserve(records);
     for (size_t i = 1; i < taken.size(); ++i) {
       std::move(taken[i].begin(), taken[i].end(), std::back_inserter(*batch));
     }

@@ -172,6 +172,10 @@ void Record::Base::Index() {
   hashes_.reserve(entries_.size());
   for (const Entry& entry : entries_) {
     const uint64_t hash = KeyHash(entry.first);
+    uint8_t& slot = slots_[SlotOf(hash)];
+    slot = slot == kNoEntry && hashes_.size() < kMaxSharedBase
+               ? static_cast<uint8_t>(hashes_.size() + 1)
+               : kSeveral;
     hashes_.push_back(hash);
     filter_.Mark(hash);
   }
@@ -208,6 +212,13 @@ const Value* Record::FindOwn(Key key, uint64_t hash) const {
 ptrdiff_t Record::FindBase(Key key, uint64_t hash) const {
   if (base_ == nullptr || !base_->filter_.MayHold(hash)) return -1;
   const std::vector<uint64_t>& hashes = base_->hashes_;
+  const uint8_t slot = base_->slots_[Base::SlotOf(hash)];
+  if (slot == Base::kNoEntry) return -1;
+  if (slot != Base::kSeveral) {
+    const size_t i = slot - 1u;
+    if (hashes[i] != hash || !SameKey(base_->entries_[i].first, key)) return -1;
+    return (hidden_ >> i & 1) != 0 ? -1 : static_cast<ptrdiff_t>(i);
+  }
   for (size_t i = 0; i < hashes.size(); ++i) {
     if (hashes[i] != hash || !SameKey(base_->entries_[i].first, key)) continue;
     return (hidden_ >> i & 1) != 0 ? -1 : static_cast<ptrdiff_t>(i);

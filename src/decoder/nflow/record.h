@@ -658,10 +658,17 @@ class Record {
 // The frozen base record: at most kMaxSharedBase entries, never changed.
 class Record::Base {
   friend class Record;
-  void Index();  // fills hashes_ and filter_ from entries_
+  void Index();  // fills hashes_, filter_ and slots_ from entries_
+  // The slot of a key's hash in slots_: bits the filter does not use.
+  static size_t SlotOf(uint64_t hash) { return hash >> 40 & 63; }
+  static constexpr uint8_t kNoEntry = 0;
+  static constexpr uint8_t kSeveral = 0xFF;  // search hashes_
   std::vector<Entry> entries_;
   std::vector<uint64_t> hashes_;  // KeyHash of each entry's key
   KeyFilter filter_;
+  // Per slot: kNoEntry, the index + 1 of the one entry whose hash falls
+  // there, or kSeveral. A base key is found without a search.
+  std::array<uint8_t, 64> slots_{};
 };
 
 class Record::const_iterator {
