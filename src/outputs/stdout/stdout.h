@@ -38,8 +38,8 @@ inline constexpr size_t kFlushBytes = 1 << 20;
 // larger than kLargest bytes.
 class DocumentBuffers {
  public:
-  static constexpr size_t kKept = 64;
-  static constexpr size_t kLargest = 4 << 20;
+  static constexpr size_t kKept = 8;
+  static constexpr size_t kLargest = 2 << 20;
 
   // An empty text, with room from an earlier delivery when one is kept.
   std::string Take();
