@@ -29,7 +29,8 @@
 //   stdout       NV_RUZU_OUTPUT_STDOUT_ENABLE=true, compact JSON, logger at
 //                error. Standard output is a pipe that this program drains
 //                and counts record lines in (lines starting with '{' that are
-//                not log lines, which start with {"level"). Draining costs
+//                not log lines, which start with {"level"). The pipe holds
+//                1 MiB where the system allows it, so that draining costs
 //                the collector a write(2) per chunk as /dev/null would, plus
 //                the copy into the pipe buffer; it is never held back while
 //                the drain keeps up.
@@ -555,6 +556,11 @@ class Child {
       std::perror("e2e_bench: pipe");
       std::exit(1);
     }
+    // A pipe of the default 64 KiB would make a collector that writes 1 MiB
+    // at a time wait for the drain sixteen times per write, which /dev/null
+    // never does; 1 MiB is the most an unprivileged process may ask for by
+    // default. A refusal leaves the pipe as it was.
+    if (pipe_stdout) ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
     const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (log < 0 || null < 0) {

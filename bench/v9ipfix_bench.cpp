@@ -184,6 +184,40 @@ void BM_DecodeV9(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeV9)->Arg(20)->Arg(30);
 
+// The load of the end-to-end benchmark: 9 fields (addresses, ports,
+// protocol, bytes, packets, first and last switched), 40 flows a datagram.
+constexpr std::pair<uint16_t, uint16_t> kSmallFields[] = {{8, 4}, {12, 4}, {7, 2},  {11, 2}, {4, 1},
+                                                          {1, 4}, {2, 4},  {22, 4}, {21, 4}};
+
+void BM_DecodeV9Small(benchmark::State& state) {
+  std::vector<uint8_t> tmpl = V9Header();
+  AddSet(tmpl, 0, [](std::vector<uint8_t>& body) {
+    Put16(body, 256);
+    Put16(body, static_cast<uint16_t>(std::size(kSmallFields)));
+    for (auto [type, length] : kSmallFields) {
+      Put16(body, type);
+      Put16(body, length);
+    }
+  });
+  std::vector<uint8_t> data = V9Header();
+  const int flows = static_cast<int>(state.range(0));
+  AddSet(data, 256, [flows](std::vector<uint8_t>& body) {
+    for (int i = 0; i < flows; ++i) {
+      Put32(body, 0x0A000000 | static_cast<uint32_t>(i + 1));
+      Put32(body, 0x0AC80000 | static_cast<uint32_t>(i * 7));
+      Put16(body, static_cast<uint16_t>(40000 + i));
+      Put16(body, i % 2 == 0 ? 443 : 53);
+      Put8(body, i % 5 == 0 ? 17 : 6);
+      Put32(body, static_cast<uint32_t>(64 + i * 37));
+      Put32(body, static_cast<uint32_t>(1 + i));
+      Put32(body, static_cast<uint32_t>(86'300'000 + i * 10));
+      Put32(body, static_cast<uint32_t>(86'399'000 + i));
+    }
+  });
+  Run(state, tmpl, data);
+}
+BENCHMARK(BM_DecodeV9Small)->Arg(40);
+
 void BM_DecodeIpfix(benchmark::State& state) {
   Run(state, IpfixTemplate(), IpfixData(static_cast<int>(state.range(0))));
 }

@@ -164,6 +164,14 @@ writerPool::~writerPool() {
 }
 
 void writerPool::Run() {
+  if (outputStreams_.empty()) {
+    // Records with nowhere to go are let go where they were decoded, rather
+    // than carried to a writer to be dropped there.
+    recordStreamIn_->Discard();
+  } else {
+    recordStreamIn_->SetLinger(kRecordsGather, kMaxRecordsPerTake,
+                               static_cast<size_t>(std::max<int64_t>(size_, 0)));
+  }
   tasks_.reserve(tasks_.size() + static_cast<size_t>(std::max<int64_t>(size_, 0)));
   for (int64_t i = 0; i < size_; ++i) {
     tasks_.push_back(ostrel::utils::tasks::Start(
@@ -186,6 +194,9 @@ void writer::Run() {
     if (outputStreams_.empty()) continue;
     // The datagrams' batches become one, each keeping its records' order.
     auto batch = std::make_shared<RecordBatch>(std::move(taken.front()));
+    size_t records = batch->size();
+    for (size_t i = 1; i < taken.size(); ++i) records += taken[i].size();
+    batch->reserve(records);
     for (size_t i = 1; i < taken.size(); ++i) {
       std::move(taken[i].begin(), taken[i].end(), std::back_inserter(*batch));
     }

@@ -4,6 +4,7 @@
 // own queues and the writers that hand each record to every enabled output
 // in a fixed order.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -75,6 +76,10 @@ struct OutputStream {
 inline constexpr int64_t kMaxWriters = 256;
 // The most records a writer takes from the record queue at once.
 inline constexpr size_t kMaxRecordsPerTake = 1024;
+// How long an idle writer lets records gather before it takes them, unless
+// kMaxRecordsPerTake of them come sooner: the longest a record waits for a
+// writer that is free.
+inline constexpr std::chrono::microseconds kRecordsGather{1000};
 
 // ceil(cores / 2).
 int64_t HalfCores(int64_t cores);

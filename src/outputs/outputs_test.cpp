@@ -140,6 +140,15 @@ TEST(Writer, WithNoOutputTakesAndDropsRecords) {
   EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
 }
 
+TEST(Writer, WithNoOutputLaterRecordsAreLetGoWhereTheyArePut) {
+  auto records = std::make_shared<RecordQueue>(1);
+  writerPool pool(1, records, {});
+  pool.Run();
+  // The queue holds one record, yet none of these waits for a writer.
+  for (uint64_t i = 0; i < 10; ++i) EXPECT_TRUE(records->Put(Batch({Record{{"n", i}}})));
+  EXPECT_EQ(records->Size(), 0u);
+}
+
 TEST(Writer, WaitsUntilTheOutputTookTheRecord) {
   auto records = std::make_shared<RecordQueue>(16);
   auto stream = std::make_shared<OutputQueue>(0);

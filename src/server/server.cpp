@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -20,6 +22,12 @@ namespace logger = ostrel::logger;
 
 // Datagrams taken from the socket per system call when several are waiting.
 constexpr unsigned kBatch = 32;
+// After a receive that emptied the socket, the listener lets the next
+// datagrams gather this long before it receives again: a steady trickle then
+// costs a wake-up per pause instead of one per datagram, and each datagram
+// waits at most this long. The first datagram after a quiet spell is taken
+// at once.
+constexpr auto kGather = std::chrono::microseconds(2000);
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
@@ -208,6 +216,9 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
     // What one receive call brought is queued with one lock. A closed queue
     // means the process is exiting.
     if (!packets.empty() && !packetStreamOut_->Put(std::span<NetPacket>(packets))) return {};
+    if (received > 0 && static_cast<unsigned>(received) < kBatch) {
+      std::this_thread::sleep_for(kGather);
+    }
   }
 }
 

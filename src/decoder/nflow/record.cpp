@@ -23,6 +23,32 @@ Key InternKey(std::string_view text) {
   return key;
 }
 
+uint64_t EntryKey::PackLong(Key key) {
+  struct Hash {
+    size_t operator()(const Key& key) const noexcept {
+      return std::hash<const void*>{}(key.data()) ^ key.size();
+    }
+  };
+  struct Same {
+    bool operator()(const Key& a, const Key& b) const noexcept {
+      return a.data() == b.data() && a.size() == b.size();
+    }
+  };
+  // Views of process-lifetime keys, so themselves kept for the process; a
+  // node-based set never moves them. One per distinct long key.
+  static std::mutex mutex;  // guards views
+  static std::unordered_set<Key, Hash, Same> views;
+  std::lock_guard lock(mutex);
+  const Key& kept = *views.insert(key).first;
+  const auto address = reinterpret_cast<uint64_t>(&kept);
+  if ((address & ~kAddressMask) != 0) throw std::length_error("record key out of reach");
+  return address | kLong << kLengthShift;
+}
+
+std::ostream& operator<<(std::ostream& os, const EntryKey& key) {
+  return os << key.view();
+}
+
 // --- Text ------------------------------------------------------------------
 
 char* Text::Allocate(size_t n) {
@@ -146,6 +172,10 @@ void Record::Base::Index() {
   hashes_.reserve(entries_.size());
   for (const Entry& entry : entries_) {
     const uint64_t hash = KeyHash(entry.first);
+    uint8_t& slot = slots_[SlotOf(hash)];
+    slot = slot == kNoEntry && hashes_.size() < kMaxSharedBase
+               ? static_cast<uint8_t>(hashes_.size() + 1)
+               : kSeveral;
     hashes_.push_back(hash);
     filter_.Mark(hash);
   }
@@ -182,6 +212,13 @@ const Value* Record::FindOwn(Key key, uint64_t hash) const {
 ptrdiff_t Record::FindBase(Key key, uint64_t hash) const {
   if (base_ == nullptr || !base_->filter_.MayHold(hash)) return -1;
   const std::vector<uint64_t>& hashes = base_->hashes_;
+  const uint8_t slot = base_->slots_[Base::SlotOf(hash)];
+  if (slot == Base::kNoEntry) return -1;
+  if (slot != Base::kSeveral) {
+    const size_t i = slot - 1u;
+    if (hashes[i] != hash || !SameKey(base_->entries_[i].first, key)) return -1;
+    return (hidden_ >> i & 1) != 0 ? -1 : static_cast<ptrdiff_t>(i);
+  }
   for (size_t i = 0; i < hashes.size(); ++i) {
     if (hashes[i] != hash || !SameKey(base_->entries_[i].first, key)) continue;
     return (hidden_ >> i & 1) != 0 ? -1 : static_cast<ptrdiff_t>(i);

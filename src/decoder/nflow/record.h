@@ -33,6 +33,94 @@ using Key = std::string_view;
 // templates, not per record.
 Key InternKey(std::string_view text);
 
+// A key as a record's entry holds it: the view's address and length packed
+// into one word, so that an entry takes 32 bytes. It reads as the Key it was
+// made from (and converts to one). A key of 65,535 bytes or more, or one at
+// an address beyond 48 bits, is held through a process-lifetime copy of its
+// view, made once per such key.
+class EntryKey {
+ public:
+  EntryKey() noexcept = default;
+  EntryKey(Key key) : word_(Pack(key)) {}                            // NOLINT
+  EntryKey(const char* key) : EntryKey(Key(key)) {}                  // NOLINT
+  EntryKey(const std::string& key) : EntryKey(Key(key)) {}           // NOLINT
+
+  Key view() const noexcept {
+    const uint64_t length = word_ >> kLengthShift;
+    const auto* at = reinterpret_cast<const char*>(word_ & kAddressMask);
+    if (length != kLong) [[likely]] return {at, static_cast<size_t>(length)};
+    return *reinterpret_cast<const Key*>(at);
+  }
+  operator Key() const noexcept { return view(); }  // NOLINT
+
+  const char* data() const noexcept { return view().data(); }
+  size_t size() const noexcept { return view().size(); }
+  size_t length() const noexcept { return size(); }
+  bool empty() const noexcept { return size() == 0; }
+  const char* begin() const noexcept { return data(); }
+  const char* end() const noexcept { return data() + size(); }
+  char operator[](size_t i) const noexcept { return view()[i]; }
+  char front() const noexcept { return view().front(); }
+  char back() const noexcept { return view().back(); }
+  Key substr(size_t pos = 0, size_t n = Key::npos) const { return view().substr(pos, n); }
+  template <typename... A>
+  size_t find(A&&... a) const noexcept {
+    return view().find(std::forward<A>(a)...);
+  }
+  template <typename... A>
+  size_t rfind(A&&... a) const noexcept {
+    return view().rfind(std::forward<A>(a)...);
+  }
+  template <typename A>
+  bool starts_with(A&& a) const noexcept {
+    return view().starts_with(std::forward<A>(a));
+  }
+  template <typename A>
+  bool ends_with(A&& a) const noexcept {
+    return view().ends_with(std::forward<A>(a));
+  }
+  int compare(Key other) const noexcept { return view().compare(other); }
+
+  friend bool operator==(const EntryKey& a, const EntryKey& b) noexcept {
+    return a.word_ == b.word_ || a.view() == b.view();
+  }
+  friend bool operator==(const EntryKey& a, Key b) noexcept { return a.view() == b; }
+  friend bool operator==(const EntryKey& a, const char* b) noexcept { return a.view() == b; }
+  friend bool operator==(const EntryKey& a, const std::string& b) noexcept {
+    return a.view() == Key(b);
+  }
+  friend std::strong_ordering operator<=>(const EntryKey& a, const EntryKey& b) noexcept {
+    return a.view() <=> b.view();
+  }
+  friend std::strong_ordering operator<=>(const EntryKey& a, Key b) noexcept {
+    return a.view() <=> b;
+  }
+  friend std::strong_ordering operator<=>(const EntryKey& a, const char* b) noexcept {
+    return a.view() <=> Key(b);
+  }
+  friend std::strong_ordering operator<=>(const EntryKey& a, const std::string& b) noexcept {
+    return a.view() <=> Key(b);
+  }
+
+ private:
+  static constexpr int kLengthShift = 48;
+  static constexpr uint64_t kAddressMask = (uint64_t{1} << kLengthShift) - 1;
+  static constexpr uint64_t kLong = 0xFFFF;  // the address is that of a Key
+
+  static uint64_t Pack(Key key) {
+    const auto address = reinterpret_cast<uint64_t>(key.data());
+    if (key.size() < kLong && (address & ~kAddressMask) == 0) [[likely]] {
+      return address | uint64_t{key.size()} << kLengthShift;
+    }
+    return PackLong(key);
+  }
+  static uint64_t PackLong(Key key);
+
+  uint64_t word_ = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const EntryKey& key);
+
 // A text value in 16 bytes, held one of three ways:
 //   - inline, up to 15 bytes: most texts a flow carries (addresses, labels,
 //     short names) cost no allocation;
@@ -438,9 +526,20 @@ decltype(auto) visit(F&& f, const Value& value) {
 //
 // Own entries are a flat vector: records hold a few dozen keys, for which a
 // linear search beats hashing, and copying one is a single allocation.
+// One key and its value, read as a std::pair is: `first` and `second`.
+struct RecordEntry {
+  RecordEntry() = default;
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  RecordEntry(EntryKey key, V&& value) : first(key), second(std::forward<V>(value)) {}
+
+  EntryKey first;
+  Value second;
+};
+
 class Record {
  public:
-  using Entry = std::pair<Key, Value>;
+  using Entry = RecordEntry;
   class Base;
   using SharedBase = std::shared_ptr<const Base>;
   class const_iterator;
@@ -520,6 +619,7 @@ class Record {
   static bool SameKey(Key a, Key b) {
     return a.size() == b.size() && (a.data() == b.data() || a == b);
   }
+  static bool SameKey(const EntryKey& a, Key b) { return SameKey(a.view(), b); }
   // A filter of 128 bits, two per key: a key with either bit clear is
   // certainly absent, so adding a new key, the common case while a flow is
   // translated, skips the search. Erase leaves the bits, which only costs a
@@ -558,10 +658,17 @@ class Record {
 // The frozen base record: at most kMaxSharedBase entries, never changed.
 class Record::Base {
   friend class Record;
-  void Index();  // fills hashes_ and filter_ from entries_
+  void Index();  // fills hashes_, filter_ and slots_ from entries_
+  // The slot of a key's hash in slots_: bits the filter does not use.
+  static size_t SlotOf(uint64_t hash) { return hash >> 40 & 63; }
+  static constexpr uint8_t kNoEntry = 0;
+  static constexpr uint8_t kSeveral = 0xFF;  // search hashes_
   std::vector<Entry> entries_;
   std::vector<uint64_t> hashes_;  // KeyHash of each entry's key
   KeyFilter filter_;
+  // Per slot: kNoEntry, the index + 1 of the one entry whose hash falls
+  // there, or kSeveral. A base key is found without a search.
+  std::array<uint8_t, 64> slots_{};
 };
 
 class Record::const_iterator {
@@ -616,7 +723,7 @@ class Record::const_iterator {
   bool in_base_ = false;  // cur_ points into the base entries
 };
 
-static_assert(sizeof(Record::Entry) <= 40);
+static_assert(sizeof(Record::Entry) == 32);
 
 // Records in order: those of one datagram as the decoder built them, or
 // those a writer took. Records move through the pipeline's stages a batch at

@@ -83,6 +83,43 @@ TEST(Record, KeysStayDistinctHoweverAlike) {
   EXPECT_EQ(record.size(), 1u);
 }
 
+// An entry packs its key's address and length into one word; keys too long
+// for that are held another way and must read back the same.
+TEST(Record, KeysOfEveryLengthReadBackAsTheyWereSet) {
+  static const std::string kLong(70'000, 'k');
+  static const std::string kText = "ruzu.src.ip.addr and more";
+  struct Case {
+    std::string_view name;
+    Key key;
+  };
+  const Case cases[] = {
+      {"empty", Key()},
+      {"short", "a.b"},
+      {"a view inside a longer text", Key(kText).substr(0, 16)},
+      {"just short enough", Key(kLong).substr(0, 65'534)},
+      {"the first long length", Key(kLong).substr(0, 65'535)},
+      {"long", Key(kLong)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record record;
+    record.Set("before", uint64_t{1});
+    record.Set(c.key, uint64_t{2});
+    record.Set(c.key, uint64_t{3});  // found again, not added twice
+    ASSERT_EQ(record.size(), 2u);
+    ASSERT_NE(record.GetAs<uint64_t>(c.key), nullptr);
+    EXPECT_EQ(*record.GetAs<uint64_t>(c.key), 3u);
+    const auto& entry = *std::next(record.begin());
+    EXPECT_EQ(entry.first.size(), c.key.size());
+    EXPECT_EQ(entry.first.data(), c.key.data());  // the key's own bytes, not a copy
+    EXPECT_TRUE(entry.first == c.key);
+    const Record copy = record;
+    EXPECT_EQ(copy, record);
+    EXPECT_TRUE(record.Erase(c.key));
+    EXPECT_FALSE(record.Contains(c.key));
+  }
+}
+
 TEST(InternKey, EqualTextsShareOneStableCopy) {
   std::string built = "ruzu.in.";
   built += "bytes";

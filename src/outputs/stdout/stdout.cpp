@@ -51,13 +51,18 @@ void Stdout::Run() {
   while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
     for (Delivery& delivery : deliveries) {
       if (!delivery.documents.empty()) {
-        if (pending_.size() + delivery.documents.size() > kFlushBytes) Flush();
-        if (pending_.empty() && delivery.documents.size() >= kFlushBytes) {
-          std::swap(pending_, delivery.documents);
+        // A large delivery is written as it came rather than copied behind
+        // the documents before it, which go first.
+        if (pending_.size() + delivery.documents.size() > kFlushBytes ||
+            delivery.documents.size() >= kFlushBytes / 8) {
           Flush();
+        }
+        if (delivery.documents.size() >= kFlushBytes / 8) {
+          Write(delivery.documents);
         } else {
           pending_ += delivery.documents;
         }
+        buffers_->Give(std::move(delivery.documents));
       }
       if (!delivery.batch) continue;
       for (const decoder::nflow::Record& record : *delivery.batch) {
@@ -76,25 +81,53 @@ void Stdout::Print(const decoder::nflow::Record& record) {
 }
 
 Prepare Stdout::Preparer() const {
-  return [format = encoding_](Delivery& delivery) {
+  return [format = encoding_, buffers = buffers_](Delivery& delivery) {
     if (!delivery.batch) return;
     // One encoder per writer thread, its scratch reused for every batch.
     thread_local utils::jsonenc::RecordEncoder encoder;
+    // Room for as many bytes per record as the last delivery took.
+    thread_local size_t bytes_per_record = 0;
+    std::string& documents = delivery.documents;
+    if (documents.empty()) documents = buffers->Take();
+    documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record);
+    const size_t before = documents.size();
     for (const decoder::nflow::Record& record : *delivery.batch) {
-      AppendDocument(encoder, delivery.documents, record, format);
+      AppendDocument(encoder, documents, record, format);
+    }
+    if (!delivery.batch->empty()) {
+      bytes_per_record = (documents.size() - before) / delivery.batch->size() + 1;
     }
     delivery.batch.reset();
   };
 }
 
+std::string DocumentBuffers::Take() {
+  std::lock_guard lock(mutex_);
+  if (kept_.empty()) return {};
+  std::string text = std::move(kept_.back());
+  kept_.pop_back();
+  return text;
+}
+
+void DocumentBuffers::Give(std::string&& text) {
+  if (text.capacity() > kLargest) return;
+  text.clear();
+  std::lock_guard lock(mutex_);
+  if (kept_.size() < kKept) kept_.push_back(std::move(text));
+}
+
 void Stdout::Flush() {
   if (pending_.empty()) return;
-  if (writer_) {
-    writer_(pending_);
-  } else {
-    logger::WriteStdout(pending_);
-  }
+  Write(pending_);
   pending_.clear();
+}
+
+void Stdout::Write(std::string_view documents) {
+  if (writer_) {
+    writer_(documents);
+  } else {
+    logger::WriteStdout(documents);
+  }
 }
 
 }  // namespace ostrel::outputs::stdout

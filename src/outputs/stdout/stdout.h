@@ -5,7 +5,9 @@
 
 #include <expected>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
@@ -29,6 +31,24 @@ using RecordQueue = OutputQueue;
 // Encoded documents are written together once this many bytes wait, or
 // sooner when no delivery is waiting.
 inline constexpr size_t kFlushBytes = 1 << 20;
+
+// Texts that have been written go back to the writers to be filled again,
+// so that encoding a delivery neither grows a fresh buffer step by step nor
+// touches pages the process does not hold yet. At most kKept are kept, none
+// larger than kLargest bytes.
+class DocumentBuffers {
+ public:
+  static constexpr size_t kKept = 8;
+  static constexpr size_t kLargest = 2 << 20;
+
+  // An empty text, with room from an earlier delivery when one is kept.
+  std::string Take();
+  void Give(std::string&& text);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> kept_;  // guarded by mutex_
+};
 
 class Stdout {
  public:
@@ -57,8 +77,10 @@ class Stdout {
   utils::jsonenc::Format encoding_;
   utils::jsonenc::RecordEncoder encoder_;
   void Flush();
+  void Write(std::string_view documents);  // whole documents, at once
 
   std::string pending_;  // whole documents not yet written
+  std::shared_ptr<DocumentBuffers> buffers_ = std::make_shared<DocumentBuffers>();
 };
 
 }  // namespace ostrel::outputs::stdout

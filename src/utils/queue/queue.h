@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -78,6 +79,13 @@ inline const std::shared_ptr<HandOverWaiter>& ThisThreadsWaiter() {
 //
 // A stage is woken only when it sleeps: a Put signals a taker only while
 // one waits, a take signals a putter only while one waits.
+//
+// Takers may linger (SetLinger): a taker that finds the queue empty waits
+// up to the linger for items to gather before it sleeps, and while one
+// lingers, or one is at work and will come back, a Put wakes nobody until
+// the queued weight is worth a wake. So a steady trickle costs a wake-up per
+// linger, not one per Put, and an item waits for a free taker at most the
+// linger; a Put into a queue whose takers all sleep still wakes one at once.
 template <typename T>
 class BoundedQueue {
  public:
@@ -88,6 +96,7 @@ class BoundedQueue {
   // Returns false when the queue was closed before the item was accepted
   // (for a hand-over queue: before a taker had it).
   bool Put(T item, size_t weight = 1) {
+    if (discarding_.load(std::memory_order_relaxed)) return !Closed();
     if (capacity_ == 0) return HandOver(std::move(item));
     bool wake = false;
     {
@@ -100,7 +109,11 @@ class BoundedQueue {
       if (closed_) return false;
       items_.push_back({std::move(item), weight});
       weight_ += weight;
-      wake = waiting_takers_ > 0;
+      // A taker that lingers, or one at work that will come back for more,
+      // takes this with the next batch unless it is worth a wake now.
+      const bool coming = lingering_ > 0 || waiting_takers_ < takers_;
+      wake = coming ? weight_ >= wake_weight_ && waiting_takers_ + lingering_ > 0
+                    : waiting_takers_ > 0;
     }
     // Woken once the lock is let go, so that the taker does not run into it.
     if (wake) not_empty_.notify_one();
@@ -139,9 +152,17 @@ class BoundedQueue {
     int wake_putters = 0;  // 1: one of them, 2: all
     {
       sync::Lock lock(mutex_);
+      const bool forever = deadline == std::chrono::time_point<Clock, Duration>::max();
+      if (!closed_ && items_.empty() && forever && linger_.count() > 0 && lingering_ == 0) {
+        // One taker at a time waits for a batch to gather; the others sleep.
+        ++lingering_;
+        const auto until = std::chrono::steady_clock::now() + linger_;
+        while (!closed_ && weight_ < wake_weight_ && lock.WaitOnceUntil(not_empty_, until)) {
+        }
+        --lingering_;
+      }
       if (!closed_ && items_.empty()) {
         ++waiting_takers_;
-        const bool forever = deadline == std::chrono::time_point<Clock, Duration>::max();
         while (!closed_ && items_.empty()) {
           if (forever) {
             lock.WaitOnce(not_empty_);
@@ -194,6 +215,25 @@ class BoundedQueue {
     not_empty_.notify_all();
     for (auto& putter : putters) putter->Settle(detail::HandOverWaiter::kWithdrawn);
   }
+
+  // Lets the queue's `takers` takers (the threads that take from it for
+  // ever) linger up to `linger` for a weight of `wake_weight` to gather (see
+  // above); while one of them is at work, it is the one that takes the next
+  // batch when it comes back, so a Put wakes a sleeper only for a batch
+  // worth the wake. A zero linger, the default, wakes a taker at every Put
+  // while one sleeps. Not for hand-over queues.
+  void SetLinger(std::chrono::microseconds linger, size_t wake_weight, size_t takers) {
+    sync::Lock lock(mutex_);
+    if (capacity_ == 0) return;
+    linger_ = linger;
+    wake_weight_ = wake_weight == 0 ? 1 : wake_weight;
+    takers_ = linger.count() > 0 ? takers : 0;
+  }
+
+  // From now on Put lets its item go at once, on the putter's thread, and
+  // returns true while the queue is open: for a queue whose takers would
+  // only drop what they take. What is queued already stays takeable.
+  void Discard() { discarding_.store(true, std::memory_order_relaxed); }
 
   size_t Capacity() const { return capacity_; }
 
@@ -248,7 +288,12 @@ class BoundedQueue {
   size_t weight_ GUARDED_BY(mutex_) = 0;           // of items_
   size_t waiting_putters_ GUARDED_BY(mutex_) = 0;  // blocked in Put on a full queue
   size_t waiting_takers_ GUARDED_BY(mutex_) = 0;   // blocked in a take
+  size_t lingering_ GUARDED_BY(mutex_) = 0;        // in a take, waiting for a batch
+  std::chrono::microseconds linger_ GUARDED_BY(mutex_){0};
+  size_t wake_weight_ GUARDED_BY(mutex_) = 1;
+  size_t takers_ GUARDED_BY(mutex_) = 0;  // lingering takers, 0 without a linger
   bool closed_ GUARDED_BY(mutex_) = false;
+  std::atomic<bool> discarding_{false};
 };
 
 }  // namespace ostrel::utils::queue

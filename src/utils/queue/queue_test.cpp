@@ -334,6 +334,96 @@ TEST(BoundedQueue, TakeBatchUntilGivesUpAtDeadline) {
   EXPECT_TRUE(out.empty());
 }
 
+// Takes batches on its own thread until the queue is closed, noting the
+// size of each.
+class BatchTaker {
+ public:
+  BatchTaker(BoundedQueue<int>& queue, size_t max_weight)
+      : thread_([this, &queue, max_weight] {
+          std::vector<int> out;
+          while (queue.TakeBatch(out, max_weight) > 0) {
+            std::lock_guard lock(mutex_);
+            sizes_.push_back(out.size());
+            out.clear();
+          }
+        }) {}
+  ~BatchTaker() { thread_.join(); }
+
+  std::vector<size_t> Sizes() {
+    std::lock_guard lock(mutex_);
+    return sizes_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<size_t> sizes_;  // guarded by mutex_
+  std::thread thread_;
+};
+
+TEST(BoundedQueue, WhileATakerLingersPutsGatherUntilTheyAreWorthAWake) {
+  BoundedQueue<int> queue(16);
+  queue.SetLinger(60s, /*wake_weight=*/3, /*takers=*/1);
+  BatchTaker taker(queue, 16);
+  std::this_thread::sleep_for(100ms);  // the taker found the queue empty and lingers
+  ASSERT_TRUE(queue.Put(1));
+  ASSERT_TRUE(queue.Put(2));
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(queue.Size(), 2u);
+  ASSERT_TRUE(queue.Put(3));
+  EXPECT_TRUE(WaitUntil([&] { return queue.Size() == 0; }));
+  EXPECT_EQ(taker.Sizes(), std::vector<size_t>{3});
+  queue.Close();
+}
+
+TEST(BoundedQueue, ALingerEndsWithWhatGathered) {
+  BoundedQueue<int> queue(16);
+  queue.SetLinger(100ms, /*wake_weight=*/100, /*takers=*/1);
+  BatchTaker taker(queue, 16);
+  ASSERT_TRUE(queue.Put(1));
+  ASSERT_TRUE(queue.Put(2));
+  EXPECT_TRUE(WaitUntil([&] { return queue.Size() == 0; }));
+  // Past its linger the taker sleeps, and the next Put wakes it.
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(queue.Put(3));
+  EXPECT_TRUE(WaitUntil([&] { return taker.Sizes().size() == 2; }));
+  EXPECT_EQ(taker.Sizes(), (std::vector<size_t>{2, 1}));
+  queue.Close();
+}
+
+TEST(BoundedQueue, CloseEndsALinger) {
+  BoundedQueue<int> queue(16);
+  queue.SetLinger(60s, /*wake_weight=*/100, /*takers=*/1);
+  std::promise<size_t> taken;
+  auto result = taken.get_future();
+  std::thread taker([&] {
+    std::vector<int> out;
+    taken.set_value(queue.TakeBatch(out, 16));
+  });
+  std::this_thread::sleep_for(50ms);
+  queue.Close();
+  ASSERT_EQ(result.wait_for(kHangGuard), std::future_status::ready);
+  EXPECT_EQ(result.get(), 0u);
+  taker.join();
+}
+
+TEST(BoundedQueue, ADiscardingQueueLetsItemsGoOnThePuttersThread) {
+  BoundedQueue<std::shared_ptr<int>> queue(1);
+  ASSERT_TRUE(queue.Put(std::make_shared<int>(1)));
+  queue.Discard();
+  auto item = std::make_shared<int>(2);
+  const std::weak_ptr<int> watch = item;
+  // The queue is full, yet the Put returns at once, the item already gone.
+  EXPECT_TRUE(queue.Put(std::move(item)));
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(queue.Size(), 1u);
+  // What was queued before stays takeable.
+  auto first = queue.TakeUntil(std::chrono::steady_clock::now() + kHangGuard);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(**first, 1);
+  queue.Close();
+  EXPECT_FALSE(queue.Put(std::make_shared<int>(3)));
+}
+
 // Items are the pair (key, sequence).
 struct KeyOfItem {
   int operator()(const std::pair<int, int>& item) const { return item.first; }
