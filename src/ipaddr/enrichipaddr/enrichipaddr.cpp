@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <span>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
@@ -41,6 +43,33 @@ struct FrontSlot {
   std::shared_ptr<const AttrMap> attrs;
 };
 thread_local std::unique_ptr<FrontSlot[]> front;
+
+// The same for addresses held as bytes, which is how records carry them:
+// more slots, since every flow brings two or more addresses, each slot one
+// cache line (the address's text inline up to 15 bytes), and no text to
+// hash. 1 MiB a task.
+constexpr size_t kByteSlots = 16384;
+struct alignas(64) ByteSlot {
+  uint64_t tag = 0;  // the owner in the top 16 bits, the generation below
+  net::IPAddr address;
+  std::shared_ptr<const AttrMap> attrs;
+  Text text;
+};
+static_assert(sizeof(ByteSlot) == 64);
+thread_local std::unique_ptr<ByteSlot[]> byte_front;
+
+uint64_t SlotTag(uint64_t owner, uint64_t generation) {
+  return owner << 48 | (generation & ((uint64_t{1} << 48) - 1));
+}
+
+size_t BytesHash(const net::IPAddr& address) {
+  uint64_t a = 0;
+  uint64_t b = 0;
+  std::memcpy(&a, address.bytes.data(), 8);
+  std::memcpy(&b, address.bytes.data() + 8, 8);
+  uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b + address.len) * 0xFF51AFD7ED558CCDULL;
+  return static_cast<size_t>(h ^ (h >> 31));
+}
 
 enum class Word { kPrivate, kPublic, kUndetermined };
 
@@ -235,6 +264,38 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(std::string_view address) {
   slot.hash = hash;
   slot.address.assign(address);
   slot.attrs = std::move(attrs);
+  return *slot.attrs;
+}
+
+void EnrichIPaddr::Batch::Prefetch(const net::IPAddr& address) const {
+  if (!byte_front) return;
+  __builtin_prefetch(&byte_front[BytesHash(address) & (kByteSlots - 1)]);
+}
+
+const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::string_view& text) {
+  if (!byte_front) byte_front = std::make_unique<ByteSlot[]>(kByteSlots);
+  ByteSlot& slot = byte_front[BytesHash(address) & (kByteSlots - 1)];
+  const uint64_t tag = SlotTag(service_.id_, generation_);
+  if (slot.tag == tag && slot.address == address) {
+    text = slot.text.view();
+    if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", text);
+    return *slot.attrs;
+  }
+  std::string address_text;
+  utils::iptext::AppendIP(address_text, address.Span());
+  std::shared_ptr<const AttrMap> attrs = service_.memStore_->fetch(address_text);
+  if (attrs) {
+    if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", address_text);
+  } else {
+    if (debug_) DebugAbout(service_.log(), "CACHE MISS for ", address_text);
+    attrs = service_.Compute(address_text);
+    misses_.push_back(entry{address_text, attrs, 0});
+  }
+  slot.tag = tag;
+  slot.address = address;
+  slot.attrs = std::move(attrs);
+  slot.text = Text(address_text);
+  text = slot.text.view();
   return *slot.attrs;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ipaddr/enrichipaddr/options.h"
+#include "net/addr.h"
 #include "ipaddr/enrichipaddr/source.h"
 #include "ipaddr/enrichipaddr/tables.h"
 
@@ -57,6 +58,14 @@ class EnrichIPaddr {
     Batch& operator=(const Batch&) = delete;
 
     const AttrMap& Fetch(std::string_view address);
+
+    // The same for an address held as its bytes (4 or 16): what record
+    // enrichment has in hand. `text` is set to the address's text, which
+    // stays valid as the map does. A hit neither formats nor hashes text.
+    const AttrMap& Fetch(const net::IPAddr& address, std::string_view& text);
+    // Starts loading what Fetch of `address` reads, so that the work done
+    // before that Fetch hides the wait for memory.
+    void Prefetch(const net::IPAddr& address) const;
 
    private:
     EnrichIPaddr& service_;

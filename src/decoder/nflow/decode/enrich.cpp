@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,6 +122,19 @@ std::optional<net::IPAddr> ParseIP(std::string_view text) {
   return std::nullopt;
 }
 
+// Whether the address reads "0.0.0.0", which is never looked up.
+bool IsZeroV4(const IPAddr& addr) {
+  static constexpr uint8_t kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  const uint8_t* v4 = addr.bytes.data();
+  if (addr.len == 16) {
+    if (std::memcmp(addr.bytes.data(), kMapped, 12) != 0) return false;
+    v4 += 12;
+  } else if (addr.len != 4) {
+    return false;
+  }
+  return (v4[0] | v4[1] | v4[2] | v4[3]) == 0;
+}
+
 // The address roles of the "ip_addr" tag, by field name.
 enum class Role { kSrc, kDst, kClient, kServer, kNexthop, kNone };
 Role RoleOf(Key name) {
@@ -157,6 +171,14 @@ void NameFromCache(Record& record, const RawField& field, const net::IPAddr& exp
 eip::EnrichIPaddr::Batch& DatagramEnrichment::Lookups() {
   if (!lookups_) lookups_.emplace(*components_.EnrichIPaddr);
   return *lookups_;
+}
+
+void DatagramEnrichment::Prefetch(std::span<const RawField> fields) {
+  if (!conf_.EnrichEnable || components_.EnrichIPaddr == nullptr) return;
+  for (const RawField& field : fields) {
+    if (field.enrich.size() != 7 || field.enrich != "ip_addr") continue;
+    if (const IPAddr* addr = get_if<IPAddr>(&field.value)) Lookups().Prefetch(*addr);
+  }
 }
 
 void DatagramEnrichment::Exporter(Record& base) {
@@ -240,15 +262,18 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
         if (role == Role::kNone) break;
         const IPAddr* addr = get_if<IPAddr>(&field.value);
         if (addr == nullptr) break;
-        std::string& text = datagram.text_;
-        text.clear();
-        if (!utils::iptext::AppendIP(text, addr->Span())) break;
-        const std::span<const uint8_t> bytes = addr->Span();
-        if (components.EnrichIPaddr != nullptr && text != "0.0.0.0") {
-          WriteIPaddrAttrs(datagram.Lookups().Fetch(text), text,
+        if (addr->len != 4 && addr->len != 16) break;
+        std::string_view text;
+        if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
+          WriteIPaddrAttrs(datagram.Lookups().Fetch(*addr, text), text,
                            role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint,
                            field.name, record, conf);
+        } else {
+          datagram.text_.clear();
+          utils::iptext::AppendIP(datagram.text_, addr->Span());
+          text = datagram.text_;
         }
+        const std::span<const uint8_t> bytes = addr->Span();
         if ((role == Role::kSrc || role == Role::kDst) &&
             (utils::iputils::IsMcast(bytes) || utils::iputils::IsBcast(bytes))) {
           record.Set(kIsServer, Text::Static(role == Role::kSrc ? "source" : "destination"));

@@ -34,6 +34,10 @@ class DatagramEnrichment {
   // nothing with enrichment off.
   void Exporter(Record& base);
 
+  // Starts loading what the lookups of the address fields among `fields`
+  // will read; called before translation, whose work hides the wait.
+  void Prefetch(std::span<const RawField> fields);
+
  private:
   friend size_t Enrich(Record&, std::span<const RawField>, const Conf&, const cached::Components&,
                        DatagramEnrichment&);

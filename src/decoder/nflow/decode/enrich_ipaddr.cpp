@@ -38,8 +38,18 @@ struct PrefixKeys {
 
 const KeyRow& KeysOf(Key prefix, KeyRow& scratch) {
   static const PrefixKeys keys;
+  // Field names are interned, so the same view mostly comes back.
+  thread_local Key last;
+  thread_local const KeyRow* last_row = nullptr;
+  if (last_row != nullptr && prefix.data() == last.data() && prefix.size() == last.size()) {
+    return *last_row;
+  }
   for (size_t p = 0; p < std::size(kPrefixes); ++p) {
-    if (prefix == kPrefixes[p]) return keys.rows[p];
+    if (prefix == kPrefixes[p]) {
+      last = prefix;
+      last_row = &keys.rows[p];
+      return keys.rows[p];
+    }
   }
   for (size_t k = 0; k < kKnown; ++k) {
     scratch[k] = InternKey(std::string(prefix) + "." + std::string(eip::kKnownKeys[k]));
@@ -74,11 +84,7 @@ bool RightType(Attr attr, const Value& value) {
 // brought only when it is no placeholder, of its type, and the preference
 // is the lookup's.
 void SetByAsPreference(Record& record, Key key, Attr attr, const Value& value, const Conf& conf) {
-  const Value* held = std::as_const(record).Get(key);
-  if (held == nullptr) {
-    record.Set(key, value);
-    return;
-  }
+  if (record.SetIfAbsent(key, value)) return;
   if (!RightType(attr, value) || IsPlaceholder(attr, value)) return;
   if (conf.EnrichAsnPref == "lookup") record.Set(key, value);
 }

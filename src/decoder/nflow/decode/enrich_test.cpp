@@ -286,5 +286,59 @@ TEST(EnrichIPaddr, AddressFieldsGiveLocalityAndServerHints) {
   }
 }
 
+// A host-name source that names every address after itself, and gives the
+// datagram's sender a site.
+class Naming : public eip::Source {
+ public:
+  std::optional<eip::AttrMap> Fetch(std::string_view address, uint64_t) override {
+    eip::AttrMap attrs{{"host.name", "name-of-" + std::string(address)}};
+    if (address == kExporter) attrs.Set(".site", "dc1");
+    return attrs;
+  }
+};
+
+TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGetsItsOwn) {
+  eip::Options options;
+  options.Hostname.Enabled = true;
+  eip::Enrichers enrichers;
+  enrichers.hostname = std::make_unique<Naming>();
+  cached::Components components;
+  components.EnrichIPaddr = *eip::EnrichIPaddr::New(std::move(options), std::move(enrichers));
+  const Conf conf;
+
+  DatagramEnrichment datagram(conf, components);
+  Record base = Flow();
+  datagram.Exporter(base);
+  EXPECT_EQ(S(base, "ruzu.export.host.name"), "name-of-192.0.2.7");
+  const Record::SharedBase shared = Record::Freeze(std::move(base));
+
+  Record same(shared);
+  Enrich(same, {}, conf, components, datagram);
+  EXPECT_EQ(S(same, "ruzu.export.host.name"), "name-of-192.0.2.7");
+  EXPECT_EQ(S(same, "ruzu.export.site"), "dc1");
+  EXPECT_EQ(same.OwnSize(), 0u);  // nothing repeated per record
+
+  // Translation wrote the exporter's address from the flow (an exporter
+  // address element) and a key the exporter step writes.
+  Record other(shared);
+  other.Set("ruzu.export.ip.addr", "198.51.100.1");
+  Enrich(other, {}, conf, components, datagram);
+  EXPECT_EQ(S(other, "ruzu.export.host.name"), "name-of-198.51.100.1");
+  EXPECT_FALSE(other.Contains("ruzu.export.site"));
+
+  Record renamed(shared);
+  renamed.Set("ruzu.export.host.name", "from-the-flow");
+  Enrich(renamed, {}, conf, components, datagram);
+  EXPECT_EQ(S(renamed, "ruzu.export.host.name"), "name-of-192.0.2.7");
+
+  // With enrichment off the base gets nothing.
+  Conf off;
+  off.EnrichEnable = false;
+  DatagramEnrichment none(off, components);
+  Record plain = Flow();
+  none.Exporter(plain);
+  EXPECT_EQ(plain.size(), 1u);
+}
+
 }  // namespace
 }  // namespace ostrel::decoder::nflow::decode

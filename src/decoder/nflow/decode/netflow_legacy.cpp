@@ -226,6 +226,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
     record.reserve(reserved);
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     decodeRawFields(buffer, family.record, raw);
+    enrich.Prefetch(raw);
     translate::Translate(record, raw, conf, components);
     if (auto start = RawUint(raw, kStartUptime)) {
       record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));

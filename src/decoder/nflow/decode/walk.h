@@ -308,6 +308,7 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
   fields_.push_back(TemplateIdField(id));
   for (RawField& field : raw_) fields_.push_back(std::move(field));
 
+  enrich_.Prefetch(raw_);
   // The template id field (the first) is in the set's base already.
   translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
   protocol_.FinishRecord(header_, record, fields_, conf_);
