@@ -190,6 +190,12 @@ EnrichIPaddr::EnrichIPaddr(Options options, Enrichers enrichers)
       private_(FallbackMap(Word::kPrivate)),
       public_(FallbackMap(Word::kPublic)),
       undetermined_(FallbackMap(Word::kUndetermined)),
+      sourceless_(!(options_.Metadata.Enabled && enrichers_.metadata) &&
+                  !(options_.Hostname.Enabled && enrichers_.hostname) &&
+                  !(options_.MaxmindAsn.Enabled && enrichers_.maxmindAsn) &&
+                  !(options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip) &&
+                  !(options_.RiskiqAsn.Enabled && enrichers_.riskiqAsn) &&
+                  !(options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep)),
       id_(next_id.fetch_add(1)) {
   if (!options_.clock) options_.clock = WallSeconds;
   memStore_ = std::make_unique<memStore>(log(), options_.Custodian.TTL, options_.clock,
@@ -216,7 +222,24 @@ const logger::Logger& EnrichIPaddr::log() const {
   return options_.Logger != nullptr ? *options_.Logger : logger::L();
 }
 
+const std::shared_ptr<const AttrMap>& EnrichIPaddr::FallbackOf(std::string_view address) const {
+  switch (FallbackWord(address)) {
+    case Word::kPrivate:
+      return private_;
+    case Word::kPublic:
+      return public_;
+    case Word::kUndetermined:
+      break;
+  }
+  return undetermined_;
+}
+
+const std::shared_ptr<const AttrMap>& EnrichIPaddr::FallbackOf(const net::IPAddr& bytes) const {
+  return utils::iputils::IsPrivate(bytes.Span()) ? private_ : public_;
+}
+
 AttrMap EnrichIPaddr::Fetch(std::string_view address) {
+  if (sourceless_) return *FallbackOf(address);
   if (std::shared_ptr<const AttrMap> attrs = memStore_->fetch(address)) {
     DebugAbout(log(), "CACHE HIT for ", address);
     return *attrs;
@@ -242,6 +265,7 @@ EnrichIPaddr::Batch::~Batch() {
 }
 
 const AttrMap& EnrichIPaddr::Batch::Fetch(std::string_view address) {
+  if (service_.sourceless_) return *service_.FallbackOf(address);
   if (!front) front = std::make_unique<FrontSlot[]>(kFrontSlots);
   const size_t hash = detail::TextHash{}(address);
   FrontSlot& slot = front[hash % kFrontSlots];
@@ -268,11 +292,17 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(std::string_view address) {
 }
 
 void EnrichIPaddr::Batch::Prefetch(const net::IPAddr& address) const {
-  if (!byte_front) return;
+  if (service_.sourceless_ || !byte_front) return;
   __builtin_prefetch(&byte_front[BytesHash(address) & (kByteSlots - 1)]);
 }
 
 const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::string_view& text) {
+  if (service_.sourceless_) {
+    text_.clear();
+    utils::iptext::AppendIP(text_, address.Span());
+    text = text_;
+    return *service_.FallbackOf(address);
+  }
   if (!byte_front) byte_front = std::make_unique<ByteSlot[]>(kByteSlots);
   ByteSlot& slot = byte_front[BytesHash(address) & (kByteSlots - 1)];
   const uint64_t tag = SlotTag(service_.id_, generation_);

@@ -6,6 +6,9 @@
 // threats with the AS number found) and applies the user metadata last;
 // with none enabled every address gets the fallback AS attributes alone.
 //
+// With no source enabled nothing is cached: the fallback is the whole
+// answer and takes less to find than a cached copy.
+//
 // Record enrichment looks addresses up a datagram at a time, through a
 // Batch: each decoder task keeps a small private copy of the maps it has
 // seen, checked against one counter of the memory store that the batch reads
@@ -72,6 +75,7 @@ class EnrichIPaddr {
     uint64_t generation_;
     bool debug_;
     std::vector<entry> misses_;
+    std::string text_;  // the text of an address given as bytes, when nothing is cached
   };
 
   // Queues `attrs` for both tables.
@@ -94,6 +98,9 @@ class EnrichIPaddr {
 
  private:
   EnrichIPaddr(Options options, Enrichers enrichers);
+  // The fallback map of `address` (its text), or of `bytes`.
+  const std::shared_ptr<const AttrMap>& FallbackOf(std::string_view address) const;
+  const std::shared_ptr<const AttrMap>& FallbackOf(const net::IPAddr& bytes) const;
   // Asks the enabled sources for `address`; nothing is stored.
   std::shared_ptr<const AttrMap> Compute(std::string_view address);
   const logger::Logger& log() const;
@@ -111,6 +118,10 @@ class EnrichIPaddr {
   std::shared_ptr<const AttrMap> private_;
   std::shared_ptr<const AttrMap> public_;
   std::shared_ptr<const AttrMap> undetermined_;
+  // No source is enabled: an address's answer is its fallback alone, found
+  // from the address faster than any cache could give it back, so nothing
+  // is cached.
+  bool sourceless_;
   // Tells this service's entries in the decoder tasks' private copies from
   // those of another service (tests build many).
   const uint64_t id_;

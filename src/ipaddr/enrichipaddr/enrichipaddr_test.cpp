@@ -60,6 +60,15 @@ std::shared_ptr<EnrichIPaddr> Service(Options options, Enrichers enrichers = {})
   return std::move(*service);
 }
 
+// A service with a source on that knows nothing: every address gets the
+// fallback, through the cache.
+std::shared_ptr<EnrichIPaddr> Caching(Options options) {
+  options.MaxmindAsn.Enabled = true;
+  Enrichers enrichers;
+  enrichers.maxmindAsn = std::make_unique<FakeSource>(AttrMap{});
+  return Service(std::move(options), std::move(enrichers));
+}
+
 TEST(EnrichIPaddr, WithNoSourceEveryAddressGetsTheFallbackWord) {
   struct Case {
     std::string_view address;
@@ -80,6 +89,18 @@ TEST(EnrichIPaddr, WithNoSourceEveryAddressGetsTheFallbackWord) {
     EXPECT_EQ(Str(attrs, kAsOrg), c.word);
     EXPECT_EQ(Str(attrs, kAsLabel), c.word);
   }
+  // The same through a batch, for an address given as bytes: its text comes
+  // with it. With no source on there is nothing to cache.
+  EnrichIPaddr::Batch batch(*service);
+  std::string_view text;
+  EXPECT_EQ(Str(batch.Fetch(net::IPAddr::V4(8, 8, 4, 4), text), kAsLabel), "PUBLIC");
+  EXPECT_EQ(text, "8.8.4.4");
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(service->MemSize(), 0u);
+  // A source that answers nothing gives the same words, and they are cached.
+  auto caching = Caching(Options{});
+  EXPECT_EQ(Str(caching->Fetch("20.30.40.50"), kAsOrg), "PUBLIC");
+  EXPECT_TRUE(Eventually([&] { return caching->Cached("20.30.40.50"); }));
 }
 
 TEST(EnrichIPaddr, HitUntilTheTimeToLiveThenMissOnceExpired) {
@@ -115,7 +136,7 @@ TEST(EnrichIPaddr, HitUntilTheTimeToLiveThenMissOnceExpired) {
 }
 
 TEST(EnrichIPaddr, ACallersChangeToItsMapStaysItsOwn) {
-  auto service = Service(Options{});
+  auto service = Caching(Options{});
   AttrMap first = service->Fetch("10.0.0.9");
   first.Set("extra", uint64_t{1});
   ASSERT_TRUE(Eventually([&] { return service->Cached("10.0.0.9"); }));
@@ -159,7 +180,7 @@ TEST(EnrichIPaddr, PhaseTwoGetsTheASNumberAndMetadataComesLast) {
 }
 
 TEST(EnrichIPaddr, PurgeRemovesFromBothTables) {
-  auto service = Service(Options{});
+  auto service = Caching(Options{});
   service->Fetch("10.0.0.7");
   ASSERT_TRUE(Eventually([&] { return service->CustodianStamp("10.0.0.7").has_value(); }));
   service->Purge("10.0.0.7");
@@ -198,7 +219,7 @@ TEST(EnrichIPaddr, ABatchAsksOnceAndStoresWhatItMissedWhenItEnds) {
 TEST(EnrichIPaddr, TheTablesStayWithinTheirBound) {
   Options options;
   options.MaxAddresses = 100;
-  auto service = Service(options);
+  auto service = Caching(options);
   for (int i = 0; i < 1000; ++i) {
     EnrichIPaddr::Batch batch(*service);
     batch.Fetch("10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256));
@@ -226,7 +247,7 @@ TEST_P(ExpiryUnderLoad, NeverHangsAndLeavesNoAddressWithoutItsStamp) {
   options.Custodian.TTL = 1;
   options.Custodian.PassDelay = 1;
   options.clock = clock.SecondsClock();
-  auto service = Service(options);
+  auto service = Caching(options);
   auto address = [](int i) {
     return "10." + std::to_string(i >> 16) + "." + std::to_string((i >> 8) & 255) + "." +
            std::to_string(i & 255);
