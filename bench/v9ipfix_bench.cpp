@@ -158,11 +158,19 @@ std::vector<uint8_t> IpfixData(int flows) {
   return out;
 }
 
+// How much of record enrichment a run does: none (the gate closed), the
+// pass without the IP-address service, or the pass with the service (no
+// enricher on), as the collector runs it by default.
+enum class Enrichment { kOff, kNoService, kService };
+
 void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
-         const std::vector<uint8_t>& data) {
+         const std::vector<uint8_t>& data, Enrichment enrichment = Enrichment::kNoService) {
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
-  const Conf conf;
-  const Components components;
+  Conf conf;
+  conf.EnrichEnable = enrichment != Enrichment::kOff;
+  const Components components = enrichment == Enrichment::kService
+                                    ? ostrel::decoder::nflow::cached::NewCachedComponents(conf)
+                                    : Components{};
   if (Decode(tmpl, sender, conf, components).size() != 0 ||
       Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the datagrams do not decode into their flows");
@@ -217,6 +225,16 @@ void BM_DecodeV9Small(benchmark::State& state) {
   Run(state, tmpl, data);
 }
 BENCHMARK(BM_DecodeV9Small)->Arg(40);
+// The same flows with enrichment off and with the IP-address service.
+void BM_DecodeV9Unenriched(benchmark::State& state) {
+  Run(state, V9Template(), V9Data(static_cast<int>(state.range(0))), Enrichment::kOff);
+}
+BENCHMARK(BM_DecodeV9Unenriched)->Arg(30);
+
+void BM_DecodeV9Enriched(benchmark::State& state) {
+  Run(state, V9Template(), V9Data(static_cast<int>(state.range(0))), Enrichment::kService);
+}
+BENCHMARK(BM_DecodeV9Enriched)->Arg(30);
 
 void BM_DecodeIpfix(benchmark::State& state) {
   Run(state, IpfixTemplate(), IpfixData(static_cast<int>(state.range(0))));

@@ -206,6 +206,8 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   const int64_t record_size = family.record.size();
   RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
+  DatagramEnrichment enrich(conf, components);
+  enrich.Exporter(base);
   // Every record of the datagram starts from one shared copy of the base.
   const Record::SharedBase shared_base = Record::Freeze(std::move(base));
   const size_t reserved = family.record.KeysHint();
@@ -224,6 +226,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
     record.reserve(reserved);
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     decodeRawFields(buffer, family.record, raw);
+    enrich.Prefetch(raw);
     translate::Translate(record, raw, conf, components);
     if (auto start = RawUint(raw, kStartUptime)) {
       record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
@@ -231,8 +234,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
     if (auto end = RawUint(raw, kEndUptime)) {
       record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
     }
-    Enrich(record, raw, conf, components);
-    family.record.NoteKeys(record.OwnSize());
+    family.record.NoteKeys(Enrich(record, raw, conf, components, enrich));
   }
   return records;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <iterator>
 #include <span>
 #include <string>
@@ -24,8 +25,10 @@ namespace ostrel::decoder::nflow::decode::testing {
 using ostrel::testing::Set;
 
 // The bytes of a file in the testdata folder beside the tests.
+// A missing file fails loudly: an empty datagram would be dropped unseen.
 inline std::vector<uint8_t> Fixture(const std::string& name) {
   std::ifstream in("testdata/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("no test fixture testdata/" + name);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
