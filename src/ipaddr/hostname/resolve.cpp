@@ -61,10 +61,14 @@ void Answered(void* arg, int status, int, unsigned char* reply, int length) {
   status = ares_parse_ptr_reply(reply, length, lookup.address.bytes.data(), lookup.address.len,
                                 family, &host);
   if (status != ARES_SUCCESS) return Finish(lookup, {}, ares_strerror(status));
+  // Every PTR name is among the aliases, in the order of the reply (the
+  // host name is the last of them).
   std::vector<std::string> names;
-  if (host->h_name != nullptr && host->h_name[0] != '\0') names.emplace_back(host->h_name);
   for (char** alias = host->h_aliases; alias != nullptr && *alias != nullptr; ++alias) {
-    names.emplace_back(*alias);
+    if (**alias != '\0') names.emplace_back(*alias);
+  }
+  if (names.empty() && host->h_name != nullptr && host->h_name[0] != '\0') {
+    names.emplace_back(host->h_name);
   }
   ares_free_hostent(host);
   if (names.empty()) return Finish(lookup, {}, "no name");
