@@ -87,6 +87,29 @@ TEST(Resolve, ASilentServerEndsEachLookupAtItsDeadline) {
   EXPECT_EQ((*resolve)->Outstanding(), 0u);
 }
 
+TEST(Resolve, AnIPv6NameServerIsAskedAtItsPort53) {
+  const int fd = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 address{};
+  address.sin6_family = AF_INET6;
+  address.sin6_port = htons(53);
+  address.sin6_addr = in6addr_loopback;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0) close(fd);
+    GTEST_SKIP() << "port 53 of ::1 cannot be bound: " << std::strerror(errno);
+  }
+  auto resolve = Resolve::New("::1", 200ms);
+  ASSERT_TRUE(resolve.has_value()) << resolve.error();
+  EXPECT_FALSE((*resolve)->LookupAddr("198.51.100.1").has_value());
+  uint8_t query[512];
+  const ssize_t n = recv(fd, query, sizeof query, MSG_DONTWAIT);
+  close(fd);
+  ASSERT_GT(n, 12);
+  // The question names the address's PTR name.
+  const std::string asked(reinterpret_cast<const char*>(query) + 12, static_cast<size_t>(n) - 12);
+  EXPECT_NE(asked.find("\x03" "100" "\x02" "51" "\x03" "198" "\x07" "in-addr" "\x04" "arpa"),
+            std::string::npos);
+}
+
 TEST(Resolve, LookupsBeyondTheBoundFailInsteadOfQueueing) {
   SilentServer server("127.0.53.6");
   if (!server.why().empty()) GTEST_SKIP() << server.why();
