@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ipaddr/enrichipaddr/enrichers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
 
@@ -170,9 +171,10 @@ void DebugAbout(const logger::Logger& log, std::string_view what, std::string_vi
 
 std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options) {
   // The enrichers join here as they are built, each failing the start-up
-  // with the label of its step; none is part of this build yet, so every
-  // address gets the fallback attributes.
-  return New(std::move(options), Enrichers{});
+  // with the label of its step.
+  auto enrichers = NewEnrichers(options);
+  if (!enrichers) return std::unexpected(enrichers.error());
+  return New(std::move(options), std::move(*enrichers));
 }
 
 std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options,

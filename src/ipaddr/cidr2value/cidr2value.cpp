@@ -1,0 +1,105 @@
+#include "ipaddr/cidr2value/cidr2value.h"
+
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
+#include "ipaddr/userfile/yamlfile.h"
+
+namespace ostrel::ipaddr::cidr2value {
+
+std::expected<std::unique_ptr<Mappings>, std::string> Mappings::New(
+    const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period) {
+  std::unique_ptr<Mappings> mappings(new Mappings(log));
+  if (path.empty()) return mappings;
+  auto absolute = userfile::MakeAbsolute(path);
+  if (!absolute) return std::unexpected(absolute.error());
+  mappings->file_ = std::move(*absolute);
+  if (auto loaded = mappings->Load(); !loaded) log.Error(loaded.error());
+  if (period > std::chrono::nanoseconds::zero()) {
+    Mappings* self = mappings.get();
+    mappings->refresher_.Start(period, [self] {
+      if (self->log_.Enabled(logger::Level::kDebug)) {
+        self->log_.Debug("IP/CIDR to values: refreshing from " + self->file_);
+      }
+      if (auto loaded = self->Load(); !loaded) self->log_.Error(loaded.error());
+    });
+    log.Info("IP/CIDR to values: started for " + mappings->file_);
+  }
+  return mappings;
+}
+
+std::expected<void, std::string> Mappings::Load() {
+  if (file_.empty()) return {};
+  const bool debug = log_.Enabled(logger::Level::kDebug);
+  if (debug) log_.Debug("IP/CIDR to values: population from " + file_ + " started");
+  auto text = userfile::ReadFile(file_);
+  if (!text) {
+    return std::unexpected("Failed to read user-defined values from " + file_ + ": " + text.error());
+  }
+  auto document = userfile::ParseDocument(*text);
+  if (!document) {
+    return std::unexpected("Could not parse user-defined values in " + file_ + ": " +
+                           document.error());
+  }
+  if (!document->IsNull() && !document->IsMap()) {
+    return std::unexpected("Could not parse user-defined values in " + file_ +
+                           ": the document is not a mapping (" + userfile::Where(*document) + ")");
+  }
+  auto tables = std::make_shared<Tables>();
+  std::unordered_map<userfile::Network, std::string, userfile::NetworkHash> cidrs;
+  if (document->IsMap()) {
+    for (const auto& item : *document) {
+      if (!item.first.IsScalar()) continue;  // neither an address nor a network
+      const std::string& key = item.first.Scalar();
+      if (userfile::TypeOf(item.second) != userfile::ScalarType::kString) {
+        log_.Warn("IP/CIDR to values: Provided value for " + key + " in " + file_ +
+                  " is not a string!");
+        continue;
+      }
+      if (userfile::ParseAddress(key)) {
+        tables->addrs.insert_or_assign(key, item.second.Scalar());
+      } else if (auto network = userfile::ParseCIDR(key)) {
+        cidrs.insert_or_assign(*network, item.second.Scalar());
+      }
+    }
+  }
+  tables->cidrs.assign(std::make_move_iterator(cidrs.begin()), std::make_move_iterator(cidrs.end()));
+  std::stable_sort(tables->cidrs.begin(), tables->cidrs.end(),
+                   [](const auto& a, const auto& b) { return a.first.bits > b.first.bits; });
+  {
+    std::unique_lock lock(mu_);
+    tables_ = std::move(tables);
+  }
+  if (debug) log_.Debug("IP/CIDR to values: population from " + file_ + " completed");
+  return {};
+}
+
+std::string Mappings::Fetch(std::string_view address) const {
+  std::shared_ptr<const Tables> tables;
+  {
+    std::shared_lock lock(mu_);
+    tables = tables_;
+  }
+  if (auto found = tables->addrs.find(address); found != tables->addrs.end()) {
+    if (log_.Enabled(logger::Level::kDebug)) {
+      log_.Debug("IP/CIDR to values: " + found->second + " found for " + std::string(address) +
+                 " from IP entry");
+    }
+    return found->second;
+  }
+  if (tables->cidrs.empty()) return {};
+  const std::optional<userfile::Address> parsed = userfile::ParseAddress(address);
+  if (!parsed) return {};
+  for (const auto& [network, value] : tables->cidrs) {
+    if (!network.Contains(*parsed)) continue;
+    if (log_.Enabled(logger::Level::kDebug)) {
+      log_.Debug("IP/CIDR to values: " + value + " found for " + std::string(address) +
+                 " from CIDR entry");
+    }
+    return value;
+  }
+  return {};
+}
+
+}  // namespace ostrel::ipaddr::cidr2value

@@ -1,0 +1,22 @@
+#include "ipaddr/enrichipaddr/enrichers.h"
+
+#include "ipaddr/hostname/hostname.h"
+#include "ipaddr/udm/udm.h"
+#include "ipaddr/userfile/refresher.h"
+
+namespace ostrel::ipaddr::enrichipaddr {
+
+std::expected<Enrichers, std::string> NewEnrichers(const Options& options) {
+  const logger::Logger& log = options.Logger != nullptr ? *options.Logger : logger::L();
+  Enrichers enrichers;
+  auto metadata = udm::Metadata::New(log, options.Metadata.Enabled, options.Metadata.Path,
+                                     userfile::Minutes(options.Metadata.RefreshRate));
+  if (!metadata) return std::unexpected("IP Metadata Enricher initialization failed: " + metadata.error());
+  enrichers.metadata = std::move(*metadata);
+  auto hostname = hostname::Enricher::New(log, options.Hostname);
+  if (!hostname) return std::unexpected("Hostname Enricher initialization failed: " + hostname.error());
+  enrichers.hostname = std::move(*hostname);
+  return enrichers;
+}
+
+}  // namespace ostrel::ipaddr::enrichipaddr

@@ -1,0 +1,183 @@
+#include "ipaddr/hostname/hostname.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+
+#include "ipaddr/hostname/testdns.h"
+#include "ipaddr/userfile/testfile.h"
+#include "testing/log_capture.h"
+
+namespace ostrel::ipaddr::hostname {
+namespace {
+
+using namespace std::chrono_literals;
+using decoder::nflow::Text;
+using ostrel::testing::LogCapture;
+using userfile::TestFile;
+
+struct Fixture {
+  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
+  std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
+};
+
+// Answers from a table and counts what it was asked.
+class FakeResolver : public Resolver {
+ public:
+  explicit FakeResolver(std::map<std::string, std::vector<std::string>, std::less<>> names)
+      : names_(std::move(names)) {}
+  std::expected<std::vector<std::string>, std::string> LookupAddr(std::string_view address) override {
+    ++asked_;
+    auto found = names_.find(address);
+    if (found == names_.end()) return std::unexpected("no name");
+    return found->second;
+  }
+  int asked() const { return asked_; }
+
+ private:
+  std::map<std::string, std::vector<std::string>, std::less<>> names_;
+  std::atomic<int> asked_{0};
+};
+
+std::string HostName(Enricher& enricher, std::string_view address, uint64_t asn = 0) {
+  std::optional<enrichipaddr::AttrMap> attrs = enricher.Fetch(address, asn);
+  EXPECT_TRUE(attrs.has_value());
+  if (!attrs) return "<none>";
+  EXPECT_EQ(attrs->size(), 1u);
+  const Text* name = attrs->GetAs<Text>(enrichipaddr::kHostName);
+  return name != nullptr ? name->str() : "<absent>";
+}
+
+TEST(Enricher, UserNamesThenAdmittedLookupsThenTheAddress) {
+  Fixture f;
+  TestFile names("10.0.0.1: gw\n192.0.2.1: excluded-but-named\n8.8.8.8: named\n");
+  TestFile lists("exclude: {cidr: [192.0.2.0/24], asn: [64999]}\n");
+  const std::map<std::string, std::vector<std::string>, std::less<>> dns = {
+      {"10.0.0.9", {"db.lab."}},
+      {"8.8.4.4", {"dns.google...", "other.example."}},
+      {"2001:4860::1", {"v6.example."}},
+      {"192.0.2.5", {"never.example."}},
+      {"1.1.1.1", {"."}},
+  };
+  struct Case {
+    std::string name;
+    bool enabled = true, resolvePrivate = true, resolvePublic = true;
+    std::vector<std::tuple<std::string_view, uint64_t, std::string_view>> asks;  // address, AS, want
+    int lookups;
+  };
+  const Case cases[] = {
+      {"all on",
+       true, true, true,
+       {{"10.0.0.1", 0, "gw"},
+        {"192.0.2.1", 0, "excluded-but-named"},
+        {"10.0.0.9", 0, "db.lab"},
+        {"8.8.4.4", 0, "dns.google"},
+        {"2001:4860::1", 0, "v6.example"},
+        {"1.1.1.1", 0, "1.1.1.1"},
+        {"9.9.9.9", 0, "9.9.9.9"},
+        {"192.0.2.5", 0, "192.0.2.5"},
+        {"9.9.9.8", 64999, "9.9.9.8"},
+        {"router-1", 0, "router-1"}},
+       5},
+      {"private off",
+       true, false, true,
+       {{"10.0.0.9", 0, "10.0.0.9"}, {"10.0.0.1", 0, "gw"}, {"8.8.4.4", 0, "dns.google"}},
+       1},
+      {"public off",
+       true, true, false,
+       {{"8.8.4.4", 0, "8.8.4.4"}, {"8.8.8.8", 0, "named"}, {"10.0.0.9", 0, "db.lab"}},
+       1},
+      {"both off",
+       true, false, false,
+       {{"8.8.4.4", 0, "8.8.4.4"}, {"10.0.0.9", 0, "10.0.0.9"}, {"10.0.0.1", 0, "gw"}},
+       0},
+      {"host names off",
+       false, true, true,
+       {{"8.8.4.4", 0, "8.8.4.4"}, {"10.0.0.1", 0, "gw"}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto userDef = cidr2value::Mappings::New(*f.log, names.path(), 0ns);
+    auto inclExcl = inclexcl::InclExcl::New(*f.log, lists.path(), 0ns);
+    ASSERT_TRUE(userDef.has_value() && inclExcl.has_value());
+    auto resolver = std::make_unique<FakeResolver>(dns);
+    FakeResolver& asked = *resolver;
+    Options options;
+    options.Enabled = c.enabled;
+    options.ResolvePrivate = c.resolvePrivate;
+    options.ResolvePublic = c.resolvePublic;
+    Enricher enricher(*f.log, options, std::move(*userDef), std::move(*inclExcl), std::move(resolver));
+    for (const auto& [address, asn, want] : c.asks) {
+      EXPECT_EQ(HostName(enricher, address, asn), want) << address;
+    }
+    EXPECT_EQ(asked.asked(), c.lookups);
+  }
+  EXPECT_GE(f.capture->Count({"\"level\":\"debug\"", "Hostname Enricher: found a user-defined name for 10.0.0.1"}), 1u);
+  EXPECT_EQ(f.capture->Count({"\"level\":\"debug\"", "Hostname Enricher: 192.0.2.5 not included by includes/excludes"}), 1u);
+  EXPECT_EQ(f.capture->Count({"\"level\":\"debug\"", "Hostname Enricher: router-1 not included by includes/excludes"}), 1u);
+}
+
+TEST(Enricher, StartsWhateverTheSwitchAndFailsOnlyOnItsSetUp) {
+  Fixture f;
+  TestFile names("10.0.0.1: gw\n");
+  Options options;
+  options.Enabled = false;
+  options.UserDefPath = names.path();
+  options.UserDefRefreshRate = 0;
+  auto enricher = Enricher::New(*f.log, options);
+  ASSERT_TRUE(enricher.has_value()) << enricher.error();
+  EXPECT_EQ(HostName(**enricher, "10.0.0.1"), "gw");
+  EXPECT_EQ(f.capture->Count({"\"level\":\"info\"", "\"msg\":\"Hostname Enricher: started\""}), 1u);
+  // A missing user file is logged, not fatal.
+  options.UserDefPath = names.path() + ".absent";
+  options.InclExclPath = names.path() + ".absent";
+  EXPECT_TRUE(Enricher::New(*f.log, options).has_value());
+}
+
+// The collector's own settings against dnsmasq: names without their
+// trailing dot, and no query at all for what the switches keep back.
+TEST(Enricher, LooksUpOnlyWhatTheSwitchesAllowAtTheConfiguredServer) {
+  Dnsmasq server("127.0.0.2", {{"4.4.8.8.in-addr.arpa", "dns.example."},
+                               {"9.0.0.10.in-addr.arpa", "db.lab.example"}});
+  if (!server.why().empty()) GTEST_SKIP() << server.why();
+  Fixture f;
+  Options options;
+  options.Enabled = true;
+  options.Nameserver = server.ip();
+  options.Timeout = 3000;
+  options.ResolvePrivate = false;
+  auto enricher = Enricher::New(*f.log, options);
+  ASSERT_TRUE(enricher.has_value()) << enricher.error();
+  EXPECT_EQ(HostName(**enricher, "8.8.4.4"), "dns.example");
+  EXPECT_EQ(HostName(**enricher, "10.0.0.9"), "10.0.0.9");
+  const std::string log = server.Log();
+  EXPECT_NE(log.find("query[PTR] 4.4.8.8.in-addr.arpa"), std::string::npos) << log;
+  EXPECT_EQ(log.find("10.in-addr.arpa"), std::string::npos) << log;
+
+  options.ResolvePrivate = true;
+  auto both = Enricher::New(*f.log, options);
+  ASSERT_TRUE(both.has_value()) << both.error();
+  EXPECT_EQ(HostName(**both, "10.0.0.9"), "db.lab.example");
+}
+
+TEST(Enricher, ASilentServerGivesTheAddressAtTheDeadline) {
+  SilentServer server("127.0.53.8");
+  if (!server.why().empty()) GTEST_SKIP() << server.why();
+  Fixture f;
+  Options options;
+  options.Enabled = true;
+  options.Nameserver = server.ip();
+  options.Timeout = 200;
+  auto enricher = Enricher::New(*f.log, options);
+  ASSERT_TRUE(enricher.has_value()) << enricher.error();
+  EXPECT_EQ(HostName(**enricher, "8.8.4.4"), "8.8.4.4");
+  EXPECT_GE(server.received(), 1);
+  // Nothing is logged of a failed lookup.
+  EXPECT_EQ(f.capture->Count({"8.8.4.4"}), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel::ipaddr::hostname

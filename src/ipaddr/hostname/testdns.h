@@ -1,0 +1,156 @@
+#pragma once
+
+// Name servers on loopback for the tests of reverse lookups, all on port
+// 53 of an address of 127.0.0.0/8 (port 53 needs root, which the tests
+// have; a test skips when the port cannot be had):
+//   - Dnsmasq: dnsmasq answering the PTR records the test gives, never
+//     forwarding, with every query it receives logged to a file;
+//   - SilentServer: a socket that reads queries and drops them.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace ostrel::ipaddr::hostname {
+
+// A UDP socket bound to `ip` port 53, or -1 with errno set.
+inline int BindPort53(const std::string& ip) {
+  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(53);
+  inet_pton(AF_INET, ip.c_str(), &address.sin_addr);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+class Dnsmasq {
+ public:
+  // `ptrs`: PTR owner name ("4.4.8.8.in-addr.arpa") and target name.
+  Dnsmasq(std::string ip, const std::vector<std::pair<std::string, std::string>>& ptrs)
+      : ip_(std::move(ip)) {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ostrel-dnsmasq-" + std::to_string(getpid()) + "-" + ip_);
+    std::filesystem::create_directories(dir_);
+    log_ = (dir_ / "queries.log").string();
+    std::vector<std::string> args = {"dnsmasq",         "--keep-in-foreground",
+                                     "--no-resolv",     "--no-hosts",
+                                     "--no-poll",       "--conf-file=/dev/null",
+                                     "--bind-interfaces", "--listen-address=" + ip_,
+                                     "--port=53",       "--user=root",
+                                     "--pid-file=",     "--cache-size=0",
+                                     "--log-queries",   "--log-facility=" + log_};
+    for (const auto& [owner, target] : ptrs) args.push_back("--ptr-record=" + owner + "," + target);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const char* binary = "/usr/sbin/dnsmasq";
+    if (access(binary, X_OK) != 0) {
+      why_ = "dnsmasq is not installed (Debian package dnsmasq-base)";
+      return;
+    }
+    if (posix_spawn(&pid_, binary, nullptr, nullptr, argv.data(), environ) != 0) {
+      pid_ = -1;
+      why_ = "dnsmasq could not be started";
+      return;
+    }
+    // Ready once it says so in its log; gone at once when it could not bind.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        why_ = "dnsmasq exited at start (port 53 of " + ip_ + " taken, or no root): " + Log();
+        return;
+      }
+      if (Log().find("started") != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    why_ = "dnsmasq did not start within 10 s";
+  }
+  ~Dnsmasq() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  Dnsmasq(const Dnsmasq&) = delete;
+  Dnsmasq& operator=(const Dnsmasq&) = delete;
+
+  // Empty when it runs; otherwise why the test skips.
+  const std::string& why() const { return why_; }
+  const std::string& ip() const { return ip_; }
+  // Everything it logged: one "query[PTR] <name> from <ip>" line per query.
+  std::string Log() const {
+    std::ifstream in(log_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::string ip_;
+  std::filesystem::path dir_;
+  std::string log_;
+  pid_t pid_ = -1;
+  std::string why_;
+};
+
+class SilentServer {
+ public:
+  explicit SilentServer(std::string ip) : ip_(std::move(ip)), fd_(BindPort53(ip_)) {
+    if (fd_ < 0) {
+      why_ = "port 53 of " + ip_ + " cannot be bound: " + std::strerror(errno);
+      return;
+    }
+    timeval tick{0, 50'000};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
+    reader_ = std::jthread([this](std::stop_token stop) {
+      char buffer[2048];
+      while (!stop.stop_requested()) {
+        if (recv(fd_, buffer, sizeof buffer, 0) > 0) ++received_;
+      }
+    });
+  }
+  ~SilentServer() {
+    reader_ = {};  // joined before the socket goes
+    if (fd_ >= 0) close(fd_);
+  }
+
+  const std::string& why() const { return why_; }
+  const std::string& ip() const { return ip_; }
+  int received() const { return received_.load(); }
+
+ private:
+  std::string ip_;
+  int fd_;
+  std::string why_;
+  std::atomic<int> received_{0};
+  std::jthread reader_;
+};
+
+}  // namespace ostrel::ipaddr::hostname
