@@ -146,8 +146,8 @@ std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Opti
   // out, and an address they would answer gets the fallback attributes.
   const logger::Logger& log = options.Logger != nullptr ? *options.Logger : logger::L();
   Enrichers enrichers;
-  enrichers.maxmindAsn = maxmind::NewAsn(log, options.MaxmindAsn);
-  enrichers.maxmindGeoip = maxmind::NewGeoip(log, options.MaxmindGeoip);
+  enrichers.maxmindAsn = maxmind::NewAsn(log, options.MaxmindAsn, options.clock);
+  enrichers.maxmindGeoip = maxmind::NewGeoip(log, options.MaxmindGeoip, options.clock);
   return New(std::move(options), std::move(enrichers));
 }
 

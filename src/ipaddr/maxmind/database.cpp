@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <limits>
 
 namespace ostrel::ipaddr::maxmind {
 namespace {
@@ -48,6 +50,13 @@ std::expected<Database::Identity, std::string> IdentityOf(const std::string& pat
                            std::strerror(errno));
   }
   return Database::Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+// Whole seconds of the monotonic clock, read without a system call.
+int64_t CoarseSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return now.tv_sec;
 }
 
 }  // namespace
@@ -115,17 +124,26 @@ std::expected<std::optional<MMDB_entry_s>, std::string> Database::Lookup(
   return std::optional<MMDB_entry_s>{result.entry};
 }
 
+DatabaseFile::DatabaseFile(std::string path, Clock clock)
+    : path_(std::move(path)),
+      clock_(std::move(clock)),
+      checked_(std::numeric_limits<int64_t>::min()) {}
+
 std::expected<std::shared_ptr<const Database>, std::string> DatabaseFile::Get() const {
-  // One stat per lookup tells whether the open database is still the file
-  // at the path; lookups come only from misses of the address cache.
+  const int64_t now = clock_ ? clock_() : CoarseSeconds();
+  std::shared_ptr<const Database> current = current_.load(std::memory_order_acquire);
+  if (current && checked_.load(std::memory_order_relaxed) == now) return current;
   auto identity = IdentityOf(path_);
   if (!identity) return std::unexpected(std::move(identity.error()));
-  std::shared_ptr<const Database> current = current_.load(std::memory_order_acquire);
-  if (current && current->identity() == *identity) return current;
+  if (current && current->identity() == *identity) {
+    checked_.store(now, std::memory_order_relaxed);
+    return current;
+  }
   auto fresh = Database::Open(path_);
   if (!fresh) return std::unexpected(std::move(fresh.error()));
   // Two tasks that both saw the change both open it; either copy serves.
   current_.store(*fresh, std::memory_order_release);
+  checked_.store(now, std::memory_order_relaxed);
   return fresh;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <ctime>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,13 +72,19 @@ class Database {
   Identity identity_;
 };
 
-// The database at one path, kept open between lookups and opened afresh
-// when another file takes the path (a newer edition renamed over it). A
-// file that is removed makes Get fail until one is back. Safe from many
-// tasks at once; no lock is taken.
+// The time source of the file checks: whole seconds, of any epoch.
+using Clock = std::function<int64_t()>;
+
+// The database at one path, kept open between lookups. At most once a
+// second (of `clock`; a monotonic clock when empty) a lookup looks at the
+// path again: once another file has taken it (a newer edition renamed over
+// it) that file is opened and read from then on, and once the file is gone
+// every lookup fails until one is back. Asking the file system at every
+// lookup would cost more than the lookup itself. Safe from many tasks at
+// once; no mutex is taken.
 class DatabaseFile {
  public:
-  explicit DatabaseFile(std::string path) : path_(std::move(path)) {}
+  explicit DatabaseFile(std::string path, Clock clock = {});
 
   // The open database, or why it cannot be opened.
   std::expected<std::shared_ptr<const Database>, std::string> Get() const;
@@ -86,7 +93,10 @@ class DatabaseFile {
 
  private:
   std::string path_;
+  Clock clock_;
   mutable std::atomic<std::shared_ptr<const Database>> current_;
+  // The second in which current_ was last found to be the file at the path.
+  mutable std::atomic<int64_t> checked_;
 };
 
 }  // namespace ostrel::ipaddr::maxmind

@@ -41,7 +41,9 @@ enum class Read { kFound, kAbsent, kFailed };
 // why).
 template <typename... Path>
 Read Get(MMDB_entry_s& entry, MMDB_entry_data_s& data, std::string& error, Path... path) {
-  const int status = MMDB_get_value(&entry, &data, path..., static_cast<const char*>(nullptr));
+  // The array form: the variadic one allocates a copy of the path.
+  const char* const keys[] = {path..., nullptr};
+  const int status = MMDB_aget_value(&entry, &data, keys);
   if (status == MMDB_SUCCESS) return data.has_data ? Read::kFound : Read::kAbsent;
   if (status == MMDB_LOOKUP_PATH_DOES_NOT_MATCH_DATA_ERROR) return Read::kAbsent;
   error = MMDB_strerror(status);
@@ -161,11 +163,11 @@ size_t FormatCoordinate(double value, char* out) {
   return static_cast<size_t>(written.ptr - out);
 }
 
-Asn::Asn(const logger::Logger& log, AsnOptions options)
-    : log_(log), options_(std::move(options)), db_(options_.DbPath) {}
+Asn::Asn(const logger::Logger& log, AsnOptions options, Clock clock)
+    : log_(log), options_(std::move(options)), db_(options_.DbPath, std::move(clock)) {}
 
-std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options) {
-  return std::make_unique<Asn>(log, std::move(options));
+std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options, Clock clock) {
+  return std::make_unique<Asn>(log, std::move(options), std::move(clock));
 }
 
 std::optional<AttrMap> Asn::Fetch(std::string_view address, uint64_t /*asn*/) {
@@ -207,14 +209,14 @@ std::optional<AttrMap> Asn::Fetch(std::string_view address, uint64_t /*asn*/) {
   return attrs;
 }
 
-Geoip::Geoip(const logger::Logger& log, GeoipOptions options)
+Geoip::Geoip(const logger::Logger& log, GeoipOptions options, Clock clock)
     : log_(log),
       options_(std::move(options)),
       values_(ParseValues(options_.Attrs)),
-      db_(options_.DbPath) {}
+      db_(options_.DbPath, std::move(clock)) {}
 
-std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options) {
-  return std::make_unique<Geoip>(log, std::move(options));
+std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options, Clock clock) {
+  return std::make_unique<Geoip>(log, std::move(options), std::move(clock));
 }
 
 std::optional<AttrMap> Geoip::Fetch(std::string_view address, uint64_t /*asn*/) {

@@ -5,7 +5,8 @@
 // city, country, continent, coordinates and time zone from a City database,
 // the values and the language chosen by the settings. Private addresses are
 // never looked up. Each keeps its database open and memory-mapped between
-// lookups and opens it afresh once another file takes its path.
+// lookups and opens it afresh once another file takes its path (looked at
+// once a second at most).
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,7 @@ using enrichipaddr::AttrMap;
 
 class Asn final : public enrichipaddr::Source {
  public:
-  Asn(const logger::Logger& log, AsnOptions options);
+  Asn(const logger::Logger& log, AsnOptions options, Clock clock = {});
 
   // {"as.asn", "as.org", "as.label"} of a public address the database
   // numbers; nothing for any other address, or when the database cannot be
@@ -43,8 +44,9 @@ class Asn final : public enrichipaddr::Source {
   DatabaseFile db_;
 };
 
-// Builds the ASN enricher; nothing is opened.
-std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options);
+// Builds the ASN enricher; nothing is opened. `clock` paces the checks of
+// the database file (DatabaseFile).
+std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options, Clock clock = {});
 
 class Geoip final : public enrichipaddr::Source {
  public:
@@ -59,7 +61,7 @@ class Geoip final : public enrichipaddr::Source {
     kTimezone,
   };
 
-  Geoip(const logger::Logger& log, GeoipOptions options);
+  Geoip(const logger::Logger& log, GeoipOptions options, Clock clock = {});
 
   // The chosen values of a public address: an empty map when the database
   // has no record for it; nothing for any other address, or when the
@@ -74,7 +76,8 @@ class Geoip final : public enrichipaddr::Source {
 };
 
 // Builds the GeoIP enricher; nothing is opened. Never fails.
-std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options);
+std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options,
+                                Clock clock = {});
 
 // A coordinate as the collector writes it: the fewest decimal digits that
 // read back as the same double, never with an exponent ("51", "-0.5",

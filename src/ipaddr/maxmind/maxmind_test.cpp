@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/mmdb.h"
 #include "testing/temp_dir.h"
@@ -227,6 +228,11 @@ TEST_F(MaxmindTest, ProblemsAreLoggedAndGiveNothing) {
   const std::string missing = dir_ / "missing.mmdb";
   const std::string garbage = dir_ / "garbage.mmdb";
   std::ofstream(garbage) << "city,country\n";
+  // A search tree whose first record leads past the end of the data.
+  const std::string damaged = dir_ / "damaged.mmdb";
+  std::string bytes = mmdb::Write({"GeoLite2-ASN"}, kAsnNetworks);
+  bytes.replace(0, 4, "\xff\xff\xff\xf0");
+  std::ofstream(damaged, std::ios::binary) << bytes;
   struct Case {
     std::string name;
     std::function<std::optional<AttrMap>()> fetch;
@@ -240,6 +246,8 @@ TEST_F(MaxmindTest, ProblemsAreLoggedAndGiveNothing) {
            {"AsnOnACityDatabase", [&] { return AsnOn(city_path_)->Fetch("81.2.69.142", 0); },
             "error Maxmind ASN: Failed to query DB: " + city_path_ +
                 ": a GeoLite2-City database holds no ASN records"},
+           {"AsnDamaged", [&] { return AsnOn(damaged)->Fetch("81.2.69.142", 0); },
+            "error Maxmind ASN: Failed to query DB: "},
            {"GeoipMissing",
             [&] { return GeoipOn(missing, kDefaultValues, "en")->Fetch("81.2.69.142", 0); },
             "error Maxmind GeoIP: Failed to open DB: " + missing + ": "},
@@ -263,22 +271,41 @@ TEST_F(MaxmindTest, ProblemsAreLoggedAndGiveNothing) {
   EXPECT_THAT(Errors(), ElementsAre());
 }
 
-TEST_F(MaxmindTest, AReplacedDatabaseIsReadFromTheNextLookupOn) {
-  auto asn = AsnOn(asn_path_);
-  ASSERT_EQ(Flatten(*asn->Fetch("81.2.69.142", 0))["as.label"], "Example Net (64500)");
+TEST_F(MaxmindTest, AReplacedDatabaseIsReadFromTheNextSecondOn) {
+  ostrel::testing::FakeClock clock;
+  auto asn = NewAsn(*log_, {true, asn_path_}, clock.SecondsClock());
+  auto geoip = NewGeoip(*log_, {true, city_path_, "city", "en", "", 15}, clock.SecondsClock());
+  auto label = [&] {
+    auto got = asn->Fetch("81.2.69.142", 0);
+    return got ? Flatten(*got)["as.label"] : "<none>";
+  };
+  auto city = [&] {
+    auto got = geoip->Fetch("81.2.69.142", 0);
+    return got ? Flatten(*got)["geo.city.name"] : "<none>";
+  };
+  ASSERT_EQ(label(), "Example Net (64500)");
+  ASSERT_EQ(city(), "London");
 
   mmdb::WriteFile(asn_path_, {"GeoLite2-ASN"},
                   {{"81.2.69.0/24", mmdb::Map{{"autonomous_system_number", uint32_t{64496}},
                                               {"autonomous_system_organization",
                                                "Example Networks"}}}});
-  ASSERT_EQ(Flatten(*asn->Fetch("81.2.69.142", 0))["as.label"], "Example Networks (64496)");
+  mmdb::WriteFile(city_path_, {"GeoLite2-City"},
+                  {{"81.2.69.0/24", City("Leeds", "", 53.8, -1.55)}});
+  EXPECT_EQ(label(), "Example Net (64500)");  // the same second: not looked at again
+  clock.Advance(std::chrono::seconds(1));
+  EXPECT_EQ(label(), "Example Networks (64496)");
+  EXPECT_EQ(city(), "Leeds");
 
   std::filesystem::remove(asn_path_);
-  EXPECT_FALSE(asn->Fetch("81.2.69.142", 0).has_value());
-  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Maxmind ASN: Failed to open DB: ")));
+  clock.Advance(std::chrono::seconds(1));
+  EXPECT_EQ(label(), "<none>");
+  EXPECT_EQ(label(), "<none>");  // every lookup, until the file is back
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Maxmind ASN: Failed to open DB: "),
+                                    HasSubstr("Maxmind ASN: Failed to open DB: ")));
 
   mmdb::WriteFile(asn_path_, {"GeoLite2-ASN"}, kAsnNetworks);
-  EXPECT_EQ(Flatten(*asn->Fetch("81.2.69.142", 0))["as.label"], "Example Net (64500)");
+  EXPECT_EQ(label(), "Example Net (64500)");
 }
 
 TEST_F(MaxmindTest, LookupsFromManyTasksWhileTheFileIsReplaced) {
