@@ -67,7 +67,7 @@ class Database {
   Database() = default;
 
   // Filled once by Open; read-only afterwards.
-  mutable MMDB_s mmdb_{};
+  MMDB_s mmdb_{};
   DatabaseKind kind_;
   Identity identity_;
 };
