@@ -1,11 +1,7 @@
 #include "decoder/nflow/conf.h"
 
-#include <maxminddb.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "conf/validations/validations.h"
+#include "ipaddr/maxmind/database.h"
 #include "logger/logger.h"
 
 namespace ostrel::decoder::nflow {
@@ -242,17 +238,10 @@ Conf configureConfSettingsAbsolutePaths(Conf conf) {
 
 std::expected<void, std::string> validateMaxmindGeoIP(bool enabled, const std::string& path) {
   if (!enabled || path.empty()) return {};
-  MMDB_s db;
-  errno = 0;
-  const int status = MMDB_open(path.c_str(), MMDB_MODE_MMAP, &db);
-  if (status != MMDB_SUCCESS) {
-    std::string error = path + ": " + MMDB_strerror(status);
-    if ((status == MMDB_FILE_OPEN_ERROR || status == MMDB_IO_ERROR) && errno != 0) {
-      error.append(": ").append(std::strerror(errno));
-    }
-    return std::unexpected(std::move(error));
-  }
-  MMDB_close(&db);
+  // Opened and closed again at once; a type the collector does not know is
+  // refused here as a file that is no database is.
+  auto db = ipaddr::maxmind::Database::Open(path);
+  if (!db) return std::unexpected(std::move(db.error()));
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "testing/log_capture.h"
+#include "testing/mmdb.h"
 
 namespace ostrel::decoder::nflow {
 namespace {
@@ -21,27 +22,16 @@ std::expected<Conf, std::string> Load(const Env& env) {
   return NewConf(envconf::MapLookup(env));
 }
 
-// The smallest MaxMind database: one search-tree node that leads nowhere,
-// an empty data section and the metadata a reader insists on.
-constexpr std::string_view kTinyMmdbHex =
-    "00000100000100000000000000000000000000000000abcdef4d61784d696e642e636f6de94a6e6f64655f63"
-    "6f756e74c1014b7265636f72645f73697a65a1184a69705f76657273696f6ea1064d64617461626173655f74"
-    "7970654454657374496c616e677561676573010442656e5b62696e6172795f666f726d61745f6d616a6f725f"
-    "76657273696f6ea1025b62696e6172795f666f726d61745f6d696e6f725f76657273696f6ea04b6275696c64"
-    "5f65706f63680102014b6465736372697074696f6ee142656e4174";
-
 class Files {
  public:
   Files() {
     std::string pattern = std::filesystem::temp_directory_path() / "ostrel-nflow-XXXXXX";
     dir_ = mkdtemp(pattern.data());
-    std::string bytes;
-    for (size_t i = 0; i < kTinyMmdbHex.size(); i += 2) {
-      bytes.push_back(
-          static_cast<char>(std::stoi(std::string(kTinyMmdbHex.substr(i, 2)), nullptr, 16)));
-    }
-    Write("maxmind/GeoLite2-City.mmdb", bytes);
-    Write("maxmind/GeoLite2-ASN.mmdb", bytes);
+    // Databases with no network: the check reads only what a file declares.
+    std::filesystem::create_directories(Path("maxmind"));
+    ostrel::testing::mmdb::WriteFile(Path("maxmind/GeoLite2-City.mmdb"), {"GeoLite2-City"}, {});
+    ostrel::testing::mmdb::WriteFile(Path("maxmind/GeoLite2-ASN.mmdb"), {"GeoLite2-ASN"}, {});
+    ostrel::testing::mmdb::WriteFile(Path("unknown.mmdb"), {"Example-Things"}, {});
     Write("not.mmdb", "city,country\n");
   }
   ~Files() { std::filesystem::remove_all(dir_); }
@@ -347,6 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MaxmindCase{"Valid", true, "maxmind/GeoLite2-City.mmdb", true},
                       MaxmindCase{"Missing", true, "missing.mmdb", false},
                       MaxmindCase{"NotADatabase", true, "not.mmdb", false},
+                      MaxmindCase{"UnknownType", true, "unknown.mmdb", false},
+                      MaxmindCase{"AsnDatabaseForEitherLookup", true, "maxmind/GeoLite2-ASN.mmdb", true},
                       MaxmindCase{"Directory", true, "maxmind", false},
                       MaxmindCase{"DisabledMissing", false, "missing.mmdb", true},
                       MaxmindCase{"EnabledEmptyPath", true, "", true}),
@@ -366,6 +358,13 @@ TEST(NflowConf, ChecksBothDatabasesUnderTheSettingsPath) {
                        {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_PATH", "not.mmdb"}});
   ASSERT_FALSE(bad_asn.has_value());
   EXPECT_THAT(bad_asn.error(), HasSubstr(files.Path("not.mmdb")));
+
+  auto unknown_city = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", files.dir()},
+                            {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
+                            {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_PATH", "unknown.mmdb"}});
+  ASSERT_FALSE(unknown_city.has_value());
+  EXPECT_EQ(unknown_city.error(),
+            files.Path("unknown.mmdb") + ": unknown database type \"Example-Things\"");
 }
 
 TEST(NflowConf, DropLinesComeBeforeTheDatabaseCheckFails) {

@@ -1,6 +1,7 @@
 #include "ipaddr/enrichipaddr/enrichers.h"
 
 #include "ipaddr/hostname/hostname.h"
+#include "ipaddr/maxmind/maxmind.h"
 #include "ipaddr/udm/udm.h"
 #include "ipaddr/userfile/refresher.h"
 
@@ -16,6 +17,8 @@ std::expected<Enrichers, std::string> NewEnrichers(const Options& options) {
   auto hostname = hostname::Enricher::New(log, options.Hostname);
   if (!hostname) return std::unexpected("Hostname Enricher initialization failed: " + hostname.error());
   enrichers.hostname = std::move(*hostname);
+  enrichers.maxmindAsn = maxmind::NewAsn(log, options.MaxmindAsn, options.clock);
+  enrichers.maxmindGeoip = maxmind::NewGeoip(log, options.MaxmindGeoip, options.clock);
   return enrichers;
 }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+// The two enrichers that read MaxMind DB files. Asn gives a public
+// address's AS number and organisation from an ASN database; Geoip its
+// city, country, continent, coordinates and time zone from a City database,
+// the values and the language chosen by the settings. Private addresses are
+// never looked up. Each keeps its database open and memory-mapped between
+// lookups and opens it afresh once another file takes its path (looked at
+// once a second at most).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ipaddr/enrichipaddr/options.h"
+#include "ipaddr/enrichipaddr/source.h"
+#include "ipaddr/maxmind/database.h"
+
+namespace ostrel::logger {
+class Logger;
+}
+
+namespace ostrel::ipaddr::maxmind {
+
+using AsnOptions = enrichipaddr::MaxmindAsnOptions;
+using GeoipOptions = enrichipaddr::MaxmindGeoipOptions;
+using enrichipaddr::AttrMap;
+
+class Asn final : public enrichipaddr::Source {
+ public:
+  Asn(const logger::Logger& log, AsnOptions options, Clock clock = {});
+
+  // {"as.asn", "as.org", "as.label"} of a public address the database
+  // numbers; nothing for any other address, or when the database cannot be
+  // read (logged).
+  std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
+
+ private:
+  const logger::Logger& log_;
+  AsnOptions options_;
+  DatabaseFile db_;
+};
+
+// Builds the ASN enricher; nothing is opened. `clock` paces the checks of
+// the database file (DatabaseFile).
+std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options, Clock clock = {});
+
+class Geoip final : public enrichipaddr::Source {
+ public:
+  // The values of the GeoIP value list, in list order.
+  enum class Value : uint8_t {
+    kCity,
+    kCountry,
+    kCountryCode,
+    kContinent,
+    kContinentCode,
+    kLocation,
+    kTimezone,
+  };
+
+  Geoip(const logger::Logger& log, GeoipOptions options, Clock clock = {});
+
+  // The chosen values of a public address: an empty map when the database
+  // has no record for it; nothing for any other address, or when the
+  // database cannot be read (logged). `asn` is not used.
+  std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
+
+ private:
+  const logger::Logger& log_;
+  GeoipOptions options_;
+  std::vector<Value> values_;  // from options_.Attrs, read once
+  DatabaseFile db_;
+};
+
+// Builds the GeoIP enricher; nothing is opened. Never fails.
+std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options,
+                                Clock clock = {});
+
+// A coordinate as the collector writes it: the fewest decimal digits that
+// read back as the same double, never with an exponent ("51", "-0.5",
+// "37.751"). `out` must hold 400 bytes; returns the length written.
+size_t FormatCoordinate(double value, char* out);
+
+}  // namespace ostrel::ipaddr::maxmind
