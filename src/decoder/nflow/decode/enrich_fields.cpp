@@ -175,9 +175,12 @@ void NameApp(Record& record, const RawField& field, const cached::Components& co
   if (bytes == nullptr || bytes->size() > 8 || BigBytesToUint64(*bytes) == 0) return;
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
   if (exporter == nullptr) return;
-  cached::AppID id = cached::ParseAppID(*bytes);
-  if (id.App == "3..0" || id.App == "22..0") return;
-  const cached::Attrs attrs = components.App->Fetch({exporter->str(), std::move(id)});
+  // One key a task, its text buffers reused from record to record.
+  thread_local cached::AppIndex key;
+  key.AppID = cached::ParseAppID(*bytes);
+  if (key.AppID.App == "3..0" || key.AppID.App == "22..0") return;
+  key.ExportIP.assign(exporter->view());
+  const cached::Attrs attrs = components.App->Fetch(key);
   if (attrs == nullptr) return;
   for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
 }
@@ -196,7 +199,10 @@ void NameInterface(Record& record, const RawField& field, Tag tag, const Conf& c
   }
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
   if (exporter == nullptr) return;
-  const cached::Attrs attrs = components.Netif->Fetch({exporter->str(), index});
+  thread_local cached::IfIndex key;  // its text buffer reused from record to record
+  key.ExportIP.assign(exporter->view());
+  key.Index = index;
+  const cached::Attrs attrs = components.Netif->Fetch(key);
   if (attrs == nullptr) return;
   const FieldKeys& keys =
       KeysOf(field.name, tag == Tag::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif);
