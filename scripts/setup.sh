@@ -11,7 +11,7 @@ packages=(
   libssl-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libyaml-cpp-dev
   librdkafka-dev libmaxminddb-dev libsnmp-dev libc-ares-dev
   libprotobuf-dev protobuf-compiler uuid-dev libfmt-dev libjemalloc-dev
-  softflowd pmacct openssl dnsmasq-base
+  softflowd pmacct openssl dnsmasq-base snmpd
   clang-14
   python3
 )

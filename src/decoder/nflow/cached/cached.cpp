@@ -77,7 +77,9 @@ Components NewCachedComponents(const Conf& conf) {
   components.App = NewApp(conf.EnrichAppCacheSize);
   components.SampleRate = std::make_shared<SampleRate>(conf.EnrichSampleRateCacheSize);
   // 6. The user-defined applications.
-  components.AppUserDef = NewAppUserDef(conf.EnrichAppUserDefEnable, conf.EnrichAppUserDefPath);
+  auto apps = NewAppUserDef(conf.EnrichAppUserDefEnable, conf.EnrichAppUserDefPath);
+  if (!apps) Abort(apps.error());
+  components.AppUserDef = std::move(*apps);
   // 7. The option-data caches.
   components.RuzuMeterClass = std::make_shared<RuzuMeterClass>();
   components.Vrf = std::make_shared<Vrf>();

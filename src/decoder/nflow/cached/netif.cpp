@@ -13,6 +13,23 @@ Record NetifPlaceholder(uint64_t index) {
   return placeholder;
 }
 
+Netif::Netif(NetifOptions options, Clock clock, SnmpOpener open, Bounds bounds)
+    : options_(std::move(options)),
+      clock_(OrSystemClock(std::move(clock))),
+      cache_(bounds),
+      evictions_(EvictionLog::Message("interface"), clock_) {
+  if (!options_.snmppoll) return;
+  snmp_ = std::make_unique<SnmpPoller>(
+      SnmpPollSettings{.port = options_.port,
+                       .version = options_.version,
+                       .community = options_.community,
+                       .timeout = options_.timeout,
+                       .retries = options_.retries},
+      std::move(open), [this](const std::string& exporter, uint64_t index, const Record& attrs) {
+        Store({exporter, index}, attrs);
+      });
+}
+
 size_t Netif::Hash::operator()(const IfIndex& key) const noexcept {
   return std::hash<std::string_view>{}(key.ExportIP) ^
          (std::hash<uint64_t>{}(key.Index) * 0x9e3779b97f4a7c15ULL);
@@ -33,11 +50,13 @@ Attrs Netif::Fetch(const IfIndex& key) {
     if (entry.timestamp >= clock_() - kNetifTTL && entry.attrs) return entry.attrs;
     Remove(key);
   }
-  Attrs attrs = options_.snmppoll && poller_
-                    ? poller_(*this, key)
-                    : std::make_shared<const Record>(NetifPlaceholder(key.Index));
-  Store(key, *attrs);
-  return attrs;
+  auto placeholder = std::make_shared<const Record>(NetifPlaceholder(key.Index));
+  if (snmp_) {
+    snmp_->Request(key.ExportIP, key.Index);
+  } else {
+    Store(key, *placeholder);
+  }
+  return placeholder;
 }
 
 void Netif::Store(const IfIndex& key, const Record& attrs) {

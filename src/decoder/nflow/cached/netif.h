@@ -15,6 +15,8 @@
 #include "decoder/nflow/cached/clock.h"
 #include "decoder/nflow/cached/evicting.h"
 #include "decoder/nflow/cached/optiondata.h"
+#include "decoder/nflow/cached/snmp.h"
+#include "decoder/nflow/cached/snmp_poller.h"
 #include "decoder/nflow/record.h"
 
 namespace ostrel::decoder::nflow::cached {
@@ -30,8 +32,6 @@ struct IfEntry {
   int64_t timestamp = 0;  // Unix seconds of the last Store
   Attrs attrs;
 };
-
-enum class SnmpVersion : uint8_t { kV1, kV2c };
 
 // Seconds an interface entry stays fresh after its last Store.
 inline constexpr int64_t kNetifTTL = 7200;
@@ -49,24 +49,20 @@ struct NetifOptions {
 
 class Netif {
  public:
-  // Asks the exporter's agent for the attributes of one interface; always
-  // answers, with the placeholder name when the agent does not.
-  using Poller = std::function<Attrs(const Netif&, const IfIndex&)>;
-
-  explicit Netif(NetifOptions options, Clock clock = {}, Poller poller = {},
-                 Bounds bounds = kNetifBounds)
-      : options_(std::move(options)),
-        clock_(OrSystemClock(std::move(clock))),
-        poller_(std::move(poller)),
-        cache_(bounds),
-        evictions_(EvictionLog::Message("interface"), clock_) {}
+  // With polling on, misses are asked of the exporters' agents through
+  // `open` (net-snmp's client when empty) by threads of the cache's own.
+  explicit Netif(NetifOptions options, Clock clock = {}, SnmpOpener open = {},
+                 Bounds bounds = kNetifBounds);
 
   Netif(const Netif&) = delete;
   Netif& operator=(const Netif&) = delete;
 
-  // The attributes of `key`: the stored ones while fresh, else a poll's
-  // result or the placeholder name "index: <n>", which are stored. Index 0
-  // is answered with its placeholder and neither stored nor polled.
+  // The attributes of `key`: the stored ones while fresh, else the
+  // placeholder name "index: <n>". Without polling the placeholder is
+  // stored; with polling a poll is queued (one at a time for a key) and its
+  // answer, failures included, is stored when it comes, while records meet
+  // the placeholder meanwhile. Index 0 is answered with its placeholder and
+  // neither stored nor polled.
   Attrs Fetch(const IfIndex& key);
 
   // Merges `attrs` over the entry of `key` into a new map; a map without
@@ -81,6 +77,8 @@ class Netif {
   size_t size() const;
   size_t weight() const;
   uint64_t evictions() const { return evictions_.total(); }
+  // SNMP polls started so far.
+  uint64_t polls() const { return snmp_ ? snmp_->started() : 0; }
 
  private:
   struct Hash {
@@ -91,9 +89,9 @@ class Netif {
   NetifOptions options_;
   int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
-  Poller poller_;
   detail::EvictingMap<IfIndex, Attrs, Hash, detail::TextOwner, std::hash<std::string>> cache_;
   EvictionLog evictions_;
+  std::unique_ptr<SnmpPoller> snmp_;  // last: its threads store into the rest
 };
 
 // {"netif.name": "index: <n>"}.

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "decoder/enum/itu/itu.h"
+#include "decoder/nflow/decode/enrich_fields.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
@@ -253,6 +254,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
     const Tag tag = TagOf(field.enrich);
     switch (tag) {
       case Tag::kNone:
+        EnrichField(record, field, conf, components, pass.srcPortNamed, pass.dstPortNamed);
         break;
       case Tag::kMnc:
         MobileNetworkName(record);

@@ -230,6 +230,17 @@ TEST(Options, IpfixApplicationAttributes) {
   EXPECT_EQ(Name(components.App->Fetch(key), "app.name"), "web");
 }
 
+// An application identifier of no bytes names no engine: it stores
+// nothing, and the options record comes out as a record of its own.
+TEST(Options, EmptyApplicationIdentifierStoresNothing) {
+  cached::Components components;
+  const auto records = DecodeDatagram(
+      Bytes({kIpfixHeader, Set(3, "012C 0002 0001 005F FFFF 0060 FFFF"), Set(300, "00 03 776562")}),
+      components);
+  EXPECT_EQ(components.App->size(), 0u);
+  EXPECT_EQ(records.size(), 1u);
+}
+
 // Option fields are scanned only when the scope fields stored nothing.
 TEST(Options, IpfixScopeFieldsFirst) {
   struct Case {
