@@ -93,7 +93,10 @@ TEST(Process, FixedLayoutDatagramsPrintOneRecordPerFlow) {
       EXPECT_EQ(at("/ruzu/export/version/ver"), c.version);
       EXPECT_EQ(at("/ruzu/src/ip/addr"), "10.0.0.1");
       EXPECT_EQ(at("/ruzu/dst/l4/port/id"), 50000);
-      EXPECT_EQ(at("/l4/proto/id"), 6);
+      // The protocol by its name: enrichment drops the number unless every
+      // identifier is kept.
+      EXPECT_EQ(at("/l4/proto/name"), "TCP");
+      EXPECT_FALSE(has("/l4/proto/id"));
       EXPECT_EQ(at("/tcp/flags/tags"), json::array({"SYN", "ACK"}));
       EXPECT_EQ(at("/ruzu/start/timestamp"), 1'599'999'994'000u);
       EXPECT_FALSE(has("/netflow"));

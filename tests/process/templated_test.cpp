@@ -327,6 +327,21 @@ void PrintTo(const Flow& f, std::ostream* os) {
 
 class Softflowd : public ::testing::TestWithParam<std::string> {};
 
+// The records keep the protocol number beside its name only when every
+// identifier is kept; the flows are compared with the capture by number.
+Collector& SoftflowdCollector() {
+  static Collector collector({{"PATH", "/usr/bin:/bin"},
+                              {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
+                              {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
+                              {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+                              {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
+                              {"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "all"},
+                              {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
+  static const bool running = WaitUntilRunning(collector);
+  (void)running;
+  return collector;
+}
+
 // softflowd reads a capture of three flows and exports them: the collector
 // gives one record per flow with what the capture holds. Bytes count whole
 // IP packets.
@@ -357,13 +372,13 @@ TEST_P(Softflowd, ExportsEveryFlowOfTheCapture) {
   }
   const std::string ctl = dir / "ctl";
   const pid_t softflowd = Spawn({"/usr/sbin/softflowd", "-r", dir / "flows.pcap", "-n",
-                                 "127.0.0.1:" + std::to_string(TheCollector().port()), "-v",
+                                 "127.0.0.1:" + std::to_string(SoftflowdCollector().port()), "-v",
                                  version, "-d", "-c", ctl, "-p", dir / "pid"});
   for (int i = 0; i < 100 && !std::filesystem::exists(ctl); ++i) std::this_thread::sleep_for(50ms);
   ASSERT_TRUE(std::filesystem::exists(ctl));
   const auto flows = [&] {
     std::vector<Flow> out;
-    for (const json& r : TheCollector().RecordsFrom("127.0.0.1")) {
+    for (const json& r : SoftflowdCollector().RecordsFrom("127.0.0.1")) {
       if (Text(r, "ruzu.export.version.ver") != version || At(r, "ruzu.src.ip.addr") == nullptr) {
         continue;
       }

@@ -1,11 +1,70 @@
 #include "decoder/nflow/cached/cached.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "decoder/enum/cisco/cisco.h"
+#include "logger/logger.h"
+
 namespace ostrel::decoder::nflow::cached {
+namespace {
+
+std::optional<std::string_view> AsaFwExtEventName(uint64_t code) {
+  return enums::cisco::AsaFwExtEvent.Lookup(code);
+}
+
+[[noreturn]] void Abort(const std::string& error) {
+  std::fprintf(stderr, "%s\n", error.c_str());
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+}  // namespace
+
+std::shared_ptr<CiscoFwEventExt> NewCiscoFwEventExt(Clock clock) {
+  return std::make_shared<CiscoFwEventExt>(std::move(clock), AsaFwExtEventName);
+}
+
+ipaddr::enrichipaddr::Options NewIPaddrOptions(const Conf& conf) {
+  ipaddr::enrichipaddr::Options options;
+  options.Logger = &logger::L();
+  options.ChanSize = conf.EnrichIPaddrQueueSize;
+  options.Custodian.TTL = conf.EnrichIPaddrTTL;
+  options.Custodian.PassDelay = conf.EnrichIPaddrCustodianPassDelay;
+  options.Metadata = {conf.EnrichIPaddrMetadataEnabled, conf.EnrichIPaddrMetadataPath,
+                      conf.EnrichIPaddrMetadataRefreshRate};
+  options.Hostname = {conf.EnrichDNSEnable,          conf.EnrichDNSNameserverIP,
+                      conf.EnrichDNSNameserverTimeout, conf.EnrichDNSResolvePrivate,
+                      conf.EnrichDNSResolvePublic,   conf.EnrichDNSUserDefPath,
+                      conf.EnrichDNSUserDefRefreshRate, conf.EnrichDNSInclExclPath,
+                      conf.EnrichDNSInclExclRefreshRate};
+  options.MaxmindAsn = {conf.EnrichMaxmindAsnEnable, conf.EnrichMaxmindAsnPath};
+  options.MaxmindGeoip = {conf.EnrichMaxmindGeoipEnable,       conf.EnrichMaxmindGeoipPath,
+                          conf.EnrichMaxmindGeoipValues,       conf.EnrichMaxmindGeoipLang,
+                          conf.EnrichMaxmindGeoipInclExclPath, conf.EnrichMaxmindGeoipInclExclRefreshRate};
+  options.RiskiqAsn = {conf.EnrichRiskiqAsnEnable,  conf.EnrichRiskiqAsnEndpoint,
+                       conf.EnrichRiskiqAPIUser,    conf.EnrichRiskiqAPIKey,
+                       conf.EnrichRiskiqAPITimeout, conf.EnrichRiskiqAsnRefreshInterval};
+  options.RiskiqIPRep = {conf.EnrichRiskiqThreatEnable,       conf.EnrichRiskiqThreatEndpoint,
+                         conf.EnrichRiskiqAPIUser,            conf.EnrichRiskiqAPIKey,
+                         conf.EnrichRiskiqAPITimeout,         conf.EnrichRiskiqThreatRefreshInterval,
+                         conf.EnrichRiskiqThreatInclExclPath, conf.EnrichRiskiqThreatInclExclRefreshRate};
+  return options;
+}
 
 Components NewCachedComponents(const Conf& conf) {
   Components components;
+  // 1. The IP-address service, only with enrichment on; it waits for the
+  // first downloads of the enabled enrichers before it returns.
+  if (conf.EnrichEnable) {
+    auto service = ipaddr::enrichipaddr::EnrichIPaddr::New(NewIPaddrOptions(conf));
+    if (!service) Abort(service.error());
+    components.EnrichIPaddr = std::move(*service);
+  }
+  // 2. The template caches.
   components.Ipfix = std::make_shared<IpfixTemplates>();
   components.Nf9 = std::make_shared<Nf9Templates>();
+  // 3 to 5. Interfaces, applications, sampling rates.
   components.Netif = NewNetif(NetifOptions{
       .size = conf.EnrichNetifCacheSize,
       .snmppoll = conf.EnrichSnmpEnable,
@@ -17,9 +76,12 @@ Components NewCachedComponents(const Conf& conf) {
   });
   components.App = NewApp(conf.EnrichAppCacheSize);
   components.SampleRate = std::make_shared<SampleRate>(conf.EnrichSampleRateCacheSize);
+  // 6. The user-defined applications.
+  components.AppUserDef = NewAppUserDef(conf.EnrichAppUserDefEnable, conf.EnrichAppUserDefPath);
+  // 7. The option-data caches.
   components.RuzuMeterClass = std::make_shared<RuzuMeterClass>();
   components.Vrf = std::make_shared<Vrf>();
-  components.CiscoFwEventExt = std::make_shared<CiscoFwEventExt>();
+  components.CiscoFwEventExt = NewCiscoFwEventExt();
   components.CiscoFwZonePair = std::make_shared<CiscoFwZonePair>();
   components.CiscoSdwanDropCause = std::make_shared<CiscoSdwanDropCause>();
   components.CiscoSdwanTlocOverlaySess = std::make_shared<CiscoSdwanTlocOverlaySess>();

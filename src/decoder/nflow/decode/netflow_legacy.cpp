@@ -206,6 +206,8 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   const int64_t record_size = family.record.size();
   RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
+  DatagramEnrichment enrich(conf, components);
+  enrich.Exporter(base);
   // Every record of the datagram starts from one shared copy of the base.
   const Record::SharedBase shared_base = Record::Freeze(std::move(base));
   const size_t reserved = family.record.KeysHint();
@@ -231,8 +233,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
     if (auto end = RawUint(raw, kEndUptime)) {
       record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
     }
-    Enrich(record, raw, conf, components);
-    family.record.NoteKeys(record.OwnSize());
+    family.record.NoteKeys(Enrich(record, raw, conf, components, enrich));
   }
   return records;
 }

@@ -39,7 +39,15 @@ constexpr std::string_view kV5Flow2 =
     "0A000003 0A000004 0A0000FE 0005 0006 00000001 00000040 00002000 00002000 0035 D431"
     "00 00 11 00 0000 FDE8 00 20 0000";
 
-RecordBatch DecodeAll(const std::vector<uint8_t>& datagram, const Conf& conf = Conf{}) {
+// These tests look at decoding and translation, so enrichment, which adds
+// keys of its own and drops the protocol number, is off.
+Conf TranslationOnly() {
+  Conf conf;
+  conf.EnrichEnable = false;
+  return conf;
+}
+
+RecordBatch DecodeAll(const std::vector<uint8_t>& datagram, const Conf& conf = TranslationOnly()) {
   return Decode(datagram, Exporter(), conf, kComponents);
 }
 

@@ -134,7 +134,10 @@ std::vector<uint8_t> V9(bool with_template, int flows) {
 // keeps both full queues of 8 processors within 400 MB.
 TEST(RecordMemory, AV9RecordHoldsLittleMoreThanItsOwnKeys) {
   const net::UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
-  const Conf conf;
+  // What decoding and translation keep; the keys enrichment adds come on
+  // top.
+  Conf conf;
+  conf.EnrichEnable = false;
   const cached::Components components;
   ASSERT_TRUE(Decode(V9(true, 0), sender, conf, components).empty());
   // The first records teach the layout how many keys to reserve.

@@ -69,6 +69,7 @@ class TemplatedWalk {
         conf_(conf),
         components_(components),
         exporter_(ExporterText(base)),
+        enrich_(conf, components),
         log_(Protocol::kVersionHex, buffer.Rest(), exporter_),
         budget_(buffer.Remaining() + 2) {}  // the datagram's size, version word included
 
@@ -138,6 +139,7 @@ class TemplatedWalk {
   const Conf& conf_;
   const cached::Components& components_;
   std::string exporter_;
+  DatagramEnrichment enrich_;  // of the flow records
   PduLog log_;
   Header header_{};
   uint64_t port_ = 0;
@@ -288,6 +290,7 @@ const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
   if (set_base_ == nullptr || set_id_ != id) {
     Record base(shared_base_);
     base.Set(kTemplateIdKey, uint64_t{id});
+    enrich_.Exporter(base);
     set_base_ = Record::Freeze(std::move(base));
     set_id_ = id;
   }
@@ -308,8 +311,7 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
   // The template id field (the first) is in the set's base already.
   translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
   protocol_.FinishRecord(header_, record, fields_, conf_);
-  Enrich(record, fields_, conf_, components_);
-  plan.all.NoteKeys(record.OwnSize());
+  plan.all.NoteKeys(Enrich(record, fields_, conf_, components_, enrich_));
 }
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -120,6 +120,7 @@ void Expect(const Case& c, bool ipfix) {
   SCOPED_TRACE(c.name + (ipfix ? " over IPFIX" : " over v9"));
   cached::Components components;
   Conf conf;
+  conf.EnrichEnable = false;  // translation alone: enrichment drops "l4.proto.id"
   conf.TranslateKeepIDs = c.keep_ids;
   conf.Resolve();
   const RecordBatch records =

@@ -36,7 +36,8 @@ TEST(IpfixToDocument, ProtocolAndTcpFlagsAreNamedAndNested) {
   ASSERT_TRUE(cursor.ReadU16(version));
   ASSERT_EQ(version, 10);
   cached::Components components;
-  const Conf conf;
+  Conf conf;
+  conf.EnrichEnable = false;  // translation alone: enrichment drops "l4.proto.id"
   const RecordBatch records =
       ipfix(cursor, Record{{"ruzu.export.ip.addr", std::string("127.0.0.1")}},
             net::Exporter(IPAddr::V4(127, 0, 0, 1), 0), conf, components);

@@ -1,0 +1,319 @@
+#include "ipaddr/enrichipaddr/enrichipaddr.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <span>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "utils/iputils/iputils.h"
+
+namespace ostrel::ipaddr::enrichipaddr {
+namespace {
+
+using decoder::nflow::Key;
+using decoder::nflow::Text;
+
+int64_t WallSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::atomic<uint64_t> next_id{1};
+
+// A decoder task's private copy of the maps it has looked up: a fixed
+// array of slots, each address in the slot its hash picks, a newer address
+// taking over the slot. A slot is valid while it belongs to this service
+// and the memory store's generation is the one it was filled at, so a
+// removal or a change anywhere makes every copy look again. Its size is
+// fixed, whatever the traffic.
+constexpr size_t kFrontSlots = 4096;
+struct FrontSlot {
+  uint64_t owner = 0;
+  uint64_t generation = 0;
+  size_t hash = 0;
+  std::string address;
+  std::shared_ptr<const AttrMap> attrs;
+};
+thread_local std::unique_ptr<FrontSlot[]> front;
+
+enum class Word { kPrivate, kPublic, kUndetermined };
+
+// The word for an address that no AS source knows.
+Word FallbackWord(std::string_view address) {
+  char text[64];
+  if (address.size() >= sizeof text) return Word::kUndetermined;
+  std::copy(address.begin(), address.end(), text);
+  text[address.size()] = '\0';
+  uint8_t bytes[16];
+  std::span<const uint8_t> parsed;
+  if (inet_pton(AF_INET, text, bytes) == 1) {
+    parsed = {bytes, 4};
+  } else if (inet_pton(AF_INET6, text, bytes) == 1) {
+    parsed = {bytes, 16};
+  } else {
+    return Word::kUndetermined;
+  }
+  return utils::iputils::IsPrivate(parsed) ? Word::kPrivate : Word::kPublic;
+}
+
+std::string_view WordText(Word word) {
+  switch (word) {
+    case Word::kPrivate:
+      return "PRIVATE";
+    case Word::kPublic:
+      return "PUBLIC";
+    case Word::kUndetermined:
+      break;
+  }
+  return "UNDETERMINED";
+}
+
+std::shared_ptr<const AttrMap> FallbackMap(Word word) {
+  auto attrs = std::make_shared<AttrMap>();
+  attrs->reserve(3);
+  attrs->Set(kAsAsn, uint64_t{0});
+  attrs->Set(kAsOrg, Text::Static(WordText(word)));
+  attrs->Set(kAsLabel, Text::Static(WordText(word)));
+  return attrs;
+}
+
+// Writes every key of `from` into `into`; false when `from` held none.
+bool Merge(AttrMap& into, const AttrMap& from) {
+  for (const auto& [key, value] : from) into.Set(key, value);
+  return !from.empty();
+}
+
+// Asks every source of one phase; with more than one, in parallel, and
+// merges their answers in the order they arrive. Returns whether any
+// answer held a key.
+bool RunPhase(std::span<Source* const> sources, std::string_view address, uint64_t asn,
+              AttrMap& result) {
+  if (sources.empty()) return false;
+  if (sources.size() == 1) {
+    if (auto got = sources[0]->Fetch(address, asn)) return Merge(result, *got);
+    return false;
+  }
+  struct Answer {
+    std::optional<AttrMap> attrs;
+    uint64_t arrival = 0;
+  };
+  std::vector<Answer> answers(sources.size());
+  std::atomic<uint64_t> arrivals{0};
+  {
+    std::vector<std::jthread> tasks;
+    tasks.reserve(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+      auto ask = [&, i] {
+        answers[i].attrs = sources[i]->Fetch(address, asn);
+        answers[i].arrival = arrivals.fetch_add(1);
+      };
+      try {
+        tasks.emplace_back(ask);
+      } catch (const std::system_error&) {
+        ask();  // no thread to spare: ask it here
+      }
+    }
+  }
+  std::sort(answers.begin(), answers.end(),
+            [](const Answer& a, const Answer& b) { return a.arrival < b.arrival; });
+  bool any = false;
+  for (const Answer& answer : answers) {
+    if (answer.attrs) any = Merge(result, *answer.attrs) || any;
+  }
+  return any;
+}
+
+void DebugAbout(const logger::Logger& log, std::string_view what, std::string_view address,
+                std::string_view after = {}) {
+  if (!log.Enabled(logger::Level::kDebug)) return;
+  std::string line("IP Enricher: ");
+  line.append(what).append(address).append(after);
+  log.Debug(line);
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options) {
+  // The enrichers join here as they are built, each failing the start-up
+  // with the label of its step; none is part of this build yet, so every
+  // address gets the fallback attributes.
+  return New(std::move(options), Enrichers{});
+}
+
+std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options,
+                                                                         Enrichers enrichers) {
+  return std::shared_ptr<EnrichIPaddr>(new EnrichIPaddr(std::move(options), std::move(enrichers)));
+}
+
+EnrichIPaddr::EnrichIPaddr(Options options, Enrichers enrichers)
+    : options_(std::move(options)),
+      toDeleteMem_(std::make_shared<DeleteQueue>(options_.ChanSize)),
+      toStoreMem_(std::make_shared<EntryQueue>(options_.ChanSize)),
+      toDeleteCustodian_(std::make_shared<DeleteQueue>(options_.ChanSize)),
+      toStoreCustodian_(std::make_shared<EntryQueue>(options_.ChanSize)),
+      enrichers_(std::move(enrichers)),
+      private_(FallbackMap(Word::kPrivate)),
+      public_(FallbackMap(Word::kPublic)),
+      undetermined_(FallbackMap(Word::kUndetermined)),
+      id_(next_id.fetch_add(1)) {
+  if (!options_.clock) options_.clock = WallSeconds;
+  memStore_ = std::make_unique<memStore>(log(), options_.Custodian.TTL, options_.clock,
+                                         toDeleteMem_, toStoreMem_, toStoreCustodian_);
+  memStore_->Start();
+  custodian_ = std::make_unique<custodian>(
+      log(), options_.Custodian.TTL, options_.Custodian.PassDelay, options_.clock, toDeleteMem_,
+      toDeleteCustodian_, toStoreCustodian_,
+      options_.MaxAddresses != 0 ? options_.MaxAddresses : kMaxAddresses);
+  custodian_->Start();
+}
+
+EnrichIPaddr::~EnrichIPaddr() {
+  // Every queue first, so that no task stays blocked on another's queue.
+  toDeleteMem_->Close();
+  toStoreMem_->Close();
+  toDeleteCustodian_->Close();
+  toStoreCustodian_->Close();
+  custodian_->Stop();
+  memStore_->Stop();
+}
+
+const logger::Logger& EnrichIPaddr::log() const {
+  return options_.Logger != nullptr ? *options_.Logger : logger::L();
+}
+
+AttrMap EnrichIPaddr::Fetch(std::string_view address) {
+  if (std::shared_ptr<const AttrMap> attrs = memStore_->fetch(address)) {
+    DebugAbout(log(), "CACHE HIT for ", address);
+    return *attrs;
+  }
+  DebugAbout(log(), "CACHE MISS for ", address);
+  std::shared_ptr<const AttrMap> attrs = Compute(address);
+  Store(address, attrs);
+  return *attrs;
+}
+
+EnrichIPaddr::Batch::Batch(EnrichIPaddr& service)
+    : service_(service),
+      generation_(service.memStore_->generation()),
+      debug_(service.log().Enabled(logger::Level::kDebug)) {}
+
+EnrichIPaddr::Batch::~Batch() {
+  if (misses_.empty()) return;
+  if (debug_) {
+    for (const entry& miss : misses_) DebugAbout(service_.log(), "", miss.ip, " added to cache queue");
+  }
+  const size_t n = misses_.size();
+  service_.toStoreMem_->Put(std::move(misses_), n);
+}
+
+const AttrMap& EnrichIPaddr::Batch::Fetch(std::string_view address) {
+  if (!front) front = std::make_unique<FrontSlot[]>(kFrontSlots);
+  const size_t hash = detail::TextHash{}(address);
+  FrontSlot& slot = front[hash % kFrontSlots];
+  if (slot.owner == service_.id_ && slot.generation == generation_ && slot.hash == hash &&
+      slot.address == address) {
+    if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", address);
+    return *slot.attrs;
+  }
+  std::shared_ptr<const AttrMap> attrs = service_.memStore_->fetch(address);
+  if (attrs) {
+    if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", address);
+  } else {
+    if (debug_) DebugAbout(service_.log(), "CACHE MISS for ", address);
+    attrs = service_.Compute(address);
+    misses_.push_back(entry{std::string(address), attrs, 0});
+  }
+  // The slot keeps the map alive for the caller.
+  slot.owner = service_.id_;
+  slot.generation = generation_;
+  slot.hash = hash;
+  slot.address.assign(address);
+  slot.attrs = std::move(attrs);
+  return *slot.attrs;
+}
+
+std::shared_ptr<const AttrMap> EnrichIPaddr::Compute(std::string_view address) {
+  Source* phase[3];
+  size_t n = 0;
+  if (options_.MaxmindAsn.Enabled && enrichers_.maxmindAsn) phase[n++] = enrichers_.maxmindAsn.get();
+  if (options_.RiskiqAsn.Enabled && enrichers_.riskiqAsn) phase[n++] = enrichers_.riskiqAsn.get();
+  Source* second[3];
+  size_t m = 0;
+  if (options_.Hostname.Enabled && enrichers_.hostname) second[m++] = enrichers_.hostname.get();
+  if (options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip) {
+    second[m++] = enrichers_.maxmindGeoip.get();
+  }
+  if (options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep) {
+    second[m++] = enrichers_.riskiqIPRep.get();
+  }
+  Source* metadata =
+      options_.Metadata.Enabled && enrichers_.metadata ? enrichers_.metadata.get() : nullptr;
+
+  auto result = std::make_shared<AttrMap>();
+  bool any = RunPhase({phase, n}, address, 0, *result);
+  Word word = Word::kUndetermined;
+  if (!result->Contains(kAsAsn)) {
+    word = FallbackWord(address);
+    result->Set(kAsAsn, uint64_t{0});
+    result->Set(kAsOrg, Text::Static(WordText(word)));
+    result->Set(kAsLabel, Text::Static(WordText(word)));
+  } else {
+    any = true;
+  }
+  const uint64_t* found = result->GetAs<uint64_t>(kAsAsn);
+  const uint64_t asn = found != nullptr ? *found : 0;
+
+  any = RunPhase({second, m}, address, asn, *result) || any;
+
+  if (metadata != nullptr) {
+    if (auto attrs = metadata->Fetch(address, asn)) {
+      for (const auto& [key, value] : *attrs) {
+        Key target = key;
+        if (key.size() > 1 && key.front() == '.') {
+          const Key plain = key.substr(1);
+          if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), plain) !=
+              std::end(kKnownKeys)) {
+            target = plain;
+          }
+        }
+        result->Set(target, value);
+        any = true;
+      }
+    }
+  }
+  if (!any) {
+    // Nothing but the fallback: one map serves every such address.
+    switch (word) {
+      case Word::kPrivate:
+        return private_;
+      case Word::kPublic:
+        return public_;
+      case Word::kUndetermined:
+        return undetermined_;
+    }
+  }
+  return result;
+}
+
+void EnrichIPaddr::Store(std::string_view address, std::shared_ptr<const AttrMap> attrs) {
+  std::vector<entry> batch;
+  batch.push_back(entry{std::string(address), std::move(attrs), 0});
+  toStoreMem_->Put(std::move(batch), 1);
+  DebugAbout(log(), "", address, " added to cache queue");
+}
+
+void EnrichIPaddr::Purge(std::string_view address) {
+  // The custodian's delete task hands it on to the memory store.
+  std::vector<deletion> batch;
+  batch.push_back(deletion{std::string(address), kAnyStamp});
+  toDeleteCustodian_->Put(std::move(batch), 1);
+  DebugAbout(log(), "", address, " added to purge queue");
+}
+
+}  // namespace ostrel::ipaddr::enrichipaddr

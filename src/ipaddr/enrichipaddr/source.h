@@ -1,0 +1,70 @@
+#pragma once
+
+// What an enricher offers the IP-address service: the attributes it knows
+// of one address. The host-name, MaxMind, threat-list and user-metadata
+// enrichers each implement it; the service asks one only while its Enabled
+// setting is on.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "decoder/nflow/record.h"
+
+namespace ostrel::ipaddr::enrichipaddr {
+
+// An attribute map: attribute keys ("as.asn", "host.name", ...) to values.
+// Keys are process-lifetime texts, as record keys are.
+using AttrMap = decoder::nflow::Record;
+
+// The attribute keys that the enrichers write and record enrichment places
+// under an address's prefix; user metadata may add any other.
+inline constexpr decoder::nflow::Key kAsAsn = "as.asn";
+inline constexpr decoder::nflow::Key kAsOrg = "as.org";
+inline constexpr decoder::nflow::Key kAsLabel = "as.label";
+inline constexpr decoder::nflow::Key kHostName = "host.name";
+inline constexpr decoder::nflow::Key kIsInternal = "isInternal";
+inline constexpr decoder::nflow::Key kVlanTagID = "vlan.tag.id";
+inline constexpr decoder::nflow::Key kSubnetName = "ip.subnet.name";
+inline constexpr decoder::nflow::Key kSubnetTags = "ip.subnet.tags";
+inline constexpr decoder::nflow::Key kRoutedBlock = "ip.routed_block";
+inline constexpr decoder::nflow::Key kThreatName = "sec.threat.name";
+inline constexpr decoder::nflow::Key kThreatFeedName = "sec.threat.feed.name";
+inline constexpr decoder::nflow::Key kGeoCityName = "geo.city.name";
+inline constexpr decoder::nflow::Key kGeoCountryName = "geo.country.name";
+inline constexpr decoder::nflow::Key kGeoCountryCode = "geo.country.code";
+inline constexpr decoder::nflow::Key kGeoContinentName = "geo.continent.name";
+inline constexpr decoder::nflow::Key kGeoContinentCode = "geo.continent.code";
+inline constexpr decoder::nflow::Key kGeoTzName = "geo.tz.name";
+inline constexpr decoder::nflow::Key kGeoLocCoord = "geo.loc.coord";
+
+// The 18 keys above, in one list.
+inline constexpr decoder::nflow::Key kKnownKeys[] = {
+    kAsAsn,         kAsOrg,          kAsLabel,        kHostName,         kIsInternal,
+    kVlanTagID,     kSubnetName,     kSubnetTags,     kRoutedBlock,      kThreatName,
+    kThreatFeedName, kGeoCityName,   kGeoCountryName, kGeoCountryCode,   kGeoContinentName,
+    kGeoContinentCode, kGeoTzName,   kGeoLocCoord};
+
+class Source {
+ public:
+  virtual ~Source() = default;
+  // The attributes of `address` (its text as the record carries it), or
+  // nothing. `asn` is the AS number found by the AS sources, 0 when none is
+  // known; the AS sources themselves get 0. Called from many tasks at once;
+  // never fails: problems are the source's to log.
+  virtual std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) = 0;
+};
+
+// The enrichers of one service, by the step that consults them. A null slot
+// is never asked, whatever its setting says.
+struct Enrichers {
+  std::unique_ptr<Source> metadata;      // user metadata, applied last
+  std::unique_ptr<Source> hostname;      // phase 2
+  std::unique_ptr<Source> maxmindAsn;    // phase 1
+  std::unique_ptr<Source> maxmindGeoip;  // phase 2
+  std::unique_ptr<Source> riskiqAsn;     // phase 1
+  std::unique_ptr<Source> riskiqIPRep;   // phase 2
+};
+
+}  // namespace ostrel::ipaddr::enrichipaddr

@@ -1,0 +1,279 @@
+#include "ipaddr/enrichipaddr/tables.h"
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "utils/tasks/tasks.h"
+
+namespace ostrel::ipaddr::enrichipaddr {
+
+namespace {
+using decoder::nflow::Value;
+constexpr std::string_view kPrefix = "IP Enricher: ";
+
+// A debug line with the address appended, built only when debug is on.
+void Debug(const logger::Logger& log, std::string_view what, std::string_view address,
+           std::string_view after = {}) {
+  if (!log.Enabled(logger::Level::kDebug)) return;
+  std::string line;
+  line.reserve(kPrefix.size() + what.size() + address.size() + after.size());
+  line.append(kPrefix).append(what).append(address).append(after);
+  log.Debug(line);
+}
+}  // namespace
+
+memStore::memStore(const logger::Logger& log, int64_t ttl, Clock clock,
+                   std::shared_ptr<DeleteQueue> toDelete, std::shared_ptr<EntryQueue> toStore,
+                   std::shared_ptr<EntryQueue> toStoreCustodian)
+    : log_(log),
+      ttl_(ttl),
+      clock_(std::move(clock)),
+      toDelete_(std::move(toDelete)),
+      toStore_(std::move(toStore)),
+      toStoreCustodian_(std::move(toStoreCustodian)) {}
+
+memStore::~memStore() { Stop(); }
+
+void memStore::Start() {
+  deleteTask_ = utils::tasks::Start("IP enricher in-memory store", [this] { runDelete(); });
+  storeTask_ = utils::tasks::Start("IP enricher in-memory store", [this] { runStore(); });
+}
+
+void memStore::Stop() {
+  toDelete_->Close();
+  toStore_->Close();
+  if (deleteTask_.joinable()) deleteTask_.join();
+  if (storeTask_.joinable()) storeTask_.join();
+}
+
+std::shared_ptr<const AttrMap> memStore::fetch(std::string_view address) const {
+  Debug(log_, "in-memory store fetching attributes for ", address);
+  const Shard& shard = ShardOf(address);
+  std::shared_lock lock(shard.mu);
+  auto it = shard.addrs.find(address);
+  return it == shard.addrs.end() ? nullptr : it->second.attrs;
+}
+
+size_t memStore::size() const {
+  size_t n = 0;
+  for (const Shard& shard : shards_) {
+    std::shared_lock lock(shard.mu);
+    n += shard.addrs.size();
+  }
+  return n;
+}
+
+std::optional<int64_t> memStore::stamp(std::string_view address) const {
+  const Shard& shard = ShardOf(address);
+  std::shared_lock lock(shard.mu);
+  auto it = shard.addrs.find(address);
+  if (it == shard.addrs.end()) return std::nullopt;
+  return it->second.stamp;
+}
+
+void memStore::runDelete() {
+  log_.Info("IP Enricher: in-memory store listening for IPs to delete");
+  while (std::optional<std::vector<deletion>> batch = toDelete_->Take()) {
+    for (const deletion& item : *batch) {
+      Debug(log_, "in-memory store deleting ", item.ip);
+      Shard& shard = ShardOf(item.ip);
+      std::unique_lock lock(shard.mu);
+      auto it = shard.addrs.find(item.ip);
+      // A store newer than the stamp the delete was issued for stays.
+      if (it != shard.addrs.end() && it->second.stamp <= item.stamp) {
+        shard.addrs.erase(it);
+        generation_.fetch_add(1, std::memory_order_acq_rel);
+      }
+    }
+  }
+}
+
+void memStore::runStore() {
+  log_.Info("IP Enricher: in-memory store listening for entries to store");
+  while (std::optional<std::vector<entry>> batch = toStore_->Take()) {
+    const int64_t stamp = clock_() + ttl_;
+    for (entry& item : *batch) {
+      Shard& shard = ShardOf(item.ip);
+      std::unique_lock lock(shard.mu);
+      auto it = shard.addrs.find(item.ip);
+      if (it != shard.addrs.end()) {
+        Debug(log_, "in-memory store adding attributes to existing IP: ", item.ip);
+        // Maps handed out stay as they were: the merge builds a new one,
+        // unless it would hold what the old one does (two tasks that missed
+        // the same address at once store equal maps).
+        bool changes = false;
+        for (const auto& [key, value] : *item.attrs) {
+          const Value* held = it->second.attrs->Get(key);
+          if (held == nullptr || !(*held == value)) {
+            changes = true;
+            break;
+          }
+        }
+        if (changes) {
+          auto merged = std::make_shared<AttrMap>(*it->second.attrs);
+          for (const auto& [key, value] : *item.attrs) merged->Set(key, value);
+          it->second.attrs = std::move(merged);
+          generation_.fetch_add(1, std::memory_order_acq_rel);
+        }
+        it->second.stamp = std::max(it->second.stamp, stamp);
+        item.stamp = it->second.stamp;
+      } else {
+        Debug(log_, "in-memory store adding attributes to new IP: ", item.ip);
+        shard.addrs.emplace(item.ip, Slot{item.attrs, stamp});
+        item.stamp = stamp;
+      }
+      lock.unlock();
+      item.attrs.reset();
+    }
+    // Outside every lock: the custodian stamps the addresses once they are
+    // here, with the stamps they got here.
+    const size_t n = batch->size();
+    toStoreCustodian_->Put(std::move(*batch), n);
+  }
+}
+
+custodian::custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay, Clock clock,
+                     std::shared_ptr<DeleteQueue> toDeleteMem, std::shared_ptr<DeleteQueue> toDelete,
+                     std::shared_ptr<EntryQueue> toStore, size_t maxAddresses)
+    : log_(log),
+      ttl_(ttl),
+      passDelay_(passDelay),
+      clock_(std::move(clock)),
+      toDeleteMem_(std::move(toDeleteMem)),
+      toDelete_(std::move(toDelete)),
+      toStore_(std::move(toStore)),
+      maxAddresses_(std::max<size_t>(maxAddresses, 1)) {}
+
+custodian::~custodian() { Stop(); }
+
+void custodian::Start() {
+  deleteTask_ = utils::tasks::Start("IP enricher custodian", [this] { runDelete(); });
+  storeTask_ = utils::tasks::Start("IP enricher custodian", [this] { runStore(); });
+  expireTask_ = utils::tasks::Start("IP enricher custodian",
+                                    [this](std::stop_token stop) { runExpire(std::move(stop)); });
+}
+
+void custodian::Stop() {
+  expireTask_.request_stop();
+  toDelete_->Close();
+  toStore_->Close();
+  toDeleteMem_->Close();
+  if (expireTask_.joinable()) expireTask_.join();
+  if (deleteTask_.joinable()) deleteTask_.join();
+  if (storeTask_.joinable()) storeTask_.join();
+}
+
+size_t custodian::size() const {
+  std::shared_lock lock(mu_);
+  return addrs_.size();
+}
+
+std::optional<int64_t> custodian::stamp(std::string_view address) const {
+  std::shared_lock lock(mu_);
+  auto it = addrs_.find(address);
+  if (it == addrs_.end()) return std::nullopt;
+  return it->second.stamp;
+}
+
+void custodian::runDelete() {
+  log_.Info("IP Enricher: custodian listening for IPs to delete");
+  std::vector<deletion> forward;
+  while (std::optional<std::vector<deletion>> batch = toDelete_->Take()) {
+    forward.clear();
+    for (deletion& item : *batch) {
+      Debug(log_, "custodian deleting ", item.ip);
+      bool removed = false;
+      {
+        std::unique_lock lock(mu_);
+        auto it = addrs_.find(item.ip);
+        // Renewed since the pass saw it: the address stays in both tables.
+        if (it != addrs_.end() && (item.stamp == kAnyStamp || it->second.stamp == item.stamp)) {
+          addrs_.erase(it);
+          removed = true;
+        }
+      }
+      if (removed || item.stamp == kAnyStamp) forward.push_back(std::move(item));
+    }
+    if (forward.empty()) continue;
+    const size_t n = forward.size();
+    if (!toDeleteMem_->Put(std::move(forward), n)) return;
+    forward = {};
+  }
+}
+
+void custodian::runStore() {
+  log_.Info("IP Enricher: custodian listening for entries to store");
+  std::vector<deletion> evicted;
+  while (std::optional<std::vector<entry>> batch = toStore_->Take()) {
+    {
+      std::unique_lock lock(mu_);
+      for (entry& item : *batch) {
+        auto found = addrs_.find(item.ip);
+        if (found != addrs_.end()) {
+          found->second.stamp = std::max(found->second.stamp, item.stamp);
+          continue;
+        }
+        if (addrs_.size() >= maxAddresses_) {
+          // Whichever address the table yields first: the memory store
+          // drops it too, unless a store renewed it there meanwhile.
+          auto victim = addrs_.begin();
+          evicted.push_back({victim->first, victim->second.stamp});
+          addrs_.erase(victim);
+        }
+        addrs_.try_emplace(std::move(item.ip), item.stamp);
+      }
+    }
+    if (evicted.empty()) continue;
+    evictions_.fetch_add(evicted.size(), std::memory_order_acq_rel);
+    const size_t n = evicted.size();
+    if (!toDeleteMem_->Put(std::move(evicted), n)) return;
+    evicted = {};
+    const int64_t now = clock_();
+    if (now - evictionLoggedAt_ >= 60 && log_.Enabled(logger::Level::kWarn)) {
+      const uint64_t total = evictions_.load(std::memory_order_acquire);
+      log_.Warn("IP Enricher: cache full, addresses evicted",
+                {logger::Field::Uint("count", total - evictionsLogged_)});
+      evictionsLogged_ = total;
+      evictionLoggedAt_ = now;
+    }
+  }
+}
+
+void custodian::runExpire(std::stop_token stop) {
+  log_.Info("IP Enricher: custodian expiration checker is running");
+  std::vector<deletion> expired;
+  while (!stop.stop_requested()) {
+    log_.Debug("IP Enricher: custodian expiration check started");
+    const int64_t now = clock_();
+    expired.clear();
+    {
+      std::shared_lock lock(mu_);
+      for (const auto& [ip, slot] : addrs_) {
+        if (slot.stamp < now && slot.queued.load(std::memory_order_relaxed) != slot.stamp) {
+          slot.queued.store(slot.stamp, std::memory_order_relaxed);
+          expired.push_back({ip, slot.stamp});
+        }
+      }
+    }
+    for (const deletion& item : expired) {
+      Debug(log_, "custodian ", item.ip, " expired, initiating deletion");
+    }
+    // The memory store hears of them from the custodian's delete task, once
+    // their stamps are gone here.
+    if (!expired.empty()) {
+      const size_t n = expired.size();
+      if (!toDelete_->Put(std::move(expired), n)) return;
+      expired = {};
+    }
+    log_.Debug("IP Enricher: custodian expiration check finished");
+    passes_.fetch_add(1, std::memory_order_acq_rel);
+    std::unique_lock lock(sleepMu_);
+    sleep_.wait_for(lock, stop, std::chrono::milliseconds(std::max<int64_t>(passDelay_, 0)),
+                    [] { return false; });
+  }
+}
+
+}  // namespace ostrel::ipaddr::enrichipaddr
