@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ipaddr/riskiq/riskiq.h"
 #include "utils/iputils/iputils.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
@@ -141,9 +142,13 @@ void DebugAbout(const logger::Logger& log, std::string_view what, std::string_vi
 
 std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options) {
   // The enrichers join here as they are built, each failing the start-up
-  // with the label of its step; none is part of this build yet, so every
-  // address gets the fallback attributes.
-  return New(std::move(options), Enrichers{});
+  // with the label of its step. The RiskIQ ones make their first download
+  // before they return and never fail.
+  const logger::Logger& log = options.Logger != nullptr ? *options.Logger : logger::L();
+  Enrichers enrichers;
+  enrichers.riskiqAsn = riskiq::Asn::NewAsn(log, options.RiskiqAsn);
+  enrichers.riskiqIPRep = riskiq::IPRep::NewIPRep(log, options.RiskiqIPRep);
+  return New(std::move(options), std::move(enrichers));
 }
 
 std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options,
