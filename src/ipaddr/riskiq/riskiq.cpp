@@ -255,7 +255,8 @@ std::expected<void, std::string> IPRep::populate(std::stop_token stop) {
 }
 
 std::optional<AttrMap> IPRep::Fetch(std::string_view address, uint64_t) {
-  if (!PublicAddress(address)) return std::nullopt;
+  const std::optional<Network> ip = PublicAddress(address);
+  if (!ip) return std::nullopt;
   const std::shared_ptr<const Tables> tables = tables_.load(std::memory_order_acquire);
   const IPRepEntry* entry = nullptr;
   if (auto it = tables->addresses.find(address); it != tables->addresses.end()) {
@@ -263,7 +264,7 @@ std::optional<AttrMap> IPRep::Fetch(std::string_view address, uint64_t) {
   } else {
     // The most specific listed network answers alone; lists of wider
     // networks holding it are not merged in.
-    entry = tables->networks.Longest(*ParseAddress(address));
+    entry = tables->networks.Longest(*ip);
   }
   if (entry == nullptr) return std::nullopt;
   AttrMap answer;

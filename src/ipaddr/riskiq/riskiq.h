@@ -87,6 +87,8 @@ class Asn : public enrichipaddr::Source {
   std::expected<void, std::string> populate(std::stop_token stop = {});
   // Downloads completed and installed so far.
   uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
+  // The time between downloads.
+  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
 
  private:
   struct Table;
@@ -113,6 +115,7 @@ class IPRep : public enrichipaddr::Source {
 
   std::expected<void, std::string> populate(std::stop_token stop = {});
   uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
+  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
 
  private:
   struct Tables;

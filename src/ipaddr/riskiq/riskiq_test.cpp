@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
+#include "ipaddr/riskiq/apitest.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "proto/enrichment.pb.h"
 #include "testing/log_capture.h"
@@ -24,45 +24,9 @@ using decoder::nflow::Text;
 using outputs::utils::httptest::Server;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
-
-// ---- the body the service sends: a quoted Base64 text of gzip ----
-
-std::string Gzip(const std::string& data) {
-  z_stream zs{};
-  deflateInit2(&zs, 1, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, data.size()), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return out;
-}
-
-std::string Base64(const std::string& in) {
-  static constexpr char d[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 3 <= in.size(); i += 3) {
-    const uint32_t v = uint32_t{uint8_t(in[i])} << 16 | uint32_t{uint8_t(in[i + 1])} << 8 |
-                       uint8_t(in[i + 2]);
-    for (int s = 18; s >= 0; s -= 6) out += d[(v >> s) & 63];
-  }
-  if (in.size() - i == 1) {
-    const uint32_t v = uint32_t{uint8_t(in[i])} << 16;
-    out += {d[v >> 18], d[(v >> 12) & 63], '=', '='};
-  } else if (in.size() - i == 2) {
-    const uint32_t v = uint32_t{uint8_t(in[i])} << 16 | uint32_t{uint8_t(in[i + 1])} << 8;
-    out += {d[v >> 18], d[(v >> 12) & 63], d[(v >> 6) & 63], '='};
-  }
-  return out;
-}
-
-std::string Body(const google::protobuf::MessageLite& message) {
-  return "\"" + Base64(Gzip(message.SerializeAsString())) + "\"";
-}
+using apitest::Base64;
+using apitest::Body;
+using apitest::Gzip;
 
 struct System {
   uint32_t asn;
@@ -448,16 +412,32 @@ TEST(Refresh, ANewDownloadReplacesTheTablesOnTheFixedRate) {
   EXPECT_EQ(logs.capture->Count({"RiskIQ ASNs: started"}), 1u);
 }
 
-TEST(Refresh, TheSettingsPeriodIsAtLeastAnHour) {
-  // A lookup sees no refresh within the test: with RefreshRate 1 the
-  // period is still an hour, so only the first download happens.
+TEST(Refresh, ThePeriodComesFromTheSettingsAndIsAtLeastAnHour) {
   Api api(Body(kSystems));
   Logs logs;
-  AsnOptions options = AsnAt(api.URL());
-  options.RefreshRate = 1;
-  auto asn = Asn::NewAsn(*logs.logger, options);
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(api.server.Count(), 1u);
+  const struct {
+    int64_t minutes;
+    std::chrono::nanoseconds tuned;
+    std::chrono::nanoseconds want;
+  } cases[] = {
+      {1440, 0ns, 1440min},
+      {60, 0ns, 60min},
+      {59, 0ns, 60min},
+      {0, 0ns, 60min},
+      {-5, 0ns, 60min},
+      {1440, 30ms, 30ms},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minutes);
+    AsnOptions asnOptions = AsnAt(api.URL());
+    asnOptions.RefreshRate = c.minutes;
+    IPRepOptions repOptions = IPRepAt(api.URL());
+    repOptions.RefreshRate = c.minutes;
+    EXPECT_EQ(Asn::NewAsn(*logs.logger, asnOptions, Tuning{.period = c.tuned})->RefreshRate(),
+              c.want);
+    EXPECT_EQ(IPRep::NewIPRep(*logs.logger, repOptions, Tuning{.period = c.tuned})->RefreshRate(),
+              c.want);
+  }
 }
 
 TEST(Disabled, DownloadsNothingAndAnswersNothing) {
