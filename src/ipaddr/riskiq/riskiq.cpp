@@ -116,7 +116,11 @@ std::unique_ptr<Asn> Asn::NewAsn(const logger::Logger& log, const AsnOptions& op
   return asn;
 }
 
-void Asn::init(std::stop_token stop) { LogOutcome(logger_, kAsnLabels, populate(stop)); }
+void Asn::init(std::stop_token stop) {
+  const auto outcome = populate(stop);
+  // A download cut short because the enricher goes away is no failure.
+  if (!stop.stop_requested()) LogOutcome(logger_, kAsnLabels, outcome);
+}
 
 void Asn::run() {
   refresher_.Start(refreshRate_, [this](std::stop_token stop) {
@@ -209,7 +213,11 @@ std::unique_ptr<IPRep> IPRep::NewIPRep(const logger::Logger& log, const IPRepOpt
   return rep;
 }
 
-void IPRep::init(std::stop_token stop) { LogOutcome(logger_, kIPRepLabels, populate(stop)); }
+void IPRep::init(std::stop_token stop) {
+  const auto outcome = populate(stop);
+  // A download cut short because the enricher goes away is no failure.
+  if (!stop.stop_requested()) LogOutcome(logger_, kIPRepLabels, outcome);
+}
 
 void IPRep::run() {
   refresher_.Start(refreshRate_, [this](std::stop_token stop) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -438,6 +440,40 @@ TEST(Refresh, ThePeriodComesFromTheSettingsAndIsAtLeastAnHour) {
     EXPECT_EQ(IPRep::NewIPRep(*logs.logger, repOptions, Tuning{.period = c.tuned})->RefreshRate(),
               c.want);
   }
+}
+
+TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
+  // No time limit, a server that stops answering: the refresh task's
+  // exchange is aborted when the enricher is destroyed.
+  Api api(Body(kSystems));
+  Logs logs;
+  std::mutex mu;
+  std::condition_variable cv;
+  bool release = false;
+  bool entered = false;
+  AsnOptions options = AsnAt(api.URL());
+  options.Timeout = 0;
+  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 10ms});
+  ASSERT_EQ(asn->Populations(), 1u);
+  api.server.SetResponder([&](const outputs::utils::httptest::Received&) {
+    std::unique_lock lock(mu);
+    entered = true;
+    cv.notify_all();
+    cv.wait(lock, [&] { return release; });
+    return std::optional<outputs::utils::httptest::Reply>{};
+  });
+  {
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return entered; }));
+  }
+  asn.reset();
+  {
+    std::lock_guard lock(mu);
+    release = true;
+  }
+  cv.notify_all();
+  // An exchange cut short by the shutdown is no failure to report.
+  EXPECT_EQ(logs.capture->Count({"RiskIQ ASNs: failed to initialize DB"}), 0u);
 }
 
 TEST(Disabled, DownloadsNothingAndAnswersNothing) {
