@@ -2,6 +2,7 @@
 
 #include "ipaddr/hostname/hostname.h"
 #include "ipaddr/maxmind/maxmind.h"
+#include "ipaddr/riskiq/riskiq.h"
 #include "ipaddr/udm/udm.h"
 #include "ipaddr/userfile/refresher.h"
 
@@ -19,6 +20,10 @@ std::expected<Enrichers, std::string> NewEnrichers(const Options& options) {
   enrichers.hostname = std::move(*hostname);
   enrichers.maxmindAsn = maxmind::NewAsn(log, options.MaxmindAsn, options.clock);
   enrichers.maxmindGeoip = maxmind::NewGeoip(log, options.MaxmindGeoip, options.clock);
+  // The RiskIQ ones make their first download before they return and never
+  // fail.
+  enrichers.riskiqAsn = riskiq::Asn::NewAsn(log, options.RiskiqAsn);
+  enrichers.riskiqIPRep = riskiq::IPRep::NewIPRep(log, options.RiskiqIPRep);
   return enrichers;
 }
 

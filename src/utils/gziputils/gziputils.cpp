@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <cstddef>
 #include <new>
 
@@ -60,6 +62,14 @@ std::string ZlibError(const z_stream& zs, int rc) {
 }  // namespace
 
 std::expected<std::vector<uint8_t>, std::string> Gunzip(std::span<const uint8_t> data) {
+  return Gunzip(data, SIZE_MAX - 1);
+}
+
+std::expected<std::vector<uint8_t>, std::string> Gunzip(std::span<const uint8_t> data,
+                                                        size_t limit) {
+  // One byte of room beyond the limit tells a stream of exactly `limit`
+  // bytes from a longer one.
+  const size_t room = limit + 1;
   if (data.empty()) return std::unexpected("gzip: empty input");
 
   Inflater inflater;
@@ -71,7 +81,7 @@ std::expected<std::vector<uint8_t>, std::string> Gunzip(std::span<const uint8_t>
   const uint8_t* next = data.data();
   size_t remaining = data.size();  // input not yet handed to zlib
   try {
-    out.resize(InitialSize(data));
+    out.resize(std::min(InitialSize(data), room));
     for (;;) {
       // zlib counts in 32 bits: hand over input and room in slices.
       if (zs.avail_in == 0 && remaining > 0) {
@@ -81,12 +91,16 @@ std::expected<std::vector<uint8_t>, std::string> Gunzip(std::span<const uint8_t>
         next += slice;
         remaining -= slice;
       }
-      if (produced == out.size()) out.resize(out.size() * 2);
+      if (produced == out.size()) out.resize(std::min(out.size() * 2, room));
       zs.next_out = out.data() + produced;
       zs.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - produced, UINT_MAX));
 
       const int rc = inflate(&zs, Z_NO_FLUSH);
       produced = static_cast<size_t>(zs.next_out - out.data());
+      if (produced > limit) {
+        return std::unexpected("gzip: decompressed size above the limit of " +
+                               std::to_string(limit) + " bytes");
+      }
 
       if (rc == Z_STREAM_END) {
         // One member is complete, trailer checked. Whatever follows must be

@@ -16,4 +16,11 @@ namespace ostrel::utils::gziputils {
 // output is returned. The output is not limited in size.
 std::expected<std::vector<uint8_t>, std::string> Gunzip(std::span<const uint8_t> data);
 
+// The same, refusing a stream that decompresses to more than `limit` bytes:
+// decompression stops as soon as the output passes it, so a small input
+// cannot claim more memory than the caller allows. The error then says
+// "gzip: decompressed size above the limit of N bytes".
+std::expected<std::vector<uint8_t>, std::string> Gunzip(std::span<const uint8_t> data,
+                                                        size_t limit);
+
 }  // namespace ostrel::utils::gziputils

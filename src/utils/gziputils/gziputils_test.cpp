@@ -222,4 +222,32 @@ TEST(Gunzip, EveryCutIsAnError) {
 }
 
 }  // namespace
+TEST(Gunzip, TheLimitRefusesOnlyWhatPassesIt) {
+  // Two members of 3 MiB each: the limit counts the whole output, and a
+  // trailer that claims little does not get past it.
+  const Bytes big = Pattern(3 << 20);
+  const Bytes two = Cat({Gzip(big), Gzip(big)});
+  const struct {
+    const char* name;
+    Bytes input;
+    size_t limit;
+    bool ok;
+  } cases[] = {
+      {"exactly at the limit", kAbc, 3, true},
+      {"one byte above", kAbc, 2, false},
+      {"empty content, no room", kEmpty, 0, true},
+      {"second member passes it", two, (size_t{6} << 20) - 1, false},
+      {"both members fit", two, size_t{6} << 20, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto got = Gunzip(c.input, c.limit);
+    EXPECT_EQ(got.has_value(), c.ok);
+    if (!got) {
+      EXPECT_EQ(got.error(),
+                "gzip: decompressed size above the limit of " + std::to_string(c.limit) + " bytes");
+    }
+  }
+}
+
 }  // namespace ostrel::utils::gziputils

@@ -1,0 +1,136 @@
+#pragma once
+
+// The two enrichers fed by the RiskIQ enrichment API downloads:
+//   Asn    the most specific downloaded network holding a public address
+//          ("ip.routed_block") and the AS that routes it;
+//   IPRep  the threat lists (feeds) naming a public address, by the address
+//          itself or else by a network holding it.
+// An enabled enricher makes its first download in its constructor, then
+// downloads again on a fixed rate from a task of its own. A download
+// builds new tables aside and swaps them in whole: a lookup reads one
+// shared pointer and never sees half a table, and failures keep the
+// tables that were there.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <expected>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+
+#include "ipaddr/enrichipaddr/options.h"
+#include "ipaddr/enrichipaddr/source.h"
+#include "ipaddr/riskiq/download.h"
+#include "ipaddr/riskiq/network.h"
+#include "logger/logger.h"
+
+namespace ostrel::ipaddr::riskiq {
+
+using AsnOptions = enrichipaddr::RiskiqAsnOptions;
+using IPRepOptions = enrichipaddr::RiskiqIPRepOptions;
+using enrichipaddr::AttrMap;
+
+// The shortest time between two downloads, whatever the settings say.
+inline constexpr std::chrono::minutes kMinRefresh{60};
+
+// What tests change; the defaults serve the collector.
+struct Tuning {
+  // Time between downloads; zero: the options' RefreshRate in minutes, at
+  // least kMinRefresh.
+  std::chrono::nanoseconds period{0};
+  size_t maxDecompressed = kMaxDecompressed;
+};
+
+struct AsnDbEntry {
+  uint64_t Asn = 0;
+  std::string Org;
+};
+
+struct IPRepEntry {
+  decoder::nflow::Strings Feeds;
+  decoder::nflow::Strings Threats;
+};
+
+// The refresh task that both enrichers run: one download every period,
+// counted from the task's start; a download that outlasts the period is
+// followed at once by one more, and the periods missed meanwhile are
+// dropped. Stopped and joined with its owner.
+class Refresher {
+ public:
+  Refresher() = default;
+  ~Refresher() { Stop(); }
+  void Start(std::chrono::nanoseconds period, std::function<void(std::stop_token)> download);
+  void Stop();
+
+ private:
+  std::mutex mu_;
+  std::condition_variable_any wake_;
+  std::jthread task_;
+};
+
+class Asn : public enrichipaddr::Source {
+ public:
+  static std::unique_ptr<Asn> NewAsn(const logger::Logger& log, const AsnOptions& options,
+                                     Tuning tuning = {});
+  ~Asn() override;
+
+  std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
+
+  // One download; the error says why the tables stayed.
+  std::expected<void, std::string> populate(std::stop_token stop = {});
+  // Downloads completed and installed so far.
+  uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
+  // The time between downloads.
+  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
+
+ private:
+  struct Table;
+  Asn(const logger::Logger& log, const AsnOptions& options, Tuning tuning);
+  void init(std::stop_token stop = {});
+  void run();
+
+  const logger::Logger& logger_;
+  Endpoint endpoint_;
+  std::chrono::nanoseconds refreshRate_;
+  size_t maxDecompressed_;
+  std::atomic<std::shared_ptr<const Table>> db_;
+  std::atomic<uint64_t> populations_{0};
+  Refresher refresher_;  // last: stopped before the rest goes
+};
+
+class IPRep : public enrichipaddr::Source {
+ public:
+  static std::unique_ptr<IPRep> NewIPRep(const logger::Logger& log, const IPRepOptions& options,
+                                         Tuning tuning = {});
+  ~IPRep() override;
+
+  std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
+
+  std::expected<void, std::string> populate(std::stop_token stop = {});
+  uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
+  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
+
+ private:
+  struct Tables;
+  IPRep(const logger::Logger& log, const IPRepOptions& options, Tuning tuning);
+  void init(std::stop_token stop = {});
+  void run();
+
+  const logger::Logger& logger_;
+  Endpoint endpoint_;
+  std::chrono::nanoseconds refreshRate_;
+  size_t maxDecompressed_;
+  // The address table and the network table, swapped together.
+  std::atomic<std::shared_ptr<const Tables>> tables_;
+  std::atomic<uint64_t> populations_{0};
+  Refresher refresher_;
+};
+
+}  // namespace ostrel::ipaddr::riskiq
