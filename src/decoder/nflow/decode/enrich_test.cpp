@@ -104,7 +104,7 @@ TEST(EnrichOptionData, OverlaySessionAttributesAreCopiedUnderTheirOwnKeys) {
   Record record = Flow();
   Enrich(record, fields, Conf{}, components);
   EXPECT_EQ(S(record, "cisco.sdwan.tloc.color"), "gold");
-  EXPECT_EQ(record.size(), 2u);  // the exporter and the one attribute
+  EXPECT_EQ(record.size(), 3u);  // the exporter, the one attribute and the sampling interval
 }
 
 // --- the frame ---------------------------------------------------------
