@@ -325,6 +325,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
   ApplyFlowIdentifiers(record, conf, pass.sampleRate);
   normalizeRuzuBytes(record, conf.EnrichTotalsIfNoDeltas);
   normalizeRuzuPackets(record, conf.EnrichTotalsIfNoDeltas);
+  ApplyJoins(record, conf);
 
   const size_t peak = record.OwnSize();
   // 11. Protocol and ICMP identifiers stay only when every identifier is kept.
