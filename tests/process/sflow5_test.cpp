@@ -56,7 +56,11 @@ TEST(Sfprobe, EveryPacketOfTheCaptureBecomesARecordOfTheAgent) {
                        {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
                        {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
                        {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"}});
+                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
+                       // Enrichment keeps the protocol number only when
+                       // every identifier is kept; the samples are compared
+                       // by number.
+                       {"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "all"}});
   ASSERT_TRUE(collector.WaitFor({"UDP Server: running"})) << collector.Output();
 
   char dir_template[] = "/tmp/ostrel-sfprobe-XXXXXX";
