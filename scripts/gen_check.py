@@ -4,8 +4,8 @@
 Runs every generator into a temporary directory and compares what they
 write, byte for byte, with the files in the repository. Fails with the list
 of files that differ, that are missing, or that a generator once wrote and
-no longer does. Repair: run the generators (scripts/gen_enums.py,
-scripts/gen_ie.py, scripts/gen_indextemplate.py) and commit what they change.
+no longer does. Repair: run the generators (those in GENERATORS below) and
+commit what they change.
 
 Usage: scripts/gen_check.py [--root REPO]
 """
@@ -27,6 +27,7 @@ GENERATORS = [
     ("gen_ie.py", ["src/decoder/nflow/ie"]),
     ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/decode"]),
     ("gen_indextemplate.py", ["src/outputs/utils/indextemplate"]),
+    ("gen_service_ports.py", ["src/decoder/nflow/decode"]),
 ]
 
 

@@ -60,6 +60,8 @@ class Tree:
 def index_tree(extra=None):
     """small_tree with the ECS rules the index template generator reads."""
     return small_tree({"src/outputs/utils/ecs.cpp": ECS_SOURCE, **(extra or {})})
+SERVICE_PORT_WEIGHTS_HEADER = "proto\tport\tweight\n"
+SERVICE_PORT_COUNTS_HEADER = "proto\tweight\tcount\n"
 
 
 def small_tree(extra=None):
@@ -82,6 +84,13 @@ def small_tree(extra=None):
         "data/sflow5/counters/Two.tsv": COUNTER_FIELDS_HEADER + "prefixed\tstring\tc.name\tstring_nonempty\t\n",
         "data/indextemplate/kinds.tsv": "kind\tsuffix\ttype\nkind\t.name\tkeyword\nkind\t.id\tlong\n",
         "data/indextemplate/keys.tsv": "key\ttype\tschema\n@timestamp\tdate\tboth\n",
+        "data/enum/iana/index.tsv": "file\theading\ttables\nservice_names_table\tService names\tServiceNames\n",
+        "data/enum/iana/ServiceNames.tsv": "key\tlabel\nTCP:80\thttp (TCP/80)\nTCP:8\tx (TCP/8)\n"
+        + "UDP:2000\ty (UDP/2000)\nSCTP:9\tdiscard (SCTP/9)\n",
+        "data/serviceports/weights.tsv": SERVICE_PORT_WEIGHTS_HEADER
+        + "TCP\t8\t-\nTCP\t80\t100\nTCP\t6881\t45\nSCTP\t9\t100\n",
+        "data/serviceports/counts.tsv": SERVICE_PORT_COUNTS_HEADER
+        + "TCP\t45\t1\nTCP\t100\t1\nUDP\t2\t1\n",
     }
     files.update(extra or {})
     return Tree(files)
@@ -385,10 +394,46 @@ class IndexTemplateTest(unittest.TestCase):
                 tree.close()
 
 
+class ServicePortsTest(unittest.TestCase):
+    def test_named_ports_take_the_default_weights_and_rows_override_them(self):
+        tree = small_tree()
+        self.assertEqual(tree.run("gen_service_ports.py").returncode, 0)
+        out = tree.read("src/decoder/nflow/decode/service_ports_table.cpp")
+        rows = [line.strip() for line in out.splitlines() if line.startswith("    {")]
+        self.assertEqual(rows, ["{6, 80, 100},", "{6, 6881, 45},", "{17, 2000, 2},",
+                                "{132, 9, 100},"])
+        tree.close()
+
+    def test_counts_and_rows_are_checked(self):
+        base = "data/serviceports/"
+        cases = [
+            ({base + "counts.tsv": SERVICE_PORT_COUNTS_HEADER + "TCP\t45\t2\nTCP\t100\t1\nUDP\t2\t1\n"},
+             "TCP weight 45: 1 ports, data/serviceports/counts.tsv states 2"),
+            ({base + "counts.tsv": SERVICE_PORT_COUNTS_HEADER + "TCP\t100\t1\nUDP\t2\t1\n"},
+             "TCP weight 45: 1 ports, data/serviceports/counts.tsv states 0"),
+            ({base + "weights.tsv": SERVICE_PORT_WEIGHTS_HEADER + "TCP\t9\t-\n"},
+             "TCP 9 is left out but not named"),
+            ({base + "weights.tsv": SERVICE_PORT_WEIGHTS_HEADER + "TCP\t80\t0\n"},
+             "the weight '0' is not a number from 1 to 255"),
+            ({base + "weights.tsv": SERVICE_PORT_WEIGHTS_HEADER + "GRE\t80\t5\n"},
+             "unknown protocol 'GRE'"),
+            ({base + "weights.tsv": SERVICE_PORT_WEIGHTS_HEADER + "TCP\t80\t5\nTCP\t80\t6\n"},
+             "TCP 80 again"),
+        ]
+        for extra, message in cases:
+            with self.subTest(message=message):
+                tree = small_tree(extra)
+                run = tree.run("gen_service_ports.py")
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(message, run.stderr)
+                tree.close()
+
+
 class CheckTest(unittest.TestCase):
     def test_lists_what_differs_is_missing_or_is_no_longer_generated(self):
         tree = index_tree()
-        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py", "gen_indextemplate.py"):
+        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py", "gen_indextemplate.py",
+                       "gen_service_ports.py"):
             self.assertEqual(tree.run(script).returncode, 0)
         run = tree.run("gen_check.py")
         self.assertEqual(run.returncode, 0, run.stdout)

@@ -108,10 +108,9 @@ TEST(Process, FixedLayoutDatagramsPrintOneRecordPerFlow) {
       }
       if (c.sampled) {
         EXPECT_TRUE(has("/ruzu/meter/packet_select/algo/name"));
-      } else if (c.version == "1") {
-        EXPECT_EQ(at("/ruzu/meter/packet_select/interval/packets"), 1);
       } else {
-        EXPECT_FALSE(has("/ruzu/meter"));
+        // Enrichment writes the rate it applied, 1 for an unsampled flow.
+        EXPECT_EQ(at("/ruzu/meter/packet_select/interval/packets"), 1);
       }
     }
     seen = all.size();

@@ -216,7 +216,7 @@ TEST(Netif, MissesGiveThePlaceholderAndIndexZeroIsNeverStored) {
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7})->GetAs<Text>("netif.name"), "index: 7");
 }
 
-TEST(SampleRate, LearntRatesLastTwoHoursAndReplaceConfiguredOnes) {
+TEST(SampleRate, LearntRatesLastTwoHoursAndHideConfiguredOnesMeanwhile) {
   FakeClock clock;
   SampleRate rates(100, clock.SecondsClock());
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);
@@ -228,7 +228,10 @@ TEST(SampleRate, LearntRatesLastTwoHoursAndReplaceConfiguredOnes) {
   clock.Advance(std::chrono::seconds(7200));
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 512u);
   clock.Advance(std::chrono::seconds(1));
-  EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);  // not the configured 1000
+  EXPECT_EQ(rates.Fetch("192.0.2.10"), 1000u);  // the configured rate again
+  rates.Store("192.0.2.11", 64);
+  clock.Advance(std::chrono::seconds(7201));
+  EXPECT_EQ(rates.Fetch("192.0.2.11"), 1u);  // learnt only: nothing to fall back on
   rates.Store("192.0.2.10", 0);
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 0u);
 }

@@ -75,7 +75,10 @@ Components NewCachedComponents(const Conf& conf) {
       .retries = conf.EnrichSnmpRetries,
   });
   components.App = NewApp(conf.EnrichAppCacheSize);
-  components.SampleRate = std::make_shared<SampleRate>(conf.EnrichSampleRateCacheSize);
+  auto rates = NewSampleRate(conf.EnrichSampleRateCacheSize, conf.EnrichSampleRateUserDefEnable,
+                             conf.EnrichSampleRateUserDefPath);
+  if (!rates) Abort(rates.error());
+  components.SampleRate = std::move(*rates);
   // 6. The user-defined applications.
   auto apps = NewAppUserDef(conf.EnrichAppUserDefEnable, conf.EnrichAppUserDefPath);
   if (!apps) Abort(apps.error());

@@ -10,12 +10,21 @@ uint64_t SampleRate::Fetch(std::string_view exporter) {
   {
     std::shared_lock lock(mu_);
     const auto* slot = cache_.Find(key);
-    if (slot == nullptr) return 1;
+    if (slot == nullptr) {
+      const auto configured = configured_.find(key);
+      return configured != configured_.end() ? configured->second : 1;
+    }
     entry = SampleRateEntry{slot->timestamp, slot->value};
   }
   if (entry.timestamp >= clock_() - kSampleRateTTL) return entry.rate;
-  Remove(exporter);
-  return 1;
+  std::unique_lock lock(mu_);
+  // Another task may have stored a fresh rate since the look-up.
+  if (const auto* slot = cache_.Find(key); slot != nullptr) {
+    if (slot->timestamp >= clock_() - kSampleRateTTL) return slot->value;
+    cache_.Erase(key);
+  }
+  const auto configured = configured_.find(key);
+  return configured != configured_.end() ? configured->second : 1;
 }
 
 void SampleRate::Store(std::string_view exporter, uint64_t rate) {
@@ -23,7 +32,8 @@ void SampleRate::Store(std::string_view exporter, uint64_t rate) {
 }
 
 void SampleRate::StoreNoExpire(std::string_view exporter, uint64_t rate) {
-  Put(exporter, SampleRateEntry{clock_() + kNoExpireOffset, rate});
+  std::unique_lock lock(mu_);
+  configured_.insert_or_assign(std::string(exporter), rate);
 }
 
 void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
@@ -52,7 +62,7 @@ void SampleRate::Purge() {
 
 size_t SampleRate::size() const {
   std::shared_lock lock(mu_);
-  return cache_.size();
+  return cache_.size() + configured_.size();
 }
 
 size_t SampleRate::weight() const {

@@ -1,10 +1,13 @@
 #pragma once
 
 // The sampling rate of each exporter, learnt from options data (valid for
-// two hours) or configured (never expiring).
+// two hours) or configured in the sample-rate file (never expiring). The two
+// are held apart: a learnt rate overrides the configured one while it is
+// valid, and once it has expired the configured rate applies again.
 
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <shared_mutex>
@@ -39,14 +42,17 @@ class SampleRate {
   SampleRate(const SampleRate&) = delete;
   SampleRate& operator=(const SampleRate&) = delete;
 
-  // The exporter's rate, or 1 when none is known (nothing is stored then).
+  // The exporter's valid learnt rate, else its configured rate, else 1
+  // (nothing is stored on a miss).
   uint64_t Fetch(std::string_view exporter);
 
-  // A learnt rate, replacing any entry, a configured one too.
+  // A learnt rate, valid for two hours; it hides a configured one meanwhile.
   void Store(std::string_view exporter, uint64_t rate);
-  // A configured rate that never expires.
+  // A configured rate that never expires. Configured rates come from the
+  // operator's file only, so they are not counted against the bound.
   void StoreNoExpire(std::string_view exporter, uint64_t rate);
 
+  // Removes the learnt rate; a configured one stays.
   void Remove(std::string_view exporter);
   void Purge();
 
@@ -57,14 +63,22 @@ class SampleRate {
  private:
   void Put(std::string_view exporter, SampleRateEntry entry);
 
-  mutable std::shared_mutex mu_;  // guards cache_
+  mutable std::shared_mutex mu_;  // guards cache_, configured_ and last_purge_
   int64_t size_;
   int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
   detail::EvictingMap<std::string, uint64_t, std::hash<std::string>, detail::TextOwner,
                       std::hash<std::string>>
       cache_;
+  std::unordered_map<std::string, uint64_t> configured_;
   EvictionLog evictions_;
 };
+
+// Builds the cache with the bound `size` and, when `enabled`, reads the
+// sample-rate file at `path`: a YAML mapping from exporter address text to
+// an integer rate of at least 1. The error is the text to stop start-up with.
+std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t size, bool enabled,
+                                                                     const std::string& path,
+                                                                     Clock clock = {});
 
 }  // namespace ostrel::decoder::nflow::cached

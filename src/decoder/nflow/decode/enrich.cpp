@@ -11,6 +11,7 @@
 
 #include "decoder/enum/itu/itu.h"
 #include "decoder/nflow/decode/enrich_fields.h"
+#include "decoder/nflow/decode/enrich_steps.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
@@ -345,7 +346,13 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 
   // 3 to 10 (sampling, the TCP SYN rule, client and server roles, the flow
   // identifiers, session state, totals and joins) read `pass` and come here.
-  (void)pass;
+  pass.sampleRate = ApplySampling(record, *components.SampleRate);
+  ApplyTCPSynRule(record, pass.sampleRate);
+  ApplyClientServer(record, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed);
+  ApplyFlowIdentifiers(record, conf, pass.sampleRate);
+  normalizeRuzuBytes(record, conf.EnrichTotalsIfNoDeltas);
+  normalizeRuzuPackets(record, conf.EnrichTotalsIfNoDeltas);
+  ApplyJoins(record, conf);
 
   const size_t peak = record.OwnSize();
   // 11. Protocol and ICMP identifiers stay only when every identifier is kept.

@@ -104,7 +104,7 @@ TEST(EnrichOptionData, OverlaySessionAttributesAreCopiedUnderTheirOwnKeys) {
   Record record = Flow();
   Enrich(record, fields, Conf{}, components);
   EXPECT_EQ(S(record, "cisco.sdwan.tloc.color"), "gold");
-  EXPECT_EQ(record.size(), 2u);  // the exporter and the one attribute
+  EXPECT_EQ(record.size(), 3u);  // the exporter, the one attribute and the sampling interval
 }
 
 // --- the frame ---------------------------------------------------------
@@ -316,7 +316,10 @@ TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGets
   Enrich(same, {}, conf, components, datagram);
   EXPECT_EQ(S(same, "ruzu.export.host.name"), "name-of-192.0.2.7");
   EXPECT_EQ(S(same, "ruzu.export.site"), "dc1");
-  EXPECT_EQ(same.OwnSize(), 0u);  // nothing repeated per record
+  // Nothing of the exporter is repeated per record; the sampling interval
+  // is the record's own.
+  EXPECT_EQ(same.OwnSize(), 1u);
+  EXPECT_NE(same.Get("ruzu.meter.packet_select.interval.packets"), nullptr);
 
   // Translation wrote the exporter's address from the flow (an exporter
   // address element) and a key the exporter step writes.

@@ -91,8 +91,9 @@ TEST(Ipfix, EnterpriseBitSelectsTheEnterprise) {
       components);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "cisco.fw.sess_limit"), 100u);
-  // The base and header keys, the template id and the session limit.
-  EXPECT_EQ(records[0].size(), 11u);
+  // The base and header keys, the template id, the session limit and the
+  // sampling interval that enrichment writes.
+  EXPECT_EQ(records[0].size(), 12u);
 }
 
 TEST(Ipfix, DataBeforeItsTemplateWaitsForIt) {

@@ -280,8 +280,9 @@ TEST(Netflow9, UnknownFieldTypesAreSkippedByTheirLength) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(U(records[0], "ruzu.src.l4.port.id"), 1u);
   EXPECT_EQ(U(records[0], "ruzu.dst.l4.port.id"), 2u);
-  // The base and header keys, the template id and the two ports.
-  EXPECT_EQ(records[0].size(), 13u);
+  // The base and header keys, the template id, the two ports and the
+  // sampling interval that enrichment writes.
+  EXPECT_EQ(records[0].size(), 14u);
 }
 
 TEST(Netflow9, FieldLongerThanItsFlowsetLeavesTheTemplateId) {

@@ -152,7 +152,8 @@ TEST(Netflow5, SamplingWordAndEngineType) {
       {"4064", "01", "default", 100, "Deterministic", std::nullopt, "VIP/Line Card", std::nullopt},
       {"4064", "01", "all", 100, "Deterministic", 1, "VIP/Line Card", 1},
       {"4064", "01", "none", 100, "Deterministic", std::nullopt, "VIP/Line Card", std::nullopt},
-      {"0000", "00", "default", 0, "Unsampled", std::nullopt, "RP", std::nullopt},
+      // Interval 0 from an exporter of unknown rate: enrichment makes it 1.
+      {"0000", "00", "default", 1, "Unsampled", std::nullopt, "RP", std::nullopt},
       {"8001", "02", "all", 1, "Random", 2, "PFC/DFC", 2},
       {"FFFF", "07", "default", 0x3FFF, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
       {"C064", "FF", "all", 100, std::nullopt, 3, std::nullopt, 255},
