@@ -337,10 +337,13 @@ class OpenSearchOutput : public ::testing::Test {
 TEST_F(OpenSearchOutput, TheTemplateGoesInFirstAndEveryRequestCarriesTheCredentials) {
   FakeStore a, b;
   // Blanks around the entries: the template goes to the first one trimmed.
-  Start(Settings(" " + a.server.address() + " , " + b.server.address() + " "));
+  auto built = Build(Settings(" " + a.server.address() + " , " + b.server.address() + " "));
+  ASSERT_TRUE(built.has_value()) << built.error();
   const auto early = a.server.Requests();
   ASSERT_EQ(early.size(), 1u);  // built: the template is in, nothing else yet
   EXPECT_EQ(b.server.Count(), 0u);
+  output_ = std::move(*built);
+  output_->Run();
   EXPECT_EQ(early[0].method, "PUT");
   EXPECT_EQ(early[0].path, "/_index_template/norvane-flow-tessel-1.3");
   EXPECT_EQ(early[0].Header("Content-Type"), "application/json");
