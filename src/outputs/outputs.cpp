@@ -28,11 +28,6 @@ bool ChangesRecords(std::string_view name) {
   return name == "elasticsearch" || name == "kafka" || name == "logzio" || name == "splunk";
 }
 
-void NotBuilt(std::string_view name) {
-  logger::L().Warn(std::string("Outputs: the ") + std::string(name) +
-                   " output is not part of this build; its records are not delivered");
-}
-
 }  // namespace
 
 std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf,
@@ -146,7 +141,18 @@ void Outputs::Run() {
   }
   if (conf_.OpenSearch->Enable) {
     if (conf_.OpenSearch->PoolSize < 1) conf_.OpenSearch->PoolSize = cores_;
-    NotBuilt("opensearch");
+    // Built here, before the writers start: no record moves until the
+    // template is in place.
+    auto stream = add("opensearch");
+    auto output = opensearch::New(std::move(stream), *conf_.OpenSearch, *decoderConfig_, &logger::L());
+    if (!output) {
+      logger::L().Panic("Outputs: failed to initialize opensearch output",
+                        {logger::Field::Str("code", "opensearch/cannot-initialize-output"),
+                         logger::Field::Str("reason", output.error())});
+    }
+    opensearch_ = std::move(*output);
+    outputStreams_.back().prepare = opensearch_->Preparer();
+    opensearch_->Run();
   }
 
   const int64_t size = WriterPoolSize(*conf_.Self, cores_);

@@ -25,6 +25,7 @@
 #include "outputs/logzio/logzio.h"
 #include "outputs/monitor/monitor.h"
 #include "outputs/opensearch/conf.h"
+#include "outputs/opensearch/opensearch.h"
 #include "outputs/riskiq/conf.h"
 #include "outputs/riskiq/riskiq.h"
 #include "outputs/splunk/conf.h"
@@ -138,6 +139,7 @@ class Outputs {
   std::unique_ptr<cribl::Pool> cribl_;
   std::unique_ptr<riskiq::Pool> riskiq_;
   std::unique_ptr<kafka::Pool> kafka_;
+  std::unique_ptr<opensearch::OpenSearch> opensearch_;
   std::vector<std::jthread> tasks_;  // the outputs' own
   std::unique_ptr<writerPool> writers_;
 };

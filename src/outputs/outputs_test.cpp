@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "outputs/utils/httptest/httptest.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 
@@ -204,10 +205,12 @@ TEST(Outputs, StartsTheRequestedNumberOfWriters) {
 TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
   auto& logs = LogCapture::Get();
   logs.Clear();
+  outputs::utils::httptest::Server store;
   Conf conf = *NewConf(decoder::nflow::Conf{},
                        envconf::MapLookup({{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
                                            {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},
-                                           {"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"}}));
+                                           {"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"},
+                                           {"NV_RUZU_OUTPUT_OPENSEARCH_ADDRESSES", store.address()}}));
   auto records = std::make_shared<RecordQueue>(4);
   Outputs outputs(2, conf, std::make_shared<const decoder::nflow::Conf>(), records);
   outputs.Run();
@@ -216,11 +219,12 @@ TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
     names.push_back(stream.name);
     EXPECT_EQ(stream.stream->Capacity(), 0u);
   }
-  EXPECT_THAT(names, ElementsAre("monitor", "stdout"));
+  EXPECT_THAT(names, ElementsAre("monitor", "stdout", "opensearch"));
   EXPECT_TRUE(logs.WaitFor({"stdout Output: running"}));
   EXPECT_TRUE(logs.WaitFor({"Monitor Output: running"}));
-  // A connector that is not built yet is named instead of waited for.
-  EXPECT_EQ(logs.Count({"opensearch output is not part of this build"}), 1u);
+  // OpenSearch is built before Run returns: its template is in.
+  EXPECT_GE(store.Count(), 1u);
+  EXPECT_TRUE(logs.WaitFor({"OpenSearch Output: running"}));
 }
 
 TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {
@@ -242,6 +246,8 @@ TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {
 TEST(Outputs, OpenSearchPoolSizeBelowOneBecomesTheWorkerCount) {
   Conf conf = *NewConf(decoder::nflow::Conf{},
                        envconf::MapLookup({{"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"},
+                                           {"NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_ENABLE", "false"},
+                                           {"NV_RUZU_OUTPUT_OPENSEARCH_ADDRESSES", "127.0.0.1:1"},
                                            {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "0"}}));
   auto records = std::make_shared<RecordQueue>(4);
   Outputs(6, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();

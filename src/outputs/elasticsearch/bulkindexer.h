@@ -20,27 +20,14 @@
 #include <vector>
 
 #include "outputs/elasticsearch/client.h"
+#include "outputs/utils/bulkresponse/bulkresponse.h"
 
 namespace ostrel::outputs::elasticsearch {
 
-// One item's entry in the answer to a bulk request.
-struct BulkResponseItem {
-  std::string index;
-  long status = 0;
-  std::string errorType;  // empty: no error object
-  std::string errorReason;
-};
-
-// The items of a bulk answer, in request order. Fails on a body that is not
-// a bulk answer.
-std::expected<std::vector<BulkResponseItem>, std::string> ParseBulkResponse(std::string_view body);
-// True when the answer says at its head that no item failed, so that its
-// items need not be read.
-bool BulkResponseWithoutErrors(std::string_view body);
-// An item the store did not index: an error object, or a status above 201.
-inline bool Failed(const BulkResponseItem& item) {
-  return !item.errorType.empty() || item.status > 201;
-}
+using utils::bulkresponse::BulkResponseItem;
+using utils::bulkresponse::BulkResponseWithoutErrors;
+using utils::bulkresponse::Failed;
+using utils::bulkresponse::ParseBulkResponse;
 
 // Entries of one hand-over, each behind its length in four bytes (as the
 // writers prepare them).

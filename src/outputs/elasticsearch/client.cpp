@@ -6,6 +6,9 @@
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
+using utils::httpauth::EncodeBase64;
+using utils::httpauth::UserInfo;
+
 std::expected<std::string, std::string> DecodeBase64(std::string_view in) {
   static constexpr std::array<int8_t, 256> kValues = [] {
     std::array<int8_t, 256> v{};
@@ -31,39 +34,6 @@ std::expected<std::string, std::string> DecodeBase64(std::string_view in) {
   }
   if (bits >= 6) return std::unexpected(std::string("illegal base64 data"));
   return out;
-}
-
-std::string EncodeBase64(std::string_view in) {
-  static constexpr std::string_view kAlphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    const uint32_t n = (static_cast<uint8_t>(in[i]) << 16) | (static_cast<uint8_t>(in[i + 1]) << 8) |
-                       static_cast<uint8_t>(in[i + 2]);
-    for (int shift : {18, 12, 6, 0}) out.push_back(kAlphabet[(n >> shift) & 63]);
-  }
-  if (i < in.size()) {
-    uint32_t n = static_cast<uint8_t>(in[i]) << 16;
-    if (i + 1 < in.size()) n |= static_cast<uint8_t>(in[i + 1]) << 8;
-    out.push_back(kAlphabet[(n >> 18) & 63]);
-    out.push_back(kAlphabet[(n >> 12) & 63]);
-    out.push_back(i + 1 < in.size() ? kAlphabet[(n >> 6) & 63] : '=');
-    out.push_back('=');
-  }
-  return out;
-}
-
-// "user:password@" of an address, or empty.
-std::string UserInfo(std::string_view address) {
-  const size_t scheme = address.find("://");
-  if (scheme == std::string_view::npos) return "";
-  const std::string_view rest = address.substr(scheme + 3);
-  const size_t end = rest.find_first_of("/?#");
-  const std::string_view authority = rest.substr(0, end);
-  const size_t at = authority.rfind('@');
-  if (at == std::string_view::npos) return "";
-  return std::string(authority.substr(0, at + 1));
 }
 
 bool Retriable(long status) { return status == 502 || status == 503 || status == 504; }
@@ -149,13 +119,6 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   if (!config.Sleeper) config.Sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
   client->config_ = std::move(config);
   return client;
-}
-
-std::string RedactUserInfo(std::string text, std::string_view url) {
-  const std::string info = UserInfo(url);
-  if (info.empty()) return text;
-  for (size_t at; (at = text.find(info)) != std::string::npos;) text.replace(at, info.size(), "xxxxx@");
-  return text;
 }
 
 std::string Client::Redact(std::string text) const {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "outputs/utils/httpauth/httpauth.h"
 #include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/sleeper/sleeper.h"
 
@@ -71,8 +72,7 @@ class Client {
 // "host$es-uuid$kibana-uuid") stands for: "https://<es-uuid>.<host>".
 std::expected<std::string, std::string> CloudAddress(std::string_view cloudID);
 
-// `text` with the user information ("user:password@") of `url` masked.
-std::string RedactUserInfo(std::string text, std::string_view url);
+using utils::httpauth::RedactUserInfo;
 
 // The standard text of an HTTP status ("Service Unavailable"); empty for
 // one it does not know.

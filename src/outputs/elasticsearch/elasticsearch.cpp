@@ -82,19 +82,6 @@ std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt) {
   return std::chrono::milliseconds(product);
 }
 
-std::expected<void, utils::jsonenc::Error> AppendDocument(
-    std::string& out, utils::jsonenc::RecordEncoder& encoder, decoder::nflow::Record& record,
-    uint64_t timestamp, bool ecs, std::string_view precision) {
-  if (ecs) {
-    ::ostrel::utils::maputils::UpdateStr(record, utils::ECSAttrs());
-    schemamap::ApplySchemaMaps(utils::SharedECSMap(precision), record);
-  }
-  // The document is the record nested with "@timestamp" beside its keys;
-  // setting it in the record lets the encoder nest and write in one pass.
-  record.Set("@timestamp", timestamp);
-  return encoder.Append(out, record, utils::jsonenc::Format::kCompact);
-}
-
 // --- One instance
 
 std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewElasticsearch(

@@ -26,6 +26,7 @@
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "outputs/utils/preprocess.h"
 #include "outputs/utils/sleeper/sleeper.h"
 #include "utils/timeutils/timeutils.h"
 
@@ -58,14 +59,7 @@ std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addre
 // milliseconds; none when the product is negative or does not fit.
 std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt);
 
-// Appends the bulk entry of one record: the action line naming `index`, then
-// the document (the record nested, with "@timestamp" = `timestamp`), each
-// ending in a line feed. With `ecs` the record is changed first: the ECS
-// attributes added and the ECS rules applied. On error `out` is left as it
-// was; kUnfold errors are the preparation's, kEncode ones the encoding's.
-std::expected<void, utils::jsonenc::Error> AppendDocument(
-    std::string& out, utils::jsonenc::RecordEncoder& encoder, decoder::nflow::Record& record,
-    uint64_t timestamp, bool ecs, std::string_view precision);
+using utils::AppendDocument;
 
 // One output instance: its own client, template copy and bulk indexer.
 class Elasticsearch {

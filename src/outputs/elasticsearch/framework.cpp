@@ -117,15 +117,9 @@ std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthChe
 }  // namespace
 
 void LogFailedItems(std::string_view body, const logger::Logger& log) {
-  if (BulkResponseWithoutErrors(body)) return;
-  auto items = ParseBulkResponse(body);
-  if (!items) return;
-  for (const BulkResponseItem& item : *items) {
-    if (!Failed(item)) continue;
-    log.Error("Elasticsearch Output: failed to index an item during a bulk index request",
-              {Field::Str("code", "elasticsearch/bulk-item-failure"),
-               Field::Str("type", item.errorType), Field::Str("reason", item.errorReason)});
-  }
+  utils::bulkresponse::LogFailedItems(
+      body, log, "Elasticsearch Output: failed to index an item during a bulk index request",
+      "elasticsearch/bulk-item-failure");
 }
 
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,

@@ -1,5 +1,7 @@
 #include "outputs/utils/preprocess.h"
 
+#include <charconv>
+
 #include "outputs/schemamap/schemamap.h"
 #include "outputs/utils/ecs.h"
 
@@ -58,6 +60,46 @@ std::expected<::ostrel::outputs::utils::jsonenc::NestedMap, std::string> Preproc
   if (!nested) return std::unexpected(std::move(nested.error()));
   (*nested)["@timestamp"] = ::ostrel::outputs::utils::jsonenc::NestedValue{decoder::nflow::Value(t)};
   return std::move(*nested);
+}
+
+std::expected<void, jsonenc::Error> AppendDocument(std::string& out,
+                                                   jsonenc::RecordEncoder& encoder,
+                                                   decoder::nflow::Record& record,
+                                                   uint64_t timestamp, bool ecs,
+                                                   std::string_view precision) {
+  if (ecs) {
+    ::ostrel::utils::maputils::UpdateStr(record, ECSAttrs());
+    schemamap::ApplySchemaMaps(SharedECSMap(precision), record);
+  }
+  // The document is the record nested with "@timestamp" beside its keys;
+  // setting it in the record lets the encoder nest and write in one pass.
+  record.Set("@timestamp", timestamp);
+  return encoder.Append(out, record, jsonenc::Format::kCompact);
+}
+
+std::expected<void, jsonenc::Error> AppendSharedDocument(std::string& out,
+                                                         jsonenc::RecordEncoder& encoder,
+                                                         const decoder::nflow::Record& record,
+                                                         uint64_t timestamp, bool ecs,
+                                                         std::string_view precision) {
+  // Keys are sorted bytewise: a key whose first byte sorts after '@' sorts
+  // after "@timestamp" and cannot nest under it.
+  bool first = !ecs;
+  for (auto it = record.begin(); first && it != record.end(); ++it) {
+    first = !it->first.empty() && static_cast<unsigned char>(it->first.front()) > '@';
+  }
+  if (!first) {
+    decoder::nflow::Record copy = ::ostrel::utils::maputils::Copy(record);
+    return AppendDocument(out, encoder, copy, timestamp, ecs, precision);
+  }
+  const size_t at = out.size();
+  auto encoded = encoder.Append(out, record, jsonenc::Format::kCompact);
+  if (!encoded) return encoded;
+  char head[40] = "\"@timestamp\":";
+  char* end = std::to_chars(head + 13, head + sizeof head - 1, timestamp).ptr;
+  if (out[at + 1] != '}') *end++ = ',';
+  out.insert(at + 1, head, static_cast<size_t>(end - head));
+  return {};
 }
 
 std::string AddURIScheme(bool tls, std::string_view address) {

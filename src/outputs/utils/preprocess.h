@@ -29,6 +29,26 @@ std::expected<::ostrel::outputs::utils::jsonenc::NestedMap, std::string> Preproc
     decoder::nflow::Record& record, bool ecsEnabled, std::string_view precision,
     std::string_view timestampSource);
 
+// Appends the document of one record: the record nested, with "@timestamp"
+// = `timestamp` beside its keys, and a line feed. With `ecs` the record is
+// changed first: the ECS attributes added and the ECS rules applied. On
+// error `out` is left as it was; kUnfold errors are the preparation's,
+// kEncode ones the encoding's.
+std::expected<void, jsonenc::Error> AppendDocument(std::string& out,
+                                                   jsonenc::RecordEncoder& encoder,
+                                                   decoder::nflow::Record& record,
+                                                   uint64_t timestamp, bool ecs,
+                                                   std::string_view precision);
+
+// The same for a record that other outputs share, which is left as it is:
+// the ECS rules work on a copy, and without them the document is written
+// without one whenever "@timestamp" sorts ahead of every key.
+std::expected<void, jsonenc::Error> AppendSharedDocument(std::string& out,
+                                                         jsonenc::RecordEncoder& encoder,
+                                                         const decoder::nflow::Record& record,
+                                                         uint64_t timestamp, bool ecs,
+                                                         std::string_view precision);
+
 // "https://" or "http://" in front of `address`, which is not inspected.
 std::string AddURIScheme(bool tls, std::string_view address);
 

@@ -1,0 +1,231 @@
+#include "outputs/opensearch/opensearch.h"
+
+#include <algorithm>
+
+#include "outputs/utils/bulkresponse/bulkresponse.h"
+#include "outputs/utils/httpauth/httpauth.h"
+#include "outputs/utils/indexname/indexname.h"
+#include "outputs/utils/indexname/templatemanager.h"
+#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+#include "outputs/utils/preprocess.h"
+#include "utils/jsonescape/jsonescape.h"
+
+namespace ostrel::outputs::opensearch {
+namespace {
+
+namespace logger = ostrel::logger;
+using decoder::nflow::Record;
+using utils::httpauth::RedactUserInfo;
+
+std::vector<std::string> Split(std::string_view text, char at) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(at, start);
+    out.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+    if (end == std::string_view::npos) return out;
+    start = end + 1;
+  }
+}
+
+std::string Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n\f\v");
+  if (first == std::string_view::npos) return "";
+  const size_t last = text.find_last_not_of(" \t\r\n\f\v");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The text between the quotes of `text` as a JSON string.
+std::string JSONInner(std::string_view text) {
+  std::string quoted;
+  ::ostrel::utils::jsonescape::AppendQuoted(quoted, text,
+                                            ::ostrel::utils::jsonescape::Style::kRecord);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
+// Room for the answer to a bulk body: the store lists every item.
+size_t AnswerBound(const std::string* body) {
+  const size_t lines = body ? static_cast<size_t>(std::count(body->begin(), body->end(), '\n')) : 0;
+  return std::min<size_t>(256 << 20, 64 * 1024 + (lines / 2 + 1) * 1024);
+}
+
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
+      .TLSEnable = conf.TLSEnable,
+      .TLSSkipVerification = conf.TLSSkipVerification,
+      .TLSCACertFilepath = conf.TLSCACertFilepath,
+      .ClientCACertFilepath = "",
+      .ClientCertFilepath = "",
+      .ClientKeyFilepath = "",
+  });
+}
+
+}  // namespace
+
+std::expected<std::string, std::string> handleIndexTemplate(
+    const Conf& conf, const logger::Logger* logger,
+    std::shared_ptr<utils::httpclient::HTTPClient> client, const std::vector<std::string>& addresses,
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+  // Built even when templates are off: its version names the indices.
+  auto built = utils::indextemplate::BuildIndexTemplate(
+      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec,
+      conf.IndexTemplatePipelineDefault, conf.IndexTemplatePipelineFinal, "",
+      conf.IndexTemplateISMPolicy);
+  if (!built) return std::unexpected(std::move(built.error()));
+  if (conf.IndexTemplateEnable) {
+    const auto manager = utils::indexname::TemplateManager::NewTemplateManager(
+        kOrigin, std::move(client), logger, std::move(sleeper));
+    auto failed = manager.InsertIndexTemplate(utils::indexname::InsertIndexTemplateParams{
+        .Address = addresses.empty() ? std::string() : Trim(addresses.front()),
+        .IndexTemplate = built->document,
+        .TLSEnable = conf.TLSEnable,
+        .ShouldOverwrite = conf.IndexTemplateOverwrite,
+        .Username = conf.Username,
+        .Password = conf.Password,
+        .ECSEnable = conf.ECSEnable,
+        .IndexTemplateVersion = built->version,
+    });
+    if (failed) return std::unexpected(std::move(*failed));
+  }
+  return std::move(built->version);
+}
+
+utils::httpbatch::AppendRecordFn createPreprocessRecord(const Conf& conf,
+                                                        const decoder::nflow::Conf& decoderConf,
+                                                        std::string version) {
+  return [unit = ::ostrel::utils::timeutils::ParseUnit(decoderConf.TimestampPrecision),
+          precision = decoderConf.TimestampPrecision, version = std::move(version),
+          suffix = JSONInner(conf.IndexSuffix), ecs = conf.ECSEnable,
+          source = conf.TimestampSource, period = conf.IndexPeriod](
+             std::string& out, const Record& record) -> std::expected<void, std::string> {
+    thread_local utils::jsonenc::RecordEncoder encoder;
+    const size_t at = out.size();
+    const uint64_t t = utils::ExtractTimestampFromRecord(record, source);
+    out.append("{\"index\":{\"_index\":\"");
+    utils::indexname::AppendName(out, unit, t, version, ecs, suffix, period);
+    out.append("\"}}\n");
+    auto appended = utils::AppendSharedDocument(out, encoder, record, t, ecs, precision);
+    if (!appended) {
+      out.resize(at);
+      if (appended.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
+        return std::unexpected(std::move(appended.error().text));
+      }
+      return std::unexpected("failed to marshal json - " + appended.error().text);
+    }
+    return {};
+  };
+}
+
+roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
+  return [tls = conf.TLSEnable,
+          authorization = utils::httpauth::BasicAuthorization(conf.Username, conf.Password)](
+             const roundrobin::BuildRequestParams& p)
+             -> std::expected<utils::httpclient::Request, std::string> {
+    const std::string url = utils::AddURIScheme(tls, p.Address + "/_bulk");
+    auto request = utils::httpclient::NewRequest("POST", url, p.Body);
+    if (!request) {
+      return std::unexpected("failed creating a new request - " +
+                             RedactUserInfo(std::move(request.error()), url));
+    }
+    request->AddHeader("Content-Type", "application/json");
+    request->AddHeader("Authorization", authorization);
+    request->maxBody = AnswerBound(p.Body.get());
+    return request;
+  };
+}
+
+roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
+  return [tls = conf.TLSEnable,
+          authorization = utils::httpauth::BasicAuthorization(conf.Username, conf.Password)](
+             const roundrobin::BuildHealthCheckParams& p)
+             -> std::expected<utils::httpclient::Request, std::string> {
+    const std::string url = utils::AddURIScheme(tls, p.Address);
+    auto request = utils::httpclient::NewRequest("GET", url);
+    if (!request) {
+      return std::unexpected("failed creating a new request - " +
+                             RedactUserInfo(std::move(request.error()), url));
+    }
+    request->AddHeader("Content-Type", "application/json");
+    request->AddHeader("Authorization", authorization);
+    return request;
+  };
+}
+
+std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  if (!response) return RedactUserInfo(std::move(response.error()), p.HTTPRequest.url);
+  if (response->status != 200) return "unexpected healthcheck status code - " + response->body;
+  return std::nullopt;
+}
+
+std::expected<utils::httpclient::Response, std::string> performRequest(
+    const roundrobin::PerformRequestParams& p) {
+  auto response = p.HTTPClient->Do(p.HTTPRequest);
+  if (!response) {
+    return std::unexpected(RedactUserInfo(std::move(response.error()), p.HTTPRequest.url));
+  }
+  const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
+  if (log.Enabled(logger::Level::kDebug)) {
+    log.Debug("OpenSearch performRequest response - " + response->body);
+  }
+  // The framework judges an answer by its status alone; the items the store
+  // refused inside a 200 would be lost without a word.
+  if (response->status >= 200 && response->status <= 299) {
+    utils::bulkresponse::LogFailedItems(
+        response->body, log, "OpenSearch Output: failed to index an item during a bulk index request",
+        "opensearch/bulk-item-failure");
+  }
+  return response;
+}
+
+Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_); }
+
+std::expected<std::unique_ptr<OpenSearch>, std::string> New(
+    std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
+    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
+    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+  const std::vector<std::string> addresses = Split(conf.Addresses, ',');
+  roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf);
+  auto client = buildClient();
+  if (!client) return std::unexpected(std::move(client.error()));
+  auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, sleeper);
+  if (!version) return std::unexpected(std::move(version.error()));
+
+  utils::httpbatch::AppendRecordFn append = createPreprocessRecord(conf, decoderConf, *version);
+  std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
+  all.insert(all.end(), options.begin(), options.end());
+  auto framework = HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+      .Origin = kOrigin,
+      .Addresses = conf.Addresses,
+      .RecordStreamIn = std::move(recordStreamIn),
+      .BatchPoolSize = conf.BatchPoolSize,
+      .PoolSize = conf.PoolSize,
+      .BatchMaxBytes = conf.BatchMaxBytes,
+      .BatchDeadline = conf.BatchDeadline,
+      // Records that reach a batcher unprepared are encoded there.
+      .PreprocessRecord =
+          [append](const utils::httpbatch::PreprocessRecordParams& p)
+          -> std::expected<std::string, std::string> {
+        std::string entry;
+        if (auto appended = append(entry, p.Record); !appended) {
+          return std::unexpected(std::move(appended.error()));
+        }
+        return entry;
+      },
+      .BuildHTTPClient = std::move(buildClient),
+      .BuildHealthCheck = buildCreateHealthCheck(conf),
+      .PerformHealthCheck = performHealthCheck,
+      .BuildRequest = createBuildRequest(conf),
+      .PerformRequest = performRequest,
+      .Prepend = "",
+      .Append = "",
+      .Logger = logger,
+      .Options = all,
+      .Sleeper = std::move(sleeper),
+  });
+  return std::make_unique<OpenSearch>(std::move(framework), std::move(append), std::move(*version));
+}
+
+}  // namespace ostrel::outputs::opensearch

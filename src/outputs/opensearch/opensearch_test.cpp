@@ -1,0 +1,468 @@
+#include "outputs/opensearch/opensearch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <limits>
+#include <mutex>
+
+#include "outputs/utils/httptest/httptest.h"
+#include "outputs/utils/indextemplate/indextemplate.h"
+#include "server/testutil.h"
+
+namespace ostrel::outputs::opensearch {
+namespace {
+
+using decoder::nflow::IPAddr;
+using decoder::nflow::Record;
+using decoder::nflow::RecordBatch;
+using decoder::nflow::Text;
+using server::testutil::Eventually;
+using server::testutil::LogCapture;
+using utils::httptest::Received;
+using utils::httptest::Reply;
+using utils::httptest::Server;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// --- settings
+
+struct ConfCase {
+  std::string_view name;
+  std::map<std::string, std::string> env;
+  std::string_view errorField;  // empty: loads
+};
+
+class ConfTest : public ::testing::TestWithParam<ConfCase> {};
+
+TEST_P(ConfTest, Loads) {
+  auto conf = NewConf(envconf::MapLookup(GetParam().env));
+  if (GetParam().errorField.empty()) {
+    EXPECT_TRUE(conf.has_value()) << conf.error();
+  } else {
+    ASSERT_FALSE(conf.has_value());
+    EXPECT_THAT(conf.error(), HasSubstr(std::string(GetParam().errorField)));
+  }
+}
+
+const std::string kOn = "NV_RUZU_OUTPUT_OPENSEARCH_ENABLE";
+std::string Var(std::string_view suffix) { return "NV_RUZU_OUTPUT_OPENSEARCH_" + std::string(suffix); }
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenSearch, ConfTest,
+    ::testing::Values(
+        ConfCase{"Defaults", {}, ""},
+        ConfCase{"EnabledWithDefaults", {{kOn, "true"}}, ""},
+        ConfCase{"EnabledWithoutAddresses", {{kOn, "true"}, {Var("ADDRESSES"), ""}}, "Addresses"},
+        ConfCase{"DisabledWithoutAddresses", {{Var("ADDRESSES"), ""}}, ""},
+        ConfCase{"TinyBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "99"}}, "BatchMaxBytes"},
+        ConfCase{"SmallestBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "100"}}, ""},
+        ConfCase{"NoDeadline", {{kOn, "true"}, {Var("BATCH_DEADLINE"), ""}}, "BatchDeadline"},
+        ConfCase{"UnknownTimestampSource", {{kOn, "true"}, {Var("TIMESTAMP_SOURCE"), "first"}},
+                 "TimestampSource"},
+        ConfCase{"UnknownPeriod", {{kOn, "true"}, {Var("INDEX_PERIOD"), "hourly"}}, "IndexPeriod"},
+        // No alias is asked of a rollover period here.
+        ConfCase{"Rollover", {{kOn, "true"}, {Var("INDEX_PERIOD"), "rollover"}}, ""},
+        ConfCase{"NoShards", {{kOn, "true"}, {Var("INDEX_TEMPLATE_SHARDS"), "0"}},
+                 "IndexTemplateShards"},
+        ConfCase{"UnknownCodec", {{kOn, "true"}, {Var("INDEX_TEMPLATE_CODEC"), "lz4"}},
+                 "IndexTemplateCodec"},
+        ConfCase{"EmptyPipeline", {{kOn, "true"}, {Var("INDEX_TEMPLATE_PIPELINE_DEFAULT"), ""}},
+                 "IndexTemplatePipelineDefault"},
+        ConfCase{"NoBackoff", {{kOn, "true"}, {Var("RETRY_BACKOFF"), ""}}, "RetryBackoff"},
+        ConfCase{"OneClientCertificatePath", {{Var("CLIENT_KEY_FILEPATH"), "/etc/hostname"}},
+                 "ClientCACertFilepath"},
+        ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
+                 "TLSCACertFilepath"},
+        ConfCase{"NotANumber", {{Var("POOL_SIZE"), "many"}}, "PoolSize"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenSearchConf, Defaults) {
+  auto loaded = NewConf(envconf::MapLookup({}));
+  ASSERT_TRUE(loaded.has_value());
+  const Conf& c = **loaded;
+  EXPECT_FALSE(c.Enable);
+  EXPECT_FALSE(c.ECSEnable);
+  EXPECT_EQ(c.BatchPoolSize, 1);
+  EXPECT_EQ(c.BatchDeadline, 2000);
+  EXPECT_EQ(c.BatchMaxBytes, 8388608);
+  EXPECT_EQ(c.PoolSize, 1);
+  EXPECT_EQ(c.TimestampSource, "end");
+  EXPECT_EQ(c.IndexPeriod, "daily");
+  EXPECT_EQ(c.IndexSuffix, "");
+  EXPECT_TRUE(c.IndexTemplateEnable);
+  EXPECT_TRUE(c.IndexTemplateOverwrite);
+  EXPECT_EQ(c.Addresses, "127.0.0.1:9200");
+  EXPECT_EQ(c.Username, "admin");
+  EXPECT_EQ(c.Password, "quelt");
+  EXPECT_FALSE(c.TLSEnable);
+  EXPECT_FALSE(c.TLSSkipVerification);
+  EXPECT_EQ(c.TLSCACertFilepath, "");
+  EXPECT_TRUE(c.RetryEnable);
+  EXPECT_TRUE(c.RetryOnTimeoutEnable);
+  EXPECT_EQ(c.MaxRetries, 3);
+  EXPECT_EQ(c.RetryBackoff, 1000);
+  EXPECT_EQ(c.IndexTemplateShards, 3);
+  EXPECT_EQ(c.IndexTemplateReplicas, 1);
+  EXPECT_EQ(c.IndexTemplateRefreshInterval, "10s");
+  EXPECT_EQ(c.IndexTemplateCodec, "best_compression");
+  EXPECT_EQ(c.IndexTemplateISMPolicy, "");
+  EXPECT_EQ(c.IndexTemplatePipelineDefault, "_none");
+  EXPECT_EQ(c.IndexTemplatePipelineFinal, "_none");
+  EXPECT_EQ(c.ClientCACertFilepath, "");
+  EXPECT_EQ(c.ClientCertFilepath, "");
+  EXPECT_EQ(c.ClientKeyFilepath, "");
+}
+
+// --- the entry of one record
+
+constexpr uint64_t kMar4 = 1614863100000;  // 2021-03-04 13:05:00 UTC, in ms
+
+Record Flow(uint64_t n, std::string_view app = "dns") {
+  return Record{{"ruzu.end.timestamp", kMar4}, {"ruzu.seq_num", n}, {"app.name", Text(std::string(app))}};
+}
+
+std::expected<std::string, std::string> Entry(const Conf& conf, const Record& record,
+                                              std::string version = "1.3") {
+  auto append = createPreprocessRecord(conf, decoder::nflow::Conf{}, std::move(version));
+  std::string out = "kept|";
+  auto appended = append(out, record);
+  if (!appended) {
+    EXPECT_EQ(out, "kept|");  // nothing of a failed entry stays
+    return std::unexpected(appended.error());
+  }
+  EXPECT_THAT(out, StartsWith("kept|"));
+  return out.substr(5);
+}
+
+struct EntryCase {
+  std::string_view name;
+  std::string suffix;
+  std::string period;
+  Record record;
+  std::string want;
+};
+
+class OpenSearchEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(OpenSearchEntry, IsTheActionLineAndTheDocument) {
+  Conf conf;
+  conf.IndexSuffix = GetParam().suffix;
+  conf.IndexPeriod = GetParam().period;
+  const Record before = GetParam().record;
+  auto entry = Entry(conf, GetParam().record);
+  ASSERT_TRUE(entry.has_value()) << entry.error();
+  EXPECT_EQ(*entry, GetParam().want);
+  EXPECT_EQ(GetParam().record, before);  // other outputs read the same record
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenSearch, OpenSearchEntry,
+    ::testing::Values(
+        EntryCase{"DailyIndexOfTheEndTime", "", "daily", Flow(1),
+                  "{\"index\":{\"_index\":\"norvane-flow-tessel-1.3-2021.03.04\"}}\n"
+                  "{\"@timestamp\":1614863100000,\"app\":{\"name\":\"dns\"},\"ruzu\":{\"end\":{"
+                  "\"timestamp\":1614863100000},\"seq_num\":1}}\n"},
+        // The user's suffix is text inside a JSON string.
+        EntryCase{"QuotedSuffixMonthly", "lab\"1", "monthly", Flow(2),
+                  "{\"index\":{\"_index\":\"norvane-flow-tessel-1.3-lab\\\"1-2021.03\"}}\n"
+                  "{\"@timestamp\":1614863100000,\"app\":{\"name\":\"dns\"},\"ruzu\":{\"end\":{"
+                  "\"timestamp\":1614863100000},\"seq_num\":2}}\n"},
+        // A key that sorts ahead of "@timestamp" keeps the order of keys.
+        EntryCase{"KeyAheadOfTheTimestamp", "", "daily",
+                  Record{{"ruzu.end.timestamp", kMar4}, {"0x.id", uint64_t{7}}},
+                  "{\"index\":{\"_index\":\"norvane-flow-tessel-1.3-2021.03.04\"}}\n"
+                  "{\"0x\":{\"id\":7},\"@timestamp\":1614863100000,\"ruzu\":{\"end\":{"
+                  "\"timestamp\":1614863100000}}}\n"},
+        // Without any time the collection time is missing too: 0, 1970.
+        EntryCase{"EmptyRecord", "", "weekly", Record{},
+                  "{\"index\":{\"_index\":\"norvane-flow-tessel-1.3-1970.w01\"}}\n"
+                  "{\"@timestamp\":0}\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenSearchEntry, ECSDocumentsComeFromACopy) {
+  Conf conf;
+  conf.ECSEnable = true;
+  Record record{{"ruzu.end.timestamp", kMar4},
+                {"ruzu.src.ip.addr", IPAddr::V4(10, 0, 0, 1)},
+                {"l4.proto.name", Text("TCP")}};
+  const Record before = record;
+  auto entry = Entry(conf, record, "1.7-1.3");
+  ASSERT_TRUE(entry.has_value()) << entry.error();
+  EXPECT_THAT(*entry, StartsWith("{\"index\":{\"_index\":\"norvane-flow-ecs-1.7-1.3-2021.03.04\"}}\n"));
+  const auto doc = nlohmann::json::parse(entry->substr(entry->find('\n') + 1));
+  EXPECT_EQ(doc["source"]["ip"], "10.0.0.1");
+  EXPECT_EQ(doc["network"]["transport"], "tcp");
+  EXPECT_EQ(doc["@timestamp"], kMar4);
+  EXPECT_FALSE(doc.contains("ruzu"));
+  EXPECT_EQ(record, before);
+}
+
+TEST(OpenSearchEntry, ARecordThatCannotBeWrittenFails) {
+  Conf conf;
+  Record clash = Flow(1);
+  clash.Set("app.name.id", uint64_t{5});
+  auto unfolded = Entry(conf, clash);
+  ASSERT_FALSE(unfolded.has_value());
+  EXPECT_THAT(unfolded.error(), ::testing::Not(StartsWith("failed to marshal json")));
+  Record nan = Flow(2);
+  nan.Set("ruzu.pct", std::numeric_limits<double>::quiet_NaN());
+  auto encoded = Entry(conf, nan);
+  ASSERT_FALSE(encoded.has_value());
+  EXPECT_THAT(encoded.error(), StartsWith("failed to marshal json - "));
+}
+
+// --- against a store on loopback
+
+constexpr const char* kPassword = "s3cr3t-opensearch-password";
+// "admin:s3cr3t-opensearch-password"
+constexpr const char* kBasic = "Basic YWRtaW46czNjcjN0LW9wZW5zZWFyY2gtcGFzc3dvcmQ=";
+
+// Waits that pass at once and are remembered.
+class RecordingSleeper : public utils::sleeper::Sleeper {
+ public:
+  void Sleep(int64_t ms) override {
+    std::lock_guard lock(mu_);
+    waits_.push_back(ms);
+  }
+  void Stop() override {}
+  size_t Count() {
+    std::lock_guard lock(mu_);
+    return waits_.size();
+  }
+
+ private:
+  std::mutex mu_;
+  std::vector<int64_t> waits_;
+};
+
+// A store with the index template API, a health answer at "/" and the bulk
+// API; a document holding "refuse-me" is refused with a 400 item.
+class FakeStore {
+ public:
+  FakeStore() {
+    server.SetHandler([this](const Received& r) -> std::optional<Reply> {
+      if (r.path.starts_with("/_index_template/")) return Reply{putStatus, R"({"acknowledged":true})"};
+      if (r.method == "GET" && r.path == "/") return Reply{healthStatus, R"({"status":"red"})"};
+      if (r.path != "/_bulk") return Reply{404, "{}"};
+      nlohmann::json items = nlohmann::json::array();
+      bool errors = false;
+      std::string_view body = r.body;
+      while (!body.empty()) {
+        const size_t a = body.find('\n');
+        const size_t d = body.find('\n', a + 1);
+        const std::string_view doc = body.substr(a + 1, d - a - 1);
+        if (doc.find("refuse-me") != doc.npos) {
+          errors = true;
+          items.push_back({{"index",
+                            {{"status", 400},
+                             {"error",
+                              {{"type", "mapper_parsing_exception"},
+                               {"reason", "failed to parse field [app.name]"}}}}}});
+        } else {
+          items.push_back({{"index", {{"status", 201}}}});
+        }
+        body.remove_prefix(d == body.npos ? body.size() : d + 1);
+      }
+      return Reply{200, nlohmann::json{{"took", 1}, {"errors", errors}, {"items", items}}.dump()};
+    });
+  }
+
+  std::vector<Received> Bulks() {
+    std::vector<Received> out;
+    for (Received& r : server.Requests()) {
+      if (r.path == "/_bulk") out.push_back(std::move(r));
+    }
+    return out;
+  }
+  size_t BulkLines() {
+    size_t n = 0;
+    for (const Received& r : Bulks()) n += static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '\n'));
+    return n;
+  }
+
+  Server server;
+  std::atomic<int> putStatus = 200;
+  std::atomic<int> healthStatus = 200;
+};
+
+class OpenSearchOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { LogCapture::Get().Clear(); }
+  void TearDown() override {
+    records_->Close();
+    output_.reset();
+    for (const std::string& line : LogCapture::Get().Lines()) {
+      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    }
+  }
+
+  static Conf Settings(std::string addresses) {
+    Conf conf;
+    conf.Enable = true;
+    conf.Addresses = std::move(addresses);
+    conf.Password = kPassword;
+    conf.BatchDeadline = 30;
+    return conf;
+  }
+  std::expected<std::unique_ptr<OpenSearch>, std::string> Build(
+      const Conf& conf, std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr) {
+    return New(records_, conf, decoder::nflow::Conf{}, &logger::L(), {},
+               sleeper ? sleeper : fast_);
+  }
+  void Start(const Conf& conf) {
+    auto built = Build(conf);
+    ASSERT_TRUE(built.has_value()) << built.error();
+    output_ = std::move(*built);
+    output_->Run();
+  }
+  // As the writers do: prepared on this thread, then handed over.
+  void Send(std::vector<Record> in) {
+    auto batch = std::make_shared<RecordBatch>(std::move(in));
+    Delivery delivery{batch, batch->size(), {}};
+    output_->Preparer()(delivery);
+    ASSERT_TRUE(records_->Put(std::move(delivery)));
+  }
+
+  // A framework second passes in 20 ms.
+  std::shared_ptr<utils::sleeper::Sleeper> fast_ =
+      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
+  std::unique_ptr<OpenSearch> output_;
+};
+
+TEST_F(OpenSearchOutput, TheTemplateGoesInFirstAndEveryRequestCarriesTheCredentials) {
+  FakeStore a, b;
+  // Blanks around the entries: the template goes to the first one trimmed.
+  auto built = Build(Settings(" " + a.server.address() + " , " + b.server.address() + " "));
+  ASSERT_TRUE(built.has_value()) << built.error();
+  const auto early = a.server.Requests();
+  ASSERT_EQ(early.size(), 1u);  // built: the template is in, nothing else yet
+  EXPECT_EQ(b.server.Count(), 0u);
+  output_ = std::move(*built);
+  output_->Run();
+  EXPECT_EQ(early[0].method, "PUT");
+  EXPECT_EQ(early[0].path, "/_index_template/norvane-flow-tessel-1.3");
+  EXPECT_EQ(early[0].Header("Content-Type"), "application/json");
+  EXPECT_EQ(early[0].Header("Authorization"), kBasic);
+  const auto document = utils::indextemplate::BuildIndexTemplate(false, 3, 1, "10s",
+                                                                 "best_compression", "_none",
+                                                                 "_none", "", "");
+  EXPECT_EQ(early[0].body, *document->document);
+
+  for (uint64_t n = 0; n < 4; ++n) {
+    Send({Flow(n)});
+    ASSERT_TRUE(Eventually([&] { return a.Bulks().size() + b.Bulks().size() == n + 1; }));
+  }
+  EXPECT_EQ(a.Bulks().size(), 2u);
+  EXPECT_EQ(b.Bulks().size(), 2u);
+  for (FakeStore* store : {&a, &b}) {
+    for (const Received& r : store->server.Requests()) {
+      EXPECT_EQ(r.Header("Authorization"), kBasic) << r.method << " " << r.path;
+      EXPECT_EQ(r.Header("Content-Type"), "application/json") << r.method << " " << r.path;
+    }
+    // Health checked before the first batch.
+    EXPECT_EQ(store->server.Requests()[store == &a ? 1 : 0].path, "/");
+    EXPECT_EQ(store->Bulks().front().method, "POST");
+  }
+  EXPECT_TRUE(LogCapture::Get().WaitFor({"OpenSearch Output: running"}));
+}
+
+TEST_F(OpenSearchOutput, ABatchOfThreeRecordsIsSixLines) {
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  Send({Flow(1), Flow(2), Flow(3)});
+  ASSERT_TRUE(Eventually([&] { return store.BulkLines() == 6; }));
+  const Received bulk = store.Bulks().front();
+  ASSERT_EQ(store.Bulks().size(), 1u);
+  std::string want;
+  for (uint64_t n = 1; n <= 3; ++n) want += *Entry(Settings(""), Flow(n));
+  EXPECT_EQ(bulk.body, want);
+}
+
+TEST_F(OpenSearchOutput, RecordsThatReachTheBatcherUnpreparedAreEncodedThere) {
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  auto batch = std::make_shared<RecordBatch>(RecordBatch{Flow(1)});
+  ASSERT_TRUE(records_->Put(Delivery{batch, 1, {}}));
+  ASSERT_TRUE(Eventually([&] { return store.BulkLines() == 2; }));
+  EXPECT_EQ(store.Bulks().front().body, *Entry(Settings(""), Flow(1)));
+}
+
+TEST_F(OpenSearchOutput, RefusedItemsInA200AnswerAreLoggedWithTypeAndReason) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  Start(Settings(store.server.address()));
+  Send({Flow(1), Flow(2, "refuse-me"), Flow(3)});
+  ASSERT_TRUE(logs.WaitFor({"\"level\":\"error\"",
+                            "OpenSearch Output: failed to index an item during a bulk index request",
+                            "\"code\":\"opensearch/bulk-item-failure\"",
+                            "\"type\":\"mapper_parsing_exception\"",
+                            "\"reason\":\"failed to parse field [app.name]\""}));
+  EXPECT_EQ(logs.Count({"failed to index an item"}), 1u);
+}
+
+TEST_F(OpenSearchOutput, WithoutTemplatesNothingIsSentAtStartAndTheVersionStillNamesIndices) {
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  conf.IndexTemplateEnable = false;
+  conf.ECSEnable = true;
+  auto built = Build(conf);
+  ASSERT_TRUE(built.has_value()) << built.error();
+  EXPECT_EQ(store.server.Count(), 0u);
+  EXPECT_EQ((*built)->version(), "1.7-1.3");
+}
+
+TEST_F(OpenSearchOutput, ARefusedTemplateIsTriedTwentyFiveTimesThenTheStartFails) {
+  FakeStore store;
+  store.putStatus = 400;
+  auto sleeper = std::make_shared<RecordingSleeper>();
+  auto built = Build(Settings(store.server.address()), sleeper);
+  ASSERT_FALSE(built.has_value());
+  EXPECT_THAT(built.error(), StartsWith("max attempts exceeded for creating an index template due "
+                                        "to - status code 400 is not between 200 and 299"));
+  EXPECT_EQ(store.server.Count(), 25u);
+  EXPECT_EQ(sleeper->Count(), 25u);
+}
+
+TEST_F(OpenSearchOutput, AnUnusableCAFileStopsTheStart) {
+  Conf conf = Settings("127.0.0.1:1");
+  conf.TLSEnable = true;
+  conf.TLSCACertFilepath = utils::httptest::Certificates().noPem;
+  auto built = Build(conf);
+  ASSERT_FALSE(built.has_value());
+  EXPECT_EQ(built.error(), "invalid cert.pem file");
+}
+
+TEST_F(OpenSearchOutput, AQuoteInAPolicyStopsTheStartBeforeAnyRequest) {
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  conf.IndexTemplateISMPolicy = "hot\"warm";
+  EXPECT_FALSE(Build(conf).has_value());
+  EXPECT_EQ(store.server.Count(), 0u);
+}
+
+TEST_F(OpenSearchOutput, AnUnhealthyStoreGetsNoBatchAndTheAnswerIsQuoted) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  store.healthStatus = 401;
+  Start(Settings(store.server.address()));
+  ASSERT_TRUE(logs.WaitFor({"Healthcheck failed", "unexpected healthcheck status code - {\\\"status\\\":\\\"red\\\"}"}));
+  EXPECT_TRUE(store.Bulks().empty());
+}
+
+TEST_F(OpenSearchOutput, CredentialsInAnAddressStayOutOfTheLog) {
+  auto& logs = LogCapture::Get();
+  FakeStore store;
+  const std::string user = std::string("admin:") + kPassword + "@";
+  Conf conf = Settings(store.server.address() + "," + user + "127.0.0.1:1");
+  Start(conf);
+  ASSERT_TRUE(logs.WaitFor({"127.0.0.1:1"}));
+  // TearDown checks that the password is in no line.
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::opensearch
