@@ -22,6 +22,7 @@ uint64_t SampleRate::Fetch(std::string_view exporter) {
   if (const auto* slot = cache_.Find(key); slot != nullptr) {
     if (slot->timestamp >= clock_() - kSampleRateTTL) return slot->value;
     cache_.Erase(key);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
   }
   const auto configured = configured_.find(key);
   return configured != configured_.end() ? configured->second : 1;
@@ -34,6 +35,7 @@ void SampleRate::Store(std::string_view exporter, uint64_t rate) {
 void SampleRate::StoreNoExpire(std::string_view exporter, uint64_t rate) {
   std::unique_lock lock(mu_);
   configured_.insert_or_assign(std::string(exporter), rate);
+  generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
@@ -44,6 +46,7 @@ void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
     std::unique_lock lock(mu_);
     evicted = cache_.Put(std::string(exporter),
                          {entry.timestamp, entry.rate, kLookupEntryBytes + exporter.size()});
+    generation_.fetch_add(1, std::memory_order_acq_rel);
     over = detail::OverBound(cache_.size(), size_) && detail::PurgeDue(last_purge_, now);
   }
   evictions_.Report(evicted);
@@ -53,11 +56,13 @@ void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
 void SampleRate::Remove(std::string_view exporter) {
   std::unique_lock lock(mu_);
   cache_.Erase(std::string(exporter));
+  generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void SampleRate::Purge() {
   std::unique_lock lock(mu_);
   detail::PurgeLocked(cache_, size_, clock_);
+  generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 size_t SampleRate::size() const {
@@ -68,6 +73,16 @@ size_t SampleRate::size() const {
 size_t SampleRate::weight() const {
   std::shared_lock lock(mu_);
   return cache_.weight();
+}
+
+uint64_t SampleRateMemo::Fetch(SampleRate& rates, std::string_view exporter) {
+  const uint64_t generation = rates.Generation();
+  if (valid_ && generation == generation_ && exporter == exporter_) return rate_;
+  rate_ = rates.Fetch(exporter);
+  exporter_.assign(exporter);
+  generation_ = generation;
+  valid_ = true;
+  return rate_;
 }
 
 }  // namespace ostrel::decoder::nflow::cached

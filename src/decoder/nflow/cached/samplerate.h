@@ -5,6 +5,7 @@
 // are held apart: a learnt rate overrides the configured one while it is
 // valid, and once it has expired the configured rate applies again.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -55,6 +56,10 @@ class SampleRate {
   // Removes the learnt rate; a configured one stays.
   void Remove(std::string_view exporter);
   void Purge();
+  // Changes whenever a rate is stored, removed or purged: a caller that
+  // remembers a fetched rate with the generation it saw may use it again
+  // while the generation is unchanged.
+  uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
 
   size_t size() const;
   size_t weight() const;
@@ -63,6 +68,7 @@ class SampleRate {
  private:
   void Put(std::string_view exporter, SampleRateEntry entry);
 
+  std::atomic<uint64_t> generation_{0};
   mutable std::shared_mutex mu_;  // guards cache_, configured_ and last_purge_
   int64_t size_;
   int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
@@ -80,5 +86,20 @@ class SampleRate {
 std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t size, bool enabled,
                                                                      const std::string& path,
                                                                      Clock clock = {});
+
+// Remembers the rate fetched for one exporter while the cache does not
+// change: the records of one datagram share their exporter, so they take the
+// cache's lock once instead of once each. Keep one for one datagram only (an
+// expiry that falls within it is seen at the next datagram).
+class SampleRateMemo {
+ public:
+  uint64_t Fetch(SampleRate& rates, std::string_view exporter);
+
+ private:
+  std::string exporter_;
+  uint64_t rate_ = 1;
+  uint64_t generation_ = 0;
+  bool valid_ = false;
+};
 
 }  // namespace ostrel::decoder::nflow::cached

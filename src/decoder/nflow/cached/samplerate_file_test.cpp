@@ -51,6 +51,21 @@ TEST_F(SampleRateFile, ConfiguredRatesOutliveLearntOnes) {
   EXPECT_EQ(r.Fetch("192.0.2.10"), 1000u);
 }
 
+// A datagram's records fetch through one memo: a rate options data store
+// part way through the datagram applies to the records after it.
+TEST(SampleRateMemo, SeesEveryStoreAndEveryExporter) {
+  SampleRate rates(100);
+  SampleRateMemo memo;
+  EXPECT_EQ(memo.Fetch(rates, "192.0.2.10"), 1u);
+  rates.Store("192.0.2.10", 512);
+  EXPECT_EQ(memo.Fetch(rates, "192.0.2.10"), 512u);
+  EXPECT_EQ(memo.Fetch(rates, "192.0.2.11"), 1u);
+  rates.StoreNoExpire("192.0.2.11", 100);
+  EXPECT_EQ(memo.Fetch(rates, "192.0.2.11"), 100u);
+  rates.Remove("192.0.2.10");
+  EXPECT_EQ(memo.Fetch(rates, "192.0.2.10"), 1u);
+}
+
 TEST_F(SampleRateFile, BadFilesStopStartUpWithTheirText) {
   struct Case {
     std::string_view name;

@@ -346,7 +346,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 
   // 3 to 10 (sampling, the TCP SYN rule, client and server roles, the flow
   // identifiers, session state, totals and joins) read `pass` and come here.
-  pass.sampleRate = ApplySampling(record, *components.SampleRate);
+  pass.sampleRate = ApplySampling(record, *components.SampleRate, &datagram.sampleRate_);
   ApplyTCPSynRule(record, pass.sampleRate);
   ApplyClientServer(record, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed);
   ApplyFlowIdentifiers(record, conf, pass.sampleRate);

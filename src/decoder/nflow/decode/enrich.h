@@ -52,6 +52,7 @@ class DatagramEnrichment {
 
   const Conf& conf_;
   const cached::Components& components_;
+  cached::SampleRateMemo sampleRate_;
   std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
   bool exporter_known_ = false;
   std::string exporter_;                           // the address the base was enriched for

@@ -15,13 +15,13 @@ constexpr Key kScaled[] = {
 
 }  // namespace
 
-uint64_t ApplySampling(Record& record, cached::SampleRate& rates) {
+uint64_t ApplySampling(Record& record, cached::SampleRate& rates, cached::SampleRateMemo* memo) {
   uint64_t rate = 1;
   const uint64_t* own = record.GetAs<uint64_t>(kInterval);
   if (own != nullptr && *own != 0) {
     rate = *own;
   } else if (const Text* exporter = record.GetAs<Text>("ruzu.export.ip.addr")) {
-    rate = rates.Fetch(exporter->view());
+    rate = memo != nullptr ? memo->Fetch(rates, exporter->view()) : rates.Fetch(exporter->view());
   }
   record.Set(kInterval, rate);
   if (rate > 1) {

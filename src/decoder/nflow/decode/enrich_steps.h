@@ -17,8 +17,10 @@ namespace ostrel::decoder::nflow::decode {
 
 // Sampling: the flow's own non-zero interval, else the exporter's rate from
 // `rates`. Writes it back as the interval, scales the eight traffic counters
-// by it when above 1 and returns it.
-uint64_t ApplySampling(Record& record, cached::SampleRate& rates);
+// by it when above 1 and returns it. With `memo`, the exporter's rate is
+// fetched through it.
+uint64_t ApplySampling(Record& record, cached::SampleRate& rates,
+                       cached::SampleRateMemo* memo = nullptr);
 
 // "destination" for an unsampled flow (rate exactly 1) whose flags show only
 // a connection opening, else the empty text.
