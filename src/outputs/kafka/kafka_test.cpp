@@ -315,7 +315,9 @@ TEST_P(TLSHandshake, TheCAFileAloneIsTrusted) {
   Conf conf;
   conf.Topic = "flows";
   conf.Brokers = server.address();
-  conf.Timeout = 1;
+  // Long enough for the handshake on a busy machine; the check ends once
+  // the listener's answer is seen not to be a broker's.
+  conf.Timeout = 5;
   conf.TLSEnable = true;
   conf.TLSInsecureSkipVerify = GetParam().skip;
   if (GetParam().ca) conf.TLSCaFile = files.serverCert;
