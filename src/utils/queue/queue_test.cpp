@@ -370,7 +370,8 @@ TEST(BoundedQueue, WhileATakerLingersPutsGatherUntilTheyAreWorthAWake) {
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(queue.Size(), 2u);
   ASSERT_TRUE(queue.Put(3));
-  EXPECT_TRUE(WaitUntil([&] { return queue.Size() == 0; }));
+  // The taker notes a batch after taking it.
+  EXPECT_TRUE(WaitUntil([&] { return !taker.Sizes().empty(); }));
   EXPECT_EQ(taker.Sizes(), std::vector<size_t>{3});
   queue.Close();
 }
