@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 
@@ -44,6 +46,23 @@ inline decoder::nflow::RecordBatch Flows(int flows) {
   net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
                                         decoder::nflow::cached::Components{});
+}
+
+// Decodes `datagram` from `sender` on fresh settings and caches for every
+// iteration, and reports the records a second.
+inline void DecodeLoop(benchmark::State& state, const std::vector<uint8_t>& datagram,
+                       const net::UDPAddr& sender) {
+  const decoder::nflow::Conf conf;
+  const decoder::nflow::cached::Components components;
+  int64_t records = 0;
+  for (auto _ : state) {
+    auto out = decoder::nflow::decode::Decode(datagram, sender, conf, components);
+    records += static_cast<int64_t>(out.size());
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["records/s"] =
+      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(records);
 }
 
 }  // namespace ostrel::bench

@@ -9,6 +9,7 @@
 
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
+#include "benchsupport.h"
 
 namespace {
 
@@ -69,17 +70,7 @@ void BM_DecodeV5(benchmark::State& state) {
   const int flows = static_cast<int>(state.range(0));
   const std::vector<uint8_t> datagram = V5Datagram(flows);
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
-  const Conf conf;
-  const Components components;
-  int64_t records = 0;
-  for (auto _ : state) {
-    auto out = Decode(datagram, sender, conf, components);
-    records += static_cast<int64_t>(out.size());
-    benchmark::DoNotOptimize(out);
-  }
-  state.counters["records/s"] =
-      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
-  state.SetItemsProcessed(records);
+  ostrel::bench::DecodeLoop(state, datagram, sender);
 }
 BENCHMARK(BM_DecodeV5)->Arg(30);
 
