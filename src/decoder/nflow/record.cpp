@@ -144,6 +144,7 @@ Record::Record(SharedBase base) {
   if (base->entries_.size() > kMaxSharedBase) {
     own_ = base->entries_;
     for (const Entry& entry : own_) filter_.Mark(KeyHash(entry.first));
+    index_ = KeyIndex::Of(own_);
     return;
   }
   base_ = std::move(base);
@@ -181,32 +182,54 @@ void Record::Base::Index() {
   }
 }
 
-uint64_t Record::KeyHash(Key key) {
-  // The length and the first and last eight bytes tell most keys of a record
-  // apart; keys that share them only cost a search.
-  uint64_t head = 0;
-  uint64_t tail = 0;
-  const size_t n = key.size();
-  if (n >= 8) {
-    std::memcpy(&head, key.data(), 8);
-    std::memcpy(&tail, key.data() + n - 8, 8);
-  } else if (n > 0) {
-    std::memcpy(&head, key.data(), n);
+void Record::KeyIndex::Remove(size_t position, uint64_t hash) {
+  const auto mine = static_cast<uint8_t>(position + 1);
+  for (size_t s = Home(hash); slots_[s] != kEmpty; s = (s + 1) % kSlots) {
+    if (slots_[s] == mine) {
+      slots_[s] = kErased;
+      break;
+    }
   }
-  uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ n) * 0xFF51AFD7ED558CCDULL;
-  return h ^ (h >> 29);
+  for (uint8_t& at : slots_) at -= static_cast<uint8_t>(at > mine && at != kErased);
 }
+
+std::unique_ptr<Record::KeyIndex> Record::KeyIndex::Of(const std::vector<Entry>& own) {
+  if (own.size() > kMaxIndexed) return nullptr;
+  auto index = std::make_unique<KeyIndex>();
+  for (size_t i = 0; i < own.size(); ++i) {
+    size_t s = Home(KeyHash(own[i].first));
+    while (index->slots_[s] != kEmpty) s = (s + 1) % kSlots;
+    index->slots_[s] = static_cast<uint8_t>(i + 1);
+    ++index->used_;
+  }
+  return index;
+}
+
+Record::Record(const Record& other)
+    : own_(other.own_),
+      base_(other.base_),
+      hidden_(other.hidden_),
+      filter_(other.filter_),
+      index_(other.index_ != nullptr ? std::make_unique<KeyIndex>(*other.index_) : nullptr) {}
+
+Record& Record::operator=(const Record& other) {
+  if (this != &other) *this = Record(other);
+  return *this;
+}
+
+Record::~Record() = default;
 
 size_t Record::BaseSize() const {
   return base_ != nullptr ? base_->entries_.size() : 0;
 }
 
-const Value* Record::FindOwn(Key key, uint64_t hash) const {
-  if (!filter_.MayHold(hash)) return nullptr;
-  for (const auto& entry : own_) {
-    if (SameKey(entry.first, key)) return &entry.second;
+ptrdiff_t Record::FindOwn(Key key, uint64_t hash) const {
+  if (!filter_.MayHold(hash)) return -1;
+  if (index_ != nullptr) return index_->Find(own_, key, hash);
+  for (size_t i = 0; i < own_.size(); ++i) {
+    if (SameKey(own_[i].first, key)) return static_cast<ptrdiff_t>(i);
   }
-  return nullptr;
+  return -1;
 }
 
 ptrdiff_t Record::FindBase(Key key, uint64_t hash) const {
@@ -226,48 +249,36 @@ ptrdiff_t Record::FindBase(Key key, uint64_t hash) const {
   return -1;
 }
 
-void Record::Append(Key key, uint64_t hash, const Value& value) {
-  filter_.Mark(hash);
-  own_.emplace_back(key, value);
-}
-
-Value* Record::SlotFor(Key key) {
-  const uint64_t hash = KeyHash(key);
-  if (const Value* existing = FindOwn(key, hash)) return const_cast<Value*>(existing);
+Value* Record::SlotFor(Key key, uint64_t hash) {
+  if (const ptrdiff_t at = FindOwn(key, hash); at >= 0) return &own_[static_cast<size_t>(at)].second;
   if (const ptrdiff_t at = FindBase(key, hash); at >= 0) hidden_ |= uint64_t{1} << at;
-  filter_.Mark(hash);
   return nullptr;
-}
-
-bool Record::ClaimAbsent(Key key) {
-  const uint64_t hash = KeyHash(key);
-  if (FindOwn(key, hash) != nullptr || FindBase(key, hash) >= 0) return false;
-  filter_.Mark(hash);
-  return true;
 }
 
 const Value* Record::Get(Key key) const {
   const uint64_t hash = KeyHash(key);
-  if (const Value* own = FindOwn(key, hash)) return own;
+  if (const ptrdiff_t at = FindOwn(key, hash); at >= 0) return &own_[static_cast<size_t>(at)].second;
   const ptrdiff_t at = FindBase(key, hash);
   return at >= 0 ? &base_->entries_[static_cast<size_t>(at)].second : nullptr;
 }
 
 Value* Record::Get(Key key) {
   const uint64_t hash = KeyHash(key);
-  if (const Value* own = FindOwn(key, hash)) return const_cast<Value*>(own);
+  if (const ptrdiff_t at = FindOwn(key, hash); at >= 0) return &own_[static_cast<size_t>(at)].second;
   const ptrdiff_t at = FindBase(key, hash);
   if (at < 0) return nullptr;
   hidden_ |= uint64_t{1} << at;
-  Append(key, hash, base_->entries_[static_cast<size_t>(at)].second);
+  const Entry& base = base_->entries_[static_cast<size_t>(at)];
+  own_.emplace_back(base.first, base.second);
+  Added(hash);
   return &own_.back().second;
 }
 
 bool Record::Erase(Key key) {
   const uint64_t hash = KeyHash(key);
-  if (FindOwn(key, hash) != nullptr) {
-    own_.erase(std::find_if(own_.begin(), own_.end(),
-                            [key](const Entry& entry) { return SameKey(entry.first, key); }));
+  if (const ptrdiff_t own = FindOwn(key, hash); own >= 0) {
+    own_.erase(own_.begin() + own);
+    if (index_ != nullptr) index_->Remove(static_cast<size_t>(own), hash);
     return true;
   }
   const ptrdiff_t at = FindBase(key, hash);
@@ -290,6 +301,7 @@ void Record::Flatten() {
   own_ = std::move(flat);
   base_.reset();
   hidden_ = 0;
+  index_ = own_.size() >= kIndexFrom ? KeyIndex::Of(own_) : nullptr;
 }
 
 Record::const_iterator Record::begin() const {

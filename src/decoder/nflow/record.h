@@ -524,8 +524,8 @@ decltype(auto) visit(F&& f, const Value& value) {
 // Erase hides it. Iteration yields the visible base entries, then the own
 // ones in insertion order.
 //
-// Own entries are a flat vector: records hold a few dozen keys, for which a
-// linear search beats hashing, and copying one is a single allocation.
+// Own entries are a flat vector in insertion order, found through a small
+// index the record carries; copying one is a single allocation.
 // One key and its value, read as a std::pair is: `first` and `second`.
 struct RecordEntry {
   RecordEntry() = default;
@@ -549,6 +549,29 @@ class Record {
   static constexpr size_t kMaxSharedBase = 64;
 
   Record() = default;
+  Record(const Record& other);
+  Record& operator=(const Record& other);
+  // A moved-from record is empty.
+  Record(Record&& other) noexcept
+      : own_(std::move(other.own_)),
+        base_(std::move(other.base_)),
+        hidden_(other.hidden_),
+        filter_(other.filter_),
+        index_(std::move(other.index_)) {
+    other.clear();
+  }
+  Record& operator=(Record&& other) noexcept {
+    if (this != &other) {
+      own_ = std::move(other.own_);
+      base_ = std::move(other.base_);
+      hidden_ = other.hidden_;
+      filter_ = other.filter_;
+      index_ = std::move(other.index_);
+      other.clear();
+    }
+    return *this;
+  }
+  ~Record();
   Record(std::initializer_list<Entry> entries);
   // A record holding the keys of `base`; null gives an empty record.
   explicit Record(SharedBase base);
@@ -563,18 +586,22 @@ class Record {
   template <typename V>
   requires std::constructible_from<Value, V&&>
   void Set(Key key, V&& value) {
-    if (Value* own = SlotFor(key)) {
+    const uint64_t hash = KeyHash(key);
+    if (Value* own = SlotFor(key, hash)) {
       *own = Value(std::forward<V>(value));
     } else {
       own_.emplace_back(key, std::forward<V>(value));
+      Added(hash);
     }
   }
   // Sets `key` only when it is absent; returns whether it was set.
   template <typename V>
   requires std::constructible_from<Value, V&&>
   bool SetIfAbsent(Key key, V&& value) {
-    if (!ClaimAbsent(key)) return false;
+    const uint64_t hash = KeyHash(key);
+    if (!IsAbsent(key, hash)) return false;
     own_.emplace_back(key, std::forward<V>(value));
+    Added(hash);
     return true;
   }
   const Value* Get(Key key) const;
@@ -601,7 +628,12 @@ class Record {
     base_.reset();
     hidden_ = 0;
     filter_ = {};
+    index_.reset();
   }
+  // Frees the key index, for a record that is built and from now on mostly
+  // read in order: a record waiting in a queue holds only its entries. A
+  // record that grows again past kIndexFrom own keys gets a new one.
+  void ReleaseIndex() noexcept { index_.reset(); }
 
   const_iterator begin() const;
   const_iterator end() const;
@@ -614,16 +646,58 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
-  static uint64_t KeyHash(Key key);
-  // Keys are mostly interned views, so equal keys mostly share their bytes.
+  // The length and the first and last eight bytes tell most keys of a record
+  // apart; keys that share them only cost a comparison more.
+  static uint64_t KeyHash(Key key) {
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    const size_t n = key.size();
+    if (n >= 8) {
+      std::memcpy(&head, key.data(), 8);
+      std::memcpy(&tail, key.data() + n - 8, 8);
+    } else if (n > 0) {
+      std::memcpy(&head, key.data(), n);
+    }
+    const uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ n) * 0xFF51AFD7ED558CCDULL;
+    return h ^ (h >> 29);
+  }
+  // Keys are mostly interned views, so equal keys mostly share their bytes;
+  // the others are mostly literals of a few dozen bytes, compared here a
+  // word at a time rather than through a call to memcmp.
   static bool SameKey(Key a, Key b) {
-    return a.size() == b.size() && (a.data() == b.data() || a == b);
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (a.data() == b.data()) return true;
+    if (n < 8) return n == 0 || SameShort(a.data(), b.data(), n);
+    const char* x = a.data();
+    const char* y = b.data();
+    for (size_t at = 0; at + 8 < n; at += 8) {
+      if (Word(x + at) != Word(y + at)) return false;
+    }
+    return Word(x + n - 8) == Word(y + n - 8);
+  }
+  static uint64_t Word(const char* at) {
+    uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+  }
+  // 1 to 7 bytes: two overlapping reads of four, or of one to three.
+  static bool SameShort(const char* x, const char* y, size_t n) {
+    if (n >= 4) {
+      uint32_t x0, x1, y0, y1;
+      std::memcpy(&x0, x, 4);
+      std::memcpy(&y0, y, 4);
+      std::memcpy(&x1, x + n - 4, 4);
+      std::memcpy(&y1, y + n - 4, 4);
+      return x0 == y0 && x1 == y1;
+    }
+    return x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1];
   }
   static bool SameKey(const EntryKey& a, Key b) { return SameKey(a.view(), b); }
   // A filter of 128 bits, two per key: a key with either bit clear is
   // certainly absent, so adding a new key, the common case while a flow is
-  // translated, skips the search. Erase leaves the bits, which only costs a
-  // search later.
+  // translated, mostly skips even the index. Erase leaves the bits, which
+  // only costs a probe later.
   struct KeyFilter {
     std::array<uint64_t, 2> words{};
     void Mark(uint64_t hash) {
@@ -635,17 +709,71 @@ class Record {
              (words[hash >> 22 & 1] >> (hash >> 16 & 63) & 1) != 0;
     }
   };
+  // Where each own key is: an open-addressed table of one-byte slots, each
+  // empty, erased, or the entry's position + 1. An enriched record holds
+  // some sixty keys, too many for the filter alone: every lookup of a key
+  // that is there, or that the filter cannot rule out, would scan the
+  // entries. A record gets one while it is built, once it holds kIndexFrom
+  // own keys; one of more than kMaxIndexed is searched by a scan.
+  static constexpr size_t kIndexFrom = 16;
+  class KeyIndex {
+   public:
+    static constexpr size_t kMaxIndexed = 96;
+    // An index of `own`, or null when `own` is too long for one.
+    static std::unique_ptr<KeyIndex> Of(const std::vector<Entry>& own);
+    // The position of `key`'s entry in `own`, or -1.
+    ptrdiff_t Find(const std::vector<Entry>& own, Key key, uint64_t hash) const {
+      for (size_t s = Home(hash);; s = (s + 1) % kSlots) {
+        const uint8_t at = slots_[s];
+        if (at == kEmpty) return -1;
+        if (at != kErased && SameKey(own[at - 1u].first, key)) return at - 1;
+      }
+    }
+    // Notes the last of `own`, a key that was absent; false when the index
+    // cannot hold more.
+    bool Add(const std::vector<Entry>& own, uint64_t hash) {
+      if (own.size() > kMaxIndexed) return false;
+      size_t s = Home(hash);
+      while (slots_[s] != kEmpty && slots_[s] != kErased) s = (s + 1) % kSlots;
+      // Erased slots are reused, but too many of them would make probes long.
+      if (slots_[s] == kEmpty && ++used_ > kMaxIndexed) return false;
+      slots_[s] = static_cast<uint8_t>(own.size());
+      return true;
+    }
+    // The entry at `position`, of `hash`, was removed and those after it
+    // moved up one.
+    void Remove(size_t position, uint64_t hash);
+
+   private:
+    static constexpr size_t kSlots = 128;
+    static constexpr uint8_t kEmpty = 0;
+    static constexpr uint8_t kErased = 0xFF;
+    static size_t Home(uint64_t hash) { return hash >> 25 & (kSlots - 1); }
+
+    std::array<uint8_t, kSlots> slots_{};
+    uint8_t used_ = 0;  // slots not empty: entries and erased ones
+  };
   size_t BaseSize() const;
-  const Value* FindOwn(Key key, uint64_t hash) const;
+  // The position of `key`'s own entry, or -1.
+  ptrdiff_t FindOwn(Key key, uint64_t hash) const;
   // The index of the visible base entry of `key`, or -1.
   ptrdiff_t FindBase(Key key, uint64_t hash) const;
-  void Append(Key key, uint64_t hash, const Value& value);
+  // Notes the own entry just appended, of `hash`.
+  void Added(uint64_t hash) {
+    filter_.Mark(hash);
+    if (index_ != nullptr) {
+      if (!index_->Add(own_, hash)) index_.reset();
+    } else if (own_.size() == kIndexFrom) {
+      index_ = KeyIndex::Of(own_);
+    }
+  }
   // The own entry of `key`, or nullptr when the caller is to append one: a
-  // base entry of `key` is then hidden and the filter marked.
-  Value* SlotFor(Key key);
-  // Whether `key` is absent; if so, marks the filter for the entry the
-  // caller appends.
-  bool ClaimAbsent(Key key);
+  // base entry of `key` is then hidden.
+  Value* SlotFor(Key key, uint64_t hash);
+  // Whether `key` is absent.
+  bool IsAbsent(Key key, uint64_t hash) const {
+    return FindOwn(key, hash) < 0 && FindBase(key, hash) < 0;
+  }
   // Moves the visible base entries into the own ones and drops the base.
   void Flatten();
 
@@ -653,6 +781,7 @@ class Record {
   SharedBase base_;
   uint64_t hidden_ = 0;  // bit i: base entry i is replaced or erased here
   KeyFilter filter_;     // of the own keys
+  std::unique_ptr<KeyIndex> index_;  // of the own keys, or none
 };
 
 // The frozen base record: at most kMaxSharedBase entries, never changed.

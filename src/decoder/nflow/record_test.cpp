@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,101 @@ TEST(Record, KeysOfEveryLengthReadBackAsTheyWereSet) {
     EXPECT_EQ(copy, record);
     EXPECT_TRUE(record.Erase(c.key));
     EXPECT_FALSE(record.Contains(c.key));
+  }
+}
+
+// A long run of mixed operations on records of up to a few hundred keys,
+// with and without a shared base, checked after each step against a plain
+// list of (key, value) in insertion order: the record finds what the list
+// holds, nothing else, and iterates in the same order, however many keys
+// were added, erased from the middle, set again or moved away.
+TEST(Record, MatchesAnInsertionOrderedListThroughAnyOperations) {
+  std::vector<Key> keys;
+  for (int i = 0; i < 240; ++i) {
+    keys.push_back(InternKey("ruzu.k" + std::to_string(i % 7) + "." + std::to_string(i) + ".v"));
+  }
+  const Record kBaseRecord{{keys[0], uint64_t{100}}, {keys[1], uint64_t{101}},
+                           {keys[2], uint64_t{102}}};
+  const Record::SharedBase base = Record::Freeze(kBaseRecord);
+
+  for (const bool with_base : {false, true}) {
+    std::mt19937 random(with_base ? 7 : 11);
+    std::vector<std::pair<Key, uint64_t>> model;
+    Record record;
+    if (with_base) {
+      record = Record(base);
+      for (const auto& [key, value] : kBaseRecord) model.emplace_back(key, *get_if<uint64_t>(&value));
+    }
+    auto in_model = [&](Key key) {
+      return std::find_if(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
+    };
+    for (int step = 0; step < 20000; ++step) {
+      // A key built anew half the time, so that lookups cannot rely on the
+      // interned view.
+      const Key interned = keys[random() % (step < 10000 ? keys.size() : 60)];
+      const std::string fresh(interned);
+      const Key key = random() % 2 == 0 ? interned : Key(fresh);
+      const uint64_t value = random();
+      switch (random() % 6) {
+        case 0:
+        case 1:
+          record.Set(interned, value);
+          if (auto at = in_model(key); at != model.end()) {
+            at->second = value;
+          } else {
+            model.emplace_back(interned, value);
+          }
+          break;
+        case 2:
+          EXPECT_EQ(record.SetIfAbsent(interned, value), in_model(key) == model.end());
+          if (in_model(key) == model.end()) model.emplace_back(interned, value);
+          break;
+        case 3: {
+          const bool there = in_model(key) != model.end();
+          EXPECT_EQ(record.Erase(key), there);
+          if (there) model.erase(in_model(key));
+          break;
+        }
+        case 4: {
+          const Value* found = std::as_const(record).Get(key);
+          const auto at = in_model(key);
+          ASSERT_EQ(found != nullptr, at != model.end()) << key;
+          if (found != nullptr) {
+            EXPECT_EQ(*get_if<uint64_t>(found), at->second) << key;
+          }
+          break;
+        }
+        case 5:
+          if (random() % 50 == 0) {
+            Record moved(std::move(record));
+            EXPECT_TRUE(record.empty());  // NOLINT: a moved-from record is empty and usable
+            record.Set(keys[5], uint64_t{1});
+            EXPECT_EQ(record.size(), 1u);
+            record = std::move(moved);
+          } else if (Value* found = record.Get(key)) {
+            *found = value;
+            in_model(key)->second = value;
+          }
+          break;
+      }
+      ASSERT_EQ(record.size(), model.size()) << "step " << step;
+    }
+    for (const auto& [key, value] : model) {
+      const uint64_t* found = record.GetAs<uint64_t>(std::string(key));
+      ASSERT_NE(found, nullptr) << key;
+      EXPECT_EQ(*found, value) << key;
+    }
+    // Without a base the order is the list's; with one, a base key that was
+    // set or read for change moved to the end, so only the keys agree.
+    std::vector<Key> order;
+    for (const auto& entry : record) order.push_back(entry.first);
+    std::vector<Key> expected;
+    for (const auto& entry : model) expected.push_back(entry.first);
+    if (with_base) {
+      std::sort(order.begin(), order.end());
+      std::sort(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(order, expected);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "decoder/enum/itu/itu.h"
 #include "decoder/nflow/decode/enrich_fields.h"
 #include "decoder/nflow/decode/enrich_steps.h"
+#include "decoder/nflow/decode/text_memo.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
@@ -50,7 +51,7 @@ enum class Tag {
   kTlocOverlaySess,
 };
 
-Tag TagOf(std::string_view tag) {
+Tag ReadTag(std::string_view tag) {
   switch (tag.size()) {
     case 6:
       if (tag == "vrf_id") return Tag::kVrf;
@@ -83,6 +84,13 @@ Tag TagOf(std::string_view tag) {
   return Tag::kNone;
 }
 
+// Tags are texts of the element tables: read once per task and tag.
+Tag TagOf(std::string_view tag) {
+  if (tag.empty()) return Tag::kNone;
+  thread_local TextMemo<Tag, 64> tags;
+  return tags.Get(tag, ReadTag);
+}
+
 // The operator's name needs both codes. Translation has written them under
 // their ".code" keys before enrichment starts, so their order in the
 // template does not matter. A miss names the network code, never the
@@ -101,12 +109,15 @@ void MobileNetworkName(Record& record) {
 // N + ".name" for a field name N. Field names come from the element
 // tables, so the few that carry these tags are interned once per task.
 Key NameKey(Key name) {
-  thread_local std::unordered_map<std::string_view, Key> keys;
-  auto found = keys.find(name);
-  if (found != keys.end()) return found->second;
-  const Key key = InternKey(std::string(name).append(".name"));
-  if (keys.size() < 4096) keys.emplace(name, key);
-  return key;
+  thread_local TextMemo<Key, 64> memo;
+  return memo.Get(name, [](Key name) {
+    thread_local std::unordered_map<std::string_view, Key> keys;
+    auto found = keys.find(name);
+    if (found != keys.end()) return found->second;
+    const Key key = InternKey(std::string(name).append(".name"));
+    if (keys.size() < 4096) keys.emplace(name, key);
+    return key;
+  });
 }
 
 // An address text back to the bytes the caches key exporters by: an IPv4
@@ -139,13 +150,17 @@ bool IsZeroV4(const IPAddr& addr) {
 
 // The address roles of the "ip_addr" tag, by field name.
 enum class Role { kSrc, kDst, kClient, kServer, kNexthop, kNone };
-Role RoleOf(Key name) {
+Role ReadRole(Key name) {
   if (name == "ruzu.src") return Role::kSrc;
   if (name == "ruzu.dst") return Role::kDst;
   if (name == "ruzu.client") return Role::kClient;
   if (name == "ruzu.server") return Role::kServer;
   if (name == "bgp.next_hop" || name == "ruzu.next_hop") return Role::kNexthop;
   return Role::kNone;
+}
+Role RoleOf(Key name) {
+  thread_local TextMemo<Role, 64> roles;
+  return roles.Get(name, ReadRole);
 }
 
 void UserApp(Record& record, const RawField& field, Role role, std::string_view address,
@@ -178,7 +193,7 @@ eip::EnrichIPaddr::Batch& DatagramEnrichment::Lookups() {
 void DatagramEnrichment::Prefetch(std::span<const RawField> fields) {
   if (!conf_.EnrichEnable || components_.EnrichIPaddr == nullptr) return;
   for (const RawField& field : fields) {
-    if (field.enrich.size() != 7 || field.enrich != "ip_addr") continue;
+    if (TagOf(field.enrich) != Tag::kIPAddr) continue;
     if (const IPAddr* addr = get_if<IPAddr>(&field.value)) Lookups().Prefetch(*addr);
   }
 }
@@ -243,7 +258,10 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components, DatagramEnrichment& datagram) {
   // 0. The gate: with enrichment off the record stays as translation left it.
-  if (!conf.EnrichEnable) return record.OwnSize();
+  if (!conf.EnrichEnable) {
+    record.ReleaseIndex();  // the record is built
+    return record.OwnSize();
+  }
   Pass pass;
 
   // 1. The exporter's own attributes.
@@ -365,6 +383,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
   for (const std::string& key : conf.DropFields) {
     if (!key.empty()) record.Erase(key);
   }
+  record.ReleaseIndex();  // the record is built
   return peak;
 }
 

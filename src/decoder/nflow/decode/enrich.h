@@ -67,7 +67,8 @@ class DatagramEnrichment {
 // field's enrichment kind, with the caches of `components`. Called once per
 // flow record (never for options records) with the same fields Translate
 // got; never fails. With enrichment off the record is left exactly as
-// translation wrote it.
+// translation wrote it. The record's key index is released at the end: it
+// is built.
 //
 // Returns the most keys of its own the record held during the pass (its
 // last steps remove keys), so that the decoder reserves room for them in

@@ -10,6 +10,7 @@
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/sflow5_host_cpu.h"
+#include "decoder/nflow/decode/text_memo.h"
 
 namespace ostrel::decoder::nflow::decode {
 
@@ -43,7 +44,7 @@ struct Dispatch {
   PortTag port{};
 };
 
-Dispatch TagOf(std::string_view tag) {
+Dispatch ReadTag(std::string_view tag) {
   switch (tag.size()) {
     case 6:
       if (tag == "app_id") return {Tag::kAppID};
@@ -95,6 +96,12 @@ Dispatch TagOf(std::string_view tag) {
   return {};
 }
 
+// Tags are texts of the element tables: read once per task and tag.
+Dispatch TagOf(std::string_view tag) {
+  thread_local TextMemo<Dispatch, 64> tags;
+  return tags.Get(tag, ReadTag);
+}
+
 // The keys a field writes, by its name: built and interned the first time
 // a task meets the name (names come from the element tables, a few hundred
 // at most), then looked up.
@@ -104,7 +111,7 @@ struct FieldKeys {
   std::array<Key, 6> netif;                         // name, alias, descr, type.name, bandwidth.bw, type.id
 };
 
-const FieldKeys& KeysOf(Key name, KeySet set) {
+const FieldKeys& FindKeys(Key name, KeySet set) {
   struct Hash {
     size_t operator()(const std::pair<std::string_view, KeySet>& k) const noexcept {
       return std::hash<std::string_view>{}(k.first) ^ static_cast<size_t>(k.second);
@@ -133,11 +140,48 @@ const FieldKeys& KeysOf(Key name, KeySet set) {
   return known.emplace(std::pair{InternKey(name), set}, keys).first->second;
 }
 
+FieldKeys KeysOf(Key name, KeySet set) {
+  thread_local std::array<TextMemo<FieldKeys, 64>, 3> memos;
+  return memos[static_cast<size_t>(set)].Get(name, [set](Key name) { return FindKeys(name, set); });
+}
+
 std::string_view Decimal(uint64_t value, char (&buffer)[24]) {
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   (void)error;
   return {buffer, static_cast<size_t>(end - buffer)};
 }
+
+// The service name of "protocol:port", remembered per task: the table is
+// searched by halves, a dozen text comparisons, and a network's flows name
+// the same few hundred services over and over. Protocol names are labels
+// of a few letters; a longer one is not remembered.
+std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t port,
+                                            std::string_view number) {
+  struct Slot {
+    std::array<char, 16> proto{};
+    uint8_t proto_size = 0xFF;  // none yet
+    uint64_t port = 0;
+    std::optional<std::string_view> service;
+  };
+  thread_local std::array<Slot, 1024> memo;
+  const auto search = [&] {
+    thread_local std::string lookup;
+    lookup.assign(proto).append(":").append(number);
+    return enums::iana::ServiceNames.Lookup(lookup);
+  };
+  if (proto.empty() || proto.size() > 16) return search();
+  Slot& slot = memo[(port ^ proto.size() << 7 ^ static_cast<uint8_t>(proto.front()) << 3) % 1024];
+  if (slot.proto_size != proto.size() || slot.port != port ||
+      std::string_view(slot.proto.data(), slot.proto_size) != proto) {
+    slot.service = search();
+    std::copy(proto.begin(), proto.end(), slot.proto.begin());
+    slot.proto_size = static_cast<uint8_t>(proto.size());
+    slot.port = port;
+  }
+  return slot.service;
+}
+
+enum class Side : uint8_t { kNeither, kSrc, kDst };
 
 void NamePort(Record& record, const RawField& field, const PortTag& tag, bool& srcPortNamed,
               bool& dstPortNamed) {
@@ -154,9 +198,7 @@ void NamePort(Record& record, const RawField& field, const PortTag& tag, bool& s
   char digits[24];
   const std::string_view number = Decimal(*port, digits);
   const std::string_view proto = protocol->view();
-  thread_local std::string lookup;
-  lookup.assign(proto).append(":").append(number);
-  const std::optional<std::string_view> service = enums::iana::ServiceNames.Lookup(lookup);
+  const std::optional<std::string_view> service = ServiceName(proto, *port, number);
   if (service) {
     record.Set(keys.name, Text::Static(*service));
   } else {
@@ -167,8 +209,14 @@ void NamePort(Record& record, const RawField& field, const PortTag& tag, bool& s
                }));
   }
   if (!tag.sets_named) return;
-  if (field.name == "ruzu.dst.l4.port") dstPortNamed = service.has_value();
-  if (field.name == "ruzu.src.l4.port") srcPortNamed = service.has_value();
+  thread_local TextMemo<Side, 16> sides;
+  const Side side = sides.Get(field.name, [](Key name) {
+    return name == "ruzu.dst.l4.port" ? Side::kDst
+           : name == "ruzu.src.l4.port" ? Side::kSrc
+                                        : Side::kNeither;
+  });
+  if (side == Side::kDst) dstPortNamed = service.has_value();
+  if (side == Side::kSrc) srcPortNamed = service.has_value();
 }
 
 void NameApp(Record& record, const RawField& field, const cached::Components& components) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "decoder/nflow/decode/enrich.h"
+#include "decoder/nflow/decode/text_memo.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -57,7 +58,7 @@ const KeyRow& KeysOf(Key prefix, KeyRow& scratch) {
   return scratch;
 }
 
-Attr AttrOf(Key key) {
+Attr ReadAttr(Key key) {
   for (size_t k = 0; k < kKnown; ++k) {
     if (key.data() == eip::kKnownKeys[k].data()) return static_cast<Attr>(k);
   }
@@ -65,6 +66,12 @@ Attr AttrOf(Key key) {
     if (key == eip::kKnownKeys[k]) return static_cast<Attr>(k);
   }
   return kUser;
+}
+
+// Attribute keys come from the sources' own tables and files.
+Attr AttrOf(Key key) {
+  thread_local TextMemo<Attr, 128> attrs;
+  return attrs.Get(key, ReadAttr);
 }
 
 bool IsPlaceholder(Attr attr, const Value& value) {

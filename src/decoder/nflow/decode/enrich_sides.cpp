@@ -7,6 +7,7 @@
 
 #include "decoder/nflow/decode/enrich_steps.h"
 #include "decoder/nflow/decode/service_ports.h"
+#include "decoder/nflow/decode/text_memo.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -47,19 +48,23 @@ const Weights& ServicePortWeights() {
 template <size_t Op>
 void CopyPrefix(Record& record, std::string_view from, std::string_view to) {
   thread_local std::unordered_map<std::string_view, Key> targets;
+  // Most keys repeat from record to record: their answer (the target, or
+  // none for a key outside `from`) is remembered by their address.
+  thread_local TextMemo<Key, 256> memo;
   thread_local std::vector<std::pair<Key, Value>> pending;
   pending.clear();
+  const auto target_of = [from, to](Key key) -> Key {
+    if (!key.starts_with(from)) return {};
+    if (auto found = targets.find(key); found != targets.end()) return found->second;
+    std::string name(to);
+    name.append(key.substr(from.size()));
+    const Key target = InternKey(name);
+    if (targets.size() < 16384) targets.emplace(key, target);
+    return target;
+  };
   for (const auto& [key, value] : std::as_const(record)) {
-    if (!key.starts_with(from)) continue;
-    Key target;
-    if (auto found = targets.find(key); found != targets.end()) {
-      target = found->second;
-    } else {
-      std::string name(to);
-      name.append(key.substr(from.size()));
-      target = InternKey(name);
-      if (targets.size() < 16384) targets.emplace(key, target);
-    }
+    const Key target = memo.Get(key.view(), target_of);
+    if (target.data() == nullptr) continue;
     pending.emplace_back(target, value);
   }
   for (auto& [key, value] : pending) record.Set(key, std::move(value));
