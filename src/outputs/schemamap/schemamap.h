@@ -34,6 +34,8 @@ struct SchemaMap {
 // Applies every rule in list order to `record`, in place: a rule whose
 // Source the record lacks is passed over; otherwise the converted value is
 // stored under Target (replacing what was there) and Source is removed.
+// Every rule is tried; a list applied to many records is faster as
+// SchemaMaps below.
 Record& ApplySchemaMaps(const std::vector<SchemaMap>& rules, Record& record);
 
 // A list of rules made ready for many records: an index from source key to
