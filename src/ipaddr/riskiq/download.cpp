@@ -7,71 +7,14 @@
 #include <memory>
 #include <mutex>
 
+#include "utils/base64/base64.h"
 #include "utils/gziputils/gziputils.h"
 
 namespace ostrel::ipaddr::riskiq {
 namespace {
 
-constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string EncodeBase64(std::string_view in) {
-  std::string out;
-  out.reserve((in.size() + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 3 <= in.size(); i += 3) {
-    const uint32_t v = uint32_t{static_cast<uint8_t>(in[i])} << 16 |
-                       uint32_t{static_cast<uint8_t>(in[i + 1])} << 8 |
-                       static_cast<uint8_t>(in[i + 2]);
-    for (int s = 18; s >= 0; s -= 6) out += kDigits[(v >> s) & 63];
-  }
-  if (const size_t rest = in.size() - i; rest > 0) {
-    uint32_t v = uint32_t{static_cast<uint8_t>(in[i])} << 16;
-    if (rest == 2) v |= uint32_t{static_cast<uint8_t>(in[i + 1])} << 8;
-    out += kDigits[(v >> 18) & 63];
-    out += kDigits[(v >> 12) & 63];
-    out += rest == 2 ? kDigits[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
-// Strict standard Base64: whole quanta, "=" only as the padding of the last
-// one; anything else is refused at its offset.
-std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view text) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  auto illegal = [](size_t at) {
-    return std::unexpected("illegal base64 data at input byte " + std::to_string(at));
-  };
-  if (text.size() % 4 != 0) return illegal(text.size() / 4 * 4);
-  std::vector<uint8_t> out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t at = 0; at < text.size(); at += 4) {
-    const bool last = at + 4 == text.size();
-    uint32_t bits = 0;
-    size_t padding = 0;
-    for (size_t i = 0; i < 4; ++i) {
-      const char c = text[at + i];
-      if (c == '=' && last && i >= 2 && (i == 3 || text[at + 3] == '=')) {
-        padding = 4 - i;
-        break;
-      }
-      const int v = value(c);
-      if (v < 0) return illegal(at + i);
-      bits |= static_cast<uint32_t>(v) << (18 - 6 * i);
-    }
-    out.push_back(static_cast<uint8_t>(bits >> 16));
-    if (padding < 2) out.push_back(static_cast<uint8_t>(bits >> 8));
-    if (padding < 1) out.push_back(static_cast<uint8_t>(bits));
-  }
-  return out;
-}
+using ::ostrel::utils::base64::DecodeBase64;
+using ::ostrel::utils::base64::EncodeBase64;
 
 void GlobalInit() {
   static std::once_flag once;

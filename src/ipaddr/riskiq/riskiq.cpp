@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ipaddr/userfile/refresher.h"
 #include "proto/enrichment.pb.h"
 #include "utils/iputils/iputils.h"
 
@@ -208,6 +209,16 @@ std::unique_ptr<IPRep> IPRep::NewIPRep(const logger::Logger& log, const IPRepOpt
     log.Info("RiskIQ Threats: not enabled");
     return rep;
   }
+  auto inclExcl = inclexcl::InclExcl::New(log, options.InclExclPath,
+                                          userfile::Minutes(options.InclExclRefreshRate));
+  if (inclExcl) {
+    rep->inclExcl_ = std::move(*inclExcl);
+  } else {
+    log.Error("RiskIQ Threats: Includes/Excludes failed to load: " + inclExcl.error());
+    // What comes back then is a filter without lists, which admits every
+    // address.
+    rep->inclExcl_ = std::move(*inclexcl::InclExcl::New(log, "", std::chrono::nanoseconds{0}));
+  }
   rep->init();
   rep->run();
   return rep;
@@ -262,9 +273,10 @@ std::expected<void, std::string> IPRep::populate(std::stop_token stop) {
   return {};
 }
 
-std::optional<AttrMap> IPRep::Fetch(std::string_view address, uint64_t) {
+std::optional<AttrMap> IPRep::Fetch(std::string_view address, uint64_t asn) {
   const std::optional<Network> ip = PublicAddress(address);
   if (!ip) return std::nullopt;
+  if (inclExcl_ != nullptr && !inclExcl_->IsIncluded(address, asn)) return std::nullopt;
   const std::shared_ptr<const Tables> tables = tables_.load(std::memory_order_acquire);
   const IPRepEntry* entry = nullptr;
   if (auto it = tables->addresses.find(address); it != tables->addresses.end()) {

@@ -4,7 +4,8 @@
 //   Asn    the most specific downloaded network holding a public address
 //          ("ip.routed_block") and the AS that routes it;
 //   IPRep  the threat lists (feeds) naming a public address, by the address
-//          itself or else by a network holding it.
+//          itself or else by a network holding it; an include/exclude file
+//          limits which addresses it answers for.
 // An enabled enricher makes its first download in its constructor, then
 // downloads again on a fixed rate from a task of its own. A download
 // builds new tables aside and swaps them in whole: a lookup reads one
@@ -27,6 +28,7 @@
 
 #include "ipaddr/enrichipaddr/options.h"
 #include "ipaddr/enrichipaddr/source.h"
+#include "ipaddr/inclexcl/inclexcl.h"
 #include "ipaddr/riskiq/download.h"
 #include "ipaddr/riskiq/network.h"
 #include "logger/logger.h"
@@ -127,6 +129,9 @@ class IPRep : public enrichipaddr::Source {
   Endpoint endpoint_;
   std::chrono::nanoseconds refreshRate_;
   size_t maxDecompressed_;
+  // The addresses that are looked up at all, by address and AS number;
+  // null while disabled.
+  std::unique_ptr<inclexcl::InclExcler> inclExcl_;
   // The address table and the network table, swapped together.
   std::atomic<std::shared_ptr<const Tables>> tables_;
   std::atomic<uint64_t> populations_{0};

@@ -13,6 +13,7 @@
 
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "ipaddr/riskiq/apitest.h"
+#include "ipaddr/userfile/testfile.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "proto/enrichment.pb.h"
 #include "testing/log_capture.h"
@@ -236,6 +237,66 @@ TEST(IPRep, AnswersTheOwnListingElseOneContainingNetwork) {
     EXPECT_EQ(List(*got, enrichipaddr::kThreatFeedName), c.feeds);
     EXPECT_EQ(List(*got, enrichipaddr::kThreatName), c.threats);
   }
+}
+
+// Admits two networks and the addresses of AS 64510, then keeps out AS
+// 64666 and one address inside an admitted network.
+constexpr std::string_view kThreatLists =
+    "include:\n"
+    "  asn: [64510]\n"
+    "  cidr: [45.33.0.0/16, 203.0.114.0/24, \"2a00:1450::/32\"]\n"
+    "exclude:\n"
+    "  asn: [64666]\n"
+    "  cidr: [203.0.114.9]\n";
+
+TEST(IPRep, AnswersOnlyForAddressesTheIncludeExcludeFileAdmits) {
+  Api api(Body(kLists));
+  Logs logs;
+  userfile::TestFile lists(kThreatLists);
+  IPRepOptions options = IPRepAt(api.URL("/v2/netflow/blocklist/download"));
+  options.InclExclPath = lists.path();
+  options.InclExclRefreshRate = 0;
+  auto rep = IPRep::NewIPRep(*logs.logger, options);
+  ASSERT_EQ(rep->Populations(), 1u);
+  using V = std::vector<std::string>;
+  const struct {
+    std::string_view address;
+    uint64_t asn;
+    V feeds;  // empty: no answer
+  } cases[] = {
+      {"45.33.10.7", 0, {"Alpha", "Beta"}},          // inside an included network
+      {"45.33.10.7", 64666, {}},                      // excluded by its AS number
+      {"203.0.114.10", 64500, {"Alpha", "Beta", "Beta"}},
+      {"203.0.114.9", 64500, {}},                     // excluded by its own address
+      {"2a00:1450::1", 0, {"Gamma"}},
+      {"198.51.99.200", 0, {}},                       // listed, but not included
+      {"198.51.99.200", 64510, {"Alpha"}},            // included by its AS number
+      {"46.4.0.9", 64500, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.address) + " AS " + std::to_string(c.asn));
+    const std::optional<AttrMap> got = rep->Fetch(c.address, c.asn);
+    if (c.feeds.empty()) {
+      EXPECT_TRUE(!got.has_value() || got->empty());
+      continue;
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(List(*got, enrichipaddr::kThreatFeedName), c.feeds);
+  }
+}
+
+TEST(IPRep, AnUnreadableIncludeExcludeFileAdmitsEveryAddress) {
+  Api api(Body(kLists));
+  Logs logs;
+  userfile::TestFile lists(kThreatLists);
+  IPRepOptions options = IPRepAt(api.URL("/v2/netflow/blocklist/download"));
+  options.InclExclPath = lists.path() + ".absent";
+  options.InclExclRefreshRate = 0;
+  auto rep = IPRep::NewIPRep(*logs.logger, options);
+  EXPECT_EQ(logs.capture->Count({"\"level\":\"error\"", "Include/Exclude: open "}), 1u);
+  const std::optional<AttrMap> got = rep->Fetch("46.4.0.9", 0);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(List(*got, enrichipaddr::kThreatFeedName), std::vector<std::string>{"Delta"});
 }
 
 // ---- downloads that fail keep the tables ----
@@ -518,6 +579,18 @@ TEST(Service, AFlowAddressGetsItsRoutedBlockASLabelAndThreatLists) {
   const AttrMap listed = (*service)->Fetch("45.33.10.7");
   EXPECT_EQ(List(listed, enrichipaddr::kThreatFeedName), (std::vector<std::string>{"Alpha", "Beta"}));
   EXPECT_EQ(List(listed, enrichipaddr::kThreatName), (std::vector<std::string>{"botnet", ""}));
+
+  // The AS number that the first phase found reaches the include/exclude
+  // test of the threat lookup.
+  userfile::TestFile lists("exclude: {asn: [64501]}\n");
+  options.RiskiqIPRep.InclExclPath = lists.path();
+  options.RiskiqIPRep.InclExclRefreshRate = 0;
+  auto excluding = enrichipaddr::EnrichIPaddr::New(options);
+  ASSERT_TRUE(excluding.has_value());
+  const AttrMap kept_out = (*excluding)->Fetch("45.33.10.7");
+  EXPECT_EQ(Str(kept_out, enrichipaddr::kAsLabel), "unknown (64501)");
+  EXPECT_FALSE(kept_out.Contains(enrichipaddr::kThreatName));
+  EXPECT_FALSE(kept_out.Contains(enrichipaddr::kThreatFeedName));
 
   // Not in any download: the service's own fallback.
   const AttrMap other = (*service)->Fetch("46.1.1.1");

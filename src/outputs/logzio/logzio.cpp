@@ -33,7 +33,7 @@ std::string Without(std::string text, std::string_view secret) {
 // nests as a member of the document's top level. The time is taken before
 // any key moves.
 void prepareRecord(Record& record, const Conf& conf,
-                   const std::vector<outputs::schemamap::SchemaMap>* ecsMap) {
+                   const outputs::schemamap::SchemaMaps* ecsMap) {
   const uint64_t t = utils::ExtractTimestampFromRecord(record, conf.TimestampSource);
   if (ecsMap != nullptr) {
     ::ostrel::utils::maputils::UpdateStr(record, utils::ECSAttrs());
@@ -65,7 +65,7 @@ std::expected<void, std::string> appendPrepared(std::string& out, const Record& 
   return {};
 }
 
-const std::vector<outputs::schemamap::SchemaMap>* ECSMapOf(const Conf& conf) {
+const outputs::schemamap::SchemaMaps* ECSMapOf(const Conf& conf) {
   return conf.ECSEnabled ? &utils::SharedECSMap(conf.TimestampPrecision) : nullptr;
 }
 

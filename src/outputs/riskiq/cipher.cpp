@@ -12,22 +12,6 @@
 namespace ostrel::outputs::riskiq {
 namespace {
 
-// The value of a Base64 digit; -1 for any other byte.
-constexpr std::array<int8_t, 256> kDigits = [] {
-  std::array<int8_t, 256> digits{};
-  digits.fill(-1);
-  constexpr std::string_view kAlphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (size_t i = 0; i < kAlphabet.size(); ++i) {
-    digits[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-  }
-  return digits;
-}();
-
-std::string Illegal(size_t at) {
-  return "illegal base64 data at input byte " + std::to_string(at);
-}
-
 // The library's reason for the last failure, without anything of the key.
 std::string OpenSSLError(std::string_view what) {
   const unsigned long code = ERR_get_error();
@@ -39,39 +23,6 @@ std::string OpenSSLError(std::string_view what) {
 }
 
 }  // namespace
-
-std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view text) {
-  std::vector<uint8_t> out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t at = 0; at < text.size(); at += 4) {
-    // A quantum of four digits, the last one of the text ending in one or
-    // two "=".
-    if (text.size() - at < 4) return std::unexpected(Illegal(at));
-    int values[4];
-    size_t padding = 0;
-    for (size_t i = 0; i < 4; ++i) {
-      const char c = text[at + i];
-      if (c == '=') {
-        // Only in the last two places of the last quantum, and nothing but
-        // "=" after it.
-        if (at + 4 != text.size() || i < 2) return std::unexpected(Illegal(at + i));
-        if (i == 2 && text[at + 3] != '=') return std::unexpected(Illegal(at + i));
-        padding = 4 - i;
-        break;
-      }
-      values[i] = kDigits[static_cast<unsigned char>(c)];
-      if (values[i] < 0) return std::unexpected(Illegal(at + i));
-    }
-    const uint32_t bits = static_cast<uint32_t>(values[0]) << 18 |
-                          static_cast<uint32_t>(values[1]) << 12 |
-                          (padding < 2 ? static_cast<uint32_t>(values[2]) << 6 : 0) |
-                          (padding < 1 ? static_cast<uint32_t>(values[3]) : 0);
-    out.push_back(static_cast<uint8_t>(bits >> 16));
-    if (padding < 2) out.push_back(static_cast<uint8_t>(bits >> 8));
-    if (padding < 1) out.push_back(static_cast<uint8_t>(bits));
-  }
-  return out;
-}
 
 void Sealer::Free::operator()(EVP_CIPHER_CTX* ctx) const {
   EVP_CIPHER_CTX_free(ctx);

@@ -19,10 +19,6 @@ namespace ostrel::outputs::riskiq {
 inline constexpr size_t kNonceSize = 12;
 inline constexpr size_t kTagSize = 16;
 
-// Standard Base64 with its "=" padding; the error names the offset of the
-// first byte that does not belong, never the text itself (which is a key).
-std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view text);
-
 // AES-128-GCM or AES-256-GCM, by the key's length. One sealer serves one
 // task: it keeps its cipher context between datagrams.
 class Sealer {

@@ -1,5 +1,4 @@
-// The customer's key read from its Base64 text, and the sealing of a
-// datagram as the service opens it.
+// The sealing of a datagram as the service opens it.
 
 #include "outputs/riskiq/cipher.h"
 
@@ -16,45 +15,6 @@ namespace ostrel::outputs::riskiq {
 namespace {
 
 using ostrel::testing::Hex;
-
-struct Base64Case {
-  std::string_view name;
-  std::string_view text;
-  std::string_view hex;    // the bytes, when it decodes
-  std::string_view error;  // otherwise
-};
-
-class Base64Test : public ::testing::TestWithParam<Base64Case> {};
-
-TEST_P(Base64Test, Decodes) {
-  const Base64Case& c = GetParam();
-  auto decoded = DecodeBase64(c.text);
-  if (c.error.empty()) {
-    ASSERT_TRUE(decoded.has_value()) << decoded.error();
-    EXPECT_EQ(*decoded, Hex(c.hex));
-  } else {
-    ASSERT_FALSE(decoded.has_value());
-    EXPECT_EQ(decoded.error(), c.error);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RiskIQ, Base64Test,
-    ::testing::Values(
-        Base64Case{"SixteenByteKey", "AAECAwQFBgcICQoLDA0ODw==", "000102030405060708090a0b0c0d0e0f",
-                   ""},
-        Base64Case{"ThirtyTwoByteKey", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=",
-                   "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", ""},
-        Base64Case{"WithoutPadding", "+/+/", "fbffbf", ""},
-        Base64Case{"OnePad", "QUI=", "4142", ""}, Base64Case{"Empty", "", "", ""},
-        Base64Case{"MissingPadding", "QUJDRA", "", "illegal base64 data at input byte 4"},
-        Base64Case{"NotAnAlphabetByte", "QU*D", "", "illegal base64 data at input byte 2"},
-        Base64Case{"UrlAlphabet", "QU-_", "", "illegal base64 data at input byte 2"},
-        Base64Case{"PaddingInTheMiddle", "QQ==QUJD", "", "illegal base64 data at input byte 2"},
-        Base64Case{"ThreePads", "Q===", "", "illegal base64 data at input byte 1"},
-        Base64Case{"PadBeforeADigit", "QQ=A", "", "illegal base64 data at input byte 2"},
-        Base64Case{"TrailingLineBreak", "QUJD\n", "", "illegal base64 data at input byte 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SealerTest, TakesOnlyAes128And256Keys) {
   for (size_t size : {0, 15, 24, 31, 33, 64}) {

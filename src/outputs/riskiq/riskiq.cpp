@@ -8,6 +8,7 @@
 #include <span>
 
 #include "logger/logger.h"
+#include "utils/base64/base64.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::riskiq {
@@ -57,7 +58,7 @@ std::expected<std::unique_ptr<RiskIQ>, std::string> RiskIQ::NewRiskIQ(
 }
 
 std::expected<void, SetUpFailure> RiskIQ::setUp() {
-  auto key = DecodeBase64(encryptionKey_);
+  auto key = ::ostrel::utils::base64::DecodeBase64(encryptionKey_);
   if (!key) {
     return std::unexpected(
         SetUpFailure{"RiskIQ Output: failed to base64 decode encryption key", key.error(), {}});

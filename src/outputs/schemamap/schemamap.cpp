@@ -3,6 +3,9 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <bit>
+#include <unordered_set>
+
 #include "utils/jsonescape/jsonescape.h"
 #include "utils/timeutils/timeutils.h"
 
@@ -98,16 +101,64 @@ Record& applyTransformations(Key key, const std::vector<std::string>& transforma
   return record;
 }
 
+namespace {
+
+// One rule: when the record holds its Source, convert, then move.
+void ApplyRule(const SchemaMap& rule, Record& record) {
+  Value* value = record.Get(rule.Source);
+  if (value == nullptr) return;
+  if (!rule.Transformations.empty()) {
+    applyTransformations(rule.Source, rule.Transformations, rule.Options, record);
+    value = record.Get(rule.Source);
+  }
+  // applyRename
+  Value moved = std::move(*value);
+  record.Erase(rule.Source);
+  record.Set(rule.Target, std::move(moved));
+}
+
+}  // namespace
+
 Record& ApplySchemaMaps(const std::vector<SchemaMap>& rules, Record& record) {
   for (const SchemaMap& rule : rules) {
-    if (!record.Contains(rule.Source)) continue;
-    if (!rule.Transformations.empty()) {
-      applyTransformations(rule.Source, rule.Transformations, rule.Options, record);
+    ApplyRule(rule, record);
+  }
+  return record;
+}
+
+SchemaMaps::SchemaMaps(std::vector<SchemaMap> rules) : rules_(std::move(rules)) {
+  std::unordered_set<std::string_view> targets;  // of the rules before the current one
+  for (uint32_t i = 0; i < rules_.size(); ++i) {
+    const SchemaMap& rule = rules_[i];
+    bySource_[rule.Source].push_back(i);
+    if (targets.contains(rule.Source)) chained_.push_back(i);
+    targets.insert(rule.Target);
+  }
+}
+
+// A rule can find its Source in the record only when the record came with
+// that key or an earlier rule wrote it, so only those rules are looked at,
+// in list order; each is still checked against the record as it stands then.
+Record& ApplySchemaMaps(const SchemaMaps& maps, Record& record) {
+  if (maps.rules_.empty()) return record;
+  // One bit per rule; reused by the task from record to record.
+  thread_local std::vector<uint64_t> wanted;
+  wanted.assign((maps.rules_.size() + 63) / 64, 0);
+  bool any = false;
+  const auto mark = [&](uint32_t i) { wanted[i >> 6] |= uint64_t{1} << (i & 63); };
+  for (const auto& entry : std::as_const(record)) {
+    const auto found = maps.bySource_.find(entry.first.view());
+    if (found == maps.bySource_.end()) continue;
+    for (const uint32_t i : found->second) mark(i);
+    any = true;
+  }
+  if (!any) return record;  // nothing to start from, so no chain either
+  for (const uint32_t i : maps.chained_) mark(i);
+  for (size_t word = 0; word < wanted.size(); ++word) {
+    for (uint64_t bits = wanted[word]; bits != 0; bits &= bits - 1) {
+      const SchemaMap& rule = maps.rules_[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+      ApplyRule(rule, record);
     }
-    // applyRename
-    Value moved = std::move(*record.Get(rule.Source));
-    record.Erase(rule.Source);
-    record.Set(rule.Target, std::move(moved));
   }
   return record;
 }

@@ -6,6 +6,7 @@ namespace ostrel::outputs::schemamap {
 namespace {
 
 using decoder::nflow::Text;
+using decoder::nflow::Value;
 
 struct Case {
   std::string_view name;
@@ -51,6 +52,42 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WrongTypeIsMovedUnchanged",
              {{"p", "q", {"lowercase"}, {}}, {"d", "e", {"timetickconv"}, kMsToNs}},
              {{"p", uint64_t{5}}, {"d", Text("X")}}, {{"q", uint64_t{5}}, {"e", Text("X")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The indexed rules give the very record of the plain list, keys in the
+// same order.
+std::vector<std::pair<std::string, Value>> Entries(const Record& record) {
+  std::vector<std::pair<std::string, Value>> out;
+  for (const auto& entry : record) out.emplace_back(std::string(entry.first.view()), entry.second);
+  return out;
+}
+
+TEST_P(ApplyTest, TheIndexGivesTheSameRecord) {
+  const SchemaMaps maps(GetParam().rules);
+  Record plain = GetParam().in;
+  Record indexed = GetParam().in;
+  ApplySchemaMaps(GetParam().rules, plain);
+  EXPECT_EQ(ApplySchemaMaps(maps, indexed), GetParam().want);
+  EXPECT_EQ(Entries(indexed), Entries(plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ApplyTest,
+    ::testing::Values(
+        Case{"AnEarlierTargetIsALaterSource", {{"a", "b", {}, {}}, {"b", "c", {}, {}}},
+             {{"a", uint64_t{1}}, {"z", uint64_t{0}}}, {{"c", uint64_t{1}}, {"z", uint64_t{0}}}},
+        Case{"ALaterTargetIsNoEarlierSource", {{"b", "c", {}, {}}, {"a", "b", {}, {}}},
+             {{"a", uint64_t{1}}}, {{"b", uint64_t{1}}}},
+        Case{"TheSameSourceTwiceMovesOnce", {{"a", "x", {}, {}}, {"a", "y", {}, {}}},
+             {{"a", uint64_t{1}}}, {{"x", uint64_t{1}}}},
+        Case{"BackToTheSource", {{"a", "b", {"lowercase"}, {}}, {"b", "a", {}, {}}},
+             {{"a", Text("AB")}, {"b", uint64_t{2}}}, {{"a", Text("ab")}}},
+        Case{"AKeyTheRecordHadIsReplacedThenMoved",
+             {{"a", "t", {}, {}}, {"t", "u", {"timetickconv"}, kMsToNs}},
+             {{"t", uint64_t{5}}, {"a", uint64_t{2}}}, {{"u", uint64_t{2000000}}}},
+        Case{"NoRuleMatches", {{"a", "b", {}, {}}, {"b", "c", {}, {}}},
+             {{"x", uint64_t{1}}}, {{"x", uint64_t{1}}}},
+        Case{"NoRules", {}, {{"x", uint64_t{1}}}, {{"x", uint64_t{1}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

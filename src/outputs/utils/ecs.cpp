@@ -175,17 +175,17 @@ std::vector<schemamap::SchemaMap> GetECSMap(std::string_view precision) {
   return rules;
 }
 
-const std::vector<schemamap::SchemaMap>& SharedECSMap(std::string_view precision) {
+const schemamap::SchemaMaps& SharedECSMap(std::string_view precision) {
   static std::mutex mu;
   // Never destroyed: preparing tasks may read a list until the process ends.
-  static auto* built = new std::map<std::string, std::unique_ptr<std::vector<schemamap::SchemaMap>>,
-                                    std::less<>>;
+  static auto* built =
+      new std::map<std::string, std::unique_ptr<schemamap::SchemaMaps>, std::less<>>;
   std::lock_guard lock(mu);
   auto it = built->find(precision);
   if (it == built->end()) {
     it = built
              ->emplace(std::string(precision),
-                       std::make_unique<std::vector<schemamap::SchemaMap>>(GetECSMap(precision)))
+                       std::make_unique<schemamap::SchemaMaps>(GetECSMap(precision)))
              .first;
   }
   return *it->second;

@@ -19,8 +19,8 @@ const decoder::nflow::Record& ECSAttrs();
 // same target wins); "ruzu.duration" is converted from `precision` to "ns".
 std::vector<schemamap::SchemaMap> GetECSMap(std::string_view precision);
 
-// The rules of GetECSMap(precision) built once per precision word and
-// shared, for callers that only read them.
-const std::vector<schemamap::SchemaMap>& SharedECSMap(std::string_view precision);
+// The rules of GetECSMap(precision) with their index, built once per
+// precision word and shared, for callers that only read them.
+const schemamap::SchemaMaps& SharedECSMap(std::string_view precision);
 
 }  // namespace ostrel::outputs::utils

@@ -153,6 +153,41 @@ TEST(ECSMap, HoldsTheRulesInOrderAndEachCallIsNew) {
   EXPECT_EQ(GetECSMap("us")[0].Target, "host.ip");
 }
 
+// A record holding every source of the ECS rules, texts in upper case for
+// the lower-casing rules, beside keys no rule names: the shared rules move
+// it into the very record the plain list gives, keys in the same order.
+TEST(ECSMap, TheSharedRulesMoveAsThePlainList) {
+  const std::vector<schemamap::SchemaMap> rules = GetECSMap("us");
+  Record record{{"ruzu.unmapped", uint64_t{1}}};
+  uint64_t n = 100;
+  for (const schemamap::SchemaMap& rule : rules) {
+    if (rule.Transformations == std::vector<std::string>{"lowercase"}) {
+      record.Set(rule.Source, Text("Upper " + std::to_string(n++)));
+    } else {
+      record.Set(rule.Source, n++);
+    }
+  }
+  record.Set("host.ip", Text("replaced by the first rule"));
+  record.Set("zz.last", uint64_t{2});
+  const auto entries = [](const Record& r) {
+    std::vector<std::pair<std::string, Value>> out;
+    for (const auto& entry : r) out.emplace_back(std::string(entry.first.view()), entry.second);
+    return out;
+  };
+  Record plain = record;
+  Record indexed = record;
+  schemamap::ApplySchemaMaps(rules, plain);
+  schemamap::ApplySchemaMaps(SharedECSMap("us"), indexed);
+  EXPECT_EQ(entries(indexed), entries(plain));
+  EXPECT_FALSE(indexed.Contains("ruzu.export.ip.addr"));
+  EXPECT_TRUE(indexed.Contains("ruzu.unmapped"));
+
+  // A record that no rule names is left as it is.
+  Record untouched{{"ruzu.unmapped", uint64_t{1}}};
+  schemamap::ApplySchemaMaps(SharedECSMap("us"), untouched);
+  EXPECT_EQ(entries(untouched), entries(Record{{"ruzu.unmapped", uint64_t{1}}}));
+}
+
 TEST(ECSMap, DurationUsesTheTimestampPrecision) {
   Record record{{"ruzu.duration", uint64_t{3}}, {"ruzu.collect.timestamp", uint64_t{1}}};
   ASSERT_TRUE(PreprocessRecordForES(record, true, "sec", "collect").has_value());

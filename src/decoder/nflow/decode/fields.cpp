@@ -1,6 +1,7 @@
 #include "decoder/nflow/decode/fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "decoder/nflow/decode/bigbytes.h"
@@ -70,6 +71,13 @@ void WarnTooLong(uint64_t length, size_t remaining) {
       msg);
 }
 
+// A float that is not a number or is infinite has no form in the records'
+// documents: such a field is left out, so that the rest of its record can
+// still be delivered.
+bool NonFinite(TransformKind kind, std::span<const uint8_t> bytes) {
+  return kind == TransformKind::kFloat && !std::isfinite(BigBytesToFloat64(bytes));
+}
+
 // Walks `fields` over the buffer and hands every field that carries a value
 // to `collect` with its bytes. False when a field was longer than what
 // remained: the cursor is then at the end and the caller drops what it
@@ -91,6 +99,7 @@ bool Walk(Cursor& buffer, const Range& fields, LengthOf length_of, KindOf kind_o
       buffer.SkipToEnd();
       return false;
     }
+    if (NonFinite(kind, bytes)) continue;
     collect(field, kind, bytes);
   }
   return true;

@@ -46,6 +46,10 @@ using RawFields = std::vector<RawField>;
 Value Transform(std::span<const uint8_t> bytes, const templates::Field& field);
 Value Transform(std::span<const uint8_t> bytes, templates::TransformKind kind);
 
+// Both readers below leave out a "float" field whose value is not a number
+// or is infinite: it has no JSON form, and the rest of its record is still
+// worth delivering.
+
 // Reads `layout` from the cursor into a map from field name to value (a
 // later field of the same name replaces the earlier value). A field longer
 // than what remains logs a warning, moves the cursor to the end and gives an

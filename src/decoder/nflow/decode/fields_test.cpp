@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,6 +197,13 @@ std::vector<ReadCase> ReadCases() {
        "decoder: field length to transform (4294967296 bytes) longer than remaining unprocessed "
        "data (1 bytes)!",
        5},
+      {"a float that is not a number or is infinite is left out",
+       {F(8, "float", "nan64"), F(4, "float", "inf32"), F(8, "float", "neginf64"),
+        F(4, "float", "nan32"), F(4, "float", "max32"), F(1, "unsigned", "b")},
+       Hex("7FF8000000000001 7F800000 FFF0000000000000 FFC00000 7F7FFFFF 05"),
+       {{"max32", static_cast<double>(std::numeric_limits<float>::max())}, {"b", uint64_t{5}}},
+       std::nullopt,
+       29},
       {"the same name twice is listed twice",
        {F(1, "unsigned", "a"), F(1, "unsigned", "a")},
        Hex("01 02"),

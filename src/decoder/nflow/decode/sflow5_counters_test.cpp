@@ -463,6 +463,9 @@ TEST(Sflow5Counters, RecordsBecomeTheirKeys) {
       {"host_cpu of unknowns: the frequency and uptime stay, the rest is left out",
        Bytes({"00000001 000007D3 00000044 BF800000 BF800000 BF800000", Ones(56)}),
        Record{{"cpu.freq", uint64_t{4294967295}}, {"system.uptime", uint64_t{4294967295000}}}},
+      {"host_cpu loads of NaN and infinities are left out",
+       Bytes({"00000001 000007D3 00000044 7FC00000 7F800000 FF800000", Ones(56)}),
+       Record{{"cpu.freq", uint64_t{4294967295}}, {"system.uptime", uint64_t{4294967295000}}}},
       {"host_descr", Bytes({"00000001", kHostDescrRecord}),
        Record{
            {"host.hostname", Text("host1")},

@@ -87,7 +87,12 @@ void SflowTemperature(Record& record, const RawField& field, const Binding& boun
 
 void PercentF1(Record& record, const RawField& field, const Binding& bound,
                const TranslateSettings&) {
-  if (const double* fraction = AsDouble(field)) record.Set(bound.name, *fraction * 100);
+  const double* fraction = AsDouble(field);
+  if (fraction == nullptr) return;
+  // A fraction near the largest double overflows to infinity, which no
+  // document can carry: the field is left out, not the whole record.
+  const double percent = *fraction * 100;
+  if (std::isfinite(percent)) record.Set(bound.name, percent);
 }
 
 

@@ -116,6 +116,9 @@ TEST(NumericKinds, PercentagesAreFloatsFromZeroToHundred) {
       {"sflow_power_factor", int64_t{95}, 0.95},
       {"percent_cu100", int64_t{12345}, std::nullopt},
       {"percent_f1", uint64_t{1}, std::nullopt},
+      // A hundredfold that overflows has no JSON form: left out.
+      {"percent_f1", 1e307, std::nullopt},
+      {"percent_f1", -1e307, std::nullopt},
   };
   ExpectCases(cases);
 }

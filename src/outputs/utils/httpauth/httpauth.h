@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "utils/base64/base64.h"
+
 namespace ostrel::outputs::utils::httpauth {
 
 // Standard Base64 with "=" padding.
-std::string EncodeBase64(std::string_view in);
+using ::ostrel::utils::base64::EncodeBase64;
 
 // "Basic " and the Base64 of "<username>:<password>"; both may be empty.
 std::string BasicAuthorization(std::string_view username, std::string_view password);

@@ -1,0 +1,77 @@
+#include "utils/base64/base64.h"
+
+#include <array>
+
+namespace ostrel::utils::base64 {
+namespace {
+
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The value of a Base64 digit; -1 for any other byte.
+constexpr std::array<int8_t, 256> kDigits = [] {
+  std::array<int8_t, 256> digits{};
+  digits.fill(-1);
+  for (size_t i = 0; i < kAlphabet.size(); ++i) {
+    digits[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+  }
+  return digits;
+}();
+
+std::string Illegal(size_t at) {
+  return "illegal base64 data at input byte " + std::to_string(at);
+}
+
+}  // namespace
+
+std::string EncodeBase64(std::string_view in) {
+  std::string out;
+  out.reserve((in.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 3 <= in.size(); i += 3) {
+    const uint32_t v = uint32_t{static_cast<uint8_t>(in[i])} << 16 |
+                       uint32_t{static_cast<uint8_t>(in[i + 1])} << 8 |
+                       static_cast<uint8_t>(in[i + 2]);
+    for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(v >> s) & 63];
+  }
+  if (const size_t rest = in.size() - i; rest > 0) {
+    uint32_t v = uint32_t{static_cast<uint8_t>(in[i])} << 16;
+    if (rest == 2) v |= uint32_t{static_cast<uint8_t>(in[i + 1])} << 8;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view text) {
+  // A text of incomplete quanta is refused at its last quantum, before any
+  // byte is looked at.
+  if (text.size() % 4 != 0) return std::unexpected(Illegal(text.size() / 4 * 4));
+  std::vector<uint8_t> out;
+  out.reserve(text.size() / 4 * 3);
+  for (size_t at = 0; at < text.size(); at += 4) {
+    const bool last = at + 4 == text.size();
+    uint32_t bits = 0;
+    size_t padding = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      const char c = text[at + i];
+      // "=" only in the last two places of the last quantum, and nothing
+      // but "=" after it; anywhere else it is a byte outside the alphabet.
+      if (c == '=' && last && i >= 2 && (i == 3 || text[at + 3] == '=')) {
+        padding = 4 - i;
+        break;
+      }
+      const int v = kDigits[static_cast<unsigned char>(c)];
+      if (v < 0) return std::unexpected(Illegal(at + i));
+      bits |= static_cast<uint32_t>(v) << (18 - 6 * i);
+    }
+    out.push_back(static_cast<uint8_t>(bits >> 16));
+    if (padding < 2) out.push_back(static_cast<uint8_t>(bits >> 8));
+    if (padding < 1) out.push_back(static_cast<uint8_t>(bits));
+  }
+  return out;
+}
+
+}  // namespace ostrel::utils::base64

@@ -1,0 +1,24 @@
+#pragma once
+
+// Standard Base64 (the alphabet with "+" and "/", "=" padding).
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel::utils::base64 {
+
+// The padded text of `in`.
+std::string EncodeBase64(std::string_view in);
+
+// Strict: whole quanta of four digits, "=" only as the one or two last
+// characters of the last quantum; no blanks or line breaks. The error,
+// "illegal base64 data at input byte N", names an offset, never the text
+// itself, which may be a secret: for a length that is no multiple of four
+// the start of the incomplete last quantum, otherwise the first byte that
+// does not belong.
+std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view text);
+
+}  // namespace ostrel::utils::base64

@@ -1,0 +1,81 @@
+#include "utils/base64/base64.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "testing/hex.h"
+
+namespace ostrel::utils::base64 {
+namespace {
+
+using ostrel::testing::Hex;
+
+struct DecodeCase {
+  std::string_view name;
+  std::string_view text;
+  std::string_view hex;    // the bytes, when it decodes
+  std::string_view error;  // otherwise
+};
+
+class Base64Test : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Base64Test, Decodes) {
+  const DecodeCase& c = GetParam();
+  auto decoded = DecodeBase64(c.text);
+  if (c.error.empty()) {
+    ASSERT_TRUE(decoded.has_value()) << decoded.error();
+    EXPECT_EQ(*decoded, Hex(c.hex));
+  } else {
+    ASSERT_FALSE(decoded.has_value());
+    EXPECT_EQ(decoded.error(), c.error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strict, Base64Test,
+    ::testing::Values(
+        DecodeCase{"SixteenByteKey", "AAECAwQFBgcICQoLDA0ODw==", "000102030405060708090a0b0c0d0e0f",
+                   ""},
+        DecodeCase{"ThirtyTwoByteKey", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=",
+                   "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", ""},
+        DecodeCase{"WithoutPadding", "+/+/", "fbffbf", ""},
+        DecodeCase{"OnePad", "QUI=", "4142", ""}, DecodeCase{"Empty", "", "", ""},
+        DecodeCase{"MissingPadding", "QUJDRA", "", "illegal base64 data at input byte 4"},
+        DecodeCase{"NotAnAlphabetByte", "QU*D", "", "illegal base64 data at input byte 2"},
+        DecodeCase{"UrlAlphabet", "QU-_", "", "illegal base64 data at input byte 2"},
+        DecodeCase{"PaddingInTheMiddle", "QQ==QUJD", "", "illegal base64 data at input byte 2"},
+        DecodeCase{"ThreePads", "Q===", "", "illegal base64 data at input byte 1"},
+        DecodeCase{"PadBeforeADigit", "QQ=A", "", "illegal base64 data at input byte 2"},
+        DecodeCase{"TrailingLineBreak", "QUJD\n", "", "illegal base64 data at input byte 4"},
+        // A body's closing quotation mark left behind the text, after its
+        // padding.
+        DecodeCase{"TrailingQuote", "QUI=\"", "", "illegal base64 data at input byte 4"},
+        // The length is looked at first.
+        DecodeCase{"BadByteBeforeAShortEnd", "QU*DQUJ", "", "illegal base64 data at input byte 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EncodeBase64, PadsTheLastQuantumAndReadsBack) {
+  const struct {
+    std::string_view in;
+    std::string_view want;
+  } cases[] = {
+      {"", ""},
+      {"A", "QQ=="},
+      {"AB", "QUI="},
+      {"ABC", "QUJD"},
+      {"api-user:s3cr3t-key", "YXBpLXVzZXI6czNjcjN0LWtleQ=="},
+      {":", "Og=="},
+      {std::string_view("\xfb\xff\xbf", 3), "+/+/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncodeBase64(c.in), c.want) << c.in;
+    const auto back = DecodeBase64(c.want);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(std::string(back->begin(), back->end()), c.in);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::utils::base64
