@@ -81,6 +81,8 @@ class RecordEncoder {
     std::vector<uint32_t> cuts;          // 0, then where each value goes
     std::vector<uint32_t> order;         // the record entry of each value
     std::vector<uint32_t> levels;        // the nesting level of each value
+    std::string padded;                  // text, then room for a whole chunk
+    void Pad();                          // fills padded from text
   };
   static constexpr size_t kShapes = 8;
 
@@ -98,6 +100,8 @@ class RecordEncoder {
   std::vector<const Record::Entry*> order_;    // sorted
   std::array<Shape, kShapes> shapes_;
   size_t learnt_ = 0;
+  std::string scratch_;  // a value's text on the rare paths
+  std::string error_;    // why the last Write failed
 };
 
 }  // namespace ostrel::outputs::utils::jsonenc
