@@ -50,7 +50,7 @@ struct Pipeline {
     if (pending.empty()) {
       auto batch = records->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
       if (!batch) return std::nullopt;
-      pending.assign(batch->rbegin(), batch->rend());
+      pending.assign(batch->records.rbegin(), batch->records.rend());
     }
     Record record = std::move(pending.back());
     pending.pop_back();

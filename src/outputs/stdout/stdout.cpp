@@ -89,7 +89,8 @@ Prepare Stdout::Preparer() const {
     thread_local size_t bytes_per_record = 0;
     std::string& documents = delivery.documents;
     if (documents.empty()) documents = buffers->Take();
-    documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record);
+    documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record +
+                      encoder.LastRoom());
     const size_t before = documents.size();
     for (const decoder::nflow::Record& record : *delivery.batch) {
       AppendDocument(encoder, documents, record, format);
@@ -98,6 +99,28 @@ Prepare Stdout::Preparer() const {
       bytes_per_record = (documents.size() - before) / delivery.batch->size() + 1;
     }
     delivery.batch.reset();
+  };
+}
+
+decoder::BatchEncoder Stdout::Encoder(const std::string& format) {
+  const auto encoding =
+      format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
+  return [encoding](decoder::DecodedBatch& batch) {
+    // One encoder per decoder thread, its scratch reused for every batch.
+    thread_local utils::jsonenc::RecordEncoder encoder;
+    thread_local size_t bytes_per_record = 0;
+    std::string& documents = batch.documents;
+    documents.reserve(documents.size() + batch.records.size() * bytes_per_record +
+                      encoder.LastRoom());
+    const size_t before = documents.size();
+    for (const decoder::nflow::Record& record : batch.records) {
+      AppendDocument(encoder, documents, record, encoding);
+    }
+    if (!batch.records.empty()) {
+      bytes_per_record = (documents.size() - before) / batch.records.size() + 1;
+    }
+    batch.records = {};
+    batch.encoded = true;
   };
 }
 

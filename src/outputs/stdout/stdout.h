@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder/batch.h"
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "logger/logger.h"
@@ -69,6 +70,10 @@ class Stdout {
   // Encodes a delivery's records into its documents on the writer's thread
   // and lets the records go there.
   Prepare Preparer() const;
+
+  // Encodes a decoded batch's records into its documents, as Preparer
+  // would, on the decoder's thread, and lets the records go there.
+  static decoder::BatchEncoder Encoder(const std::string& format);
 
  private:
   std::string format_;

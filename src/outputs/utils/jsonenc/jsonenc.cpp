@@ -575,6 +575,7 @@ std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& s
   for (size_t i = 0; i < shape.order.size(); ++i) {
     room += MostBytes(entries_[shape.order[i]]->second, shape.levels[i], pretty);
   }
+  last_room_ = room;
   const size_t at = out.size();
   bool ok = true;
   out.resize_and_overwrite(at + room, [&](char* data, size_t) {
