@@ -107,18 +107,16 @@ decoder::BatchEncoder Stdout::Encoder(const std::string& format) {
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
   return [encoding](decoder::DecodedBatch& batch) {
     // One encoder per decoder thread, its scratch reused for every batch.
+    // The documents are written into a text that stays with the thread,
+    // whose memory is at hand, and copied out at their size in one go.
     thread_local utils::jsonenc::RecordEncoder encoder;
-    thread_local size_t bytes_per_record = 0;
-    std::string& documents = batch.documents;
-    documents.reserve(documents.size() + batch.records.size() * bytes_per_record +
-                      encoder.LastRoom());
-    const size_t before = documents.size();
+    thread_local std::string written;
+    written.clear();
     for (const decoder::nflow::Record& record : batch.records) {
-      AppendDocument(encoder, documents, record, encoding);
+      AppendDocument(encoder, written, record, encoding);
     }
-    if (!batch.records.empty()) {
-      bytes_per_record = (documents.size() - before) / batch.records.size() + 1;
-    }
+    batch.documents.append(written);
+    if (written.capacity() > DocumentBuffers::kLargest) written = {};
     batch.records = {};
     batch.encoded = true;
   };
