@@ -139,6 +139,35 @@ TEST(Pool, AFullRecordQueueHoldsTheTaskBeforeItTakesTheNextDatagram) {
   EXPECT_TRUE(Eventually([&] { return pipeline.packets->Size() == 0; }));
 }
 
+TEST(Pool, AnEncoderQueuesEachDatagramAsItsTextWeighingItsRecordCount) {
+  auto packets = std::make_shared<server::PacketQueue>(8, 1);
+  auto records = std::make_shared<RecordQueue>(16);
+  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets,
+            records, FakeDecode, [](DecodedBatch& batch) {
+              for (const Record& record : batch.records) {
+                batch.documents += std::to_string(*record.GetAs<uint64_t>("id")) + ":" +
+                                   std::to_string(*record.GetAs<uint64_t>("seq")) + "\n";
+              }
+              batch.records = {};
+              batch.encoded = true;
+            });
+  pool.Run();
+  packets->Put(Packet({5, 3}));
+  packets->Put(Packet({0xDD, 1}));  // no records: nothing is queued
+  packets->Put(Packet({6, 2}));
+  ASSERT_TRUE(Eventually([&] { return records->Size() == 2; }));
+  EXPECT_EQ(records->Weight(), 5u);
+  std::vector<DecodedBatch> taken;
+  records->TakeBatch(taken, 16);
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_TRUE(taken[0].encoded);
+  EXPECT_TRUE(taken[0].records.empty());
+  EXPECT_EQ(taken[0].count, 3u);
+  EXPECT_EQ(taken[0].documents, "5:0\n5:1\n5:2\n");
+  EXPECT_EQ(taken[1].count, 2u);
+  EXPECT_EQ(taken[1].documents, "6:0\n6:1\n");
+}
+
 TEST(Pool, UsesTheDecodingEntryByDefault) {
   auto packets = std::make_shared<server::PacketQueue>(4, 1);
   auto records = std::make_shared<RecordQueue>(4);
