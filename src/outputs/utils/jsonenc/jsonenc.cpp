@@ -152,6 +152,11 @@ bool AppendAddress(std::string& out, const IPAddr& ip, std::string& err) {
 
 // ---- Writing through a pointer into reserved room (RecordEncoder::Write).
 
+// The most bytes that a number, a boolean or an address takes: the kinds
+// before kText.
+constexpr size_t kMostScalarBytes = 48;
+static_assert(Value::Kind::kIP < Value::Kind::kText && Value::Kind::kDouble < Value::Kind::kText);
+
 // The most bytes that the JSON form of `value` at nesting level `level` can
 // take: a text byte takes at most six ("\u00XX", or "\ufffd" for a byte
 // that is not valid UTF-8), a float at most 40 characters.
@@ -571,9 +576,12 @@ std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& s
   // written through a pointer into room reserved for the most the values
   // can take, then cut to what they took.
   const bool pretty = format == Format::kPretty;
-  size_t room = shape.text.size() + kChunk;
+  // Every value may take the room of a number; texts, lists and raw bytes
+  // count what they hold.
+  size_t room = shape.text.size() + kChunk + shape.order.size() * kMostScalarBytes;
   for (size_t i = 0; i < shape.order.size(); ++i) {
-    room += MostBytes(entries_[shape.order[i]]->second, shape.levels[i], pretty);
+    const Value& value = entries_[shape.order[i]]->second;
+    if (value.kind() >= Value::Kind::kText) room += MostBytes(value, shape.levels[i], pretty);
   }
   last_room_ = room;
   const size_t at = out.size();
