@@ -85,8 +85,12 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
   DecodedBatch batch(std::move(records));
   const size_t count = batch.count;
   // Printed here, while the records are still in this thread's cache, and
-  // let go on the thread that built them.
-  if (encode_) encode_(batch);
+  // let go on the thread that built them; but not once the writers fall
+  // behind: a record's document takes more memory than the record, and a
+  // queue full of them would hold more than one full of records.
+  if (encode_ && outputStream_->RecentWeight() < outputStream_->Capacity() / kEncodedShare) {
+    encode_(batch);
+  }
   return outputStream_->Put(std::move(batch), count);
 }
 

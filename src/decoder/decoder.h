@@ -53,13 +53,18 @@ class Decoder {
   BatchEncoder encode_;
 };
 
+// With an encoder, a datagram is queued as its documents only while the
+// record queue is less than 1 / kEncodedShare full.
+inline constexpr size_t kEncodedShare = 8;
+
 // The most datagrams a decoder task takes at once.
 inline constexpr size_t kMaxDatagramsPerTake = 64;
 
 class Pool {
  public:
   // `size` tasks, at most as many as the packet queue has consumers. With
-  // `encode`, each datagram's records are queued as their documents.
+  // `encode`, each datagram's records are queued as their documents while
+  // the record queue has room to spare (see kEncodedShare).
   Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
        std::shared_ptr<server::PacketQueue> packetStreamIn,
        std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode = {},
