@@ -25,8 +25,7 @@ void LogDecodeFailure(const server::UDPAddr& address, std::string_view reason) {
 
 Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
                  std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
-                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode,
-                 BatchEncoder encode)
+                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, BatchEncoder encode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       inputStream_(std::move(inputStream)),
@@ -96,8 +95,7 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
 
 Pool::Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
            std::shared_ptr<server::PacketQueue> packetStreamIn,
-           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode,
-           BatchEncoder encode)
+           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode, BatchEncoder encode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       size_(size),

@@ -152,8 +152,8 @@ void EncodeIds(DecodedBatch& batch) {
 TEST(Pool, AnEncoderQueuesEachDatagramAsItsTextWeighingItsRecordCount) {
   auto packets = std::make_shared<server::PacketQueue>(8, 1);
   auto records = std::make_shared<RecordQueue>(1024);
-  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets,
-            records, FakeDecode, EncodeIds);
+  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets, records,
+            FakeDecode, EncodeIds);
   pool.Run();
   packets->Put(Packet({5, 3}));
   packets->Put(Packet({0xDD, 1}));  // no records: nothing is queued
@@ -175,8 +175,8 @@ TEST(Pool, ARecordQueueFillingUpGetsRecordsRatherThanTheirText) {
   // Text is queued only while fewer than 16 / kEncodedShare records wait.
   auto packets = std::make_shared<server::PacketQueue>(8, 1);
   auto records = std::make_shared<RecordQueue>(16);
-  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets,
-            records, FakeDecode, EncodeIds);
+  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets, records,
+            FakeDecode, EncodeIds);
   pool.Run();
   for (uint8_t id = 1; id <= 4; ++id) packets->Put(Packet({id, 1}));
   ASSERT_TRUE(Eventually([&] { return records->Size() == 4; }));

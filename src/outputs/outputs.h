@@ -40,7 +40,6 @@ namespace ostrel::outputs {
 // The record queue the writers take from: batches weighing their record count.
 using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::DecodedBatch>;
 
-
 struct SelfConf {
   int64_t WriterPoolSize = 0;  // below 1: half the worker count, rounded up
 };

@@ -194,7 +194,7 @@ TEST(Writer, PrintedBatchesReachTheStandardOutputAsTextAndTheOthersAsACount) {
   records->Close();
   task.join();
   const auto taken = outputs.Snapshot();
-  const std::vector<std::string> names = {"monitor", "stdout", "monitor",
+  const std::vector<std::string> names = {"monitor", "stdout",  "monitor",
                                           "stdout",  "monitor", "stdout"};
   for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i].name, names[i]) << i;
   // The runs keep their order, each one delivery to every output.

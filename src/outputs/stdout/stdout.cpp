@@ -124,6 +124,7 @@ decoder::BatchEncoder Stdout::Encoder(const std::string& format) {
 
 std::string DocumentBuffers::Take() {
   std::lock_guard lock(mutex_);
+  ++wanted_;
   if (kept_.empty()) return {};
   std::string text = std::move(kept_.back());
   kept_.pop_back();
@@ -134,7 +135,11 @@ void DocumentBuffers::Give(std::string&& text) {
   if (text.capacity() > kLargest) return;
   text.clear();
   std::lock_guard lock(mutex_);
-  if (kept_.size() < kKept) kept_.push_back(std::move(text));
+  // Texts that come without a Take (documents printed by the decoders)
+  // would only wait here.
+  if (wanted_ == 0 || kept_.size() >= kKept) return;
+  --wanted_;
+  kept_.push_back(std::move(text));
 }
 
 void Stdout::Flush() {

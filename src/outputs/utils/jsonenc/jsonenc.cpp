@@ -317,8 +317,7 @@ char* PutBase64(char* w, const Bytes& bytes) {
 // Writes a record value that stands at nesting level `level` into room of
 // MostBytes; nullptr, with `err` set, for a value that has no JSON form.
 template <bool kPretty>
-char* PutValue(char* w, const Value& value, size_t level, std::string& scratch,
-               std::string& err) {
+char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, std::string& err) {
   return value.Visit([&](const auto& v) -> char* {
     using T = std::decay_t<decltype(v)>;
     if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
@@ -338,12 +337,11 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch,
       }
       return PutAddress(w, v, scratch);
     } else if constexpr (std::is_same_v<T, Strings>) {
-      return PutArray<kPretty>(w, v, level, [&](char* at, const Text& s) {
-        return PutString(at, s.view(), scratch);
-      });
+      return PutArray<kPretty>(
+          w, v, level, [&](char* at, const Text& s) { return PutString(at, s.view(), scratch); });
     } else if constexpr (std::is_same_v<T, Uints>) {
-      return PutArray<kPretty>(w, v, level,
-                               [](char* at, uint64_t u) { return std::to_chars(at, at + 20, u).ptr; });
+      return PutArray<kPretty>(
+          w, v, level, [](char* at, uint64_t u) { return std::to_chars(at, at + 20, u).ptr; });
     } else if constexpr (std::is_same_v<T, Bytes>) {
       return PutBase64(w, v);
     } else {
