@@ -158,7 +158,8 @@ class writer {
   // and hands it as one batch to each output in list order, waiting on each,
   // after the output's own preparation; the outputs that change records get
   // a copy of their own when more than one output is enabled. Records are dropped when no output is. Returns
-  // once a queue is closed.
+  // once a queue is closed. Batches the decoders printed are handed on
+  // together, as one text, in their place among the others.
   void Run();
 
  private:
