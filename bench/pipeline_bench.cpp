@@ -1,6 +1,7 @@
 // Datagrams per second through UDP intake, the decoder pool and the writers,
 // with a sender on loopback: once with no output enabled, once with the
-// standard-output output writing every record to /dev/null.
+// standard-output output writing every record to /dev/null (printed by the
+// decoders, as the collector does with standard output alone).
 //
 // The sender keeps at most a window of datagrams in flight, so the socket
 // never overflows and every datagram is counted; each run is bounded by a
@@ -59,7 +60,10 @@ struct Pipeline {
           auto out = decoder::nflow::decode::Decode(buffer, sender, c, cached);
           if (!stdout_on) done.fetch_add(1, std::memory_order_relaxed);
           return out;
-        });
+        },
+        // As the collector does with standard output alone: the decoders
+        // print the records.
+        stdout_on ? outputs::stdout::Stdout::Encoder("json") : decoder::BatchEncoder{});
     pool->Run();
 
     std::vector<outputs::OutputStream> streams;

@@ -25,13 +25,14 @@ void LogDecodeFailure(const server::UDPAddr& address, std::string_view reason) {
 
 Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
                  std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
-                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode)
+                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, BatchEncoder encode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       inputStream_(std::move(inputStream)),
       consumer_(consumer),
       outputStream_(std::move(outputStream)),
-      decode_(std::move(decode)) {}
+      decode_(std::move(decode)),
+      encode_(std::move(encode)) {}
 
 void Decoder::Run() {
   logger::L().Info("ruzu record decoder is running");
@@ -80,19 +81,28 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
   }
   if (records.empty()) return true;
   // The datagram's records go in as one batch, in their order.
-  const size_t count = records.size();
-  return outputStream_->Put(std::move(records), count);
+  DecodedBatch batch(std::move(records));
+  const size_t count = batch.count;
+  // Printed here, while the records are still in this thread's cache, and
+  // let go on the thread that built them; but not once the writers fall
+  // behind: a record's document takes more memory than the record, and a
+  // queue full of them would hold more than one full of records.
+  if (encode_ && outputStream_->RecentWeight() < outputStream_->Capacity() / kEncodedShare) {
+    encode_(batch);
+  }
+  return outputStream_->Put(std::move(batch), count);
 }
 
 Pool::Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
            std::shared_ptr<server::PacketQueue> packetStreamIn,
-           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode)
+           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode, BatchEncoder encode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       size_(size),
       packetStreamIn_(std::move(packetStreamIn)),
       recordStreamOut_(std::move(recordStreamOut)),
-      decode_(std::move(decode)) {}
+      decode_(std::move(decode)),
+      encode_(std::move(encode)) {}
 
 Pool::~Pool() {
   packetStreamIn_->Close();
@@ -105,8 +115,8 @@ void Pool::Run() {
   tasks_.reserve(tasks_.size() + size);
   for (size_t i = 0; i < size; ++i) {
     tasks_.push_back(utils::tasks::Start(
-        "decoder", [decoder = Decoder(conf_, cached_, packetStreamIn_, i, recordStreamOut_,
-                                      decode_)]() mutable { decoder.Run(); }));
+        "decoder", [decoder = Decoder(conf_, cached_, packetStreamIn_, i, recordStreamOut_, decode_,
+                                      encode_)]() mutable { decoder.Run(); }));
   }
 }
 

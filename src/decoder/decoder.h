@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "decoder/batch.h"
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/record.h"
@@ -21,7 +22,7 @@ namespace ostrel::decoder {
 
 // Batches of records; a batch weighs its record count, so the capacity
 // counts records.
-using RecordQueue = utils::queue::BoundedQueue<nflow::RecordBatch>;
+using RecordQueue = utils::queue::BoundedQueue<DecodedBatch>;
 
 // The decoding entry; replaceable so that the pool can be tested alone.
 using DecodeFn = std::function<nflow::RecordBatch(std::span<const uint8_t>, const server::UDPAddr&,
@@ -33,7 +34,7 @@ class Decoder {
   // `consumer` is this task's place among the packet queue's consumers.
   Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
           std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
-          std::shared_ptr<RecordQueue> outputStream, DecodeFn decode);
+          std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, BatchEncoder encode = {});
 
   // The task body: takes and decodes datagrams until the packet queue is
   // closed.
@@ -49,17 +50,25 @@ class Decoder {
   size_t consumer_;
   std::shared_ptr<RecordQueue> outputStream_;
   DecodeFn decode_;
+  BatchEncoder encode_;
 };
+
+// With an encoder, a datagram is queued as its documents only while the
+// record queue is less than 1 / kEncodedShare full.
+inline constexpr size_t kEncodedShare = 8;
 
 // The most datagrams a decoder task takes at once.
 inline constexpr size_t kMaxDatagramsPerTake = 64;
 
 class Pool {
  public:
-  // `size` tasks, at most as many as the packet queue has consumers.
+  // `size` tasks, at most as many as the packet queue has consumers. With
+  // `encode`, each datagram's records are queued as their documents while
+  // the record queue has room to spare (see kEncodedShare).
   Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
        std::shared_ptr<server::PacketQueue> packetStreamIn,
-       std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode = {});
+       std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode = {},
+       BatchEncoder encode = {});
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
   // Closes both queues and waits for the tasks.
@@ -76,6 +85,7 @@ class Pool {
   std::shared_ptr<server::PacketQueue> packetStreamIn_;
   std::shared_ptr<RecordQueue> recordStreamOut_;
   DecodeFn decode_;
+  BatchEncoder encode_;
   std::vector<std::jthread> tasks_;
 };
 

@@ -50,7 +50,7 @@ struct Pipeline {
     if (pending.empty()) {
       auto batch = records->TakeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
       if (!batch) return std::nullopt;
-      pending.assign(batch->rbegin(), batch->rend());
+      pending.assign(batch->records.rbegin(), batch->records.rend());
     }
     Record record = std::move(pending.back());
     pending.pop_back();
@@ -137,6 +137,58 @@ TEST(Pool, AFullRecordQueueHoldsTheTaskBeforeItTakesTheNextDatagram) {
     EXPECT_EQ(U(record, "id"), id);
   }
   EXPECT_TRUE(Eventually([&] { return pipeline.packets->Size() == 0; }));
+}
+
+// Writes "id:seq" per record in place of the records.
+void EncodeIds(DecodedBatch& batch) {
+  for (const Record& record : batch.records) {
+    batch.documents += std::to_string(*record.GetAs<uint64_t>("id")) + ":" +
+                       std::to_string(*record.GetAs<uint64_t>("seq")) + "\n";
+  }
+  batch.records = {};
+  batch.encoded = true;
+}
+
+TEST(Pool, AnEncoderQueuesEachDatagramAsItsTextWeighingItsRecordCount) {
+  auto packets = std::make_shared<server::PacketQueue>(8, 1);
+  auto records = std::make_shared<RecordQueue>(1024);
+  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets, records,
+            FakeDecode, EncodeIds);
+  pool.Run();
+  packets->Put(Packet({5, 3}));
+  packets->Put(Packet({0xDD, 1}));  // no records: nothing is queued
+  packets->Put(Packet({6, 2}));
+  ASSERT_TRUE(Eventually([&] { return records->Size() == 2; }));
+  EXPECT_EQ(records->Weight(), 5u);
+  std::vector<DecodedBatch> taken;
+  records->TakeBatch(taken, 16);
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_TRUE(taken[0].encoded);
+  EXPECT_TRUE(taken[0].records.empty());
+  EXPECT_EQ(taken[0].count, 3u);
+  EXPECT_EQ(taken[0].documents, "5:0\n5:1\n5:2\n");
+  EXPECT_EQ(taken[1].count, 2u);
+  EXPECT_EQ(taken[1].documents, "6:0\n6:1\n");
+}
+
+TEST(Pool, ARecordQueueFillingUpGetsRecordsRatherThanTheirText) {
+  // Text is queued only while fewer than 16 / kEncodedShare records wait.
+  auto packets = std::make_shared<server::PacketQueue>(8, 1);
+  auto records = std::make_shared<RecordQueue>(16);
+  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets, records,
+            FakeDecode, EncodeIds);
+  pool.Run();
+  for (uint8_t id = 1; id <= 4; ++id) packets->Put(Packet({id, 1}));
+  ASSERT_TRUE(Eventually([&] { return records->Size() == 4; }));
+  std::vector<DecodedBatch> taken;
+  records->TakeBatch(taken, 16);
+  ASSERT_EQ(taken.size(), 4u);
+  const size_t encoded = 16 / kEncodedShare;
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].encoded, i < encoded) << i;
+    EXPECT_EQ(taken[i].count, 1u);
+    EXPECT_EQ(taken[i].records.size(), i < encoded ? 0u : 1u) << i;
+  }
 }
 
 TEST(Pool, UsesTheDecodingEntryByDefault) {

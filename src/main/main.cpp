@@ -103,9 +103,11 @@ int main() {
   std::jthread starters[] = {
       tasks::Start("udp server starter",
                    [&] { ostrel::main::runUDPServer(*server_conf, packets, *stages); }),
-      tasks::Start(
-          "decoder starter",
-          [&] { ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages); }),
+      tasks::Start("decoder starter",
+                   [&] {
+                     ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages,
+                                                  ostrel::outputs::EncoderAtDecode(*outputs_conf));
+                   }),
       tasks::Start("outputs starter",
                    [&] {
                      ostrel::main::runOutputs(workers, *outputs_conf, decoder_conf, records,

@@ -60,7 +60,8 @@ void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue>
 // Builds the shared caches and starts the decoder tasks.
 void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
                     std::shared_ptr<server::PacketQueue> packets,
-                    std::shared_ptr<decoder::RecordQueue> records, Stages& stages);
+                    std::shared_ptr<decoder::RecordQueue> records, Stages& stages,
+                    decoder::BatchEncoder encode = {});
 
 // Starts the enabled outputs and the writers.
 void runOutputs(int64_t workers, outputs::Conf conf,

@@ -54,6 +54,16 @@ std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf
   return conf;
 }
 
+decoder::BatchEncoder EncoderAtDecode(const Conf& conf) {
+  if (!conf.Stdout->Enable) return {};
+  // Every other output needs the records themselves.
+  if (conf.Elasticsearch->Enable || conf.OpenSearch->Enable || conf.Kafka->Enable ||
+      conf.Logzio->Enable || conf.RiskIQ->Enable || conf.Splunk->Enable || conf.Cribl->Enable) {
+    return {};
+  }
+  return stdout::Stdout::Encoder(conf.Stdout->Format);
+}
+
 int64_t HalfCores(int64_t cores) {
   return (cores + 1) / 2;
 }
@@ -186,39 +196,70 @@ void writerPool::Run() {
 }
 
 void writer::Run() {
-  using decoder::nflow::RecordBatch;
   logger::L().Info("Writer running");
   const bool copies = outputStreams_.size() >= 2;
-  std::vector<bool> gets_copy;
+  getsCopy_.clear();
   for (const OutputStream& output : outputStreams_) {
-    gets_copy.push_back(copies && ChangesRecords(output.name));
+    getsCopy_.push_back(copies && ChangesRecords(output.name));
   }
-  std::vector<RecordBatch> taken;
   while (true) {
-    taken.clear();
-    if (recordStreamIn_->TakeBatch(taken, kMaxRecordsPerTake) == 0) return;
+    taken_.clear();
+    if (recordStreamIn_->TakeBatch(taken_, kMaxRecordsPerTake) == 0) return;
     if (outputStreams_.empty()) continue;
-    // The datagrams' batches become one, each keeping its records' order.
-    auto batch = std::make_shared<RecordBatch>(std::move(taken.front()));
-    size_t records = batch->size();
-    for (size_t i = 1; i < taken.size(); ++i) records += taken[i].size();
-    batch->reserve(records);
-    for (size_t i = 1; i < taken.size(); ++i) {
-      std::move(taken[i].begin(), taken[i].end(), std::back_inserter(*batch));
-    }
-    for (size_t i = 0; i < outputStreams_.size(); ++i) {
-      Delivery delivery{batch, batch->size(), {}};
-      if (gets_copy[i]) {
-        delivery.batch = std::make_shared<RecordBatch>();
-        delivery.batch->reserve(batch->size());
-        for (const auto& record : *batch) {
-          delivery.batch->push_back(ostrel::utils::maputils::Copy(record));
-        }
-      }
-      if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
-      if (!outputStreams_[i].stream->Put(std::move(delivery))) return;
+    // Each run of batches of one form becomes one delivery, in their order.
+    for (size_t from = 0; from < taken_.size();) {
+      size_t to = from + 1;
+      while (to < taken_.size() && taken_[to].encoded == taken_[from].encoded) ++to;
+      const bool handed =
+          taken_[from].encoded ? DeliverDocuments(from, to) : DeliverRecords(from, to);
+      if (!handed) return;
+      from = to;
     }
   }
+}
+
+bool writer::DeliverRecords(size_t from, size_t to) {
+  using decoder::nflow::RecordBatch;
+  // The datagrams' batches become one, each keeping its records' order.
+  auto batch = std::make_shared<RecordBatch>(std::move(taken_[from].records));
+  size_t records = batch->size();
+  for (size_t i = from + 1; i < to; ++i) records += taken_[i].records.size();
+  batch->reserve(records);
+  for (size_t i = from + 1; i < to; ++i) {
+    std::move(taken_[i].records.begin(), taken_[i].records.end(), std::back_inserter(*batch));
+  }
+  for (size_t i = 0; i < outputStreams_.size(); ++i) {
+    Delivery delivery{batch, batch->size(), {}};
+    if (getsCopy_[i]) {
+      delivery.batch = std::make_shared<RecordBatch>();
+      delivery.batch->reserve(batch->size());
+      for (const auto& record : *batch) {
+        delivery.batch->push_back(ostrel::utils::maputils::Copy(record));
+      }
+    }
+    if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
+    if (!outputStreams_[i].stream->Put(std::move(delivery))) return false;
+  }
+  return true;
+}
+
+bool writer::DeliverDocuments(size_t from, size_t to) {
+  std::string documents = std::move(taken_[from].documents);
+  size_t records = taken_[from].count;
+  size_t bytes = documents.size();
+  for (size_t i = from + 1; i < to; ++i) {
+    records += taken_[i].count;
+    bytes += taken_[i].documents.size();
+  }
+  documents.reserve(bytes);
+  for (size_t i = from + 1; i < to; ++i) documents += taken_[i].documents;
+  for (size_t i = 0; i < outputStreams_.size(); ++i) {
+    Delivery delivery{nullptr, records, {}};
+    if (outputStreams_[i].name == "stdout") delivery.documents = std::move(documents);
+    if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
+    if (!outputStreams_[i].stream->Put(std::move(delivery))) return false;
+  }
+  return true;
 }
 
 }  // namespace ostrel::outputs

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "decoder/batch.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
@@ -37,8 +38,7 @@
 namespace ostrel::outputs {
 
 // The record queue the writers take from: batches weighing their record count.
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::nflow::RecordBatch>;
-
+using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::DecodedBatch>;
 
 struct SelfConf {
   int64_t WriterPoolSize = 0;  // below 1: half the worker count, rounded up
@@ -81,6 +81,11 @@ inline constexpr size_t kMaxRecordsPerTake = 1024;
 // kMaxRecordsPerTake of them come sooner: the longest a record waits for a
 // writer that is free.
 inline constexpr std::chrono::microseconds kRecordsGather{1000};
+
+// The encoding the decoders do for the writers: with standard output
+// enabled and no output but the monitor beside it, every record is printed
+// where it was decoded and only its document travels on; else none.
+decoder::BatchEncoder EncoderAtDecode(const Conf& conf);
 
 // ceil(cores / 2).
 int64_t HalfCores(int64_t cores);
@@ -153,12 +158,21 @@ class writer {
   // and hands it as one batch to each output in list order, waiting on each,
   // after the output's own preparation; the outputs that change records get
   // a copy of their own when more than one output is enabled. Records are dropped when no output is. Returns
-  // once a queue is closed.
+  // once a queue is closed. Batches the decoders printed are handed on
+  // together, as one text, in their place among the others.
   void Run();
 
  private:
+  // Hands the records of taken_[from, to) as one batch to every output.
+  bool DeliverRecords(size_t from, size_t to);
+  // Hands the documents of taken_[from, to) to the outputs that print them
+  // and their count to the others.
+  bool DeliverDocuments(size_t from, size_t to);
+
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
+  std::vector<bool> getsCopy_;  // of the records, for an output that changes them
+  std::vector<decoder::DecodedBatch> taken_;
 };
 
 }  // namespace ostrel::outputs

@@ -26,6 +26,8 @@ using Env = std::map<std::string, std::string>;
 struct Taken {
   std::string name;
   SharedBatch batch;
+  size_t records = 0;
+  std::string documents;
 };
 
 // Where a record keeps its entries: moving a record keeps them there, a
@@ -56,7 +58,7 @@ class FakeOutputs {
           auto delivery = stream->Take();
           if (!delivery) return;
           std::lock_guard lock(mutex);
-          taken.push_back({name, delivery->batch});
+          taken.push_back({name, delivery->batch, delivery->records, delivery->documents});
           turn_changed.notify_all();
         }
       });
@@ -169,6 +171,80 @@ TEST(Writer, WaitsUntilTheOutputTookTheRecord) {
   records->Close();
   stream->Close();
   task.join();
+}
+
+decoder::DecodedBatch Encoded(std::string documents, size_t count) {
+  decoder::DecodedBatch batch;
+  batch.documents = std::move(documents);
+  batch.count = count;
+  batch.encoded = true;
+  return batch;
+}
+
+TEST(Writer, PrintedBatchesReachTheStandardOutputAsTextAndTheOthersAsACount) {
+  FakeOutputs outputs({"monitor", "stdout"});
+  auto records = std::make_shared<RecordQueue>(16);
+  // Taken at once: a run of records, a run of printed batches, records.
+  records->Put(Batch({Record{{"n", uint64_t{1}}}, Record{{"n", uint64_t{2}}}}), 2);
+  records->Put(Encoded("{\"n\":3}\n", 1), 1);
+  records->Put(Encoded("{\"n\":4}\n{\"n\":5}\n", 2), 2);
+  records->Put(Batch({Record{{"n", uint64_t{6}}}}), 1);
+  std::thread task([&] { writer(records, outputs.streams).Run(); });
+  ASSERT_TRUE(Eventually([&] { return outputs.Snapshot().size() == 6; }));
+  records->Close();
+  task.join();
+  const auto taken = outputs.Snapshot();
+  const std::vector<std::string> names = {"monitor", "stdout",  "monitor",
+                                          "stdout",  "monitor", "stdout"};
+  for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i].name, names[i]) << i;
+  // The runs keep their order, each one delivery to every output.
+  for (size_t o : {0, 1}) {
+    ASSERT_NE(taken[o].batch, nullptr);
+    EXPECT_EQ(*taken[o].batch, Batch({Record{{"n", uint64_t{1}}}, Record{{"n", uint64_t{2}}}}));
+    EXPECT_EQ(taken[o].records, 2u);
+    EXPECT_EQ(taken[2 + o].batch, nullptr);
+    EXPECT_EQ(taken[2 + o].records, 3u);
+    ASSERT_NE(taken[4 + o].batch, nullptr);
+    EXPECT_EQ(*taken[4 + o].batch, Batch({Record{{"n", uint64_t{6}}}}));
+  }
+  EXPECT_EQ(taken[2].documents, "");
+  EXPECT_EQ(taken[3].documents, "{\"n\":3}\n{\"n\":4}\n{\"n\":5}\n");
+}
+
+TEST(EncoderAtDecode, OnlyWhenStandardOutputIsAloneOrBesideTheMonitor) {
+  struct Case {
+    std::string name;
+    Env env;
+    bool encodes;
+  };
+  const std::vector<Case> cases = {
+      {"NoOutput", {}, false},
+      {"StdoutAlone", {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}}, true},
+      {"StdoutAndMonitor",
+       {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}, {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}},
+       true},
+      {"MonitorAlone", {{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}}, false},
+      {"StdoutAndKafka",
+       {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+        {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"},
+        {"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    auto conf = NewConf(decoder::nflow::Conf{}, envconf::MapLookup(c.env));
+    ASSERT_TRUE(conf.has_value()) << c.name << ": " << conf.error();
+    decoder::BatchEncoder encode = EncoderAtDecode(*conf);
+    ASSERT_EQ(static_cast<bool>(encode), c.encodes) << c.name;
+    if (!encode) continue;
+    decoder::DecodedBatch batch(Batch({Record{{"b", uint64_t{2}}, {"a.c", true}}}));
+    encode(batch);
+    EXPECT_TRUE(batch.encoded) << c.name;
+    EXPECT_TRUE(batch.records.empty()) << c.name;
+    EXPECT_EQ(batch.count, 1u) << c.name;
+    // The default format is the indented one.
+    EXPECT_EQ(batch.documents, "{\n    \"a\": {\n        \"c\": true\n    },\n    \"b\": 2\n}\n")
+        << c.name;
+  }
 }
 
 TEST(WriterPoolSize, BelowOneIsHalfTheWorkersRoundedUp) {

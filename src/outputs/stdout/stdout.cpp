@@ -89,7 +89,8 @@ Prepare Stdout::Preparer() const {
     thread_local size_t bytes_per_record = 0;
     std::string& documents = delivery.documents;
     if (documents.empty()) documents = buffers->Take();
-    documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record);
+    documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record +
+                      encoder.LastRoom());
     const size_t before = documents.size();
     for (const decoder::nflow::Record& record : *delivery.batch) {
       AppendDocument(encoder, documents, record, format);
@@ -101,8 +102,29 @@ Prepare Stdout::Preparer() const {
   };
 }
 
+decoder::BatchEncoder Stdout::Encoder(const std::string& format) {
+  const auto encoding =
+      format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
+  return [encoding](decoder::DecodedBatch& batch) {
+    // One encoder per decoder thread, its scratch reused for every batch.
+    // The documents are written into a text that stays with the thread,
+    // whose memory is at hand, and copied out at their size in one go.
+    thread_local utils::jsonenc::RecordEncoder encoder;
+    thread_local std::string written;
+    written.clear();
+    for (const decoder::nflow::Record& record : batch.records) {
+      AppendDocument(encoder, written, record, encoding);
+    }
+    batch.documents.append(written);
+    if (written.capacity() > DocumentBuffers::kLargest) written = {};
+    batch.records = {};
+    batch.encoded = true;
+  };
+}
+
 std::string DocumentBuffers::Take() {
   std::lock_guard lock(mutex_);
+  ++wanted_;
   if (kept_.empty()) return {};
   std::string text = std::move(kept_.back());
   kept_.pop_back();
@@ -113,7 +135,11 @@ void DocumentBuffers::Give(std::string&& text) {
   if (text.capacity() > kLargest) return;
   text.clear();
   std::lock_guard lock(mutex_);
-  if (kept_.size() < kKept) kept_.push_back(std::move(text));
+  // Texts that come without a Take (documents printed by the decoders)
+  // would only wait here.
+  if (wanted_ == 0 || kept_.size() >= kKept) return;
+  --wanted_;
+  kept_.push_back(std::move(text));
 }
 
 void Stdout::Flush() {

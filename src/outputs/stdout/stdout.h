@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder/batch.h"
 #include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "logger/logger.h"
@@ -35,7 +36,7 @@ inline constexpr size_t kFlushBytes = 1 << 20;
 // Texts that have been written go back to the writers to be filled again,
 // so that encoding a delivery neither grows a fresh buffer step by step nor
 // touches pages the process does not hold yet. At most kKept are kept, none
-// larger than kLargest bytes.
+// larger than kLargest bytes, and no more than were taken.
 class DocumentBuffers {
  public:
   static constexpr size_t kKept = 8;
@@ -48,6 +49,7 @@ class DocumentBuffers {
  private:
   std::mutex mutex_;
   std::vector<std::string> kept_;  // guarded by mutex_
+  size_t wanted_ = 0;              // Takes not yet answered by a Give; guarded by mutex_
 };
 
 class Stdout {
@@ -69,6 +71,10 @@ class Stdout {
   // Encodes a delivery's records into its documents on the writer's thread
   // and lets the records go there.
   Prepare Preparer() const;
+
+  // Encodes a decoded batch's records into its documents, as Preparer
+  // would, on the decoder's thread, and lets the records go there.
+  static decoder::BatchEncoder Encoder(const std::string& format);
 
  private:
   std::string format_;

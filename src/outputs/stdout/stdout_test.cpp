@@ -203,6 +203,44 @@ INSTANTIATE_TEST_SUITE_P(
         ConfCase{"BadBool", {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "yes"}}, false}),
     [](const auto& info) { return info.param.name; });
 
+TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
+  auto& logs = LogCapture::Get();
+  for (const std::string format : {"json", "json_pretty", ""}) {
+    const decoder::nflow::RecordBatch records = {
+        Record{{"ruzu.in.bytes", uint64_t{64}},
+               {"ruzu.src.ip.addr", decoder::nflow::IPAddr::V4(10, 0, 0, 1)}},
+        Record{{"x", std::nan("")}},  // no JSON form: logged and left out
+        Record{{"l4.proto.name", std::string("TCP & <UDP>")},
+               {"tags", decoder::nflow::Strings{"a", "b"}}},
+    };
+    auto queue = std::make_shared<RecordQueue>(0);
+    Stdout output(format, queue, [](std::string_view) {});
+    Delivery prepared{std::make_shared<decoder::nflow::RecordBatch>(records), records.size(), {}};
+    output.Preparer()(prepared);
+
+    logs.Clear();
+    decoder::DecodedBatch batch(records);
+    std::thread([&, encode = Stdout::Encoder(format)] { encode(batch); }).join();
+    EXPECT_EQ(batch.documents, prepared.documents) << format;
+    EXPECT_EQ(logs.Count({"stdout Output: failed to encode record to json"}), 1u) << format;
+    EXPECT_TRUE(batch.encoded);
+    EXPECT_TRUE(batch.records.empty());
+    EXPECT_EQ(batch.count, 3u);
+  }
+}
+
+TEST(DocumentBuffers, KeepsNoMoreTextsThanWereTaken) {
+  DocumentBuffers buffers;
+  std::string text(4096, 'x');
+  buffers.Give(std::move(text));  // never taken: not kept
+  EXPECT_EQ(buffers.Take().capacity(), std::string().capacity());
+  std::string again(4096, 'x');
+  buffers.Give(std::move(again));  // answers the Take above: kept, emptied
+  const std::string kept = buffers.Take();
+  EXPECT_TRUE(kept.empty());
+  EXPECT_GE(kept.capacity(), 4096u);
+}
+
 TEST(Stdout, DefaultFormatIsPretty) {
   auto conf = NewConf(envconf::MapLookup({}));
   ASSERT_TRUE(conf.has_value());

@@ -109,6 +109,7 @@ class BoundedQueue {
       if (closed_) return false;
       items_.push_back({std::move(item), weight});
       weight_ += weight;
+      weight_seen_.store(weight_, std::memory_order_relaxed);
       // A taker that lingers, or one at work that will come back for more,
       // takes this with the next batch unless it is worth a wake now.
       const bool coming = lingering_ > 0 || waiting_takers_ < takers_;
@@ -184,6 +185,7 @@ class BoundedQueue {
         ++taken;
       }
       weight_ -= weight;
+      weight_seen_.store(weight_, std::memory_order_relaxed);
       if (taken > 0 && waiting_putters_ > 0) {
         // A batch may make room for several waiting puts at once.
         wake_putters = taken > 1 || waiting_putters_ > 1 ? 2 : 1;
@@ -254,6 +256,10 @@ class BoundedQueue {
     return weight_;
   }
 
+  // The weight as the last Put or take left it, read without the lock: for
+  // a putter that only needs to know roughly how full the queue is.
+  size_t RecentWeight() const { return weight_seen_.load(std::memory_order_relaxed); }
+
  private:
   struct Entry {
     T item;
@@ -294,6 +300,7 @@ class BoundedQueue {
   size_t takers_ GUARDED_BY(mutex_) = 0;  // lingering takers, 0 without a linger
   bool closed_ GUARDED_BY(mutex_) = false;
   std::atomic<bool> discarding_{false};
+  std::atomic<size_t> weight_seen_{0};  // weight_, stored under the lock
 };
 
 }  // namespace ostrel::utils::queue

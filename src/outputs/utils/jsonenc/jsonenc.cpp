@@ -24,6 +24,9 @@ using decoder::nflow::Uints;
 using decoder::nflow::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
 
+template <typename>
+constexpr bool kUnhandled = false;
+
 void AppendString(std::string& out, std::string_view text) {
   ::ostrel::utils::jsonescape::AppendQuoted(out, text, ::ostrel::utils::jsonescape::Style::kRecord);
 }
@@ -147,6 +150,206 @@ bool AppendAddress(std::string& out, const IPAddr& ip, std::string& err) {
   return true;
 }
 
+// ---- Writing through a pointer into reserved room (RecordEncoder::Write).
+
+// The most bytes that a number, a boolean or an address takes: the kinds
+// before kText.
+constexpr size_t kMostScalarBytes = 48;
+static_assert(Value::Kind::kIP < Value::Kind::kText && Value::Kind::kDouble < Value::Kind::kText);
+
+// The most bytes that the JSON form of `value` at nesting level `level` can
+// take: a text byte takes at most six ("\u00XX", or "\ufffd" for a byte
+// that is not valid UTF-8), a float at most 40 characters.
+size_t MostBytes(const Value& value, size_t level, bool pretty) {
+  // An array element's separator, line break and indentation; the line
+  // break and indentation before the closing bracket.
+  const size_t element = pretty ? 2 + 4 * (level + 1) : 1;
+  const size_t close = pretty ? 1 + 4 * level : 0;
+  switch (value.kind()) {
+    case Value::Kind::kUint:
+    case Value::Kind::kInt:
+      return 20;
+    case Value::Kind::kDouble:
+    case Value::Kind::kFloat:
+      return 48;
+    case Value::Kind::kBool:
+      return 5;
+    case Value::Kind::kIP:
+      return 2 + 45;
+    case Value::Kind::kText:
+      return 2 + 6 * value.If<Text>()->size();
+    case Value::Kind::kStrings: {
+      size_t n = 2 + close;
+      for (const Text& text : *value.If<Strings>()) n += element + 2 + 6 * text.size();
+      return n;
+    }
+    case Value::Kind::kUints:
+      return 2 + close + value.If<Uints>()->size() * (element + 20);
+    case Value::Kind::kBytes:
+      return 2 + (value.If<Bytes>()->size() + 2) / 3 * 4;
+  }
+  return 0;
+}
+
+// The ASCII bytes a record text keeps as they are (see jsonescape's record
+// style): printable, other than the quote, the backslash and "<", ">", "&".
+constexpr std::array<bool, 256> PlainBytes() {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7f; ++c) plain[c] = true;
+  plain[0x7f] = true;
+  plain['"'] = plain['\\'] = plain['<'] = plain['>'] = plain['&'] = false;
+  return plain;
+}
+constexpr std::array<bool, 256> kPlain = PlainBytes();
+
+// Pieces of a shape's text are copied in whole chunks: the text is kept
+// with kChunk bytes behind it, and the room has kChunk bytes to spare.
+constexpr size_t kChunk = 16;
+
+char* PutChunks(char* w, const char* from, size_t n) {
+  for (size_t i = 0; i < n; i += kChunk) std::memcpy(w + i, from + i, kChunk);
+  return w + n;
+}
+
+char* PutBytes(char* w, std::string_view bytes) {
+  std::memcpy(w, bytes.data(), bytes.size());
+  return w + bytes.size();
+}
+
+// A quoted, escaped string; a text that needs escapes is escaped through
+// `scratch` by the shared escaper.
+char* PutString(char* w, std::string_view text, std::string& scratch) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n && kPlain[s[i]]) ++i;
+  if (i < n) [[unlikely]] {
+    scratch.clear();
+    AppendString(scratch, text);
+    return PutBytes(w, scratch);
+  }
+  *w++ = '"';
+  w = PutBytes(w, text);
+  *w++ = '"';
+  return w;
+}
+
+char* PutDecimalByte(char* w, uint8_t v) {
+  if (v >= 100) *w++ = static_cast<char>('0' + v / 100);
+  if (v >= 10) *w++ = static_cast<char>('0' + v / 10 % 10);
+  *w++ = static_cast<char>('0' + v % 10);
+  return w;
+}
+
+// An address of a checked length: 0, 4 or 16 bytes.
+char* PutAddress(char* w, const IPAddr& ip, std::string& scratch) {
+  *w++ = '"';
+  if (ip.len == 4) {
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) *w++ = '.';
+      w = PutDecimalByte(w, ip.bytes[i]);
+    }
+  } else if (ip.len == 16) {
+    scratch.clear();
+    ::ostrel::utils::iptext::AppendIP(scratch, ip.Span());
+    w = PutBytes(w, scratch);
+  }
+  *w++ = '"';
+  return w;
+}
+
+template <bool kPretty>
+char* PutNewline(char* w, size_t level) {
+  if constexpr (kPretty) {
+    *w++ = '\n';
+    std::memset(w, ' ', level * 4);
+    w += level * 4;
+  }
+  return w;
+}
+
+template <bool kPretty, typename List, typename Element>
+char* PutArray(char* w, const List& list, size_t level, Element element) {
+  if (list.empty()) return PutBytes(w, "[]");
+  *w++ = '[';
+  bool first = true;
+  for (const auto& item : list) {
+    if (!first) *w++ = ',';
+    first = false;
+    w = PutNewline<kPretty>(w, level + 1);
+    w = element(w, item);
+  }
+  w = PutNewline<kPretty>(w, level);
+  *w++ = ']';
+  return w;
+}
+
+char* PutBase64(char* w, const Bytes& bytes) {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const size_t n = bytes.size();
+  *w++ = '"';
+  size_t i = 0;
+  for (; i + 3 <= n; i += 3) {
+    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
+    *w++ = kAlphabet[v >> 18];
+    *w++ = kAlphabet[v >> 12 & 0x3f];
+    *w++ = kAlphabet[v >> 6 & 0x3f];
+    *w++ = kAlphabet[v & 0x3f];
+  }
+  if (n - i == 1) {
+    const uint32_t v = uint32_t{bytes[i]} << 16;
+    *w++ = kAlphabet[v >> 18];
+    *w++ = kAlphabet[v >> 12 & 0x3f];
+    *w++ = '=';
+    *w++ = '=';
+  } else if (n - i == 2) {
+    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8;
+    *w++ = kAlphabet[v >> 18];
+    *w++ = kAlphabet[v >> 12 & 0x3f];
+    *w++ = kAlphabet[v >> 6 & 0x3f];
+    *w++ = '=';
+  }
+  *w++ = '"';
+  return w;
+}
+
+// Writes a record value that stands at nesting level `level` into room of
+// MostBytes; nullptr, with `err` set, for a value that has no JSON form.
+template <bool kPretty>
+char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, std::string& err) {
+  return value.Visit([&](const auto& v) -> char* {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
+      return std::to_chars(w, w + 20, v).ptr;
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+      scratch.clear();
+      if (!AppendFloat(scratch, v, err)) return nullptr;
+      return PutBytes(w, scratch);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return v ? PutBytes(w, "true") : PutBytes(w, "false");
+    } else if constexpr (std::is_same_v<T, Text>) {
+      return PutString(w, v.view(), scratch);
+    } else if constexpr (std::is_same_v<T, IPAddr>) {
+      if (v.len != 0 && v.len != 4 && v.len != 16) {
+        err = "json: invalid IP address of " + std::to_string(v.len) + " bytes";
+        return nullptr;
+      }
+      return PutAddress(w, v, scratch);
+    } else if constexpr (std::is_same_v<T, Strings>) {
+      return PutArray<kPretty>(
+          w, v, level, [&](char* at, const Text& s) { return PutString(at, s.view(), scratch); });
+    } else if constexpr (std::is_same_v<T, Uints>) {
+      return PutArray<kPretty>(
+          w, v, level, [](char* at, uint64_t u) { return std::to_chars(at, at + 20, u).ptr; });
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+      return PutBase64(w, v);
+    } else {
+      static_assert(kUnhandled<T>, "a record value type without a JSON form");
+    }
+  });
+}
+
 // A line break followed by the indentation of nesting level `level`.
 template <bool kPretty>
 void Newline(std::string& out, size_t level) {
@@ -184,9 +387,6 @@ void AppendArray(std::string& out, const List& list, size_t level, Element eleme
   Newline<kPretty>(out, level);
   out.push_back(']');
 }
-
-template <typename>
-constexpr bool kUnhandled = false;
 
 // Writes a record value that stands at nesting level `level`.
 template <bool kPretty>
@@ -352,6 +552,11 @@ bool RecordEncoder::Shape::Matches(const std::vector<const Record::Entry*>& entr
   return true;
 }
 
+void RecordEncoder::Shape::Pad() {
+  padded.assign(text);
+  padded.append(kChunk, ' ');
+}
+
 std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::ShapeOf(const Record& record,
                                                                          Format format,
                                                                          bool flat) {
@@ -365,22 +570,38 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::ShapeOf(const R
 
 std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
                                                 Format format) {
-  // The document: the shape's text with the values between its pieces.
-  const size_t at = out.size();
-  std::string err;
-  const std::string_view text = shape.text;
+  // The document: the shape's text with the values between its pieces,
+  // written through a pointer into room reserved for the most the values
+  // can take, then cut to what they took.
+  const bool pretty = format == Format::kPretty;
+  // Every value may take the room of a number; texts, lists and raw bytes
+  // count what they hold.
+  size_t room = shape.text.size() + kChunk + shape.order.size() * kMostScalarBytes;
   for (size_t i = 0; i < shape.order.size(); ++i) {
-    out.append(text.substr(shape.cuts[i], shape.cuts[i + 1] - shape.cuts[i]));
     const Value& value = entries_[shape.order[i]]->second;
-    const bool ok = format == Format::kPretty
-                        ? AppendValue<true>(out, value, shape.levels[i], err)
-                        : AppendValue<false>(out, value, shape.levels[i], err);
-    if (!ok) {
-      out.resize(at);
-      return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
-    }
+    if (value.kind() >= Value::Kind::kText) room += MostBytes(value, shape.levels[i], pretty);
   }
-  out.append(text.substr(shape.cuts.back()));
+  last_room_ = room;
+  const size_t at = out.size();
+  bool ok = true;
+  out.resize_and_overwrite(at + room, [&](char* data, size_t) {
+    char* w = data + at;
+    const char* text = shape.padded.data();
+    const size_t values = shape.order.size();
+    for (size_t i = 0; i < values; ++i) {
+      w = PutChunks(w, text + shape.cuts[i], shape.cuts[i + 1] - shape.cuts[i]);
+      const Value& value = entries_[shape.order[i]]->second;
+      w = pretty ? PutValue<true>(w, value, shape.levels[i], scratch_, error_)
+                 : PutValue<false>(w, value, shape.levels[i], scratch_, error_);
+      if (w == nullptr) {
+        ok = false;
+        return at;
+      }
+    }
+    w = PutChunks(w, text + shape.cuts.back(), shape.text.size() - shape.cuts.back());
+    return static_cast<size_t>(w - data);
+  });
+  if (!ok) return std::unexpected(Error{ErrorKind::kEncode, std::move(error_)});
   return {};
 }
 
@@ -445,6 +666,7 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
   }
   // cuts: 0, then where each value goes: piece i, before value i, is
   // text[cuts[i], cuts[i + 1]), and the text from the last cut closes.
+  shape.Pad();
   return &shape;
 }
 
@@ -470,6 +692,7 @@ const RecordEncoder::Shape* RecordEncoder::LearnFlat() {
         std::find(entries_.begin(), entries_.end(), entry) - entries_.begin()));
   }
   shape.text.push_back('}');
+  shape.Pad();
   return &shape;
 }
 

@@ -68,6 +68,11 @@ class RecordEncoder {
   // follows. Fails only with kEncode.
   std::expected<void, Error> AppendFlat(std::string& out, const Record& record);
 
+  // The room the last document was written into, at most what a document
+  // may take: reserving it beyond the expected bytes of a run of records
+  // keeps the last of them from growing `out`.
+  size_t LastRoom() const { return last_room_; }
+
  private:
   // A record's keys, in the record's order, as one document's text.
   struct Shape {
@@ -81,6 +86,8 @@ class RecordEncoder {
     std::vector<uint32_t> cuts;          // 0, then where each value goes
     std::vector<uint32_t> order;         // the record entry of each value
     std::vector<uint32_t> levels;        // the nesting level of each value
+    std::string padded;                  // text, then room for a whole chunk
+    void Pad();                          // fills padded from text
   };
   static constexpr size_t kShapes = 8;
 
@@ -98,6 +105,9 @@ class RecordEncoder {
   std::vector<const Record::Entry*> order_;    // sorted
   std::array<Shape, kShapes> shapes_;
   size_t learnt_ = 0;
+  std::string scratch_;  // a value's text on the rare paths
+  std::string error_;    // why the last Write failed
+  size_t last_room_ = 0;
 };
 
 }  // namespace ostrel::outputs::utils::jsonenc
