@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/decode/bigbytes.h"
@@ -151,34 +153,59 @@ std::string_view Decimal(uint64_t value, char (&buffer)[24]) {
   return {buffer, static_cast<size_t>(end - buffer)};
 }
 
-// The service name of "protocol:port", remembered per task: the table is
-// searched by halves, a dozen text comparisons, and a network's flows name
-// the same few hundred services over and over. Protocol names are labels
-// of a few letters; a longer one is not remembered.
+// For each protocol the service table names ports of, which ports it
+// names: a flow's ports are mostly ephemeral and unnamed, and a bit test
+// answers those without searching the table by halves. Built once.
+class NamedPorts {
+ public:
+  NamedPorts() {
+    for (const auto& row : enums::iana::ServiceNames.rows()) {
+      const std::string_view key = enums::iana::ServiceNames.Key(row);
+      const size_t colon = key.rfind(':');
+      if (colon == std::string_view::npos) continue;
+      const std::string_view proto = key.substr(0, colon);
+      const std::string_view digits = key.substr(colon + 1);
+      uint32_t port = 0;
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+      Ports& ports = Of(proto);
+      if (error != std::errc() || end != digits.data() + digits.size() || port >= kPorts) {
+        ports.any = true;  // a key of another shape: this protocol is always searched
+        continue;
+      }
+      ports.bits[port / 64] |= uint64_t{1} << (port % 64);
+    }
+  }
+  // Whether the table may name `port` of `proto`.
+  bool MayName(std::string_view proto, uint64_t port) const {
+    for (const auto& [name, ports] : protos_) {
+      if (name != proto) continue;
+      return ports->any || port >= kPorts || (ports->bits[port / 64] >> (port % 64) & 1) != 0;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr uint32_t kPorts = 65536;
+  struct Ports {
+    std::array<uint64_t, kPorts / 64> bits{};
+    bool any = false;
+  };
+  Ports& Of(std::string_view proto) {
+    for (auto& [name, ports] : protos_) {
+      if (name == proto) return *ports;
+    }
+    return *protos_.emplace_back(std::string(proto), std::make_unique<Ports>()).second;
+  }
+  std::vector<std::pair<std::string, std::unique_ptr<Ports>>> protos_;
+};
+
 std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t port,
                                             std::string_view number) {
-  struct Slot {
-    std::array<char, 16> proto{};
-    uint8_t proto_size = 0xFF;  // none yet
-    uint64_t port = 0;
-    std::optional<std::string_view> service;
-  };
-  thread_local std::array<Slot, 1024> memo;
-  const auto search = [&] {
-    thread_local std::string lookup;
-    lookup.assign(proto).append(":").append(number);
-    return enums::iana::ServiceNames.Lookup(lookup);
-  };
-  if (proto.empty() || proto.size() > 16) return search();
-  Slot& slot = memo[(port ^ proto.size() << 7 ^ static_cast<uint8_t>(proto.front()) << 3) % 1024];
-  if (slot.proto_size != proto.size() || slot.port != port ||
-      std::string_view(slot.proto.data(), slot.proto_size) != proto) {
-    slot.service = search();
-    std::copy(proto.begin(), proto.end(), slot.proto.begin());
-    slot.proto_size = static_cast<uint8_t>(proto.size());
-    slot.port = port;
-  }
-  return slot.service;
+  static const NamedPorts named;
+  if (!named.MayName(proto, port)) return std::nullopt;
+  thread_local std::string lookup;
+  lookup.assign(proto).append(":").append(number);
+  return enums::iana::ServiceNames.Lookup(lookup);
 }
 
 enum class Side : uint8_t { kNeither, kSrc, kDst };
