@@ -1,4 +1,6 @@
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,16 +47,30 @@ const Weights& ServicePortWeights() {
 // per task and source key; the keys a record can hold come from the element
 // tables and the attribute sources, so the memo stays small, and it is
 // capped all the same.
+// Whether `key` starts with `prefix`: for a prefix of 8 to 16 bytes two
+// word compares, as every key of every record is asked.
+bool HasPrefix(std::string_view key, std::string_view prefix) {
+  if (key.size() < prefix.size()) return false;
+  if (prefix.size() < 8 || prefix.size() > 16) return key.starts_with(prefix);
+  const auto word = [](const char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  const size_t n = prefix.size();
+  return word(key.data()) == word(prefix.data()) &&
+         word(key.data() + n - 8) == word(prefix.data() + n - 8);
+}
+
 template <size_t Op>
 void CopyPrefix(Record& record, std::string_view from, std::string_view to) {
   thread_local std::unordered_map<std::string_view, Key> targets;
-  // Most keys repeat from record to record: their answer (the target, or
-  // none for a key outside `from`) is remembered by their address.
-  thread_local TextMemo<Key, 256> memo;
+  // The keys under `from` repeat from record to record: their targets are
+  // remembered by their address.
+  thread_local TextMemo<Key, 64> memo;
   thread_local std::vector<std::pair<Key, Value>> pending;
   pending.clear();
   const auto target_of = [from, to](Key key) -> Key {
-    if (!key.starts_with(from)) return {};
     if (auto found = targets.find(key); found != targets.end()) return found->second;
     std::string name(to);
     name.append(key.substr(from.size()));
@@ -63,9 +79,8 @@ void CopyPrefix(Record& record, std::string_view from, std::string_view to) {
     return target;
   };
   for (const auto& [key, value] : std::as_const(record)) {
-    const Key target = memo.Get(key.view(), target_of);
-    if (target.data() == nullptr) continue;
-    pending.emplace_back(target, value);
+    if (!HasPrefix(key.view(), from)) continue;
+    pending.emplace_back(memo.Get(key.view(), target_of), value);
   }
   for (auto& [key, value] : pending) record.Set(key, std::move(value));
   pending.clear();
