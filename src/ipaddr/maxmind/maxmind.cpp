@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "ipaddr/userfile/refresher.h"
 #include "logger/logger.h"
 #include "utils/iputils/iputils.h"
 
@@ -124,15 +125,23 @@ struct Found {
   std::optional<MMDB_entry_s> entry;  // none: the address is in no network
 };
 
-// Looks `address` up in the database at `file` when the address is public
-// and the database holds `records` (`holds` of its kind). Nothing for any
-// other address and on every problem, which is logged under `label`.
+// Looks `address` up in the database at `file` when the address is public,
+// `lists` (when given) admit it with `asn`, and the database holds
+// `records` (`holds` of its kind). Nothing for any other address and on
+// every problem, which is logged under `label`.
 std::optional<Found> LookUp(const logger::Logger& log, std::string_view label,
                             const DatabaseFile& file, bool DatabaseKind::*holds,
-                            std::string_view records, std::string_view address) {
+                            std::string_view records, std::string_view address,
+                            const inclexcl::InclExcler* lists = nullptr, uint64_t asn = 0) {
   uint8_t bytes[16];
   const auto parsed = PublicAddress(address, bytes);
   if (!parsed) return std::nullopt;
+  if (lists != nullptr && !lists->IsIncluded(address, asn)) {
+    if (log.Enabled(logger::Level::kDebug)) {
+      log.Debug(std::string(label).append(address).append(" not included by includes/excludes"));
+    }
+    return std::nullopt;
+  }
   auto db = file.Get();
   if (!db) {
     LogError(log, label, "Failed to open DB: ", db.error());
@@ -213,15 +222,27 @@ Geoip::Geoip(const logger::Logger& log, GeoipOptions options, Clock clock)
     : log_(log),
       options_(std::move(options)),
       values_(ParseValues(options_.Attrs)),
-      db_(options_.DbPath, std::move(clock)) {}
+      db_(options_.DbPath, std::move(clock)) {
+  if (!options_.Enabled) return;
+  auto lists = inclexcl::InclExcl::New(log_, options_.InclExclPath,
+                                       userfile::Minutes(options_.InclExclRefreshRate));
+  if (lists) {
+    inclExcl_ = std::move(*lists);
+    return;
+  }
+  log_.Error("Maxmind GeoIP: Includes/Excludes failed to load: " + lists.error());
+  // Lists without a file, which admit every address.
+  inclExcl_ = std::move(*inclexcl::InclExcl::New(log_, "", std::chrono::nanoseconds{0}));
+}
 
 std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options, Clock clock) {
   return std::make_unique<Geoip>(log, std::move(options), std::move(clock));
 }
 
-std::optional<AttrMap> Geoip::Fetch(std::string_view address, uint64_t /*asn*/) {
+std::optional<AttrMap> Geoip::Fetch(std::string_view address, uint64_t asn) {
   constexpr std::string_view kLabel = "Maxmind GeoIP: ";
-  auto found = LookUp(log_, kLabel, db_, &DatabaseKind::city, "City", address);
+  auto found =
+      LookUp(log_, kLabel, db_, &DatabaseKind::city, "City", address, inclExcl_.get(), asn);
   if (!found) return std::nullopt;
   AttrMap attrs;
   if (!found->entry) return attrs;

@@ -17,6 +17,7 @@
 
 #include "ipaddr/enrichipaddr/options.h"
 #include "ipaddr/enrichipaddr/source.h"
+#include "ipaddr/inclexcl/inclexcl.h"
 #include "ipaddr/maxmind/database.h"
 
 namespace ostrel::logger {
@@ -63,9 +64,10 @@ class Geoip final : public enrichipaddr::Source {
 
   Geoip(const logger::Logger& log, GeoipOptions options, Clock clock = {});
 
-  // The chosen values of a public address: an empty map when the database
-  // has no record for it; nothing for any other address, or when the
-  // database cannot be read (logged). `asn` is not used.
+  // The chosen values of a public address that the include/exclude file
+  // admits (by the address and `asn`): an empty map when the database has
+  // no record for it; nothing for any other address, or when the database
+  // cannot be read (logged).
   std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
 
  private:
@@ -73,6 +75,8 @@ class Geoip final : public enrichipaddr::Source {
   GeoipOptions options_;
   std::vector<Value> values_;  // from options_.Attrs, read once
   DatabaseFile db_;
+  // The addresses that are looked up at all; null while disabled.
+  std::unique_ptr<inclexcl::InclExcler> inclExcl_;
 };
 
 // Builds the GeoIP enricher; nothing is opened. Never fails.

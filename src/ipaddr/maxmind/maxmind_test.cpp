@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ipaddr/userfile/testfile.h"
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/mmdb.h"
@@ -203,6 +204,48 @@ TEST_F(MaxmindTest, GeoipWritesTheChosenValues) {
     ExpectAnswer(geoip->Fetch(c.address, 64500), c.want);
   }
   EXPECT_THAT(Errors(), ElementsAre());
+}
+
+// Admits 81.2.0.0/16 and the addresses of AS 64510, then keeps out AS
+// 64666 and one address of the admitted network.
+TEST_F(MaxmindTest, GeoipLooksUpOnlyWhatItsIncludeExcludeFileAdmits) {
+  userfile::TestFile lists(
+      "include:\n"
+      "  asn: [64510]\n"
+      "  cidr: [81.2.0.0/16]\n"
+      "exclude:\n"
+      "  asn: [64666]\n"
+      "  cidr: [81.2.71.1]\n");
+  auto geoip = NewGeoip(*log_, {true, city_path_, "city", "en", lists.path(), 0});
+  const struct {
+    std::string_view address;
+    uint64_t asn;
+    std::optional<Flat> want;
+  } cases[] = {
+      {"81.2.69.142", 0, Flat{{"geo.city.name", "London"}}},  // in the included network
+      {"81.2.70.1", 64666, std::nullopt},                     // excluded by its AS number
+      {"81.2.71.1", 0, std::nullopt},                         // excluded by its own address
+      {"8.8.8.8", 0, std::nullopt},                           // not included
+      {"8.8.8.8", 64510, Flat{}},                             // included by its AS number
+      {"10.1.2.3", 64510, std::nullopt},                      // private: never looked up
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.address) + " AS " + std::to_string(c.asn));
+    ExpectAnswer(geoip->Fetch(c.address, c.asn), c.want);
+  }
+  // A private address never reaches the test, so it logs nothing.
+  std::vector<std::string> refused;
+  for (const std::string& line : Errors()) {
+    if (line.find("Maxmind GeoIP") != std::string::npos) refused.push_back(line);
+  }
+  EXPECT_THAT(refused, ElementsAre("debug Maxmind GeoIP: 81.2.70.1 not included by includes/excludes",
+                                   "debug Maxmind GeoIP: 81.2.71.1 not included by includes/excludes",
+                                   "debug Maxmind GeoIP: 8.8.8.8 not included by includes/excludes"));
+}
+
+TEST_F(MaxmindTest, GeoipWithAnUnreadableIncludeExcludeFileAdmitsEveryAddress) {
+  auto geoip = NewGeoip(*log_, {true, city_path_, "city", "en", dir_ / "absent.yml", 0});
+  ExpectAnswer(geoip->Fetch("81.2.69.142", 0), Flat{{"geo.city.name", "London"}});
 }
 
 TEST(MaxmindCoordinates, AreTheShortestDecimalThatReadsBack) {
