@@ -106,6 +106,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include "wire.h"
 
 extern char** environ;
 
@@ -372,16 +373,9 @@ constexpr size_t kFlowSize = 29;
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kTemplateFlowsetSize = 4 + 4 + 4 * std::size(kFields);
 
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value >> 8));
-  out.push_back(static_cast<uint8_t>(value));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-  Put16(out, value >> 16);
-  Put16(out, value & 0xffff);
-}
-
+using ostrel::bench::Put16;
+using ostrel::bench::Put32;
+using ostrel::bench::Put64;
 void Stamp32(uint8_t* at, uint32_t value) {
   at[0] = static_cast<uint8_t>(value >> 24);
   at[1] = static_cast<uint8_t>(value >> 16);

@@ -10,23 +10,19 @@
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "benchsupport.h"
+#include "wire.h"
 
 namespace {
 
+using ostrel::bench::Put16;
+using ostrel::bench::Put32;
+using ostrel::bench::Put64;
 using ostrel::decoder::nflow::Conf;
 using ostrel::decoder::nflow::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
 using ostrel::decoder::nflow::decode::Decode;
 using ostrel::net::UDPAddr;
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v >> 16));
-  Put16(out, static_cast<uint16_t>(v));
-}
 void Put(std::vector<uint8_t>& out, std::initializer_list<uint8_t> bytes) {
   out.insert(out.end(), bytes);
 }

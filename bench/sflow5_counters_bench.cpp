@@ -12,19 +12,16 @@
 #include "decoder/nflow/decode/sflow5.h"
 #include "decoder/nflow/decode/sflow5_host_cpu.h"
 #include "decoder/nflow/translate/translate.h"
+#include "wire.h"
 
 namespace {
 
 namespace nflow = ostrel::decoder::nflow;
 namespace decode = ostrel::decoder::nflow::decode;
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
-}
-void Put64(std::vector<uint8_t>& out, uint64_t v) {
-  Put32(out, static_cast<uint32_t>(v >> 32));
-  Put32(out, static_cast<uint32_t>(v));
-}
+using ostrel::bench::Put16;
+using ostrel::bench::Put32;
+using ostrel::bench::Put64;
 void Header(std::vector<uint8_t>& out, uint32_t format, uint32_t length) {
   Put32(out, format);
   Put32(out, length);

@@ -21,6 +21,7 @@
 #include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
+#include "wire.h"
 
 namespace {
 
@@ -40,18 +41,9 @@ using ostrel::net::UDPAddr;
 void Put8(std::vector<uint8_t>& out, uint8_t v) {
   out.push_back(v);
 }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v >> 16));
-  Put16(out, static_cast<uint16_t>(v));
-}
-void Put64(std::vector<uint8_t>& out, uint64_t v) {
-  Put32(out, static_cast<uint32_t>(v >> 32));
-  Put32(out, static_cast<uint32_t>(v));
-}
+using ostrel::bench::Put16;
+using ostrel::bench::Put32;
+using ostrel::bench::Put64;
 
 // Appends a set of `id` around what `body` writes, its length filled in
 // and padded to 4 bytes.
