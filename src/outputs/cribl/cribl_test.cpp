@@ -6,6 +6,7 @@
 #include "outputs/outputs.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
+#include "testing/conf_case.h"
 
 namespace ostrel::outputs::cribl {
 namespace {
@@ -21,23 +22,11 @@ using utils::httptest::Server;
 
 // --- settings
 
-struct ConfCase {
-  std::string_view name;
-  std::map<std::string, std::string> env;
-  std::string_view errorField;  // empty: loads
-};
+using testing::ConfCase;
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  if (GetParam().errorField.empty()) {
-    EXPECT_TRUE(conf.has_value()) << conf.error();
-  } else {
-    ASSERT_FALSE(conf.has_value());
-    EXPECT_THAT(conf.error(), ::testing::HasSubstr(std::string(GetParam().errorField)));
-  }
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cribl, ConfTest,
@@ -61,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"NV_RUZU_OUTPUT_CRIBL_TLS_CA_CERT_FILEPATH", "/tmp"}}, "TLSCACertFilepath"},
         ConfCase{"NegativePoolSize", {{"NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "-1"}}, "PoolSize"},
         ConfCase{"NotANumber", {{"NV_RUZU_OUTPUT_CRIBL_BATCH_MAX_BYTES", "many"}}, "BatchMaxBytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Cribl, DefaultSettings) {
   auto conf = NewConf(envconf::MapLookup({}));
@@ -215,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cribl, CriblTLS,
                          ::testing::Values(TLSCase{"SystemRootsOnly", false, false, false},
                                            TLSCase{"WithTheCAFile", false, true, true},
                                            TLSCase{"SkipVerification", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ParamName());
 
 TEST_F(CriblOutput, ACAFileWithoutCertificatesLeavesNoConnection) {
   auto& logs = LogCapture::Get();

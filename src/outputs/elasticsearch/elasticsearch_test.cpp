@@ -10,6 +10,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
+#include "testing/conf_case.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
@@ -28,23 +29,11 @@ using ::testing::HasSubstr;
 
 // --- settings
 
-struct ConfCase {
-  std::string_view name;
-  std::map<std::string, std::string> env;
-  std::string_view errorField;  // empty: loads
-};
+using testing::ConfCase;
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  if (GetParam().errorField.empty()) {
-    EXPECT_TRUE(conf.has_value()) << conf.error();
-  } else {
-    ASSERT_FALSE(conf.has_value());
-    EXPECT_THAT(conf.error(), HasSubstr(std::string(GetParam().errorField)));
-  }
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 const std::string kOn = "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE";
 std::string Var(std::string_view suffix) {
@@ -83,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "TLSCACertFilepath"},
         ConfCase{"DirectoryAsCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/tmp"}}, "TLSCACertFilepath"},
         ConfCase{"NotANumber", {{Var("MAX_RETRIES"), "few"}}, "MaxRetries"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(ElasticsearchConf, Defaults) {
   auto loaded = NewConf(envconf::MapLookup({}));
@@ -449,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"PresentAndKept", true, false, 200, {"HEAD"}},
                       TemplateCase{"Absent", true, false, 404, {"HEAD", "PUT"}},
                       TemplateCase{"Disabled", false, false, 404, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST_F(ElasticsearchOutput, ARefusedTemplateIsTriedEveryFiveSecondsAndHoldsTheRecords) {
   auto& logs = LogCapture::Get();

@@ -14,6 +14,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
+#include "testing/conf_case.h"
 
 namespace ostrel::outputs::kafka {
 namespace {
@@ -51,23 +52,11 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environ
 
 // --- settings
 
-struct ConfCase {
-  std::string_view name;
-  std::map<std::string, std::string> env;
-  std::string_view errorField;  // empty: loads
-};
+using testing::ConfCase;
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  if (GetParam().errorField.empty()) {
-    EXPECT_TRUE(conf.has_value()) << conf.error();
-  } else {
-    ASSERT_FALSE(conf.has_value());
-    EXPECT_THAT(conf.error(), HasSubstr(std::string(GetParam().errorField)));
-  }
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Kafka, ConfTest,
@@ -104,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfCase{"KeyFileMissing",
                  {{"NV_RUZU_OUTPUT_KAFKA_TLS_KEY_FILEPATH", "/nonexistent/key.pem"}},
                  "TLSKeyFile"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Kafka, DefaultSettings) {
   auto conf = NewConf(envconf::MapLookup({}));
@@ -207,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"security.protocol", "sasl_ssl"},
                       {"enable.ssl.certificate.verification", "false"},
                       {"ssl.endpoint.identification.algorithm", "none"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Kafka, AnUnknownCodecIsRefused) {
   Conf conf;
@@ -292,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         TLSCase{"CAAloneWithoutPEM", true, false, false, "/etc/hostname", "invalid cert.pem file",
                 false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 // A TLS listener on 127.0.0.1 whose self-signed certificate only the CA
 // file vouches for: what librdkafka says of the handshake shows whether the
@@ -334,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Kafka, TLSHandshake,
                          ::testing::Values(HandshakeCase{"CAFileAlone", true, false, true, false},
                                            HandshakeCase{"SystemRootsOnly", false, false, false, true},
                                            HandshakeCase{"SkipVerification", false, true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ParamName());
 
 // --- records to messages
 
@@ -398,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Numbers", Value(Uints{1, 22, 333}), "[1 22 333]"},
                       KeyCase{"Bytes", Value(Bytes{0, 255}), "[0 255]"},
                       KeyCase{"EmptyList", Value(Uints{}), "[]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 // --- what an instance holds
 

@@ -15,6 +15,7 @@
 
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
+#include "testing/conf_case.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::logzio {
@@ -71,27 +72,11 @@ class StdoutCapture {
 
 // --- settings
 
-struct ConfCase {
-  std::string_view name;
-  std::map<std::string, std::string> env;
-  std::string_view errorField;  // empty: loads
-};
-
-void PrintTo(const ConfCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using testing::ConfCase;
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(decoder::nflow::Conf{}, envconf::MapLookup(GetParam().env));
-  if (GetParam().errorField.empty()) {
-    EXPECT_TRUE(conf.has_value()) << conf.error();
-  } else {
-    ASSERT_FALSE(conf.has_value());
-    EXPECT_THAT(conf.error(), ::testing::HasSubstr(std::string(GetParam().errorField)));
-  }
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(decoder::nflow::Conf{}, envconf::MapLookup(GetParam().env)), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Logzio, ConfTest,
@@ -118,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfCase{"TimeoutBelow100", {{"NV_RUZU_OUTPUT_LOGZIO_TIMEOUT", "99"}}, "Timeout"},
         ConfCase{"NegativePoolSize", {{"NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "-1"}}, "PoolSize"},
         ConfCase{"NotANumber", {{"NV_RUZU_OUTPUT_LOGZIO_TIMEOUT", "30s"}}, "Timeout"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Logzio, DefaultSettingsAndTheDecodersTimeUnit) {
   decoder::nflow::Conf decoderConf;
@@ -197,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "end",
                 "json: unsupported value: +Inf",
                 true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Logzio, KeysThatCannotNestFailAsTheUnfoldingSays) {
   Conf conf;
@@ -395,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Logzio, LogzioUnreachable,
                          ::testing::Values(UnreachableCase{"Plain", false, "http"},
                                            UnreachableCase{"TLSWithSystemRootsOnly", true,
                                                            "https"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ParamName());
 
 TEST_F(LogzioOutput, APoolSizeOfZeroIsOneWorker) {
   Conf conf = Settings("127.0.0.1:1");

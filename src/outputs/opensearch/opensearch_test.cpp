@@ -12,6 +12,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
+#include "testing/conf_case.h"
 
 namespace ostrel::outputs::opensearch {
 namespace {
@@ -30,23 +31,11 @@ using ::testing::StartsWith;
 
 // --- settings
 
-struct ConfCase {
-  std::string_view name;
-  std::map<std::string, std::string> env;
-  std::string_view errorField;  // empty: loads
-};
+using testing::ConfCase;
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  if (GetParam().errorField.empty()) {
-    EXPECT_TRUE(conf.has_value()) << conf.error();
-  } else {
-    ASSERT_FALSE(conf.has_value());
-    EXPECT_THAT(conf.error(), HasSubstr(std::string(GetParam().errorField)));
-  }
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 const std::string kOn = "NV_RUZU_OUTPUT_OPENSEARCH_ENABLE";
 std::string Var(std::string_view suffix) { return "NV_RUZU_OUTPUT_OPENSEARCH_" + std::string(suffix); }
@@ -78,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
                  "TLSCACertFilepath"},
         ConfCase{"NotANumber", {{Var("POOL_SIZE"), "many"}}, "PoolSize"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(OpenSearchConf, Defaults) {
   auto loaded = NewConf(envconf::MapLookup({}));
@@ -181,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"EmptyRecord", "", "weekly", Record{},
                   "{\"index\":{\"_index\":\"norvane-flow-tessel-1.3-1970.w01\"}}\n"
                   "{\"@timestamp\":0}\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(OpenSearchEntry, ECSDocumentsComeFromACopy) {
   Conf conf;

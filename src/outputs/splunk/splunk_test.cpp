@@ -9,6 +9,7 @@
 #include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
+#include "testing/conf_case.h"
 
 namespace ostrel::outputs::splunk {
 namespace {
@@ -61,27 +62,11 @@ struct Collector {
 
 // --- settings
 
-struct ConfCase {
-  std::string_view name;
-  std::map<std::string, std::string> env;
-  std::string_view errorField;  // empty: loads
-};
-
-void PrintTo(const ConfCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using testing::ConfCase;
 
 class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  if (GetParam().errorField.empty()) {
-    EXPECT_TRUE(conf.has_value()) << conf.error();
-  } else {
-    ASSERT_FALSE(conf.has_value());
-    EXPECT_THAT(conf.error(), ::testing::HasSubstr(std::string(GetParam().errorField)));
-  }
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Splunk, ConfTest,
@@ -116,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfCase{"NotANumber",
                  {{"NV_RUZU_OUTPUT_SPLUNK_HEC_BATCH_MAX_BYTES", "many"}},
                  "BatchMaxBytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Splunk, DefaultSettings) {
   auto conf = NewConf(envconf::MapLookup({}));
@@ -211,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         HealthCase{"ABlankAfterAColon", 400, R"({"text": "No data","code":5})", false},
         HealthCase{"MembersSwapped", 400, R"({"code":5,"text":"No data"})", false},
         HealthCase{"Empty", 200, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::ParamName());
 
 TEST(Splunk, AnUnreachableCollectorFailsTheHealthCheck) {
   Conf conf;

@@ -1,0 +1,44 @@
+#pragma once
+
+// The settings table that every output's tests start with: a case names an
+// environment and, when the load must fail, the setting its error names.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <expected>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace ostrel::testing {
+
+struct ConfCase {
+  std::string_view name;
+  std::map<std::string, std::string> env;
+  std::string_view errorField;  // empty: loads
+};
+
+inline void PrintTo(const ConfCase& c, std::ostream* os) { *os << c.name; }
+
+// Checks a load against its case: it loads, or it fails naming the field.
+template <typename T>
+void ExpectLoad(const std::expected<T, std::string>& conf, const ConfCase& c) {
+  if (c.errorField.empty()) {
+    EXPECT_TRUE(conf.has_value()) << conf.error();
+  } else {
+    ASSERT_FALSE(conf.has_value());
+    EXPECT_THAT(conf.error(), ::testing::HasSubstr(std::string(c.errorField)));
+  }
+}
+
+// Names a parameterized test's instance after its case's `name`.
+struct ParamName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    return std::string(info.param.name);
+  }
+};
+
+}  // namespace ostrel::testing
