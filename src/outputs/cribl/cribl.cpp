@@ -21,25 +21,9 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   };
 }
 
-std::expected<utils::httpclient::Response, std::string> performRequest(
-    const roundrobin::PerformRequestParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::unexpected(std::move(response.error()));
-  if (p.Logger != nullptr && p.Logger->Enabled(logger::Level::kDebug)) {
-    p.Logger->Debug("Cribl performRequest response - " + response->body);
-  }
-  return response;
-}
-
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
-  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
-      .TLSEnable = conf.TLSEnable,
-      .TLSSkipVerification = conf.TLSSkipVerification,
-      .TLSCACertFilepath = conf.TLSCACertFilepath,
-      .ClientCACertFilepath = "",
-      .ClientCertFilepath = "",
-      .ClientKeyFilepath = "",
-  });
+  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
+                                           conf.TLSCACertFilepath);
 }
 
 }  // namespace
@@ -81,7 +65,7 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .BuildHealthCheck = nullptr,
       .PerformHealthCheck = nullptr,
       .BuildRequest = createBuildRequest(conf),
-      .PerformRequest = performRequest,
+      .PerformRequest = roundrobin::LoggingPerformRequest("Cribl"),
       .Prepend = "\n",
       .Append = "",
       .Logger = &logger::L(),

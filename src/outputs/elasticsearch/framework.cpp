@@ -28,14 +28,8 @@ std::string createISMPolicy(const Conf& conf) {
 }
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
-  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
-      .TLSEnable = conf.TLSEnable,
-      .TLSSkipVerification = conf.TLSSkipVerification,
-      .TLSCACertFilepath = conf.TLSCACertFilepath,
-      .ClientCACertFilepath = "",
-      .ClientCertFilepath = "",
-      .ClientKeyFilepath = "",
-  });
+  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
+                                           conf.TLSCACertFilepath);
 }
 
 // One try; no error: the template is in place.

@@ -51,14 +51,8 @@ size_t AnswerBound(const std::string* body) {
 }
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
-  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
-      .TLSEnable = conf.TLSEnable,
-      .TLSSkipVerification = conf.TLSSkipVerification,
-      .TLSCACertFilepath = conf.TLSCACertFilepath,
-      .ClientCACertFilepath = "",
-      .ClientCertFilepath = "",
-      .ClientKeyFilepath = "",
-  });
+  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
+                                           conf.TLSCACertFilepath);
 }
 
 }  // namespace

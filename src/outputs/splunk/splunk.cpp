@@ -80,25 +80,9 @@ std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthChe
   return std::nullopt;
 }
 
-std::expected<utils::httpclient::Response, std::string> performRequest(
-    const roundrobin::PerformRequestParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::unexpected(std::move(response.error()));
-  if (p.Logger != nullptr && p.Logger->Enabled(logger::Level::kDebug)) {
-    p.Logger->Debug("Splunk performRequest response - " + response->body);
-  }
-  return response;
-}
-
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
-  return roundrobin::CreateBuildHTTPClient(roundrobin::transportConfigs{
-      .TLSEnable = conf.TLSEnable,
-      .TLSSkipVerification = conf.TLSSkipVerification,
-      .TLSCACertFilepath = conf.TLSCACertFilepath,
-      .ClientCACertFilepath = "",
-      .ClientCertFilepath = "",
-      .ClientKeyFilepath = "",
-  });
+  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
+                                           conf.TLSCACertFilepath);
 }
 
 std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
@@ -118,7 +102,7 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
       .BuildHealthCheck = buildCreateHealthCheck(conf),
       .PerformHealthCheck = performHealthCheck,
       .BuildRequest = createBuildRequest(conf),
-      .PerformRequest = performRequest,
+      .PerformRequest = roundrobin::LoggingPerformRequest("Splunk"),
       .Prepend = "",
       .Append = "",
       .Logger = &logger::L(),

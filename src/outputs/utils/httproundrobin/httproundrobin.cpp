@@ -30,19 +30,32 @@ std::string Shown(std::string_view address) {
   return std::string(address.substr(0, start)) + "xxxxx" + std::string(address.substr(at));
 }
 
-PerformRequestFn createDefaultPerformRequest(std::string origin) {
-  return [origin = std::move(origin)](
+
+}  // namespace
+
+BuildHTTPClientFn CreateBuildHTTPClient(bool tlsEnable, bool tlsSkipVerification,
+                                        std::string caCertFilepath) {
+  return CreateBuildHTTPClient(transportConfigs{
+      .TLSEnable = tlsEnable,
+      .TLSSkipVerification = tlsSkipVerification,
+      .TLSCACertFilepath = std::move(caCertFilepath),
+      .ClientCACertFilepath = "",
+      .ClientCertFilepath = "",
+      .ClientKeyFilepath = "",
+  });
+}
+
+PerformRequestFn LoggingPerformRequest(std::string label) {
+  return [label = std::move(label)](
              const PerformRequestParams& p) -> std::expected<Response, std::string> {
     auto response = p.HTTPClient->Do(p.HTTPRequest);
     if (!response) return std::unexpected(std::move(response.error()));
     if (p.Logger != nullptr && p.Logger->Enabled(logger::Level::kDebug)) {
-      p.Logger->Debug(origin + ": performRequest response - " + response->body);
+      p.Logger->Debug(label + " performRequest response - " + response->body);
     }
     return response;
   };
 }
-
-}  // namespace
 
 BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs) {
   return [configs = std::move(configs)]() -> std::expected<std::shared_ptr<HTTPClient>, std::string> {
@@ -58,7 +71,7 @@ BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs) {
 
 std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
   std::unique_ptr<ConnManager> manager(new ConnManager);
-  PerformRequestFn defaultPerform = createDefaultPerformRequest(props.Origin);
+  PerformRequestFn defaultPerform = LoggingPerformRequest(props.Origin + ":");
   for (const std::string& address : props.Addresses) {
     auto client = props.BuildHTTPClient ? props.BuildHTTPClient()
                                         : std::unexpected(std::string("no client builder"));

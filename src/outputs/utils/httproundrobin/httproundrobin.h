@@ -108,6 +108,13 @@ struct transportConfigs {
 // A client builder: every call builds a new transport from `configs` and
 // a libcurl client over it, with no overall request time-out.
 BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs);
+// The same for an output that presents no client certificate.
+BuildHTTPClientFn CreateBuildHTTPClient(bool tlsEnable, bool tlsSkipVerification,
+                                        std::string caCertFilepath);
+
+// A perform function that sends the request and, at debug level, logs the
+// answer's body as "<label> performRequest response - <body>".
+PerformRequestFn LoggingPerformRequest(std::string label);
 
 class ConnManager {
  public:
