@@ -1,4 +1,5 @@
-// Unfolding and JSON encoding of a typical decoded flow record of 40 fields.
+// Unfolding and JSON encoding of a typical decoded flow record of 40 fields,
+// and of an enriched NetRuzu v9 record of 57 keys as the collector prints it.
 
 #include <string>
 
@@ -63,8 +64,72 @@ Record FlowRecord() {
   };
 }
 
-void EncodeRecord(benchmark::State& state, Format format) {
-  const Record record = FlowRecord();
+// The keys and values of a record that the collector printed for a flow of
+// the end-to-end benchmark's load, with enrichment on.
+Record EnrichedRecord() {
+  return Record{
+      {"as.label", Strings{"PRIVATE"}},
+      {"ip.version.name", std::string("IPv4")},
+      {"ip.version.ver", uint64_t{4}},
+      {"l4.proto.name", std::string("UDP")},
+      {"ruzu.bytes", uint64_t{64}},
+      {"ruzu.client.as.asn", uint64_t{0}},
+      {"ruzu.client.as.label", std::string("PRIVATE")},
+      {"ruzu.client.as.org", std::string("PRIVATE")},
+      {"ruzu.client.host.name", std::string("10.0.0.0")},
+      {"ruzu.client.ip.addr", IPAddr::V4(10, 0, 0, 0)},
+      {"ruzu.client.l4.port.id", uint64_t{1024}},
+      {"ruzu.client.l4.port.name", std::string("UDP/1024")},
+      {"ruzu.collect.timestamp", uint64_t{1797383352000}},
+      {"ruzu.community.id", std::string("1:6fZpdtu90mgrTWvyHZxIyknYwXM=")},
+      {"ruzu.conversation.id", std::string("1:klM4vyt3X2j/JAqb9RFzBOPy2PE=")},
+      {"ruzu.dst.as.asn", uint64_t{0}},
+      {"ruzu.dst.as.label", std::string("PRIVATE")},
+      {"ruzu.dst.as.org", std::string("PRIVATE")},
+      {"ruzu.dst.host.name", std::string("10.200.0.1")},
+      {"ruzu.dst.ip.addr", IPAddr::V4(10, 200, 0, 1)},
+      {"ruzu.dst.l4.port.id", uint64_t{53}},
+      {"ruzu.dst.l4.port.name", std::string("dns (UDP/53)")},
+      {"ruzu.end.sysuptime", uint64_t{3599000}},
+      {"ruzu.end.timestamp", uint64_t{1797383351000}},
+      {"ruzu.export.host.name", std::string("127.0.0.1")},
+      {"ruzu.export.ip.addr", IPAddr::V4(127, 0, 0, 1)},
+      {"ruzu.export.l4.port.id", uint64_t{38846}},
+      {"ruzu.export.sysuptime", uint64_t{3600000}},
+      {"ruzu.export.timestamp", uint64_t{1797383352000}},
+      {"ruzu.export.type", std::string("netflow")},
+      {"ruzu.export.version.name", std::string("Netflow v9")},
+      {"ruzu.export.version.ver", std::string("9")},
+      {"ruzu.in.bytes", uint64_t{64}},
+      {"ruzu.in.packets", uint64_t{1}},
+      {"ruzu.isServer", std::string("destination")},
+      {"ruzu.locality", std::string("private")},
+      {"ruzu.meter.observ.domain.id", uint64_t{1}},
+      {"ruzu.meter.packet_select.interval.packets", uint64_t{1}},
+      {"ruzu.packets", uint64_t{1}},
+      {"ruzu.seq_num", uint64_t{0}},
+      {"ruzu.server.as.asn", uint64_t{0}},
+      {"ruzu.server.as.label", std::string("PRIVATE")},
+      {"ruzu.server.as.org", std::string("PRIVATE")},
+      {"ruzu.server.host.name", std::string("10.200.0.1")},
+      {"ruzu.server.ip.addr", IPAddr::V4(10, 200, 0, 1)},
+      {"ruzu.server.l4.port.id", uint64_t{53}},
+      {"ruzu.server.l4.port.name", std::string("dns (UDP/53)")},
+      {"ruzu.src.as.asn", uint64_t{0}},
+      {"ruzu.src.as.label", std::string("PRIVATE")},
+      {"ruzu.src.as.org", std::string("PRIVATE")},
+      {"ruzu.src.host.name", std::string("10.0.0.0")},
+      {"ruzu.src.ip.addr", IPAddr::V4(10, 0, 0, 0)},
+      {"ruzu.src.l4.port.id", uint64_t{1024}},
+      {"ruzu.src.l4.port.name", std::string("UDP/1024")},
+      {"ruzu.start.sysuptime", uint64_t{3570000}},
+      {"ruzu.start.timestamp", uint64_t{1797383322000}},
+      {"ruzu.template.id", uint64_t{256}},
+  };
+}
+
+void EncodeRecord(benchmark::State& state, Format format, Record (*make)()) {
+  const Record record = make();
   RecordEncoder encoder;
   std::string out;
   for (auto _ : state) {
@@ -78,10 +143,16 @@ void EncodeRecord(benchmark::State& state, Format format) {
 }
 
 void BM_EncodeRecordCompact(benchmark::State& state) {
-  EncodeRecord(state, Format::kCompact);
+  EncodeRecord(state, Format::kCompact, FlowRecord);
 }
 void BM_EncodeRecordPretty(benchmark::State& state) {
-  EncodeRecord(state, Format::kPretty);
+  EncodeRecord(state, Format::kPretty, FlowRecord);
+}
+void BM_EncodeEnrichedCompact(benchmark::State& state) {
+  EncodeRecord(state, Format::kCompact, EnrichedRecord);
+}
+void BM_EncodeEnrichedPretty(benchmark::State& state) {
+  EncodeRecord(state, Format::kPretty, EnrichedRecord);
 }
 
 void BM_DotMapToNest(benchmark::State& state) {
@@ -95,6 +166,8 @@ void BM_DotMapToNest(benchmark::State& state) {
 
 BENCHMARK(BM_EncodeRecordCompact);
 BENCHMARK(BM_EncodeRecordPretty);
+BENCHMARK(BM_EncodeEnrichedCompact);
+BENCHMARK(BM_EncodeEnrichedPretty);
 BENCHMARK(BM_DotMapToNest);
 
 }  // namespace

@@ -5,9 +5,13 @@
 // several putting threads to one taker that does nothing else.
 //
 // BM_StdoutPath: records a second from the record queue through the writer
-// pool into the standard-output output, which encodes each record as compact
-// JSON and writes it to /dev/null with one write(2) per document. The records
-// are those of a NetRuzu v5 datagram, decoded once before timing.
+// pool into the standard-output output, which encodes the records as compact
+// JSON and writes them to /dev/null. The records are those of a NetRuzu v5
+// datagram, decoded once before timing.
+//
+// BM_DecoderEncoding: records a second through the encoding that the
+// decoders run on a datagram's batch when standard output is the only
+// output: its documents written and copied out, its records let go.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "benchsupport.h"
+#include "decoder/batch.h"
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "outputs/outputs.h"
@@ -126,6 +131,34 @@ void BM_StdoutPath(benchmark::State& state) {
   state.SetItemsProcessed(written.load());
   state.counters["timed_out"] = static_cast<double>(timed_out);
 }
+
+void BM_DecoderEncoding(benchmark::State& state) {
+  QuietLogs();
+  constexpr int kFlows = 30;
+  constexpr int kBatches = 64;
+  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  const auto records = decoder::nflow::decode::Decode(V5(kFlows), sender, decoder::nflow::Conf{},
+                                                      decoder::nflow::cached::Components{});
+  if (records.size() != kFlows) {
+    state.SkipWithError("the datagram did not decode");
+    return;
+  }
+  const auto encode = outputs::stdout::Stdout::Encoder("json");
+  std::vector<decoder::DecodedBatch> batches;
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    // Fresh batches, as the decoders build them; made before timing.
+    state.PauseTiming();
+    batches.assign(kBatches, decoder::DecodedBatch(records));
+    state.ResumeTiming();
+    for (auto& batch : batches) encode(batch);
+    for (const auto& batch : batches) bytes += static_cast<int64_t>(batch.documents.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kBatches * kFlows);
+  state.SetBytesProcessed(bytes);
+}
+
+BENCHMARK(BM_DecoderEncoding)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_StdoutPath)
     ->ArgName("writers")

@@ -229,6 +229,28 @@ TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
   }
 }
 
+// The decoders' documents wait in the record queue: a batch of small
+// records after one with a record of a long text keeps about its own bytes,
+// not the room that the long text needed.
+TEST(Stdout, DecodersDocumentsKeepLittleMoreThanTheirBytes) {
+  const auto encode = Stdout::Encoder("json");
+  std::thread([&] {
+    decoder::DecodedBatch large(
+        decoder::nflow::RecordBatch{{{"s", std::string(1 << 20, 'x')}}});
+    encode(large);
+    ASSERT_EQ(large.documents.size(), (1u << 20) + 9);
+    for (int round = 0; round < 3; ++round) {
+      decoder::nflow::RecordBatch records;
+      for (uint64_t i = 0; i < 40; ++i) records.push_back({{"ruzu.in.bytes", i}});
+      decoder::DecodedBatch small(std::move(records));
+      encode(small);
+      EXPECT_EQ(small.count, 40u);
+      EXPECT_LE(small.documents.capacity(), small.documents.size() * 2 + 4096) << round;
+      EXPECT_TRUE(small.documents.starts_with("{\"ruzu\":{\"in\":{\"bytes\":0}}}\n"));
+    }
+  }).join();
+}
+
 TEST(DocumentBuffers, KeepsNoMoreTextsThanWereTaken) {
   DocumentBuffers buffers;
   std::string text(4096, 'x');

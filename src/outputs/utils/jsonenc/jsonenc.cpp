@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -157,14 +158,18 @@ bool AppendAddress(std::string& out, const IPAddr& ip, std::string& err) {
 constexpr size_t kMostScalarBytes = 48;
 static_assert(Value::Kind::kIP < Value::Kind::kText && Value::Kind::kDouble < Value::Kind::kText);
 
-// The most bytes that the JSON form of `value` at nesting level `level` can
+// The most bytes that the JSON form of `value`, the value of `key`, can
 // take: a text byte takes at most six ("\u00XX", or "\ufffd" for a byte
-// that is not valid UTF-8), a float at most 40 characters.
-size_t MostBytes(const Value& value, size_t level, bool pretty) {
+// that is not valid UTF-8), a float at most 40 characters. A value of an
+// unfolded key stands at the nesting level of its parts, a flat key's at 1.
+size_t MostBytes(const Value& value, std::string_view key, bool flat, bool pretty) {
+  const auto level = [&] {
+    return flat ? size_t{1} : static_cast<size_t>(std::count(key.begin(), key.end(), '.')) + 1;
+  };
   // An array element's separator, line break and indentation; the line
   // break and indentation before the closing bracket.
-  const size_t element = pretty ? 2 + 4 * (level + 1) : 1;
-  const size_t close = pretty ? 1 + 4 * level : 0;
+  const auto element = [&] { return pretty ? 2 + 4 * (level() + 1) : 1; };
+  const auto close = [&] { return pretty ? 1 + 4 * level() : 0; };
   switch (value.kind()) {
     case Value::Kind::kUint:
     case Value::Kind::kInt:
@@ -179,35 +184,30 @@ size_t MostBytes(const Value& value, size_t level, bool pretty) {
     case Value::Kind::kText:
       return 2 + 6 * value.If<Text>()->size();
     case Value::Kind::kStrings: {
-      size_t n = 2 + close;
-      for (const Text& text : *value.If<Strings>()) n += element + 2 + 6 * text.size();
+      const size_t each = element() + 2;
+      size_t n = 2 + close();
+      for (const Text& text : *value.If<Strings>()) n += each + 6 * text.size();
       return n;
     }
     case Value::Kind::kUints:
-      return 2 + close + value.If<Uints>()->size() * (element + 20);
+      return 2 + close() + value.If<Uints>()->size() * (element() + 20);
     case Value::Kind::kBytes:
       return 2 + (value.If<Bytes>()->size() + 2) / 3 * 4;
   }
   return 0;
 }
 
-// The ASCII bytes a record text keeps as they are (see jsonescape's record
-// style): printable, other than the quote, the backslash and "<", ">", "&".
-constexpr std::array<bool, 256> PlainBytes() {
-  std::array<bool, 256> plain{};
-  for (int c = 0x20; c < 0x7f; ++c) plain[c] = true;
-  plain[0x7f] = true;
-  plain['"'] = plain['\\'] = plain['<'] = plain['>'] = plain['&'] = false;
-  return plain;
-}
-constexpr std::array<bool, 256> kPlain = PlainBytes();
-
 // Pieces of a shape's text are copied in whole chunks: the text is kept
-// with kChunk bytes behind it, and the room has kChunk bytes to spare.
-constexpr size_t kChunk = 16;
+// with kChunk bytes behind it, and the room has kChunk bytes to spare. Most
+// pieces (a comma, a name, the openings or closings between two values) fit
+// in one chunk, copied without a loop.
+constexpr size_t kChunk = 32;
 
 char* PutChunks(char* w, const char* from, size_t n) {
-  for (size_t i = 0; i < n; i += kChunk) std::memcpy(w + i, from + i, kChunk);
+  std::memcpy(w, from, kChunk);
+  for (size_t i = kChunk; i < n; i += kChunk) [[unlikely]] {
+    std::memcpy(w + i, from + i, kChunk);
+  }
   return w + n;
 }
 
@@ -216,39 +216,215 @@ char* PutBytes(char* w, std::string_view bytes) {
   return w + bytes.size();
 }
 
-// A quoted, escaped string; a text that needs escapes is escaped through
-// `scratch` by the shared escaper.
-char* PutString(char* w, std::string_view text, std::string& scratch) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n && kPlain[s[i]]) ++i;
-  if (i < n) [[unlikely]] {
-    scratch.clear();
-    AppendString(scratch, text);
-    return PutBytes(w, scratch);
-  }
-  *w++ = '"';
-  w = PutBytes(w, text);
-  *w++ = '"';
-  return w;
+// Texts are checked for bytes that need an escape eight at a time: a byte
+// of a word needs one when it is not ASCII, below 0x20, or one of '"', '&'
+// (0x22 and 0x26, equal once 0x04 is set), '<', '>' (0x3c and 0x3e, equal
+// once 0x02 is set) and '\\'. Each test below is exact for "some byte of the
+// word": the borrow of a lower byte only ever marks a byte above a marked one.
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+
+constexpr uint64_t ZeroBytes(uint64_t x) { return (x - kOnes) & ~x & kHighs; }
+
+// The high bit of a byte that needs an escape is set, and possibly of bytes
+// above it; never of a byte below the lowest one that needs an escape.
+constexpr uint64_t EscapeBytes(uint64_t x) {
+  const uint64_t high = x & kHighs;
+  const uint64_t control = (x - kOnes * 0x20) & ~x & kHighs;
+  const uint64_t quote_amp = ZeroBytes((x | kOnes * 0x04) ^ (kOnes * 0x26));
+  const uint64_t angle = ZeroBytes((x | kOnes * 0x02) ^ (kOnes * 0x3e));
+  const uint64_t backslash = ZeroBytes(x ^ (kOnes * '\\'));
+  return high | control | quote_amp | angle | backslash;
 }
 
-char* PutDecimalByte(char* w, uint8_t v) {
-  if (v >= 100) *w++ = static_cast<char>('0' + v / 100);
-  if (v >= 10) *w++ = static_cast<char>('0' + v / 10 % 10);
-  *w++ = static_cast<char>('0' + v % 10);
-  return w;
+constexpr bool NeedsEscape(uint64_t x) { return EscapeBytes(x) != 0; }
+
+uint64_t LoadWord(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+void StoreWord(char* at, uint64_t word) { std::memcpy(at, &word, 8); }
+
+// A quoted, escaped string; a text that needs escapes is escaped through
+// `scratch` by the shared escaper. Texts of up to 16 bytes are read and
+// written as two words that may overlap, never beyond their own bytes.
+char* PutString(char* w, std::string_view text, std::string& scratch) {
+  const char* s = text.data();
+  const size_t n = text.size();
+  *w = '"';
+  if (n >= 8 && n <= 16) {
+    const uint64_t head = LoadWord(s);
+    const uint64_t tail = LoadWord(s + n - 8);
+    if (!NeedsEscape(head) && !NeedsEscape(tail)) [[likely]] {
+      StoreWord(w + 1, head);
+      StoreWord(w + 1 + n - 8, tail);
+      w[n + 1] = '"';
+      return w + n + 2;
+    }
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, s, 4);
+    std::memcpy(&tail, s + n - 4, 4);
+    if (!NeedsEscape(uint64_t{head} << 32 | tail)) [[likely]] {
+      std::memcpy(w + 1, &head, 4);
+      std::memcpy(w + 1 + n - 4, &tail, 4);
+      w[n + 1] = '"';
+      return w + n + 2;
+    }
+  } else if (n < 4) {
+    // Bytes beyond the text read as a plain 'a'.
+    uint64_t word = 0x6161616161616161ULL;
+    for (size_t i = 0; i < n; ++i) {
+      word = (word << 8) | static_cast<unsigned char>(s[i]);
+    }
+    if (!NeedsEscape(word)) [[likely]] {
+      for (size_t i = 0; i < n; ++i) w[1 + i] = s[i];
+      w[n + 1] = '"';
+      return w + n + 2;
+    }
+  } else {
+    bool plain = true;
+    for (size_t i = 0; plain && i + 8 < n; i += 8) plain = !NeedsEscape(LoadWord(s + i));
+    if (plain && !NeedsEscape(LoadWord(s + n - 8))) [[likely]] {
+      std::memcpy(w + 1, s, n);
+      w[n + 1] = '"';
+      return w + n + 2;
+    }
+  }
+  scratch.clear();
+  AppendString(scratch, text);
+  return PutBytes(w, scratch);
+}
+
+// A text value. An inline text (up to 15 bytes) lies in the 16 bytes of the
+// value itself: it is read as two whole words, of which only its own bytes
+// are checked, and written as two words, which the room allows (the room
+// after any value holds the whole-chunk spare). Other texts as PutString.
+char* PutText(char* w, const Text& text, std::string& scratch) {
+  const std::string_view view = text.view();
+  if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
+    if (view.data() == reinterpret_cast<const char*>(&text)) {
+      const size_t n = view.size();
+      const uint64_t low = LoadWord(view.data());
+      const uint64_t high = LoadWord(view.data() + 8);
+      const uint64_t low_own = n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
+      const uint64_t high_own = n > 8 ? (uint64_t{1} << (8 * (n - 8))) - 1 : 0;
+      if (((EscapeBytes(low) & low_own) | (EscapeBytes(high) & high_own)) == 0) [[likely]] {
+        *w = '"';
+        StoreWord(w + 1, low);
+        StoreWord(w + 9, high);
+        w[n + 1] = '"';
+        return w + n + 2;
+      }
+    }
+  }
+  return PutString(w, view, scratch);
+}
+
+// "00" to "99", for writing integers two digits at a time.
+constexpr std::array<char, 200> DigitPairs() {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = DigitPairs();
+
+// Integers are written in groups of four digits, each as two pairs, so
+// that the divisions of one group do not wait for those of the next.
+char* PutPair(char* p, uint32_t v) {
+  std::memcpy(p, &kDigitPairs[2 * v], 2);
+  return p + 2;
+}
+
+// Exactly four digits of v < 10,000.
+char* PutFour(char* p, uint32_t v) {
+  PutPair(p, v / 100);
+  return PutPair(p + 2, v % 100);
+}
+
+// v < 10,000 without leading zeros.
+char* PutUpToFour(char* p, uint32_t v) {
+  if (v < 10) {
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  if (v < 100) return PutPair(p, v);
+  if (v < 1000) {
+    *p = static_cast<char>('0' + v / 100);
+    return PutPair(p + 1, v % 100);
+  }
+  return PutFour(p, v);
+}
+
+// v < 100,000,000 without leading zeros.
+char* PutUpToEight(char* p, uint32_t v) {
+  if (v < 10000) return PutUpToFour(p, v);
+  p = PutUpToFour(p, v / 10000);
+  return PutFour(p, v % 10000);
+}
+
+// Exactly eight digits of v < 100,000,000.
+char* PutEight(char* p, uint32_t v) {
+  PutFour(p, v / 10000);
+  return PutFour(p + 4, v % 10000);
+}
+
+char* PutUint(char* w, uint64_t v) {
+  constexpr uint64_t k1e8 = 100'000'000;
+  if (v < k1e8) return PutUpToEight(w, static_cast<uint32_t>(v));
+  if (v < k1e8 * k1e8) {
+    w = PutUpToEight(w, static_cast<uint32_t>(v / k1e8));
+    return PutEight(w, static_cast<uint32_t>(v % k1e8));
+  }
+  // At most 1844 before the last sixteen digits.
+  w = PutUpToFour(w, static_cast<uint32_t>(v / (k1e8 * k1e8)));
+  w = PutEight(w, static_cast<uint32_t>(v / k1e8 % k1e8));
+  return PutEight(w, static_cast<uint32_t>(v % k1e8));
+}
+
+char* PutInt(char* w, int64_t v) {
+  if (v >= 0) return PutUint(w, static_cast<uint64_t>(v));
+  *w = '-';
+  return PutUint(w + 1, uint64_t{0} - static_cast<uint64_t>(v));
+}
+
+// The text of each byte value, its length in the last of four bytes: an
+// octet is written as four bytes, of which the next one overwrites the
+// surplus.
+constexpr std::array<std::array<char, 4>, 256> OctetTexts() {
+  std::array<std::array<char, 4>, 256> texts{};
+  for (int v = 0; v < 256; ++v) {
+    auto& t = texts[v];
+    int n = 0;
+    if (v >= 100) t[n++] = static_cast<char>('0' + v / 100);
+    if (v >= 10) t[n++] = static_cast<char>('0' + v / 10 % 10);
+    t[n++] = static_cast<char>('0' + v % 10);
+    t[3] = static_cast<char>(n);
+  }
+  return texts;
+}
+constexpr std::array<std::array<char, 4>, 256> kOctetTexts = OctetTexts();
+
+char* PutOctet(char* w, uint8_t v) {
+  std::memcpy(w, kOctetTexts[v].data(), 4);
+  return w + kOctetTexts[v][3];
 }
 
 // An address of a checked length: 0, 4 or 16 bytes.
 char* PutAddress(char* w, const IPAddr& ip, std::string& scratch) {
   *w++ = '"';
   if (ip.len == 4) {
-    for (int i = 0; i < 4; ++i) {
-      if (i > 0) *w++ = '.';
-      w = PutDecimalByte(w, ip.bytes[i]);
-    }
+    w = PutOctet(w, ip.bytes[0]);
+    *w++ = '.';
+    w = PutOctet(w, ip.bytes[1]);
+    *w++ = '.';
+    w = PutOctet(w, ip.bytes[2]);
+    *w++ = '.';
+    w = PutOctet(w, ip.bytes[3]);
   } else if (ip.len == 16) {
     scratch.clear();
     ::ostrel::utils::iptext::AppendIP(scratch, ip.Span());
@@ -320,8 +496,10 @@ template <bool kPretty>
 char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, std::string& err) {
   return value.Visit([&](const auto& v) -> char* {
     using T = std::decay_t<decltype(v)>;
-    if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
-      return std::to_chars(w, w + 20, v).ptr;
+    if constexpr (std::is_same_v<T, uint64_t>) {
+      return PutUint(w, v);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      return PutInt(w, v);
     } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
       scratch.clear();
       if (!AppendFloat(scratch, v, err)) return nullptr;
@@ -329,7 +507,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
     } else if constexpr (std::is_same_v<T, bool>) {
       return v ? PutBytes(w, "true") : PutBytes(w, "false");
     } else if constexpr (std::is_same_v<T, Text>) {
-      return PutString(w, v.view(), scratch);
+      return PutText(w, v, scratch);
     } else if constexpr (std::is_same_v<T, IPAddr>) {
       if (v.len != 0 && v.len != 4 && v.len != 16) {
         err = "json: invalid IP address of " + std::to_string(v.len) + " bytes";
@@ -338,10 +516,10 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
       return PutAddress(w, v, scratch);
     } else if constexpr (std::is_same_v<T, Strings>) {
       return PutArray<kPretty>(
-          w, v, level, [&](char* at, const Text& s) { return PutString(at, s.view(), scratch); });
+          w, v, level, [&](char* at, const Text& s) { return PutText(at, s, scratch); });
     } else if constexpr (std::is_same_v<T, Uints>) {
       return PutArray<kPretty>(
-          w, v, level, [](char* at, uint64_t u) { return std::to_chars(at, at + 20, u).ptr; });
+          w, v, level, [](char* at, uint64_t u) { return PutUint(at, u); });
     } else if constexpr (std::is_same_v<T, Bytes>) {
       return PutBase64(w, v);
     } else {
@@ -545,62 +723,118 @@ bool RecordEncoder::Shape::Matches(const std::vector<const Record::Entry*>& entr
                                    Format wanted, bool wantedFlat) const {
   if (format != wanted || flat != wantedFlat || keys.size() != entries.size()) return false;
   for (size_t i = 0; i < keys.size(); ++i) {
-    // Keys are views of process-lifetime texts: the same view is the same key.
     const std::string_view key = entries[i]->first;
     if (keys[i].data() != key.data() || keys[i].size() != key.size()) return false;
   }
   return true;
 }
 
-void RecordEncoder::Shape::Pad() {
+void RecordEncoder::Shape::Finish() {
   padded.assign(text);
   padded.append(kChunk, ' ');
+  slots.clear();
+  for (size_t i = 0; i < order.size(); ++i) {
+    slots.push_back(Slot{cuts[i], cuts[i + 1] - cuts[i], order[i], levels[i]});
+  }
+  tail = cuts.back();
 }
 
 std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::ShapeOf(const Record& record,
                                                                          Format format,
                                                                          bool flat) {
-  entries_.clear();
-  for (const auto& entry : record) entries_.push_back(&entry);
-  for (size_t i = 0; i < std::min(learnt_, kShapes); ++i) {
-    if (shapes_[i].Matches(entries_, format, flat)) return &shapes_[i];
+  // One walk over the record gathers its entries, tells whether it has the
+  // keys of the record before it (the common case: one template's records
+  // follow each other) and counts the room of its texts, lists and raw bytes.
+  const bool pretty = format == Format::kPretty;
+  const size_t n = record.size();
+  entries_.resize(n);
+  const Shape& last = shapes_[last_];
+  bool same = learnt_ > 0 && last.format == format && last.flat == flat && last.keys.size() == n;
+  // Locals, so that the stores into entries_ do not make the compiler read
+  // the encoder's members again for every entry.
+  const Record::Entry** gathered = entries_.data();
+  const std::string_view* last_keys = last.keys.data();
+  size_t room = 0;
+  size_t i = 0;
+  for (const Record::Entry& entry : record) {
+    // size() counts what the walk visits; never write past what it said.
+    if (i == n) [[unlikely]] break;
+    gathered[i] = &entry;
+    // Keys are views of process-lifetime texts: the same view is the same
+    // key. Only views are compared, never the texts they point at.
+    const std::string_view key = entry.first;
+    same = same && last_keys[i].data() == key.data() && last_keys[i].size() == key.size();
+    const Value::Kind kind = entry.second.kind();
+    if (kind == Value::Kind::kText) {
+      room += 2 + 6 * entry.second.If<Text>()->size();
+    } else if (kind > Value::Kind::kText) {
+      room += MostBytes(entry.second, key, flat, pretty);
+    }
+    ++i;
   }
-  return Learn(record, format, flat);
+  if (i != n) [[unlikely]] {
+    entries_.resize(i);
+    same = false;
+  }
+  values_room_ = room;
+  if (same) return &last;
+  for (size_t k = 0; k < std::min(learnt_, kShapes); ++k) {
+    if (shapes_[k].Matches(entries_, format, flat)) {
+      last_ = k;
+      return &shapes_[k];
+    }
+  }
+  auto learnt = Learn(record, format, flat);
+  if (learnt) last_ = static_cast<size_t>(*learnt - shapes_.data());
+  return learnt;
 }
 
-std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
-                                                Format format) {
-  // The document: the shape's text with the values between its pieces,
-  // written through a pointer into room reserved for the most the values
-  // can take, then cut to what they took.
-  const bool pretty = format == Format::kPretty;
-  // Every value may take the room of a number; texts, lists and raw bytes
-  // count what they hold.
-  size_t room = shape.text.size() + kChunk + shape.order.size() * kMostScalarBytes;
-  for (size_t i = 0; i < shape.order.size(); ++i) {
-    const Value& value = entries_[shape.order[i]]->second;
-    if (value.kind() >= Value::Kind::kText) room += MostBytes(value, shape.levels[i], pretty);
-  }
-  last_room_ = room;
+namespace {
+
+// The document: the shape's text with the values between its pieces,
+// written through a pointer into room reserved for the most the values can
+// take, then cut to what they took. `room` counts every value as a number;
+// `values_room` what texts, lists and raw bytes may take beyond that.
+template <bool kPretty, typename Shape>
+bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* const* entries,
+                   size_t values_room, bool newline, std::string& scratch, std::string& err,
+                   size_t& room) {
+  room = shape.text.size() + kChunk + shape.slots.size() * kMostScalarBytes + values_room + 1;
   const size_t at = out.size();
   bool ok = true;
   out.resize_and_overwrite(at + room, [&](char* data, size_t) {
+    // Locals: every byte stored through `w` may alias the shape's vectors,
+    // which would otherwise be read again after each store.
     char* w = data + at;
-    const char* text = shape.padded.data();
-    const size_t values = shape.order.size();
-    for (size_t i = 0; i < values; ++i) {
-      w = PutChunks(w, text + shape.cuts[i], shape.cuts[i + 1] - shape.cuts[i]);
-      const Value& value = entries_[shape.order[i]]->second;
-      w = pretty ? PutValue<true>(w, value, shape.levels[i], scratch_, error_)
-                 : PutValue<false>(w, value, shape.levels[i], scratch_, error_);
-      if (w == nullptr) {
+    const char* const text = shape.padded.data();
+    const auto* slot = shape.slots.data();
+    const auto* const slots_end = slot + shape.slots.size();
+    const size_t tail = shape.tail;
+    const size_t tail_size = shape.text.size() - tail;
+    for (; slot != slots_end; ++slot) {
+      w = PutChunks(w, text + slot->at, slot->size);
+      w = PutValue<kPretty>(w, entries[slot->entry]->second, slot->level, scratch, err);
+      if (w == nullptr) [[unlikely]] {
         ok = false;
         return at;
       }
     }
-    w = PutChunks(w, text + shape.cuts.back(), shape.text.size() - shape.cuts.back());
+    w = PutChunks(w, text + tail, tail_size);
+    if (newline) *w++ = '\n';
     return static_cast<size_t>(w - data);
   });
+  return ok;
+}
+
+}  // namespace
+
+std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
+                                                Format format, bool newline) {
+  const bool ok = format == Format::kPretty
+                      ? WriteDocument<true>(out, shape, entries_.data(), values_room_, newline,
+                                            scratch_, error_, last_room_)
+                      : WriteDocument<false>(out, shape, entries_.data(), values_room_, newline,
+                                             scratch_, error_, last_room_);
   if (!ok) return std::unexpected(Error{ErrorKind::kEncode, std::move(error_)});
   return {};
 }
@@ -609,16 +843,13 @@ std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record&
                                                  Format format) {
   auto shape = ShapeOf(record, format, false);
   if (!shape) return std::unexpected(std::move(shape.error()));
-  auto written = Write(out, **shape, format);
-  if (!written) return written;
-  out.push_back('\n');
-  return {};
+  return Write(out, **shape, format, true);
 }
 
 std::expected<void, Error> RecordEncoder::AppendFlat(std::string& out, const Record& record) {
   auto shape = ShapeOf(record, Format::kCompact, true);
   if (!shape) return std::unexpected(std::move(shape.error()));
-  return Write(out, **shape, Format::kCompact);
+  return Write(out, **shape, Format::kCompact, false);
 }
 
 std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Record& record,
@@ -666,7 +897,7 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
   }
   // cuts: 0, then where each value goes: piece i, before value i, is
   // text[cuts[i], cuts[i + 1]), and the text from the last cut closes.
-  shape.Pad();
+  shape.Finish();
   return &shape;
 }
 
@@ -692,7 +923,7 @@ const RecordEncoder::Shape* RecordEncoder::LearnFlat() {
         std::find(entries_.begin(), entries_.end(), entry) - entries_.begin()));
   }
   shape.text.push_back('}');
-  shape.Pad();
+  shape.Finish();
   return &shape;
 }
 

@@ -87,7 +87,17 @@ class RecordEncoder {
     std::vector<uint32_t> order;         // the record entry of each value
     std::vector<uint32_t> levels;        // the nesting level of each value
     std::string padded;                  // text, then room for a whole chunk
-    void Pad();                          // fills padded from text
+    // The piece before each value and where the value comes from, in the
+    // document's order; the closing piece starts at `tail`.
+    struct Slot {
+      uint32_t at;
+      uint32_t size;
+      uint32_t entry;
+      uint32_t level;
+    };
+    std::vector<Slot> slots;
+    uint32_t tail = 0;
+    void Finish();  // fills padded, slots and tail from the above
   };
   static constexpr size_t kShapes = 8;
 
@@ -96,15 +106,20 @@ class RecordEncoder {
   std::expected<const Shape*, Error> Learn(const Record& record, Format format, bool flat);
   // As Learn, for AppendFlat: keys sorted as they are.
   const Shape* LearnFlat();
-  // The shape of the record in entries_, found or learnt.
+  // Gathers the record's entries into entries_ and the room of its values
+  // into values_room_; returns its shape, found or learnt.
   std::expected<const Shape*, Error> ShapeOf(const Record& record, Format format, bool flat);
-  // Writes the values of the record in entries_ into `shape`'s text.
-  std::expected<void, Error> Write(std::string& out, const Shape& shape, Format format);
+  // Writes the values of the record in entries_ into `shape`'s text, and a
+  // line feed after it when `newline`.
+  std::expected<void, Error> Write(std::string& out, const Shape& shape, Format format,
+                                   bool newline);
 
   std::vector<const Record::Entry*> entries_;  // the record's, in its order
   std::vector<const Record::Entry*> order_;    // sorted
   std::array<Shape, kShapes> shapes_;
   size_t learnt_ = 0;
+  size_t last_ = 0;         // the shape of the last record
+  size_t values_room_ = 0;  // what the texts, lists and raw bytes may take beyond a number
   std::string scratch_;  // a value's text on the rare paths
   std::string error_;    // why the last Write failed
   size_t last_room_ = 0;

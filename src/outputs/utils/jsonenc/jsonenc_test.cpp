@@ -504,3 +504,110 @@ TEST(RecordEncoder, ReusedAcrossKeyListsAgreesWithNestedPath) {
 
 }  // namespace
 }  // namespace ostrel::outputs::utils::jsonenc
+
+namespace ostrel::outputs::utils::jsonenc {
+namespace {
+
+// Texts are checked and copied a word at a time: every byte that needs an
+// escape must be found at every place in texts of every length around the
+// word sizes, and a text without one must come out whole.
+TEST(Encode, StringsEscapedAtEveryPlace) {
+  const std::string_view specials[] = {"\"", "\\", "<", ">", "&", "\n", "\x1f",
+                                       "\x80", "\xff", "\xc3\xa9", "\xe2\x80\xa8"};
+  // Bytes next to the escaped ones in value: none of them needs an escape.
+  const std::string_view neighbours = "!#$%'()*+,-./;=?@[]^_`{|}~\x7f 09AZaz";
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string plain;
+    for (size_t i = 0; i < n; ++i) plain.push_back(neighbours[i % neighbours.size()]);
+    EXPECT_EQ(Compact({{"s", plain}}), "{\"s\":\"" + plain + "\"}\n") << n;
+    for (std::string_view special : specials) {
+      for (size_t at = 0; at + special.size() <= n; ++at) {
+        std::string text = plain;
+        text.replace(at, special.size(), special);
+        // Compact checks the bytes against the nested path's escaper.
+        Compact({{"s", text}});
+        if (::testing::Test::HasFailure()) {
+          ADD_FAILURE() << "length " << n << ", escape at " << at;
+          return;
+        }
+      }
+    }
+  }
+}
+
+TEST(Encode, IntegersAtEveryDigitCount) {
+  std::vector<uint64_t> unsigned_values = {0, std::numeric_limits<uint64_t>::max()};
+  std::vector<int64_t> signed_values = {std::numeric_limits<int64_t>::min(),
+                                        std::numeric_limits<int64_t>::max()};
+  for (uint64_t p = 1; p <= 1'000'000'000'000'000'000ULL; p *= 10) {
+    for (uint64_t v : {p - 1, p, p + 1, 2 * p - 1, 9 * p}) {
+      unsigned_values.push_back(v);
+      signed_values.push_back(static_cast<int64_t>(v));
+      signed_values.push_back(-static_cast<int64_t>(v));
+    }
+  }
+  unsigned_values.push_back(10'000'000'000'000'000'000ULL);
+  for (uint64_t v : unsigned_values) {
+    EXPECT_EQ(Compact({{"n", v}}), "{\"n\":" + std::to_string(v) + "}\n");
+  }
+  for (int64_t v : signed_values) {
+    EXPECT_EQ(Compact({{"n", v}}), "{\"n\":" + std::to_string(v) + "}\n");
+  }
+}
+
+TEST(Encode, Ipv4AddressesEveryOctetWidth) {
+  for (int v = 0; v < 256; ++v) {
+    const auto o = static_cast<uint8_t>(v);
+    const auto w = static_cast<uint8_t>(255 - v);
+    const std::string want = std::to_string(v) + "." + std::to_string(255 - v) + "." +
+                             std::to_string(v) + "." + std::to_string(255 - v);
+    EXPECT_EQ(Compact({{"ip", IPAddr::V4(o, w, o, w)}, {"z", "after"}}),
+              "{\"ip\":\"" + want + "\",\"z\":\"after\"}\n");
+  }
+}
+
+// An encoder remembers the layout of the key lists it saw. A layout reused
+// for a record of other keys would print one record's values under another's
+// names: records of the same key count but other keys, and of the same keys
+// in another order, each come out as a fresh encoder prints them.
+TEST(RecordEncoder, ReusedLayoutOnlyForTheSameKeysInTheSameOrder) {
+  const Key a = InternKey("ruzu.src.ip.addr");
+  const Key b = InternKey("ruzu.dst.ip.addr");
+  const Key c = InternKey("l4.proto.name");
+  const Key d = InternKey("ruzu.src.l4.port.id");
+  // Equal text at another address: the same key to JSON.
+  static const std::string kCopyOfA = "ruzu.src.ip.addr";
+  const Key a_copy = kCopyOfA;
+  struct Case {
+    std::string_view name;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"first", {a, b, c}},
+      {"same count, one key other", {a, b, d}},
+      {"same keys, other order", {c, a, b}},
+      {"same keys, swapped pair", {b, a, c}},
+      {"first again", {a, b, c}},
+      {"a key of equal text elsewhere", {a_copy, b, c}},
+      {"one key fewer", {a, b}},
+      {"one key more", {a, b, c, d}},
+      {"first again, after others", {a, b, c}},
+  };
+  for (Format format : {Format::kCompact, Format::kPretty}) {
+    RecordEncoder reused;
+    uint64_t n = 0;
+    for (const auto& c : cases) {
+      Record r;
+      for (Key key : c.keys) r.Set(key, ++n);
+      std::string want;
+      RecordEncoder fresh;
+      ASSERT_TRUE(fresh.Append(want, r, format).has_value()) << c.name;
+      std::string got;
+      ASSERT_TRUE(reused.Append(got, r, format).has_value()) << c.name;
+      EXPECT_EQ(got, want) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::outputs::utils::jsonenc
