@@ -4,17 +4,23 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 
+#include "decoder/nflow/packed.h"
 #include "decoder/nflow/record.h"
 
 namespace ostrel::decoder {
 
-// One datagram's records, in order; or, when every enabled output works from
-// the records' printed documents (or their count) alone, those documents,
-// made on the decoder's thread while the records are fresh, and no records.
-// `count` is the number of records either way: the record queue weighs a
-// batch by it.
+// One datagram's records, in order, in one of three forms:
+//   - the records as decoded, in `records`;
+//   - when every enabled output works from the records' printed documents
+//     (or their count) alone, those documents, made on the decoder's thread
+//     while the records are fresh, in `documents` (and `encoded` set);
+//   - while the record queue backs up, the records packed into one buffer,
+//     in `packed`, which the writers unpack before they hand them on.
+// Only one form holds anything. `count` is the number of records in any
+// form: the record queue weighs a batch by it.
 struct DecodedBatch {
   DecodedBatch() = default;
   DecodedBatch(nflow::RecordBatch decoded)  // NOLINT: records as they are
@@ -22,9 +28,35 @@ struct DecodedBatch {
 
   nflow::RecordBatch records;
   std::string documents;
+  nflow::PackedRecords packed;
   size_t count = 0;
   // Whether the records were turned into `documents` (and let go).
   bool encoded = false;
+
+  bool IsPacked() const { return !packed.empty(); }
+  // The records the batch holds as records or packed.
+  size_t RecordCount() const { return IsPacked() ? packed.size() : records.size(); }
+
+  // Packs `records` into `packed` and lets them go.
+  void Pack(nflow::RecordPacker& packer) {
+    packed = packer.Pack(records);
+    records = {};
+  }
+  // Appends the batch's records to `out`, in order, unpacking them when
+  // packed; the batch keeps none.
+  void MoveRecordsTo(nflow::RecordBatch& out) {
+    if (IsPacked()) {
+      packed.UnpackInto(out);
+      packed = {};
+      return;
+    }
+    if (out.capacity() == 0) {
+      out = std::move(records);
+    } else {
+      std::move(records.begin(), records.end(), std::back_inserter(out));
+    }
+    records = {};
+  }
 };
 
 // Turns a batch's records into its documents: fills `documents`, sets

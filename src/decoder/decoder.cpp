@@ -86,9 +86,14 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
   // Printed here, while the records are still in this thread's cache, and
   // let go on the thread that built them; but not once the writers fall
   // behind: a record's document takes more memory than the record, and a
-  // queue full of them would hold more than one full of records.
-  if (encode_ && outputStream_->RecentWeight() < outputStream_->Capacity() / kEncodedShare) {
+  // queue full of them would hold more than one full of records. Once they
+  // do, the records wait packed, in a fraction of their memory.
+  const size_t queued = outputStream_->RecentWeight();
+  if (encode_ && queued < outputStream_->Capacity() / kEncodedShare) {
     encode_(batch);
+  } else if (const size_t share = outputStream_->Capacity() / kPackedShare;
+             share > 0 && queued >= share) {
+    batch.Pack(packer_);
   }
   return outputStream_->Put(std::move(batch), count);
 }

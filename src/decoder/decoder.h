@@ -14,6 +14,7 @@
 #include "decoder/batch.h"
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/packed.h"
 #include "decoder/nflow/record.h"
 #include "server/netpacket.h"
 #include "utils/queue/queue.h"
@@ -51,11 +52,20 @@ class Decoder {
   std::shared_ptr<RecordQueue> outputStream_;
   DecodeFn decode_;
   BatchEncoder encode_;
+  nflow::RecordPacker packer_;
 };
 
 // With an encoder, a datagram is queued as its documents only while the
 // record queue is less than 1 / kEncodedShare full.
 inline constexpr size_t kEncodedShare = 8;
+// From 1 / kPackedShare of the record queue on, a datagram's records are
+// queued packed. A steady flow keeps the queue far below it (each writer
+// takes up to a thousand records at a time, and an eighth of the default
+// size is 65,536), so only a backlog packs, and then seven eighths of the
+// queue hold packed records. It is no larger than kEncodedShare: between
+// the two, records would wait in full. A queue too small to have a share
+// (fewer than 8 records) neither prints nor packs.
+inline constexpr size_t kPackedShare = kEncodedShare;
 
 // The most datagrams a decoder task takes at once.
 inline constexpr size_t kMaxDatagramsPerTake = 64;

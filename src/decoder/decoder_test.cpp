@@ -171,7 +171,7 @@ TEST(Pool, AnEncoderQueuesEachDatagramAsItsTextWeighingItsRecordCount) {
   EXPECT_EQ(taken[1].documents, "6:0\n6:1\n");
 }
 
-TEST(Pool, ARecordQueueFillingUpGetsRecordsRatherThanTheirText) {
+TEST(Pool, ARecordQueueFillingUpGetsPackedRecordsRatherThanTheirText) {
   // Text is queued only while fewer than 16 / kEncodedShare records wait.
   auto packets = std::make_shared<server::PacketQueue>(8, 1);
   auto records = std::make_shared<RecordQueue>(16);
@@ -183,12 +183,70 @@ TEST(Pool, ARecordQueueFillingUpGetsRecordsRatherThanTheirText) {
   std::vector<DecodedBatch> taken;
   records->TakeBatch(taken, 16);
   ASSERT_EQ(taken.size(), 4u);
+  static_assert(kPackedShare <= kEncodedShare);
   const size_t encoded = 16 / kEncodedShare;
   for (size_t i = 0; i < taken.size(); ++i) {
     EXPECT_EQ(taken[i].encoded, i < encoded) << i;
     EXPECT_EQ(taken[i].count, 1u);
-    EXPECT_EQ(taken[i].records.size(), i < encoded ? 0u : 1u) << i;
+    EXPECT_TRUE(taken[i].records.empty()) << i;
+    EXPECT_EQ(taken[i].IsPacked(), i >= encoded) << i;
+    EXPECT_EQ(taken[i].RecordCount(), i < encoded ? 0u : 1u) << i;
   }
+}
+
+// Like FakeDecode, with the datagram's id in a base that its records share,
+// and every third record hiding it.
+RecordBatch DecodeWithBase(std::span<const uint8_t> buffer, const server::UDPAddr&,
+                           const nflow::Conf&, const nflow::cached::Components&) {
+  const auto base = Record::Freeze(
+      Record{{"id", uint64_t{buffer[0]}}, {"exporter", nflow::Text::Static("192.0.2.1")}});
+  RecordBatch records;
+  for (uint64_t i = 0; i < buffer[1]; ++i) {
+    Record record(base);
+    record.Set("seq", i);
+    record.Set("label", i % 2 == 0 ? nflow::Text::Static("even") : nflow::Text("an odd record, owned"));
+    if (i % 3 == 2) record.Erase("exporter");
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+TEST(Pool, ABacklogQueuesRecordsPackedAndTheyComeBackInOrder) {
+  // 64 / kPackedShare = 8: the first datagram's 8 records go as they are,
+  // the datagrams behind them packed.
+  auto packets = std::make_shared<server::PacketQueue>(8, 1);
+  auto records = std::make_shared<RecordQueue>(64);
+  Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets, records,
+            DecodeWithBase);
+  pool.Run();
+  packets->Put(Packet({1, 8}));
+  for (uint8_t id = 2; id <= 5; ++id) packets->Put(Packet({id, 5}));
+  ASSERT_TRUE(Eventually([&] { return records->Size() == 5; }));
+  EXPECT_EQ(records->Weight(), 28u);
+  std::vector<DecodedBatch> taken;
+  records->TakeBatch(taken, 64);
+  ASSERT_EQ(taken.size(), 5u);
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].IsPacked(), i > 0) << i;
+    EXPECT_EQ(taken[i].count, i == 0 ? 8u : 5u) << i;
+  }
+  RecordBatch all;
+  for (DecodedBatch& batch : taken) batch.MoveRecordsTo(all);
+  RecordBatch want;
+  for (uint8_t id = 1; id <= 5; ++id) {
+    RecordBatch decoded = DecodeWithBase(std::vector<uint8_t>{id, id == 1 ? uint8_t{8} : uint8_t{5}},
+                                         {}, nflow::Conf{}, {});
+    std::move(decoded.begin(), decoded.end(), std::back_inserter(want));
+  }
+  ASSERT_EQ(all.size(), want.size());
+  for (size_t r = 0; r < all.size(); ++r) {
+    EXPECT_EQ(all[r], want[r]) << r;
+    EXPECT_EQ(all[r].GetAs<nflow::Text>("label")->storage(),
+              want[r].GetAs<nflow::Text>("label")->storage()) << r;
+  }
+  // Records of one datagram share their base again.
+  EXPECT_EQ(all[8].SharedBaseOf(), all[12].SharedBaseOf());
+  EXPECT_NE(all[8].SharedBaseOf(), all[13].SharedBaseOf());
 }
 
 TEST(Pool, UsesTheDecodingEntryByDefault) {

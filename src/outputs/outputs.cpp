@@ -220,14 +220,15 @@ void writer::Run() {
 
 bool writer::DeliverRecords(size_t from, size_t to) {
   using decoder::nflow::RecordBatch;
-  // The datagrams' batches become one, each keeping its records' order.
-  auto batch = std::make_shared<RecordBatch>(std::move(taken_[from].records));
-  size_t records = batch->size();
-  for (size_t i = from + 1; i < to; ++i) records += taken_[i].records.size();
+  // The datagrams' batches become one, each keeping its records' order;
+  // packed ones are unpacked here, off the decoders' threads.
+  auto batch = std::make_shared<RecordBatch>();
+  size_t records = 0;
+  for (size_t i = from; i < to; ++i) records += taken_[i].RecordCount();
+  size_t next = from;
+  if (!taken_[from].IsPacked()) taken_[next++].MoveRecordsTo(*batch);
   batch->reserve(records);
-  for (size_t i = from + 1; i < to; ++i) {
-    std::move(taken_[i].records.begin(), taken_[i].records.end(), std::back_inserter(*batch));
-  }
+  for (size_t i = next; i < to; ++i) taken_[i].MoveRecordsTo(*batch);
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
     Delivery delivery{batch, batch->size(), {}};
     if (getsCopy_[i]) {

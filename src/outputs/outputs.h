@@ -159,7 +159,8 @@ class writer {
   // after the output's own preparation; the outputs that change records get
   // a copy of their own when more than one output is enabled. Records are dropped when no output is. Returns
   // once a queue is closed. Batches the decoders printed are handed on
-  // together, as one text, in their place among the others.
+  // together, as one text, in their place among the others; batches they
+  // packed are unpacked into records first.
   void Run();
 
  private:

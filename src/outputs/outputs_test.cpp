@@ -211,6 +211,35 @@ TEST(Writer, PrintedBatchesReachTheStandardOutputAsTextAndTheOthersAsACount) {
   EXPECT_EQ(taken[3].documents, "{\"n\":3}\n{\"n\":4}\n{\"n\":5}\n");
 }
 
+TEST(Writer, PackedBatchesReachTheOutputsAsRecordsInTheirPlace) {
+  FakeOutputs outputs({"monitor", "stdout"});
+  auto records = std::make_shared<RecordQueue>(16);
+  decoder::nflow::RecordPacker packer;
+  const auto packed = [&](RecordBatch batch) {
+    decoder::DecodedBatch queued(std::move(batch));
+    queued.Pack(packer);
+    return queued;
+  };
+  // Taken at once: records, two packed batches, records.
+  records->Put(Batch({Record{{"n", uint64_t{1}}}}), 1);
+  records->Put(packed(Batch({Record{{"n", uint64_t{2}}}, Record{{"n", uint64_t{3}}}})), 2);
+  records->Put(packed(Batch({Record{{"n", uint64_t{4}}}})), 1);
+  records->Put(Batch({Record{{"n", uint64_t{5}}}}), 1);
+  std::thread task([&] { writer(records, outputs.streams).Run(); });
+  ASSERT_TRUE(Eventually([&] { return outputs.Snapshot().size() == 2; }));
+  records->Close();
+  task.join();
+  const auto taken = outputs.Snapshot();
+  ASSERT_EQ(taken.size(), 2u);
+  RecordBatch want;
+  for (uint64_t n = 1; n <= 5; ++n) want.push_back(Record{{"n", n}});
+  for (const Taken& t : taken) {
+    ASSERT_NE(t.batch, nullptr) << t.name;
+    EXPECT_EQ(*t.batch, want) << t.name;
+    EXPECT_EQ(t.records, 5u) << t.name;
+  }
+}
+
 TEST(EncoderAtDecode, OnlyWhenStandardOutputIsAloneOrBesideTheMonitor) {
   struct Case {
     std::string name;

@@ -635,6 +635,22 @@ class Record {
   // record that grows again past kIndexFrom own keys gets a new one.
   void ReleaseIndex() noexcept { index_.reset(); }
 
+  // A record as its parts, for a form that keeps records compactly while
+  // they wait and makes them again: its shared base (or null), the base
+  // entries it hides (bit i: entry i) and its own entries in order.
+  const SharedBase& SharedBaseOf() const { return base_; }
+  uint64_t HiddenBaseMask() const { return hidden_; }
+  std::span<const Entry> OwnEntries() const { return own_; }
+  // The record of those parts; like a built record it has no key index.
+  static Record FromParts(SharedBase base, uint64_t hidden, std::vector<Entry> own) {
+    Record record;
+    record.own_ = std::move(own);
+    record.base_ = std::move(base);
+    record.hidden_ = record.base_ != nullptr ? hidden : 0;
+    for (const Entry& entry : record.own_) record.filter_.Mark(KeyHash(entry.first));
+    return record;
+  }
+
   const_iterator begin() const;
   const_iterator end() const;
   // Values may be changed through these; keys must not be. They first copy
