@@ -149,7 +149,8 @@ void BM_DecoderEncoding(benchmark::State& state) {
   for (auto _ : state) {
     // Fresh batches, as the decoders build them; made before timing.
     state.PauseTiming();
-    batches.assign(kBatches, decoder::DecodedBatch(records));
+    batches.clear();
+    for (int i = 0; i < kBatches; ++i) batches.emplace_back(records);
     state.ResumeTiming();
     for (auto& batch : batches) encode(batch);
     for (const auto& batch : batches) bytes += static_cast<int64_t>(batch.documents.size());
