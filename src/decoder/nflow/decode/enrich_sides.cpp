@@ -107,6 +107,24 @@ struct Copy {
   }
   std::unordered_map<std::string_view, Key> targets;
   TextMemo<Key, 256> memo;
+
+  // A source the walk of a pair found: its position in the walk, whether
+  // it is of this copy or of the other, and its target.
+  struct Found {
+    size_t position;
+    bool of_first;
+    Key target;
+  };
+  // What the last walk of a pair led by this copy found, and the keys it
+  // walked. A record holds keys of its datagram's bytes and of the tables,
+  // so this holds no more than the largest record seen.
+  struct Plan {
+    bool known = false;
+    std::vector<Key> keys;
+    std::vector<Found> found;
+    bool targets_held = false;
+  };
+  Plan plan;
 };
 
 // Two copies of the family, made as the first and then the second would be
@@ -115,54 +133,69 @@ struct Copy {
 // and one walk over the record finds the keys of both. The walk also shows
 // whether any key lies under a target prefix; when none does, every target
 // is absent and is appended without a search.
+//
+// Records of one template mostly hold the same keys in the same order, so
+// what the walk found is remembered with the keys it walked: a record whose
+// keys are those same views, compared by address and length, reuses it
+// without asking any key for its prefix.
 void CopyPair(Record& record, Copy& first, Copy& second) {
   using Entry = Record::Entry;
-  thread_local std::vector<std::pair<const Entry*, bool>> sources;  // the entry, of `first`
-  sources.clear();
-  bool targets_held = false;
-  for (const Entry& entry : std::as_const(record)) {
-    const Side side = SideOf(entry.first.view());
-    if (side == Side::kNone) continue;
-    if (side == first.side) {
-      sources.emplace_back(&entry, true);
-    } else if (side == second.side) {
-      sources.emplace_back(&entry, false);
-    } else {
-      targets_held = true;  // the only other sides are the two targets
-    }
+  thread_local std::vector<const Entry*> walk;
+  walk.clear();
+  for (const Entry& entry : std::as_const(record)) walk.push_back(&entry);
+  Copy::Plan& plan = first.plan;
+  bool same = plan.known && plan.keys.size() == walk.size();
+  for (size_t i = 0; same && i < walk.size(); ++i) {
+    const Key key = walk[i]->first.view();
+    same = key.data() == plan.keys[i].data() && key.size() == plan.keys[i].size();
   }
-  if (sources.empty()) return;
-  // Entries are copied straight from where they are when the appends move
-  // none of them; else their values are taken first.
-  thread_local std::vector<std::pair<Key, Value>> pending;  // target, value
-  pending.clear();
-  const bool in_place = record.OwnCapacity() >= record.OwnSize() + sources.size();
-  for (const auto& [entry, of_first] : sources) {
-    const Key target = (of_first ? first : second).Target(entry->first.view());
-    if (in_place) {
-      pending.emplace_back(target, Value());
-    } else {
-      pending.emplace_back(target, entry->second);
-    }
-  }
-  for (const bool pass_first : {true, false}) {
-    for (size_t i = 0; i < sources.size(); ++i) {
-      if (sources[i].second != pass_first) continue;
-      auto& [target, value] = pending[i];
-      if (in_place) {
-        if (targets_held) {
-          record.Set(target, sources[i].first->second);
-        } else {
-          record.AddAbsent(target, sources[i].first->second);
-        }
-      } else if (targets_held) {
-        record.Set(target, std::move(value));
+  if (!same) {
+    plan.known = true;
+    plan.keys.clear();
+    plan.found.clear();
+    plan.targets_held = false;
+    for (size_t i = 0; i < walk.size(); ++i) {
+      const Key key = walk[i]->first.view();
+      plan.keys.push_back(key);
+      const Side side = SideOf(key);
+      if (side == Side::kNone) continue;
+      if (side == first.side) {
+        plan.found.push_back({i, true, first.Target(key)});
+      } else if (side == second.side) {
+        plan.found.push_back({i, false, second.Target(key)});
       } else {
-        record.AddAbsent(target, std::move(value));
+        plan.targets_held = true;  // the only other sides are the two targets
       }
     }
   }
-  sources.clear();
+  if (plan.found.empty()) return;
+  // Entries are copied straight from where they are when the appends move
+  // none of them; else their values are taken first.
+  thread_local std::vector<Value> pending;  // of each source
+  pending.clear();
+  const bool in_place = record.OwnCapacity() >= record.OwnSize() + plan.found.size();
+  if (!in_place) {
+    for (const Copy::Found& found : plan.found) pending.push_back(walk[found.position]->second);
+  }
+  for (const bool pass_first : {true, false}) {
+    for (size_t i = 0; i < plan.found.size(); ++i) {
+      const Copy::Found& found = plan.found[i];
+      if (found.of_first != pass_first) continue;
+      if (in_place) {
+        const Value& value = walk[found.position]->second;
+        if (plan.targets_held) {
+          record.Set(found.target, value);
+        } else {
+          record.AddAbsent(found.target, value);
+        }
+      } else if (plan.targets_held) {
+        record.Set(found.target, std::move(pending[i]));
+      } else {
+        record.AddAbsent(found.target, std::move(pending[i]));
+      }
+    }
+  }
+  walk.clear();
   pending.clear();
 }
 
