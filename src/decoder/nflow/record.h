@@ -628,7 +628,13 @@ class Record {
   size_t size() const { return own_.size() + BaseSize() - std::popcount(hidden_); }
   bool empty() const { return size() == 0; }
   // Reserves room for `n` entries of the record's own (beyond its base).
-  void reserve(size_t n) { own_.reserve(n); }
+  // Room for that many keys calls for the key index at once, so that each
+  // key is noted as it is added rather than hashed again when the index
+  // would start.
+  void reserve(size_t n) {
+    own_.reserve(n);
+    if (n >= kIndexFrom && index_ == nullptr && own_.size() < kIndexFrom) index_ = KeyIndex::Of(own_);
+  }
   // The entries the record holds beyond its shared base.
   size_t OwnSize() const { return own_.size(); }
   // Room for own entries that appending takes without moving them.
