@@ -193,13 +193,61 @@ void Record::KeyIndex::Remove(size_t position, uint64_t hash) {
   for (uint8_t& at : slots_) at -= static_cast<uint8_t>(at > mine && at != kErased);
 }
 
-std::unique_ptr<Record::KeyIndex> Record::KeyIndex::Of(const std::vector<Entry>& own) {
+namespace {
+
+// The spare indexes of a thread. Trivially destructible, so that it can be
+// read even while the thread's other objects are destroyed; the spares are
+// freed by IndexSpares, after which frees go straight to the heap.
+constexpr size_t kSpareIndexes = 8;
+thread_local void* spare_indexes[kSpareIndexes];
+thread_local size_t spare_count = 0;
+thread_local bool spares_gone = false;
+
+template <typename Index>
+struct IndexSpares {
+  ~IndexSpares() {
+    spares_gone = true;
+    while (spare_count > 0) delete static_cast<Index*>(spare_indexes[--spare_count]);
+  }
+};
+
+}  // namespace
+
+Record::IndexPtr Record::KeyIndex::New(const KeyIndex* other) {
+  KeyIndex* index;
+  if (spare_count > 0) {
+    index = static_cast<KeyIndex*>(spare_indexes[--spare_count]);
+    if (other != nullptr) {
+      *index = *other;
+    } else {
+      *index = KeyIndex();
+    }
+  } else {
+    index = other != nullptr ? new KeyIndex(*other) : new KeyIndex();
+  }
+  return IndexPtr(index);
+}
+
+void Record::IndexRelease::operator()(KeyIndex* index) const noexcept {
+  if (!spares_gone && spare_count < kSpareIndexes) {
+    thread_local IndexSpares<KeyIndex> spares;  // frees what is left at thread exit
+    (void)spares;
+    spare_indexes[spare_count++] = index;
+    return;
+  }
+  delete index;
+}
+
+Record::IndexPtr Record::KeyIndex::Of(const std::vector<Entry>& own) {
   if (own.size() > kMaxIndexed) return nullptr;
-  auto index = std::make_unique<KeyIndex>();
+  IndexPtr index = New();
   for (size_t i = 0; i < own.size(); ++i) {
-    size_t s = Home(KeyHash(own[i].first));
+    const uint64_t hash = KeyHash(own[i].first);
+    size_t s = Home(hash);
     while (index->slots_[s] != kEmpty) s = (s + 1) % kSlots;
     index->slots_[s] = static_cast<uint8_t>(i + 1);
+    index->tags_[s] = TagOf(hash);
+    index->Mark(hash);
     ++index->used_;
   }
   return index;
@@ -210,7 +258,7 @@ Record::Record(const Record& other)
       base_(other.base_),
       hidden_(other.hidden_),
       filter_(other.filter_),
-      index_(other.index_ != nullptr ? std::make_unique<KeyIndex>(*other.index_) : nullptr) {}
+      index_(other.index_ != nullptr ? KeyIndex::New(other.index_.get()) : nullptr) {}
 
 Record& Record::operator=(const Record& other) {
   if (this != &other) *this = Record(other);

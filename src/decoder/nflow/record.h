@@ -604,6 +604,14 @@ class Record {
     Added(hash);
     return true;
   }
+  // Appends `key`, which the caller knows the record does not hold (it has
+  // just walked all of its keys), without searching for it.
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  void AddAbsent(Key key, V&& value) {
+    own_.emplace_back(key, std::forward<V>(value));
+    Added(KeyHash(key));
+  }
   const Value* Get(Key key) const;
   // A value of the shared base is made the record's own first, so that a
   // change through the pointer stays in this record.
@@ -620,9 +628,17 @@ class Record {
   size_t size() const { return own_.size() + BaseSize() - std::popcount(hidden_); }
   bool empty() const { return size() == 0; }
   // Reserves room for `n` entries of the record's own (beyond its base).
-  void reserve(size_t n) { own_.reserve(n); }
+  // Room for that many keys calls for the key index at once, so that each
+  // key is noted as it is added rather than hashed again when the index
+  // would start.
+  void reserve(size_t n) {
+    own_.reserve(n);
+    if (n >= kIndexFrom && index_ == nullptr && own_.size() < kIndexFrom) index_ = KeyIndex::Of(own_);
+  }
   // The entries the record holds beyond its shared base.
   size_t OwnSize() const { return own_.size(); }
+  // Room for own entries that appending takes without moving them.
+  size_t OwnCapacity() const { return own_.capacity(); }
   void clear() {
     own_.clear();
     base_.reset();
@@ -732,17 +748,32 @@ class Record {
   // entries. A record gets one while it is built, once it holds kIndexFrom
   // own keys; one of more than kMaxIndexed is searched by a scan.
   static constexpr size_t kIndexFrom = 16;
+  class KeyIndex;
+  // Every record being built needs an index for a while: a freed one goes
+  // back to a few spares of its thread, so that the next record takes it
+  // instead of an allocation.
+  struct IndexRelease {
+    void operator()(KeyIndex* index) const noexcept;
+  };
+  using IndexPtr = std::unique_ptr<KeyIndex, IndexRelease>;
   class KeyIndex {
    public:
     static constexpr size_t kMaxIndexed = 96;
     // An index of `own`, or null when `own` is too long for one.
-    static std::unique_ptr<KeyIndex> Of(const std::vector<Entry>& own);
-    // The position of `key`'s entry in `own`, or -1.
+    static IndexPtr Of(const std::vector<Entry>& own);
+    // An empty index, or a copy of `other`.
+    static IndexPtr New(const KeyIndex* other = nullptr);
+    // The position of `key`'s entry in `own`, or -1. A filter of its own,
+    // wider than the record's, turns most absent keys away at once, and a
+    // byte of each key's hash beside its slot skips the entries of other
+    // keys without reading them.
     ptrdiff_t Find(const std::vector<Entry>& own, Key key, uint64_t hash) const {
+      if (!MayHold(hash)) return -1;
+      const uint8_t tag = TagOf(hash);
       for (size_t s = Home(hash);; s = (s + 1) % kSlots) {
         const uint8_t at = slots_[s];
         if (at == kEmpty) return -1;
-        if (at != kErased && SameKey(own[at - 1u].first, key)) return at - 1;
+        if (at != kErased && tags_[s] == tag && SameKey(own[at - 1u].first, key)) return at - 1;
       }
     }
     // Notes the last of `own`, a key that was absent; false when the index
@@ -754,6 +785,8 @@ class Record {
       // Erased slots are reused, but too many of them would make probes long.
       if (slots_[s] == kEmpty && ++used_ > kMaxIndexed) return false;
       slots_[s] = static_cast<uint8_t>(own.size());
+      tags_[s] = TagOf(hash);
+      Mark(hash);
       return true;
     }
     // The entry at `position`, of `hash`, was removed and those after it
@@ -765,8 +798,22 @@ class Record {
     static constexpr uint8_t kEmpty = 0;
     static constexpr uint8_t kErased = 0xFF;
     static size_t Home(uint64_t hash) { return hash >> 25 & (kSlots - 1); }
+    static uint8_t TagOf(uint64_t hash) { return static_cast<uint8_t>(hash >> 56); }
+    // Two bits per key of 512, from hash bits that the record's filter, the
+    // home slot and the tag leave alone: with the sixty-odd keys of an
+    // enriched record about one absent key in twenty gets past it.
+    void Mark(uint64_t hash) {
+      filter_[hash >> 32 & 7] |= uint64_t{1} << (hash >> 35 & 63);
+      filter_[hash >> 41 & 7] |= uint64_t{1} << (hash >> 44 & 63);
+    }
+    bool MayHold(uint64_t hash) const {
+      return (filter_[hash >> 32 & 7] >> (hash >> 35 & 63) & 1) != 0 &&
+             (filter_[hash >> 41 & 7] >> (hash >> 44 & 63) & 1) != 0;
+    }
 
     std::array<uint8_t, kSlots> slots_{};
+    std::array<uint8_t, kSlots> tags_{};    // of the key in each slot
+    std::array<uint64_t, 8> filter_{};      // of the keys added, erased ones too
     uint8_t used_ = 0;  // slots not empty: entries and erased ones
   };
   size_t BaseSize() const;
@@ -797,7 +844,7 @@ class Record {
   SharedBase base_;
   uint64_t hidden_ = 0;  // bit i: base entry i is replaced or erased here
   KeyFilter filter_;     // of the own keys
-  std::unique_ptr<KeyIndex> index_;  // of the own keys, or none
+  IndexPtr index_;    // of the own keys, or none
 };
 
 // The frozen base record: at most kMaxSharedBase entries, never changed.

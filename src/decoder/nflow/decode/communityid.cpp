@@ -1,36 +1,14 @@
 #include "decoder/nflow/decode/communityid.h"
 
 #include <openssl/evp.h>
-#include <openssl/sha.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "decoder/nflow/decode/sha1_short.h"
+
 namespace ostrel::decoder::nflow::decode {
 namespace {
-
-// SHA-1 with the digest fetched once per thread: the one-shot SHA1() looks
-// the algorithm up, under a process-wide lock, on every call.
-class Sha1 {
- public:
-  Sha1() : md_(EVP_MD_fetch(nullptr, "SHA1", nullptr)), ctx_(EVP_MD_CTX_new()) {}
-  ~Sha1() {
-    EVP_MD_CTX_free(ctx_);
-    EVP_MD_free(md_);
-  }
-  Sha1(const Sha1&) = delete;
-  Sha1& operator=(const Sha1&) = delete;
-
-  bool Digest(const uint8_t* input, size_t n, uint8_t* digest) {
-    unsigned int length = 0;
-    return md_ != nullptr && ctx_ != nullptr && EVP_DigestInit_ex(ctx_, md_, nullptr) == 1 &&
-           EVP_DigestUpdate(ctx_, input, n) == 1 && EVP_DigestFinal_ex(ctx_, digest, &length) == 1;
-  }
-
- private:
-  EVP_MD* md_;
-  EVP_MD_CTX* ctx_;
-};
 
 constexpr uint8_t kICMP = 1;
 constexpr uint8_t kICMPv6 = 58;
@@ -106,14 +84,14 @@ std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
   input[n++] = static_cast<uint8_t>(src_port);
   input[n++] = static_cast<uint8_t>(dst_port >> 8);
   input[n++] = static_cast<uint8_t>(dst_port);
-  uint8_t digest[SHA_DIGEST_LENGTH];
-  thread_local Sha1 sha1;
-  if (!sha1.Digest(input, n, digest)) SHA1(input, n, digest);
+  // At most 40 bytes: always one block.
+  uint8_t digest[kSha1Size];
+  Sha1Short(std::span<const uint8_t>(input, n), digest);
   out[0] = '1';
   out[1] = ':';
   // 20 bytes give 28 characters and the terminating zero that EVP writes.
   char encoded[29];
-  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded), digest, SHA_DIGEST_LENGTH);
+  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded), digest, kSha1Size);
   std::memcpy(out + 2, encoded, 28);
   return {out, kCommunityIDSize};
 }

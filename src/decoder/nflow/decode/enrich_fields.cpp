@@ -1,6 +1,8 @@
 #include "decoder/nflow/decode/enrich_fields.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -153,9 +155,10 @@ std::string_view Decimal(uint64_t value, char (&buffer)[24]) {
   return {buffer, static_cast<size_t>(end - buffer)};
 }
 
-// For each protocol the service table names ports of, which ports it
-// names: a flow's ports are mostly ephemeral and unnamed, and a bit test
-// answers those without searching the table by halves. Built once.
+// For each protocol the service table names ports of, the name of each
+// port: a flow's ports are mostly ephemeral and unnamed, so a bit test
+// answers those, and a named port is found by counting the bits before its
+// own rather than by searching the table by halves. Built once.
 class NamedPorts {
  public:
   NamedPorts() {
@@ -163,32 +166,58 @@ class NamedPorts {
       const std::string_view key = enums::iana::ServiceNames.Key(row);
       const size_t colon = key.rfind(':');
       if (colon == std::string_view::npos) continue;
-      const std::string_view proto = key.substr(0, colon);
       const std::string_view digits = key.substr(colon + 1);
       uint32_t port = 0;
       const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-      Ports& ports = Of(proto);
-      if (error != std::errc() || end != digits.data() + digits.size() || port >= kPorts) {
-        ports.any = true;  // a key of another shape: this protocol is always searched
-        continue;
-      }
-      ports.bits[port / 64] |= uint64_t{1} << (port % 64);
+      // Only a key that reads as the decimal text of a port below 65,536
+      // can be the one a port asks for: "tcp:0080" never is.
+      if (error != std::errc() || end != digits.data() + digits.size() || port >= kPorts) continue;
+      char canonical[24];
+      if (Decimal(port, canonical) != digits) continue;
+      Of(key.substr(0, colon)).names.emplace_back(port, enums::iana::ServiceNames.Label(row));
     }
+    for (auto& [proto, ports] : protos_) ports->Index();
   }
-  // Whether the table may name `port` of `proto`.
-  bool MayName(std::string_view proto, uint64_t port) const {
+  // The service name of `port` (below 65,536) of `proto`, as the table
+  // names "proto:port"; nothing when it has none.
+  std::optional<std::string_view> Name(std::string_view proto, uint64_t port) const {
     for (const auto& [name, ports] : protos_) {
-      if (name != proto) continue;
-      return ports->any || port >= kPorts || (ports->bits[port / 64] >> (port % 64) & 1) != 0;
+      if (name == proto) return ports->Name(port);
     }
-    return false;
+    return std::nullopt;
   }
 
  private:
   static constexpr uint32_t kPorts = 65536;
   struct Ports {
     std::array<uint64_t, kPorts / 64> bits{};
-    bool any = false;
+    std::array<uint16_t, kPorts / 64> before{};  // named ports in the words before each
+    std::vector<std::pair<uint32_t, std::string_view>> names;  // by port once indexed
+    std::vector<std::string_view> labels;                      // in port order
+
+    void Index() {
+      std::stable_sort(names.begin(), names.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [port, label] : names) {
+        // Keys are unique in the table, so one port has one row.
+        if ((bits[port / 64] >> (port % 64) & 1) != 0) continue;
+        bits[port / 64] |= uint64_t{1} << (port % 64);
+        labels.push_back(label);
+      }
+      names.clear();
+      names.shrink_to_fit();
+      uint32_t count = 0;
+      for (size_t w = 0; w < bits.size(); ++w) {
+        before[w] = static_cast<uint16_t>(count);
+        count += static_cast<uint32_t>(std::popcount(bits[w]));
+      }
+    }
+    std::optional<std::string_view> Name(uint64_t port) const {
+      const uint64_t word = bits[port / 64];
+      const uint64_t bit = uint64_t{1} << (port % 64);
+      if ((word & bit) == 0) return std::nullopt;
+      return labels[before[port / 64] + static_cast<size_t>(std::popcount(word & (bit - 1)))];
+    }
   };
   Ports& Of(std::string_view proto) {
     for (auto& [name, ports] : protos_) {
@@ -202,7 +231,7 @@ class NamedPorts {
 std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t port,
                                             std::string_view number) {
   static const NamedPorts named;
-  if (!named.MayName(proto, port)) return std::nullopt;
+  if (port < 65536) return named.Name(proto, port);
   thread_local std::string lookup;
   lookup.assign(proto).append(":").append(number);
   return enums::iana::ServiceNames.Lookup(lookup);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "decoder/nflow/decode/enrich.h"
 #include "decoder/nflow/decode/enrich_steps.h"
 #include "decoder/nflow/decode/service_ports.h"
@@ -243,6 +246,44 @@ TEST(ClientServer, CasesThatCopyNothingOrTheOtherWay) {
   ApplyClientServer(known, true, false, false);
   EXPECT_EQ(*known.GetAs<IPAddr>("ruzu.server.ip.addr"), kDst);
   EXPECT_EQ(*known.GetAs<IPAddr>("ruzu.client.ip.addr"), kSrc);
+}
+
+// The copies append their targets in the order of their sources, the
+// server's first; a target the record already holds keeps its place. The
+// same whether the record has room for the copies or must grow.
+TEST(ClientServer, CopiesKeepTheOrderOfTheirSources) {
+  for (const bool room : {false, true}) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(std::string(room ? "room" : "no room") + (held ? ", client label held" : ""));
+      Record record;
+      if (room) record.reserve(32);
+      record.Set("ruzu.src.ip.addr", kSrc);
+      record.Set("ruzu.dst.ip.addr", kDst);
+      record.Set("l4.proto.id", uint64_t{6});
+      record.Set("ruzu.src.l4.port.id", uint64_t{51000});
+      record.Set("ruzu.dst.l4.port.id", uint64_t{443});
+      if (held) record.Set("ruzu.client.as.label", "old");
+      record.Set("ruzu.src.as.label", "A");
+      record.Set("ruzu.dst.as.label", "B");
+      ApplyClientServer(record, true, false, false);
+
+      std::vector<std::string> keys;
+      for (const auto& [key, value] : std::as_const(record)) keys.emplace_back(key.view());
+      std::vector<std::string> want = {"ruzu.src.ip.addr", "ruzu.dst.ip.addr", "l4.proto.id",
+                                       "ruzu.src.l4.port.id", "ruzu.dst.l4.port.id"};
+      if (held) want.emplace_back("ruzu.client.as.label");
+      for (const char* key : {"ruzu.src.as.label", "ruzu.dst.as.label", "ruzu.isServer",
+                              "ruzu.server.ip.addr", "ruzu.server.l4.port.id",
+                              "ruzu.server.as.label", "ruzu.client.ip.addr",
+                              "ruzu.client.l4.port.id"}) {
+        want.emplace_back(key);
+      }
+      if (!held) want.emplace_back("ruzu.client.as.label");
+      EXPECT_EQ(keys, want);
+      EXPECT_EQ(S(record, "ruzu.client.as.label"), "A");
+      EXPECT_EQ(S(record, "ruzu.server.as.label"), "B");
+    }
+  }
 }
 
 }  // namespace

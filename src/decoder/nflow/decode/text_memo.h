@@ -35,9 +35,12 @@ class TextMemo {
     size_t size = 0;
     T value{};
   };
+  // Texts interned one after another sit a few dozen bytes apart: a
+  // multiplicative hash spreads them over all the slots, where the low bits
+  // of their addresses would crowd them into a few.
   static size_t SlotOf(const char* data) {
-    const auto address = reinterpret_cast<uintptr_t>(data);
-    return (address ^ address >> 9) & (kSlots - 1);
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(data));
+    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ULL) >> 40) & (kSlots - 1);
   }
   std::array<Slot, kSlots> slots_{};
 };
