@@ -230,7 +230,7 @@ bool writer::DeliverRecords(size_t from, size_t to) {
   batch->reserve(records);
   for (size_t i = next; i < to; ++i) taken_[i].MoveRecordsTo(*batch);
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
-    Delivery delivery{batch, batch->size(), {}};
+    Delivery delivery{batch, batch->size(), {}, {}};
     if (getsCopy_[i]) {
       delivery.batch = std::make_shared<RecordBatch>();
       delivery.batch->reserve(batch->size());
@@ -245,18 +245,16 @@ bool writer::DeliverRecords(size_t from, size_t to) {
 }
 
 bool writer::DeliverDocuments(size_t from, size_t to) {
-  std::string documents = std::move(taken_[from].documents);
-  size_t records = taken_[from].count;
-  size_t bytes = documents.size();
-  for (size_t i = from + 1; i < to; ++i) {
+  size_t records = 0;
+  std::vector<std::string> pieces;
+  pieces.reserve(to - from);
+  for (size_t i = from; i < to; ++i) {
     records += taken_[i].count;
-    bytes += taken_[i].documents.size();
+    pieces.push_back(std::move(taken_[i].documents));
   }
-  documents.reserve(bytes);
-  for (size_t i = from + 1; i < to; ++i) documents += taken_[i].documents;
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
-    Delivery delivery{nullptr, records, {}};
-    if (outputStreams_[i].name == "stdout") delivery.documents = std::move(documents);
+    Delivery delivery{nullptr, records, {}, {}};
+    if (outputStreams_[i].name == "stdout") delivery.pieces = std::move(pieces);
     if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
     if (!outputStreams_[i].stream->Put(std::move(delivery))) return false;
   }

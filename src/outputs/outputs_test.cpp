@@ -28,6 +28,7 @@ struct Taken {
   SharedBatch batch;
   size_t records = 0;
   std::string documents;
+  std::vector<std::string> pieces;
 };
 
 // Where a record keeps its entries: moving a record keeps them there, a
@@ -58,7 +59,8 @@ class FakeOutputs {
           auto delivery = stream->Take();
           if (!delivery) return;
           std::lock_guard lock(mutex);
-          taken.push_back({name, delivery->batch, delivery->records, delivery->documents});
+          taken.push_back(
+              {name, delivery->batch, delivery->records, delivery->documents, delivery->pieces});
           turn_changed.notify_all();
         }
       });
@@ -208,7 +210,9 @@ TEST(Writer, PrintedBatchesReachTheStandardOutputAsTextAndTheOthersAsACount) {
     EXPECT_EQ(*taken[4 + o].batch, Batch({Record{{"n", uint64_t{6}}}}));
   }
   EXPECT_EQ(taken[2].documents, "");
-  EXPECT_EQ(taken[3].documents, "{\"n\":3}\n{\"n\":4}\n{\"n\":5}\n");
+  EXPECT_TRUE(taken[2].pieces.empty());
+  // Each datagram's text as it came, in order.
+  EXPECT_EQ(taken[3].pieces, (std::vector<std::string>{"{\"n\":3}\n", "{\"n\":4}\n{\"n\":5}\n"}));
 }
 
 TEST(Writer, PackedBatchesReachTheOutputsAsRecordsInTheirPlace) {

@@ -108,7 +108,7 @@ class CriblOutput : public ::testing::Test {
   }
   void Send(std::vector<Record> in) {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}};
+    Delivery delivery{batch, batch->size(), {}, {}};
     Pool::Preparer()(delivery);
     ASSERT_TRUE(records_->Put(std::move(delivery)));
   }

@@ -336,7 +336,7 @@ class ElasticsearchOutput : public ::testing::Test {
   // Returns once the output has taken the records.
   void Send(std::vector<Record> in) {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
-    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}}));
+    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}, {}}));
   }
 
   decoder::nflow::Conf decoder_;

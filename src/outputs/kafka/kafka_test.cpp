@@ -453,7 +453,7 @@ class KafkaOutput : public ::testing::Test {
   }
   void Send(std::vector<Record> in) {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
-    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}}));
+    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}, {}}));
   }
   std::vector<Consumed> Read(size_t count,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10)) {

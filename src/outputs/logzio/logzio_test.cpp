@@ -246,7 +246,7 @@ class LogzioOutput : public ::testing::Test {
   }
   void Send(std::vector<Record> in) {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}};
+    Delivery delivery{batch, batch->size(), {}, {}};
     Pool::Preparer(conf_)(delivery);
     ASSERT_TRUE(records_->Put(std::move(delivery)));
   }

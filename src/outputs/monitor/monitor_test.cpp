@@ -57,7 +57,7 @@ TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
   // the clock moves.
   for (int size : {1, 40, 4, 50}) {
     auto batch = std::make_shared<decoder::nflow::RecordBatch>(size, Record{{"n", uint64_t{1}}});
-    ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
+    ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}, {}}));
   }
   monitor.clock.Advance(10s);
   ASSERT_TRUE(Eventually([&] { return Rates(*monitor.lines).size() >= 1; }));
@@ -72,12 +72,12 @@ TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
 TEST(Monitor, ATickComesOnlyWhenItsIntervalHasPassed) {
   Running monitor(10, 10s);
   auto batch = std::make_shared<decoder::nflow::RecordBatch>(20, Record{{"n", uint64_t{1}}});
-  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
+  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}, {}}));
   monitor.clock.Advance(9999ms);
   // The monitor reads the clock after each batch it takes: once the third
   // batch is handed over, it has read 9.999 s after the second.
-  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
-  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}}));
+  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}, {}}));
+  ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}, {}}));
   EXPECT_TRUE(Rates(*monitor.lines).empty());
   monitor.clock.Advance(1ms);
   ASSERT_TRUE(Eventually([&] { return Rates(*monitor.lines).size() >= 1; }));
@@ -89,7 +89,7 @@ TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
   auto batch = std::make_shared<decoder::nflow::RecordBatch>(1);
   std::atomic<bool> stop = false;
   std::thread feeder([&] {
-    while (!stop && monitor.queue->Put(Delivery{batch, 1, {}})) {
+    while (!stop && monitor.queue->Put(Delivery{batch, 1, {}, {}})) {
     }
   });
   for (size_t tick = 1; tick <= 3; ++tick) {

@@ -311,7 +311,7 @@ class OpenSearchOutput : public ::testing::Test {
   // As the writers do: prepared on this thread, then handed over.
   void Send(std::vector<Record> in) {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}};
+    Delivery delivery{batch, batch->size(), {}, {}};
     output_->Preparer()(delivery);
     ASSERT_TRUE(records_->Put(std::move(delivery)));
   }
@@ -376,7 +376,7 @@ TEST_F(OpenSearchOutput, RecordsThatReachTheBatcherUnpreparedAreEncodedThere) {
   FakeStore store;
   Start(Settings(store.server.address()));
   auto batch = std::make_shared<RecordBatch>(RecordBatch{Flow(1)});
-  ASSERT_TRUE(records_->Put(Delivery{batch, 1, {}}));
+  ASSERT_TRUE(records_->Put(Delivery{batch, 1, {}, {}}));
   ASSERT_TRUE(Eventually([&] { return store.BulkLines() == 2; }));
   EXPECT_EQ(store.Bulks().front().body, *Entry(Settings(""), Flow(1)));
 }

@@ -96,7 +96,7 @@ class Running {
   // Hands the records over as one delivery; returns once they are taken.
   void Send(RecordBatch records) {
     const size_t n = records.size();
-    queue_->Put(Delivery{std::make_shared<RecordBatch>(std::move(records)), n, {}});
+    queue_->Put(Delivery{std::make_shared<RecordBatch>(std::move(records)), n, {}, {}});
   }
   const RiskIQ& instance() const { return *instance_; }
 
@@ -412,7 +412,7 @@ TEST(PoolTest, StartsItsInstancesOnOneQueue) {
     pool.Run();
     EXPECT_TRUE(logs.WaitFor({"RiskIQ Output: running"}, before + 3));
     for (uint64_t i = 1; i <= 6; ++i) {
-      queue->Put(Delivery{std::make_shared<RecordBatch>(RecordBatch{PublicFlow(i)}), 1, {}});
+      queue->Put(Delivery{std::make_shared<RecordBatch>(RecordBatch{PublicFlow(i)}), 1, {}, {}});
     }
     std::set<uint64_t> received;
     for (int i = 0; i < 6; ++i) {

@@ -251,7 +251,7 @@ class SplunkOutput : public ::testing::Test {
   }
   void Send(std::vector<Record> in) {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}};
+    Delivery delivery{batch, batch->size(), {}, {}};
     Pool::Preparer(conf_, decoderConf_)(delivery);
     ASSERT_TRUE(records_->Put(std::move(delivery)));
   }

@@ -50,20 +50,8 @@ void Stdout::Run() {
   pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
   while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
     for (Delivery& delivery : deliveries) {
-      if (!delivery.documents.empty()) {
-        // A large delivery is written as it came rather than copied behind
-        // the documents before it, which go first.
-        if (pending_.size() + delivery.documents.size() > kFlushBytes ||
-            delivery.documents.size() >= kFlushBytes / 8) {
-          Flush();
-        }
-        if (delivery.documents.size() >= kFlushBytes / 8) {
-          Write(delivery.documents);
-        } else {
-          pending_ += delivery.documents;
-        }
-        buffers_->Give(std::move(delivery.documents));
-      }
+      Emit(std::move(delivery.documents));
+      for (std::string& piece : delivery.pieces) Emit(std::move(piece));
       if (!delivery.batch) continue;
       for (const decoder::nflow::Record& record : *delivery.batch) {
         AppendDocument(encoder_, pending_, record, encoding_);
@@ -140,6 +128,21 @@ void DocumentBuffers::Give(std::string&& text) {
   if (wanted_ == 0 || kept_.size() >= kKept) return;
   --wanted_;
   kept_.push_back(std::move(text));
+}
+
+void Stdout::Emit(std::string&& documents) {
+  if (documents.empty()) return;
+  // A large text is written as it came rather than copied behind the
+  // documents before it, which go first.
+  if (pending_.size() + documents.size() > kFlushBytes || documents.size() >= kFlushBytes / 8) {
+    Flush();
+  }
+  if (documents.size() >= kFlushBytes / 8) {
+    Write(documents);
+  } else {
+    pending_ += documents;
+  }
+  buffers_->Give(std::move(documents));
 }
 
 void Stdout::Flush() {

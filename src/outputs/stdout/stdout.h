@@ -82,6 +82,8 @@ class Stdout {
   logger::Writer writer_;
   utils::jsonenc::Format encoding_;
   utils::jsonenc::RecordEncoder encoder_;
+  // Prints a text of whole documents, after those before it.
+  void Emit(std::string&& documents);
   void Flush();
   void Write(std::string_view documents);  // whole documents, at once
 

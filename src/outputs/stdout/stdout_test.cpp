@@ -92,7 +92,7 @@ TEST(Stdout, PrintsEveryRecordOfItsQueueInOrder) {
     auto batch = std::make_shared<decoder::nflow::RecordBatch>();
     batch->push_back(Record{{"n", i}});
     if (i == 1) batch->push_back(Record{{"n", uint64_t{10}}});
-    ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
+    ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}, {}}));
   }
   queue->Close();
   task.join();
@@ -111,7 +111,7 @@ TEST(Stdout, PrintsWhatTheWritersPreparedBesideWhatTheyDidNot) {
   first->push_back(Record{{"n", uint64_t{1}}});
   first->push_back(Record{{"x", std::nan("")}});
   first->push_back(Record{{"a.b", std::string("<")}});
-  Delivery prepared{first, first->size(), {}};
+  Delivery prepared{first, first->size(), {}, {}};
   std::thread([&, prepare = output->Preparer()] { prepare(prepared); }).join();
   EXPECT_EQ(prepared.batch, nullptr);
   EXPECT_EQ(prepared.records, 3u);
@@ -121,10 +121,28 @@ TEST(Stdout, PrintsWhatTheWritersPreparedBesideWhatTheyDidNot) {
   std::thread task([output] { output->Run(); });
   ASSERT_TRUE(queue->Put(std::move(prepared)));
   auto second = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{2}}});
-  ASSERT_TRUE(queue->Put(Delivery{second, 1, {}}));
+  ASSERT_TRUE(queue->Put(Delivery{second, 1, {}, {}}));
   queue->Close();
   task.join();
   EXPECT_EQ(written, "{\"n\":1}\n{\"a\":{\"b\":\"\\u003c\"}}\n{\"n\":2}\n");
+}
+
+TEST(Stdout, PrintsTheDecodersTextsInTheirOrderAmongRecords) {
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::string written;
+  auto output = std::make_shared<Stdout>("json", queue,
+                                         [&](std::string_view documents) { written += documents; });
+  std::thread task([output] { output->Run(); });
+  // A text large enough to be written as it came sits between small ones.
+  const std::string large = "{\"big\":\"" + std::string(kFlushBytes / 8, 'x') + "\"}\n";
+  auto first = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{1}}});
+  ASSERT_TRUE(queue->Put(Delivery{first, 1, {}, {}}));
+  ASSERT_TRUE(queue->Put(Delivery{nullptr, 4, {}, {"{\"n\":2}\n", large, "{\"n\":3}\n{\"n\":4}\n"}}));
+  auto last = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{5}}});
+  ASSERT_TRUE(queue->Put(Delivery{last, 1, {}, {}}));
+  queue->Close();
+  task.join();
+  EXPECT_EQ(written, "{\"n\":1}\n{\"n\":2}\n" + large + "{\"n\":3}\n{\"n\":4}\n{\"n\":5}\n");
 }
 
 TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
@@ -141,7 +159,7 @@ TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
   batch->push_back(Record{{"n", uint64_t{1}}});
   batch->push_back(Record{{"x", std::nan("")}});  // has no JSON form: skipped whole
   batch->push_back(Record{{"n", uint64_t{2}}});
-  ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
+  ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}, {}}));
   ASSERT_TRUE(ostrel::testing::Eventually([&] {
     std::lock_guard lock(mutex);
     return !writes.empty();
@@ -163,7 +181,7 @@ TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
   const std::string text(1000, 'a');
   auto batch = std::make_shared<decoder::nflow::RecordBatch>();
   for (int i = 0; i < 3000; ++i) batch->push_back(Record{{"t", text}});
-  ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}}));
+  ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}, {}}));
   queue->Close();
   task.join();
   const std::string document = "{\"t\":\"" + text + "\"}\n";
@@ -215,7 +233,7 @@ TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
     };
     auto queue = std::make_shared<RecordQueue>(0);
     Stdout output(format, queue, [](std::string_view) {});
-    Delivery prepared{std::make_shared<decoder::nflow::RecordBatch>(records), records.size(), {}};
+    Delivery prepared{std::make_shared<decoder::nflow::RecordBatch>(records), records.size(), {}, {}};
     output.Preparer()(prepared);
 
     logs.Clear();

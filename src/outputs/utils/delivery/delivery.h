@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "decoder/nflow/record.h"
 #include "utils/queue/queue.h"
@@ -20,6 +21,9 @@ struct Delivery {
   size_t records = 0;
   // Text that Prepare made of the records for an output that prints them.
   std::string documents;
+  // Documents the decoders printed, one text per datagram, in order: handed
+  // over as they came rather than joined into one text on the way.
+  std::vector<std::string> pieces;
 };
 
 // An output's own queue, of capacity 0: a writer's Put returns once the

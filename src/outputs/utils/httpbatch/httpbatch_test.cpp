@@ -40,7 +40,7 @@ struct Batcher {
   }
   void Put(std::vector<Record> in) {
     auto shared = std::make_shared<RecordBatch>(std::move(in));
-    ASSERT_TRUE(records->Put(Delivery{shared, shared->size(), {}}));
+    ASSERT_TRUE(records->Put(Delivery{shared, shared->size(), {}, {}}));
   }
   std::optional<std::string> Next(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
     return batches->TakeUntil(std::chrono::steady_clock::now() + wait);
@@ -144,7 +144,7 @@ TEST(HTTPBatch, ATickWithNothingSendsNothing) {
 TEST(HTTPBatch, EntriesPreparedOnTheWriterAreBatchedLikeRecords) {
   Batcher b(Settings(1 << 20, 100, "\n", ""));
   auto shared = std::make_shared<RecordBatch>(RecordBatch{R("E1"), Record{{"x", uint64_t{1}}}, R("E2")});
-  Delivery delivery{shared, shared->size(), {}};
+  Delivery delivery{shared, shared->size(), {}, {}};
   Preparer(EntryOf)(delivery);
   EXPECT_EQ(delivery.batch, nullptr);
   ASSERT_TRUE(b.records->Put(std::move(delivery)));
@@ -175,7 +175,7 @@ TEST(Pool, EveryRecordEndsUpInExactlyOneBatch) {
       for (int i = 0; i < 50; ++i) {
         auto shared = std::make_shared<RecordBatch>(
             RecordBatch{R(std::to_string(w * 1000 + 2 * i)), R(std::to_string(w * 1000 + 2 * i + 1))});
-        records->Put(Delivery{shared, 2, {}});
+        records->Put(Delivery{shared, 2, {}, {}});
       }
     });
   }
