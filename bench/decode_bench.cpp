@@ -10,13 +10,13 @@
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "benchsupport.h"
-#include "wire.h"
+#include "testing/wire.h"
 
 namespace {
 
-using ostrel::bench::Put16;
-using ostrel::bench::Put32;
-using ostrel::bench::Put64;
+using ostrel::testing::Put16;
+using ostrel::testing::Put32;
+using ostrel::testing::Put64;
 using ostrel::decoder::nflow::Conf;
 using ostrel::decoder::nflow::IPAddr;
 using ostrel::decoder::nflow::cached::Components;

@@ -106,7 +106,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
-#include "wire.h"
+#include "testing/wire.h"
 
 extern char** environ;
 
@@ -373,9 +373,9 @@ constexpr size_t kFlowSize = 29;
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kTemplateFlowsetSize = 4 + 4 + 4 * std::size(kFields);
 
-using ostrel::bench::Put16;
-using ostrel::bench::Put32;
-using ostrel::bench::Put64;
+using ostrel::testing::Put16;
+using ostrel::testing::Put32;
+using ostrel::testing::Put64;
 void Stamp32(uint8_t* at, uint32_t value) {
   at[0] = static_cast<uint8_t>(value >> 24);
   at[1] = static_cast<uint8_t>(value >> 16);

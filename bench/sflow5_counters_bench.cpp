@@ -12,16 +12,16 @@
 #include "decoder/nflow/decode/sflow5.h"
 #include "decoder/nflow/decode/sflow5_host_cpu.h"
 #include "decoder/nflow/translate/translate.h"
-#include "wire.h"
+#include "testing/wire.h"
 
 namespace {
 
 namespace nflow = ostrel::decoder::nflow;
 namespace decode = ostrel::decoder::nflow::decode;
 
-using ostrel::bench::Put16;
-using ostrel::bench::Put32;
-using ostrel::bench::Put64;
+using ostrel::testing::Put16;
+using ostrel::testing::Put32;
+using ostrel::testing::Put64;
 void Header(std::vector<uint8_t>& out, uint32_t format, uint32_t length) {
   Put32(out, format);
   Put32(out, length);

@@ -21,7 +21,7 @@
 #include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
-#include "wire.h"
+#include "testing/wire.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ using ostrel::net::UDPAddr;
 void Put8(std::vector<uint8_t>& out, uint8_t v) {
   out.push_back(v);
 }
-using ostrel::bench::Put16;
-using ostrel::bench::Put32;
-using ostrel::bench::Put64;
+using ostrel::testing::Put16;
+using ostrel::testing::Put32;
+using ostrel::testing::Put64;
 
 // Appends a set of `id` around what `body` writes, its length filled in
 // and padded to 4 bytes.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/wire.h"
+
 namespace ostrel::testing {
 
 inline uint16_t Checksum(const std::vector<uint8_t>& bytes, size_t begin, size_t end) {
@@ -25,14 +27,6 @@ inline uint16_t Checksum(const std::vector<uint8_t>& bytes, size_t begin, size_t
   return static_cast<uint16_t>(~sum);
 }
 
-inline void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-inline void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v >> 16));
-  Put16(out, static_cast<uint16_t>(v));
-}
 inline void PutLE32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }

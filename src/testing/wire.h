@@ -1,12 +1,12 @@
 #pragma once
 
-// Appending numbers in network byte order, for the benchmarks that build
-// their datagrams byte by byte.
+// Appending numbers in network byte order, for the tests and benchmarks
+// that build their datagrams byte by byte.
 
 #include <cstdint>
 #include <vector>
 
-namespace ostrel::bench {
+namespace ostrel::testing {
 
 inline void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v >> 8));
@@ -21,4 +21,4 @@ inline void Put64(std::vector<uint8_t>& out, uint64_t v) {
   Put32(out, static_cast<uint32_t>(v));
 }
 
-}  // namespace ostrel::bench
+}  // namespace ostrel::testing
