@@ -88,12 +88,11 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
   // behind: a record's document takes more memory than the record, and a
   // queue full of them would hold more than one full of records. Once they
   // do, the records wait packed, in a fraction of their memory.
-  const size_t queued = outputStream_->RecentWeight();
-  if (encode_ && queued < outputStream_->Capacity() / kEncodedShare) {
-    encode_(batch);
-  } else if (const size_t share = outputStream_->Capacity() / kPackedShare;
-             share > 0 && queued >= share) {
+  const size_t backlog = outputStream_->Capacity() / kBacklogShare;
+  if (backlog > 0 && outputStream_->RecentWeight() >= backlog) {
     batch.Pack(packer_);
+  } else if (encode_ && backlog > 0) {
+    encode_(batch);
   }
   return outputStream_->Put(std::move(batch), count);
 }

@@ -55,17 +55,15 @@ class Decoder {
   nflow::RecordPacker packer_;
 };
 
-// With an encoder, a datagram is queued as its documents only while the
-// record queue is less than 1 / kEncodedShare full.
-inline constexpr size_t kEncodedShare = 8;
-// From 1 / kPackedShare of the record queue on, a datagram's records are
-// queued packed. A steady flow keeps the queue far below it (each writer
-// takes up to a thousand records at a time, and an eighth of the default
-// size is 65,536), so only a backlog packs, and then seven eighths of the
-// queue hold packed records. It is no larger than kEncodedShare: between
-// the two, records would wait in full. A queue too small to have a share
+// The record queue is backed up from 1 / kBacklogShare full on. Below that
+// a datagram is queued as its documents when there is an encoder (a
+// document takes more memory than its record); from there on its records
+// are queued packed. A steady flow keeps the queue far below it (each
+// writer takes up to a thousand records at a time, and an eighth of the
+// default size is 65,536), so only a backlog packs, and then seven eighths
+// of the queue hold packed records. A queue too small to have a share
 // (fewer than 8 records) neither prints nor packs.
-inline constexpr size_t kPackedShare = kEncodedShare;
+inline constexpr size_t kBacklogShare = 8;
 
 // The most datagrams a decoder task takes at once.
 inline constexpr size_t kMaxDatagramsPerTake = 64;
@@ -74,7 +72,7 @@ class Pool {
  public:
   // `size` tasks, at most as many as the packet queue has consumers. With
   // `encode`, each datagram's records are queued as their documents while
-  // the record queue has room to spare (see kEncodedShare).
+  // the record queue has room to spare (see kBacklogShare).
   Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
        std::shared_ptr<server::PacketQueue> packetStreamIn,
        std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode = {},

@@ -172,7 +172,7 @@ TEST(Pool, AnEncoderQueuesEachDatagramAsItsTextWeighingItsRecordCount) {
 }
 
 TEST(Pool, ARecordQueueFillingUpGetsPackedRecordsRatherThanTheirText) {
-  // Text is queued only while fewer than 16 / kEncodedShare records wait.
+  // Text is queued only while fewer than 16 / kBacklogShare records wait.
   auto packets = std::make_shared<server::PacketQueue>(8, 1);
   auto records = std::make_shared<RecordQueue>(16);
   Pool pool(std::make_shared<const nflow::Conf>(), nflow::cached::Components{}, 1, packets, records,
@@ -183,8 +183,7 @@ TEST(Pool, ARecordQueueFillingUpGetsPackedRecordsRatherThanTheirText) {
   std::vector<DecodedBatch> taken;
   records->TakeBatch(taken, 16);
   ASSERT_EQ(taken.size(), 4u);
-  static_assert(kPackedShare <= kEncodedShare);
-  const size_t encoded = 16 / kEncodedShare;
+  const size_t encoded = 16 / kBacklogShare;
   for (size_t i = 0; i < taken.size(); ++i) {
     EXPECT_EQ(taken[i].encoded, i < encoded) << i;
     EXPECT_EQ(taken[i].count, 1u);
@@ -212,7 +211,7 @@ RecordBatch DecodeWithBase(std::span<const uint8_t> buffer, const server::UDPAdd
 }
 
 TEST(Pool, ABacklogQueuesRecordsPackedAndTheyComeBackInOrder) {
-  // 64 / kPackedShare = 8: the first datagram's 8 records go as they are,
+  // 64 / kBacklogShare = 8: the first datagram's 8 records go as they are,
   // the datagrams behind them packed.
   auto packets = std::make_shared<server::PacketQueue>(8, 1);
   auto records = std::make_shared<RecordQueue>(64);
