@@ -24,24 +24,26 @@ std::string Illegal(size_t at) {
 
 }  // namespace
 
-std::string EncodeBase64(std::string_view in) {
-  std::string out;
-  out.reserve((in.size() + 2) / 3 * 4);
+char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
   size_t i = 0;
   for (; i + 3 <= in.size(); i += 3) {
-    const uint32_t v = uint32_t{static_cast<uint8_t>(in[i])} << 16 |
-                       uint32_t{static_cast<uint8_t>(in[i + 1])} << 8 |
-                       static_cast<uint8_t>(in[i + 2]);
-    for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(v >> s) & 63];
+    const uint32_t v = uint32_t{in[i]} << 16 | uint32_t{in[i + 1]} << 8 | in[i + 2];
+    for (int s = 18; s >= 0; s -= 6) *out++ = kAlphabet[(v >> s) & 63];
   }
   if (const size_t rest = in.size() - i; rest > 0) {
-    uint32_t v = uint32_t{static_cast<uint8_t>(in[i])} << 16;
-    if (rest == 2) v |= uint32_t{static_cast<uint8_t>(in[i + 1])} << 8;
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
+    uint32_t v = uint32_t{in[i]} << 16;
+    if (rest == 2) v |= uint32_t{in[i + 1]} << 8;
+    *out++ = kAlphabet[(v >> 18) & 63];
+    *out++ = kAlphabet[(v >> 12) & 63];
+    *out++ = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    *out++ = '=';
   }
+  return out;
+}
+
+std::string EncodeBase64(std::string_view in) {
+  std::string out(EncodedSize(in.size()), '\0');
+  EncodeBase64To(out.data(), {reinterpret_cast<const uint8_t*>(in.data()), in.size()});
   return out;
 }
 

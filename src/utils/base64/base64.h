@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace ostrel::utils::base64 {
 
 // The padded text of `in`.
 std::string EncodeBase64(std::string_view in);
+// Writes the padded text of `in`, EncodedSize(in.size()) characters, at `out`
+// and returns the end: for callers that encode into room of their own.
+char* EncodeBase64To(char* out, std::span<const uint8_t> in);
+constexpr size_t EncodedSize(size_t n) { return (n + 2) / 3 * 4; }
 
 // Strict: whole quanta of four digits, "=" only as the one or two last
 // characters of the last quantum; no blanks or line breaks. The error,

@@ -1,11 +1,10 @@
 #include "decoder/nflow/decode/communityid.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "decoder/nflow/decode/sha1_short.h"
+#include "utils/base64/base64.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -89,10 +88,8 @@ std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
   Sha1Short(std::span<const uint8_t>(input, n), digest);
   out[0] = '1';
   out[1] = ':';
-  // 20 bytes give 28 characters and the terminating zero that EVP writes.
-  char encoded[29];
-  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded), digest, kSha1Size);
-  std::memcpy(out + 2, encoded, 28);
+  static_assert(kCommunityIDSize == 2 + utils::base64::EncodedSize(kSha1Size));
+  utils::base64::EncodeBase64To(out + 2, digest);
   return {out, kCommunityIDSize};
 }
 
