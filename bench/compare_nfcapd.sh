@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the end-to-end benchmark for the modes none, stdout, monitor and
-# nfcapd on one load in one run, then prints each ostrel mode's records per
+# Runs the end-to-end benchmark for the modes none, stdout, stdout-null,
+# monitor and nfcapd on one load in one run, then prints each ostrel mode's records per
 # CPU-second as a ratio to nfcapd's. Builds nothing: run `make bench` first
 # (it also installs nfdump, which brings nfcapd). Without nfcapd it says so
 # and runs the ostrel modes only.
@@ -17,7 +17,7 @@ if [ ! -x "$bench" ]; then
   exit 1
 fi
 
-modes=none,stdout,monitor
+modes=none,stdout,stdout-null,monitor
 if command -v nfcapd >/dev/null && command -v nfdump >/dev/null; then
   modes+=,nfcapd
 else
@@ -45,13 +45,13 @@ awk -F, '
     reference = ("nfcapd" in rate) ? rate["nfcapd"] + 0 : 0
     print ""
     print "records per CPU-second, ostrel against nfcapd:"
-    if (reference > 0) printf "  %-8s %14.0f\n", "nfcapd", reference
+    if (reference > 0) printf "  %-12s %14.0f\n", "nfcapd", reference
     else if ("nfcapd" in failed) print "  nfcapd gave no figures (see above)"
     for (i = 1; i <= count; i++) {
       m = order[i]
-      if (reference > 0) printf "  %-8s %14.0f  %8.3f x nfcapd\n", m, rate[m], rate[m] / reference
-      else printf "  %-8s %14.0f\n", m, rate[m]
+      if (reference > 0) printf "  %-12s %14.0f  %8.3f x nfcapd\n", m, rate[m], rate[m] / reference
+      else printf "  %-12s %14.0f\n", m, rate[m]
     }
-    for (m in failed) if (m != "nfcapd") printf "  %-8s gave no figures (see above)\n", m
+    for (m in failed) if (m != "nfcapd") printf "  %-12s gave no figures (see above)\n", m
   }
 ' "$results"
