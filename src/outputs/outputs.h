@@ -76,11 +76,11 @@ struct OutputStream {
 // far beyond it would exhaust the system's threads.
 inline constexpr int64_t kMaxWriters = 256;
 // The most records a writer takes from the record queue at once.
-inline constexpr size_t kMaxRecordsPerTake = 1024;
+inline constexpr size_t kMaxRecordsPerTake = 4096;
 // How long an idle writer lets records gather before it takes them, unless
 // kMaxRecordsPerTake of them come sooner: the longest a record waits for a
 // writer that is free.
-inline constexpr std::chrono::microseconds kRecordsGather{1000};
+inline constexpr std::chrono::microseconds kRecordsGather{2000};
 
 // The encoding the decoders do for the writers: with standard output
 // enabled and no output but the monitor beside it, every record is printed
