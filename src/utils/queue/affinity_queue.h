@@ -110,7 +110,9 @@ class AffinityQueue {
     sync::Lock lock(mutex_);
     Consumer& consumer = consumers_[index];
     Release(consumer);
-    if (fill_ > 1 && consumer.items.size() > (max == 0 ? 1 : max)) Spread(index);
+    if (fill_ > 1 && consumer.keys > 1 && consumer.items.size() > (max == 0 ? 1 : max)) {
+      Spread(index);
+    }
     while (!closed_ && consumer.items.empty()) {
       consumer.sleeping = true;
       if (deadline == std::chrono::time_point<Clock, Duration>::max()) {
@@ -169,6 +171,7 @@ class AffinityQueue {
     std::deque<Queued> items;
     std::vector<Owner*> in_work;  // one per item taken and not yet released
     size_t load = 0;              // items queued or in work
+    size_t keys = 0;              // keys it owns
     bool sleeping = false;
     std::condition_variable ready;
   };
@@ -181,13 +184,16 @@ class AffinityQueue {
       const size_t last = next_ == 0 ? consumers_.size() - 1 : next_ - 1;
       const size_t load = consumers_[last].load;
       owner.consumer = load > 0 && load < fill_ ? last : LeastLoaded();
+      ++consumers_[owner.consumer].keys;
     }
     return owner;
   }
 
   // Moves the queued items of every key but that of the first item from
   // consumer `index`, which has nothing in work, to the least loaded of the
-  // others, a key at a time, keeping each key's order.
+  // others, a key at a time, keeping each key's order. Called only while it
+  // owns several keys, so one exporter's long backlog is not walked again
+  // at every take.
   void Spread(size_t index) REQUIRES(mutex_) {
     Consumer& from = consumers_[index];
     bool idle_elsewhere = false;
@@ -203,7 +209,11 @@ class AffinityQueue {
         kept.push_back(std::move(queued));
         continue;
       }
-      if (owner->consumer == index) owner->consumer = LeastLoadedBut(index);
+      if (owner->consumer == index) {
+        owner->consumer = LeastLoadedBut(index);
+        --from.keys;
+        ++consumers_[owner->consumer].keys;
+      }
       Consumer& to = consumers_[owner->consumer];
       to.items.push_back(std::move(queued));
       ++to.load;
@@ -239,7 +249,10 @@ class AffinityQueue {
 
   void Release(Consumer& consumer) REQUIRES(mutex_) {
     for (Owner* owner : consumer.in_work) {
-      if (--owner->pending == 0) owners_.erase(owner->key);
+      if (--owner->pending == 0) {
+        --consumers_[owner->consumer].keys;
+        owners_.erase(owner->key);
+      }
     }
     consumer.load -= consumer.in_work.size();
     consumer.in_work.clear();
