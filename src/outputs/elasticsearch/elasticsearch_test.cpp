@@ -11,6 +11,7 @@
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/recording_sleeper.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
@@ -21,6 +22,7 @@ using decoder::nflow::RecordBatch;
 using decoder::nflow::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
+using ostrel::testing::RecordingSleeper;
 using utils::httptest::Received;
 using utils::httptest::Reply;
 using utils::httptest::Server;
@@ -191,26 +193,9 @@ TEST(ElasticsearchBulkAnswer, ItemsAreReadInOrder) {
 
 // --- against a store on loopback
 
-// Waits that pass at once and are remembered.
-class RecordingSleeper : public utils::sleeper::Sleeper {
- public:
-  void Sleep(int64_t ms) override {
-    {
-      std::lock_guard lock(mu_);
-      waits_.push_back(ms);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  void Stop() override {}
-  std::vector<int64_t> Waits() {
-    std::lock_guard lock(mu_);
-    return waits_;
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<int64_t> waits_;
-};
+// Each wait of the output's retry loops takes this much real time, so that
+// a loop the test watches does not spin.
+constexpr auto kPause = std::chrono::milliseconds(2);
 
 // A store speaking the legacy template API and the bulk API: bulk bodies are
 // read as pairs of action line and document and every item is answered.
@@ -340,7 +325,7 @@ class ElasticsearchOutput : public ::testing::Test {
   }
 
   decoder::nflow::Conf decoder_;
-  std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>();
+  std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>(kPause);
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   std::unique_ptr<Pool> pool_;
 };
@@ -706,7 +691,7 @@ TEST_F(ElasticsearchFramework, CredentialsInAnAddressStayOutOfTheLog) {
 TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheStart) {
   FakeStore store;
   store.putStatus = 201;
-  auto sleeper = std::make_shared<RecordingSleeper>();
+  auto sleeper = std::make_shared<RecordingSleeper>(kPause);
   Conf conf = Settings(store.server.address());
   auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
   ASSERT_FALSE(output.has_value());
@@ -717,7 +702,7 @@ TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheSta
 
 TEST_F(ElasticsearchFramework, ABlankBeforeTheFirstAddressMakesEveryTryFail) {
   FakeStore store;
-  auto sleeper = std::make_shared<RecordingSleeper>();
+  auto sleeper = std::make_shared<RecordingSleeper>(kPause);
   Conf conf = Settings(" " + store.server.address());
   auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
   ASSERT_FALSE(output.has_value());

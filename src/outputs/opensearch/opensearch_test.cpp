@@ -13,6 +13,7 @@
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/recording_sleeper.h"
 
 namespace ostrel::outputs::opensearch {
 namespace {
@@ -23,6 +24,7 @@ using decoder::nflow::RecordBatch;
 using decoder::nflow::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
+using ostrel::testing::RecordingSleeper;
 using utils::httptest::Received;
 using utils::httptest::Reply;
 using utils::httptest::Server;
@@ -210,24 +212,6 @@ constexpr const char* kPassword = "s3cr3t-opensearch-password";
 // "admin:s3cr3t-opensearch-password"
 constexpr const char* kBasic = "Basic YWRtaW46czNjcjN0LW9wZW5zZWFyY2gtcGFzc3dvcmQ=";
 
-// Waits that pass at once and are remembered.
-class RecordingSleeper : public utils::sleeper::Sleeper {
- public:
-  void Sleep(int64_t ms) override {
-    std::lock_guard lock(mu_);
-    waits_.push_back(ms);
-  }
-  void Stop() override {}
-  size_t Count() {
-    std::lock_guard lock(mu_);
-    return waits_.size();
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<int64_t> waits_;
-};
-
 // A store with the index template API, a health answer at "/" and the bulk
 // API; a document holding "refuse-me" is refused with a 400 item.
 class FakeStore {
@@ -414,7 +398,7 @@ TEST_F(OpenSearchOutput, ARefusedTemplateIsTriedTwentyFiveTimesThenTheStartFails
   EXPECT_THAT(built.error(), StartsWith("max attempts exceeded for creating an index template due "
                                         "to - status code 400 is not between 200 and 299"));
   EXPECT_EQ(store.server.Count(), 25u);
-  EXPECT_EQ(sleeper->Count(), 25u);
+  EXPECT_EQ(sleeper->Waits().size(), 25u);
 }
 
 TEST_F(OpenSearchOutput, AnUnusableCAFileStopsTheStart) {
