@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
@@ -214,24 +215,13 @@ class FakeStore {
   // The documents holding this text are refused with a 400 item.
   std::string rejectMarker = "\"refuse-me\"";
 
-  std::vector<Received> Bulks() {
-    std::vector<Received> out;
-    for (Received& r : server.Requests()) {
-      if (r.path == "/_bulk") out.push_back(std::move(r));
-    }
-    return out;
-  }
+  std::vector<Received> Bulks() { return utils::httptest::Bulks(server); }
   // The documents of every bulk request, and their index names.
   std::vector<std::pair<std::string, nlohmann::json>> Documents() {
     std::vector<std::pair<std::string, nlohmann::json>> out;
     for (const Received& r : Bulks()) {
-      std::string_view body = r.body;
-      while (!body.empty()) {
-        const size_t a = body.find('\n');
-        const size_t d = body.find('\n', a + 1);
-        const auto action = nlohmann::json::parse(body.substr(0, a));
-        out.emplace_back(action["index"]["_index"], nlohmann::json::parse(body.substr(a + 1, d - a - 1)));
-        body.remove_prefix(d + 1);
+      for (auto& [action, document] : utils::httptest::BulkEntries(r.body)) {
+        out.emplace_back(action["index"]["_index"], std::move(document));
       }
     }
     return out;
@@ -246,37 +236,7 @@ class FakeStore {
     if (r.method == "GET" && r.path == "/") return Reply{200, R"({"tagline":"You Know, for Search"})"};
     if (r.path != "/_bulk") return Reply{404, "{}"};
     if (bulkStatus != 200) return Reply{bulkStatus, R"({"error":"unavailable"})"};
-    nlohmann::json items = nlohmann::json::array();
-    bool errors = false;
-    std::string_view body = r.body;
-    while (!body.empty()) {
-      const size_t a = body.find('\n');
-      const size_t d = a == body.npos ? body.npos : body.find('\n', a + 1);
-      if (d == body.npos) {
-        bodiesOk = false;
-        break;
-      }
-      const auto action = nlohmann::json::parse(body.substr(0, a), nullptr, false);
-      const std::string_view doc = body.substr(a + 1, d - a - 1);
-      if (action.is_discarded() || !action.contains("index") ||
-          nlohmann::json::parse(doc, nullptr, false).is_discarded()) {
-        bodiesOk = false;
-      }
-      const std::string index = action.is_discarded() ? "" : action["index"].value("_index", "");
-      if (doc.find(rejectMarker) != std::string_view::npos) {
-        errors = true;
-        items.push_back({{"index",
-                          {{"_index", index},
-                           {"status", 400},
-                           {"error",
-                            {{"type", "mapper_parsing_exception"},
-                             {"reason", "failed to parse field [app.name]"}}}}}});
-      } else {
-        items.push_back({{"index", {{"_index", index}, {"status", 201}}}});
-      }
-      body.remove_prefix(d + 1);
-    }
-    return Reply{200, nlohmann::json{{"took", 1}, {"errors", errors}, {"items", items}}.dump()};
+    return utils::httptest::AnswerBulk(r.body, rejectMarker, &bodiesOk);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <mutex>
 
+#include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
@@ -221,36 +222,11 @@ class FakeStore {
       if (r.path.starts_with("/_index_template/")) return Reply{putStatus, R"({"acknowledged":true})"};
       if (r.method == "GET" && r.path == "/") return Reply{healthStatus, R"({"status":"red"})"};
       if (r.path != "/_bulk") return Reply{404, "{}"};
-      nlohmann::json items = nlohmann::json::array();
-      bool errors = false;
-      std::string_view body = r.body;
-      while (!body.empty()) {
-        const size_t a = body.find('\n');
-        const size_t d = body.find('\n', a + 1);
-        const std::string_view doc = body.substr(a + 1, d - a - 1);
-        if (doc.find("refuse-me") != doc.npos) {
-          errors = true;
-          items.push_back({{"index",
-                            {{"status", 400},
-                             {"error",
-                              {{"type", "mapper_parsing_exception"},
-                               {"reason", "failed to parse field [app.name]"}}}}}});
-        } else {
-          items.push_back({{"index", {{"status", 201}}}});
-        }
-        body.remove_prefix(d == body.npos ? body.size() : d + 1);
-      }
-      return Reply{200, nlohmann::json{{"took", 1}, {"errors", errors}, {"items", items}}.dump()};
+      return utils::httptest::AnswerBulk(r.body, "\"refuse-me\"");
     });
   }
 
-  std::vector<Received> Bulks() {
-    std::vector<Received> out;
-    for (Received& r : server.Requests()) {
-      if (r.path == "/_bulk") out.push_back(std::move(r));
-    }
-    return out;
-  }
+  std::vector<Received> Bulks() { return utils::httptest::Bulks(server); }
   size_t BulkLines() {
     size_t n = 0;
     for (const Received& r : Bulks()) n += static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '\n'));
