@@ -13,6 +13,7 @@
 #include "server/testutil.h"
 #include "testing/conf_case.h"
 #include "testing/recording_sleeper.h"
+#include "testing/search_conf.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
@@ -38,23 +39,16 @@ class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
 TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
-const std::string kOn = "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE";
-std::string Var(std::string_view suffix) {
-  return "NV_RUZU_OUTPUT_ELASTICSEARCH_" + std::string(suffix);
-}
+const testing::EnvPrefix Var{"NV_RUZU_OUTPUT_ELASTICSEARCH_"};
+const std::string kOn = Var("ENABLE");
+
+INSTANTIATE_TEST_SUITE_P(ElasticsearchShared, ConfTest,
+                         ::testing::ValuesIn(testing::SearchConfCases(Var.prefix)),
+                         testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     Elasticsearch, ConfTest,
     ::testing::Values(
-        ConfCase{"Defaults", {}, ""},
-        ConfCase{"EnabledWithDefaults", {{kOn, "true"}}, ""},
-        ConfCase{"EnabledWithoutAddresses", {{kOn, "true"}, {Var("ADDRESSES"), ""}}, "Addresses"},
-        ConfCase{"DisabledWithoutAddresses", {{Var("ADDRESSES"), ""}}, ""},
-        ConfCase{"TinyBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "99"}}, "BatchMaxBytes"},
-        ConfCase{"SmallestBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "100"}}, ""},
-        ConfCase{"UnknownTimestampSource", {{kOn, "true"}, {Var("TIMESTAMP_SOURCE"), "first"}},
-                 "TimestampSource"},
-        ConfCase{"UnknownPeriod", {{kOn, "true"}, {Var("INDEX_PERIOD"), "hourly"}}, "IndexPeriod"},
         ConfCase{"RolloverWithoutAlias", {{kOn, "true"}, {Var("INDEX_PERIOD"), "rollover"}},
                  "IndexTemplateILMRolloverAlias"},
         ConfCase{"RolloverWithAlias",
@@ -62,17 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {Var("INDEX_PERIOD"), "rollover"},
                   {Var("INDEX_TEMPLATE_ILM_ROLLOVER_ALIAS"), "flows"}},
                  ""},
-        ConfCase{"NoShards", {{kOn, "true"}, {Var("INDEX_TEMPLATE_SHARDS"), "0"}},
-                 "IndexTemplateShards"},
-        ConfCase{"UnknownCodec", {{kOn, "true"}, {Var("INDEX_TEMPLATE_CODEC"), "lz4"}},
-                 "IndexTemplateCodec"},
         ConfCase{"EmptyPipeline", {{kOn, "true"}, {Var("INDEX_TEMPLATE_PIPELINE_FINAL"), ""}},
                  "IndexTemplatePipelineFinal"},
         // The certificate paths go together, enabled or not.
         ConfCase{"OneClientCertificatePath", {{Var("CLIENT_CERT_FILEPATH"), "/etc/hostname"}},
                  "ClientCACertFilepath"},
-        ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
-                 "TLSCACertFilepath"},
         ConfCase{"DirectoryAsCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/tmp"}}, "TLSCACertFilepath"},
         ConfCase{"NotANumber", {{Var("MAX_RETRIES"), "few"}}, "MaxRetries"}),
     testing::ParamName());
@@ -81,35 +69,13 @@ TEST(ElasticsearchConf, Defaults) {
   auto loaded = NewConf(envconf::MapLookup({}));
   ASSERT_TRUE(loaded.has_value());
   const Conf& c = **loaded;
-  EXPECT_FALSE(c.Enable);
+  testing::ExpectSearchDefaults(c);
   EXPECT_FALSE(c.EnableNew);
-  EXPECT_EQ(c.BatchPoolSize, 1);
-  EXPECT_FALSE(c.ECSEnable);
-  EXPECT_EQ(c.BatchDeadline, 2000);
-  EXPECT_EQ(c.BatchMaxBytes, 8388608);
   EXPECT_EQ(c.PoolSize, 0);
-  EXPECT_EQ(c.TimestampSource, "end");
-  EXPECT_EQ(c.IndexPeriod, "daily");
-  EXPECT_EQ(c.IndexSuffix, "");
-  EXPECT_TRUE(c.IndexTemplateEnable);
-  EXPECT_TRUE(c.IndexTemplateOverwrite);
-  EXPECT_EQ(c.Addresses, "127.0.0.1:9200");
   EXPECT_EQ(c.Username, "elastic");
   EXPECT_EQ(c.Password, "vorplent");
   EXPECT_EQ(c.CloudID, "");
   EXPECT_EQ(c.APIKey, "");
-  EXPECT_FALSE(c.TLSEnable);
-  EXPECT_FALSE(c.TLSSkipVerification);
-  EXPECT_TRUE(c.RetryEnable);
-  EXPECT_TRUE(c.RetryOnTimeoutEnable);
-  EXPECT_EQ(c.MaxRetries, 3);
-  EXPECT_EQ(c.RetryBackoff, 1000);
-  EXPECT_EQ(c.IndexTemplateShards, 3);
-  EXPECT_EQ(c.IndexTemplateReplicas, 1);
-  EXPECT_EQ(c.IndexTemplateRefreshInterval, "10s");
-  EXPECT_EQ(c.IndexTemplateCodec, "best_compression");
-  EXPECT_EQ(c.IndexTemplatePipelineDefault, "_none");
-  EXPECT_EQ(c.IndexTemplatePipelineFinal, "_none");
 }
 
 // --- addresses, waits, documents

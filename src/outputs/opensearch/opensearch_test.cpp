@@ -15,6 +15,7 @@
 #include "server/testutil.h"
 #include "testing/conf_case.h"
 #include "testing/recording_sleeper.h"
+#include "testing/search_conf.h"
 
 namespace ostrel::outputs::opensearch {
 namespace {
@@ -40,35 +41,24 @@ class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
 TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
-const std::string kOn = "NV_RUZU_OUTPUT_OPENSEARCH_ENABLE";
-std::string Var(std::string_view suffix) { return "NV_RUZU_OUTPUT_OPENSEARCH_" + std::string(suffix); }
+const testing::EnvPrefix Var{"NV_RUZU_OUTPUT_OPENSEARCH_"};
+const std::string kOn = Var("ENABLE");
+
+INSTANTIATE_TEST_SUITE_P(OpenSearchShared, ConfTest,
+                         ::testing::ValuesIn(testing::SearchConfCases(Var.prefix)),
+                         testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     OpenSearch, ConfTest,
     ::testing::Values(
-        ConfCase{"Defaults", {}, ""},
-        ConfCase{"EnabledWithDefaults", {{kOn, "true"}}, ""},
-        ConfCase{"EnabledWithoutAddresses", {{kOn, "true"}, {Var("ADDRESSES"), ""}}, "Addresses"},
-        ConfCase{"DisabledWithoutAddresses", {{Var("ADDRESSES"), ""}}, ""},
-        ConfCase{"TinyBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "99"}}, "BatchMaxBytes"},
-        ConfCase{"SmallestBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "100"}}, ""},
         ConfCase{"NoDeadline", {{kOn, "true"}, {Var("BATCH_DEADLINE"), ""}}, "BatchDeadline"},
-        ConfCase{"UnknownTimestampSource", {{kOn, "true"}, {Var("TIMESTAMP_SOURCE"), "first"}},
-                 "TimestampSource"},
-        ConfCase{"UnknownPeriod", {{kOn, "true"}, {Var("INDEX_PERIOD"), "hourly"}}, "IndexPeriod"},
         // No alias is asked of a rollover period here.
         ConfCase{"Rollover", {{kOn, "true"}, {Var("INDEX_PERIOD"), "rollover"}}, ""},
-        ConfCase{"NoShards", {{kOn, "true"}, {Var("INDEX_TEMPLATE_SHARDS"), "0"}},
-                 "IndexTemplateShards"},
-        ConfCase{"UnknownCodec", {{kOn, "true"}, {Var("INDEX_TEMPLATE_CODEC"), "lz4"}},
-                 "IndexTemplateCodec"},
         ConfCase{"EmptyPipeline", {{kOn, "true"}, {Var("INDEX_TEMPLATE_PIPELINE_DEFAULT"), ""}},
                  "IndexTemplatePipelineDefault"},
         ConfCase{"NoBackoff", {{kOn, "true"}, {Var("RETRY_BACKOFF"), ""}}, "RetryBackoff"},
         ConfCase{"OneClientCertificatePath", {{Var("CLIENT_KEY_FILEPATH"), "/etc/hostname"}},
                  "ClientCACertFilepath"},
-        ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
-                 "TLSCACertFilepath"},
         ConfCase{"NotANumber", {{Var("POOL_SIZE"), "many"}}, "PoolSize"}),
     testing::ParamName());
 
@@ -76,37 +66,10 @@ TEST(OpenSearchConf, Defaults) {
   auto loaded = NewConf(envconf::MapLookup({}));
   ASSERT_TRUE(loaded.has_value());
   const Conf& c = **loaded;
-  EXPECT_FALSE(c.Enable);
-  EXPECT_FALSE(c.ECSEnable);
-  EXPECT_EQ(c.BatchPoolSize, 1);
-  EXPECT_EQ(c.BatchDeadline, 2000);
-  EXPECT_EQ(c.BatchMaxBytes, 8388608);
+  testing::ExpectSearchDefaults(c);
   EXPECT_EQ(c.PoolSize, 1);
-  EXPECT_EQ(c.TimestampSource, "end");
-  EXPECT_EQ(c.IndexPeriod, "daily");
-  EXPECT_EQ(c.IndexSuffix, "");
-  EXPECT_TRUE(c.IndexTemplateEnable);
-  EXPECT_TRUE(c.IndexTemplateOverwrite);
-  EXPECT_EQ(c.Addresses, "127.0.0.1:9200");
   EXPECT_EQ(c.Username, "admin");
   EXPECT_EQ(c.Password, "quelt");
-  EXPECT_FALSE(c.TLSEnable);
-  EXPECT_FALSE(c.TLSSkipVerification);
-  EXPECT_EQ(c.TLSCACertFilepath, "");
-  EXPECT_TRUE(c.RetryEnable);
-  EXPECT_TRUE(c.RetryOnTimeoutEnable);
-  EXPECT_EQ(c.MaxRetries, 3);
-  EXPECT_EQ(c.RetryBackoff, 1000);
-  EXPECT_EQ(c.IndexTemplateShards, 3);
-  EXPECT_EQ(c.IndexTemplateReplicas, 1);
-  EXPECT_EQ(c.IndexTemplateRefreshInterval, "10s");
-  EXPECT_EQ(c.IndexTemplateCodec, "best_compression");
-  EXPECT_EQ(c.IndexTemplateISMPolicy, "");
-  EXPECT_EQ(c.IndexTemplatePipelineDefault, "_none");
-  EXPECT_EQ(c.IndexTemplatePipelineFinal, "_none");
-  EXPECT_EQ(c.ClientCACertFilepath, "");
-  EXPECT_EQ(c.ClientCertFilepath, "");
-  EXPECT_EQ(c.ClientKeyFilepath, "");
 }
 
 // --- the entry of one record
