@@ -12,6 +12,7 @@
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
 #include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using decoder::nflow::IPAddr;
 using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
 using decoder::nflow::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
@@ -223,10 +223,8 @@ class ElasticsearchOutput : public ::testing::Test {
     records_->Close();
     pool_.reset();
     // Credentials: no line of the whole test may hold one.
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
-      EXPECT_EQ(line.find(kAPIKey), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kPassword);
+    testing::ExpectNoLineHolds(kAPIKey);
   }
 
   static Conf Settings(std::string addresses) {
@@ -245,10 +243,7 @@ class ElasticsearchOutput : public ::testing::Test {
     pool_->Run();
   }
   // Returns once the output has taken the records.
-  void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}, {}}));
-  }
+  void Send(std::vector<Record> in) { ASSERT_TRUE(testing::Deliver(*records_, std::move(in))); }
 
   decoder::nflow::Conf decoder_;
   std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>(kPause);

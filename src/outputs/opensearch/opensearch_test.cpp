@@ -14,6 +14,7 @@
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
 #include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
 
@@ -207,9 +208,7 @@ class OpenSearchOutput : public ::testing::Test {
   void TearDown() override {
     records_->Close();
     output_.reset();
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kPassword);
   }
 
   static Conf Settings(std::string addresses) {
@@ -233,10 +232,7 @@ class OpenSearchOutput : public ::testing::Test {
   }
   // As the writers do: prepared on this thread, then handed over.
   void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}, {}};
-    output_->Preparer()(delivery);
-    ASSERT_TRUE(records_->Put(std::move(delivery)));
+    ASSERT_TRUE(testing::Deliver(*records_, std::move(in), output_->Preparer()));
   }
 
   // A framework second passes in 20 ms.
