@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -98,27 +99,6 @@ std::vector<uint8_t> V9Header() {
   return out;
 }
 
-std::vector<uint8_t> V9Template() {
-  std::vector<uint8_t> out = V9Header();
-  AddSet(out, 0, [](std::vector<uint8_t>& body) {
-    Put16(body, 256);
-    Put16(body, static_cast<uint16_t>(std::size(kFields)));
-    for (auto [type, length] : kFields) {
-      Put16(body, type);
-      Put16(body, length);
-    }
-  });
-  return out;
-}
-
-std::vector<uint8_t> V9Data(int flows) {
-  std::vector<uint8_t> out = V9Header();
-  AddSet(out, 256, [flows](std::vector<uint8_t>& body) {
-    for (int i = 0; i < flows; ++i) PutFlow(body, i);
-  });
-  return out;
-}
-
 std::vector<uint8_t> IpfixHeader() {
   std::vector<uint8_t> out;
   Put16(out, 10);
@@ -129,12 +109,15 @@ std::vector<uint8_t> IpfixHeader() {
   return out;
 }
 
-std::vector<uint8_t> IpfixTemplate() {
-  std::vector<uint8_t> out = IpfixHeader();
-  AddSet(out, 2, [](std::vector<uint8_t>& body) {
+// A datagram of `header` and one template set (`setId`: 0 in NetRuzu v9,
+// 2 in IPFIX) declaring `fields` as template 256.
+std::vector<uint8_t> TemplateMessage(std::vector<uint8_t> header, uint16_t setId,
+                                     std::span<const std::pair<uint16_t, uint16_t>> fields = kFields) {
+  std::vector<uint8_t> out = std::move(header);
+  AddSet(out, setId, [fields](std::vector<uint8_t>& body) {
     Put16(body, 256);
-    Put16(body, static_cast<uint16_t>(std::size(kFields)));
-    for (auto [type, length] : kFields) {
+    Put16(body, static_cast<uint16_t>(fields.size()));
+    for (auto [type, length] : fields) {
       Put16(body, type);
       Put16(body, length);
     }
@@ -142,13 +125,21 @@ std::vector<uint8_t> IpfixTemplate() {
   return out;
 }
 
-std::vector<uint8_t> IpfixData(int flows) {
-  std::vector<uint8_t> out = IpfixHeader();
+// A datagram of `header` and one data set of template 256 holding `flows`
+// flows.
+std::vector<uint8_t> DataMessage(std::vector<uint8_t> header, int flows) {
+  std::vector<uint8_t> out = std::move(header);
   AddSet(out, 256, [flows](std::vector<uint8_t>& body) {
     for (int i = 0; i < flows; ++i) PutFlow(body, i);
   });
   return out;
 }
+
+std::vector<uint8_t> V9Template() { return TemplateMessage(V9Header(), 0); }
+std::vector<uint8_t> V9Data(int flows) { return DataMessage(V9Header(), flows); }
+
+std::vector<uint8_t> IpfixTemplate() { return TemplateMessage(IpfixHeader(), 2); }
+std::vector<uint8_t> IpfixData(int flows) { return DataMessage(IpfixHeader(), flows); }
 
 // How much of record enrichment a run does: none (the gate closed), the
 // pass without the IP-address service, or the pass with the service (no
@@ -190,15 +181,7 @@ constexpr std::pair<uint16_t, uint16_t> kSmallFields[] = {{8, 4}, {12, 4}, {7, 2
                                                           {1, 4}, {2, 4},  {22, 4}, {21, 4}};
 
 void BM_DecodeV9Small(benchmark::State& state) {
-  std::vector<uint8_t> tmpl = V9Header();
-  AddSet(tmpl, 0, [](std::vector<uint8_t>& body) {
-    Put16(body, 256);
-    Put16(body, static_cast<uint16_t>(std::size(kSmallFields)));
-    for (auto [type, length] : kSmallFields) {
-      Put16(body, type);
-      Put16(body, length);
-    }
-  });
+  const std::vector<uint8_t> tmpl = TemplateMessage(V9Header(), 0, kSmallFields);
   std::vector<uint8_t> data = V9Header();
   const int flows = static_cast<int>(state.range(0));
   AddSet(data, 256, [flows](std::vector<uint8_t>& body) {

@@ -33,6 +33,13 @@ void ExpectLoad(const std::expected<T, std::string>& conf, const ConfCase& c) {
   }
 }
 
+// The variables of one settings record, by what follows its prefix:
+// with Var{"NV_RUZU_OUTPUT_X_"}, Var("ENABLE") is "NV_RUZU_OUTPUT_X_ENABLE".
+struct EnvPrefix {
+  std::string prefix;
+  std::string operator()(std::string_view suffix) const { return prefix + std::string(suffix); }
+};
+
 // Names a parameterized test's instance after its case's `name`.
 struct ParamName {
   template <typename Info>

@@ -6,51 +6,29 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/httptest/httptest.h"
-#include "outputs/utils/indexname/indexname.h"
 #include "testing/collector.h"
-#include "testing/hex.h"
 #include "testing/loopback.h"
+#include "search_store.h"
 
 namespace ostrel::outputs::opensearch {
 namespace {
 
-using json = nlohmann::json;
 using ostrel::testing::Collector;
 using ostrel::testing::Eventually;
-using ostrel::testing::Hex;
 using ostrel::testing::LoopbackSocket;
+using utils::httptest::Bulks;
 using utils::httptest::Received;
-using utils::httptest::Reply;
 using utils::httptest::Server;
-
-// The README's NetRuzu v5 datagram: one flow 10.0.0.1:443 -> 10.0.0.2:50000.
-const std::vector<uint8_t> kV5 = Hex(
-    "0005000100002710500000000000000000000000010200000a0000010a00000200000000000300040000000a0000"
-    "05dc00000fa00000232801bbc350001206000000000018000000");
 
 constexpr const char* kPassword = "s3cr3t-process-password";
 // "flows:s3cr3t-process-password"
 constexpr const char* kBasic = "Basic Zmxvd3M6czNjcjN0LXByb2Nlc3MtcGFzc3dvcmQ=";
 
-std::vector<Received> Bulks(Server& server) {
-  std::vector<Received> out;
-  for (Received& r : server.Requests()) {
-    if (r.path == "/_bulk") out.push_back(std::move(r));
-  }
-  return out;
-}
-
 TEST(Process, OpenSearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   Server store;
-  store.SetHandler([](const Received& r) -> std::optional<Reply> {
-    if (r.path == "/_bulk") {
-      return Reply{200, R"({"took":1,"errors":false,"items":[{"index":{"status":201}}]})"};
-    }
-    return Reply{200, R"({"acknowledged":true})"};
-  });
+  store.SetHandler(utils::httptest::AcceptingStore());
   const uint16_t port = ostrel::testing::FreePort();
   Collector collector({{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
                        {"NV_RUZU_LOGGER_LEVEL", "debug"},
@@ -61,7 +39,7 @@ TEST(Process, OpenSearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
                        {"NV_RUZU_OUTPUT_OPENSEARCH_BATCH_DEADLINE", "50"}});
   ASSERT_TRUE(collector.WaitFor({"OpenSearch Output: running"})) << collector.Output();
   LoopbackSocket exporter;
-  exporter.SendTo(port, kV5);
+  exporter.SendTo(port, ostrel::testing::kReadmeV5);
   // The sending workers start after five seconds.
   ASSERT_TRUE(Eventually([&] { return !Bulks(store).empty(); }, std::chrono::seconds(20)))
       << collector.Output();
@@ -72,16 +50,7 @@ TEST(Process, OpenSearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   for (const Received& r : requests) {
     EXPECT_EQ(r.Header("Authorization"), kBasic) << r.method << " " << r.path;
   }
-  const std::string body = Bulks(store).front().body;
-  const size_t a = body.find('\n');
-  const json action = json::parse(body.substr(0, a));
-  const json doc = json::parse(body.substr(a + 1, body.find('\n', a + 1) - a - 1));
-  EXPECT_EQ(doc["ruzu"]["src"]["ip"]["addr"], "10.0.0.1");
-  EXPECT_EQ(doc["ruzu"]["dst"]["l4"]["port"]["id"], 50000);
-  EXPECT_EQ(doc["@timestamp"], doc["ruzu"]["end"]["timestamp"]);
-  EXPECT_EQ(action["index"]["_index"],
-            utils::indexname::BuildName("ms", doc["@timestamp"].get<uint64_t>(), "1.3", false, "",
-                                        "daily"));
+  ostrel::testing::ExpectTheFlowInItsDaysIndex(Bulks(store).front().body);
   // Not in a line at any level, debug included.
   EXPECT_EQ(collector.LogsAbout(kPassword).size(), 0u);
   for (const std::string& line : collector.Lines()) {

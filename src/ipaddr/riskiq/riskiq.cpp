@@ -84,6 +84,39 @@ void Refresher::Stop() {
   task_.join();
 }
 
+// ---- what both enrichers share ----
+
+DownloadedSource::DownloadedSource(const logger::Logger& log, Labels labels,
+                                   Endpoint endpoint, std::chrono::nanoseconds refreshRate,
+                                   size_t maxDecompressed)
+    : logger_(log),
+      labels_(labels),
+      endpoint_(std::move(endpoint)),
+      refreshRate_(refreshRate),
+      maxDecompressed_(maxDecompressed) {}
+
+void DownloadedSource::init(std::stop_token stop) {
+  const auto outcome = populate(stop);
+  // A download cut short because the enricher goes away is no failure.
+  if (!stop.stop_requested()) LogOutcome(logger_, labels_, outcome);
+}
+
+void DownloadedSource::run() {
+  refresher_.Start(refreshRate_, [this](std::stop_token stop) {
+    if (logger_.Enabled(logger::Level::kDebug)) {
+      logger_.Debug(std::string(labels_.label) + ": refreshing from " +
+                    LoggableURL(endpoint_.url));
+    }
+    init(stop);
+  });
+  logger_.Info(std::string(labels_.label) + ": started");
+}
+
+std::expected<std::vector<uint8_t>, std::string> DownloadedSource::download(
+    std::stop_token stop) const {
+  return Download(logger_, labels_, endpoint_, maxDecompressed_, stop);
+}
+
 // ---- Asn ----
 
 struct Asn::Table {
@@ -97,13 +130,11 @@ struct Asn::Table {
 };
 
 Asn::Asn(const logger::Logger& log, const AsnOptions& options, Tuning tuning)
-    : logger_(log),
-      endpoint_{options.URL, options.User, options.Key, options.Timeout},
-      refreshRate_(PeriodOf(options.RefreshRate, tuning)),
-      maxDecompressed_(tuning.maxDecompressed),
+    : DownloadedSource(log, kAsnLabels, {options.URL, options.User, options.Key, options.Timeout},
+                       PeriodOf(options.RefreshRate, tuning), tuning.maxDecompressed),
       db_(std::make_shared<const Table>()) {}
 
-Asn::~Asn() { refresher_.Stop(); }
+Asn::~Asn() { stopRefreshing(); }
 
 std::unique_ptr<Asn> Asn::NewAsn(const logger::Logger& log, const AsnOptions& options,
                                  Tuning tuning) {
@@ -117,24 +148,8 @@ std::unique_ptr<Asn> Asn::NewAsn(const logger::Logger& log, const AsnOptions& op
   return asn;
 }
 
-void Asn::init(std::stop_token stop) {
-  const auto outcome = populate(stop);
-  // A download cut short because the enricher goes away is no failure.
-  if (!stop.stop_requested()) LogOutcome(logger_, kAsnLabels, outcome);
-}
-
-void Asn::run() {
-  refresher_.Start(refreshRate_, [this](std::stop_token stop) {
-    if (logger_.Enabled(logger::Level::kDebug)) {
-      logger_.Debug("RiskIQ ASNs: refreshing from " + LoggableURL(endpoint_.url));
-    }
-    init(stop);
-  });
-  logger_.Info("RiskIQ ASNs: started");
-}
-
 std::expected<void, std::string> Asn::populate(std::stop_token stop) {
-  auto bytes = Download(logger_, kAsnLabels, endpoint_, maxDecompressed_, stop);
+  auto bytes = download(stop);
   if (!bytes) return std::unexpected(bytes.error());
   auto message = Decode<riskiq_protobuf::AutonomousSystems>(kAsnLabels, *bytes);
   if (!message) return std::unexpected(message.error());
@@ -158,7 +173,7 @@ std::expected<void, std::string> Asn::populate(std::stop_token stop) {
   table->networks.Seal();
   message.value().Clear();
   db_.store(std::move(table), std::memory_order_release);
-  populations_.fetch_add(1, std::memory_order_acq_rel);
+  installed();
   return {};
 }
 
@@ -194,13 +209,12 @@ struct IPRep::Tables {
 };
 
 IPRep::IPRep(const logger::Logger& log, const IPRepOptions& options, Tuning tuning)
-    : logger_(log),
-      endpoint_{options.URL, options.User, options.Key, options.Timeout},
-      refreshRate_(PeriodOf(options.RefreshRate, tuning)),
-      maxDecompressed_(tuning.maxDecompressed),
+    : DownloadedSource(log, kIPRepLabels,
+                       {options.URL, options.User, options.Key, options.Timeout},
+                       PeriodOf(options.RefreshRate, tuning), tuning.maxDecompressed),
       tables_(std::make_shared<const Tables>()) {}
 
-IPRep::~IPRep() { refresher_.Stop(); }
+IPRep::~IPRep() { stopRefreshing(); }
 
 std::unique_ptr<IPRep> IPRep::NewIPRep(const logger::Logger& log, const IPRepOptions& options,
                                        Tuning tuning) {
@@ -224,24 +238,8 @@ std::unique_ptr<IPRep> IPRep::NewIPRep(const logger::Logger& log, const IPRepOpt
   return rep;
 }
 
-void IPRep::init(std::stop_token stop) {
-  const auto outcome = populate(stop);
-  // A download cut short because the enricher goes away is no failure.
-  if (!stop.stop_requested()) LogOutcome(logger_, kIPRepLabels, outcome);
-}
-
-void IPRep::run() {
-  refresher_.Start(refreshRate_, [this](std::stop_token stop) {
-    if (logger_.Enabled(logger::Level::kDebug)) {
-      logger_.Debug("RiskIQ Threats: refreshing from " + LoggableURL(endpoint_.url));
-    }
-    init(stop);
-  });
-  logger_.Info("RiskIQ Threats: started");
-}
-
 std::expected<void, std::string> IPRep::populate(std::stop_token stop) {
-  auto bytes = Download(logger_, kIPRepLabels, endpoint_, maxDecompressed_, stop);
+  auto bytes = download(stop);
   if (!bytes) return std::unexpected(bytes.error());
   auto message = Decode<riskiq_protobuf::Blocklists>(kIPRepLabels, *bytes);
   if (!message) return std::unexpected(message.error());
@@ -269,7 +267,7 @@ std::expected<void, std::string> IPRep::populate(std::stop_token stop) {
   tables->networks.Seal();
   message.value().Clear();
   tables_.store(std::move(tables), std::memory_order_release);
-  populations_.fetch_add(1, std::memory_order_acq_rel);
+  installed();
   return {};
 }
 

@@ -77,65 +77,77 @@ class Refresher {
   std::jthread task_;
 };
 
-class Asn : public enrichipaddr::Source {
+// What both enrichers share: the endpoint they download from, the refresh
+// task that downloads again, and the count of downloads installed. Each
+// enricher brings its labels and its `populate`, and stops the refresh task
+// first in its destructor, before its tables go.
+class DownloadedSource : public enrichipaddr::Source {
+ public:
+  // One download; the error says why the tables stayed.
+  virtual std::expected<void, std::string> populate(std::stop_token stop = {}) = 0;
+  // Downloads completed and installed so far.
+  uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
+  // The time between downloads.
+  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
+
+ protected:
+  DownloadedSource(const logger::Logger& log, Labels labels, Endpoint endpoint,
+                   std::chrono::nanoseconds refreshRate, size_t maxDecompressed);
+  // One download, its outcome logged unless it was cut short by `stop`.
+  void init(std::stop_token stop = {});
+  // Starts the refresh task.
+  void run();
+  void stopRefreshing() { refresher_.Stop(); }
+  // The decompressed message of one download.
+  std::expected<std::vector<uint8_t>, std::string> download(std::stop_token stop) const;
+  // Counts a download whose tables were swapped in.
+  void installed() { populations_.fetch_add(1, std::memory_order_acq_rel); }
+
+  const logger::Logger& logger_;
+
+ private:
+  Labels labels_;
+  Endpoint endpoint_;
+  std::chrono::nanoseconds refreshRate_;
+  size_t maxDecompressed_;
+  std::atomic<uint64_t> populations_{0};
+  Refresher refresher_;
+};
+
+class Asn : public DownloadedSource {
  public:
   static std::unique_ptr<Asn> NewAsn(const logger::Logger& log, const AsnOptions& options,
                                      Tuning tuning = {});
   ~Asn() override;
 
   std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
-
-  // One download; the error says why the tables stayed.
-  std::expected<void, std::string> populate(std::stop_token stop = {});
-  // Downloads completed and installed so far.
-  uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
-  // The time between downloads.
-  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
+  std::expected<void, std::string> populate(std::stop_token stop = {}) override;
 
  private:
   struct Table;
   Asn(const logger::Logger& log, const AsnOptions& options, Tuning tuning);
-  void init(std::stop_token stop = {});
-  void run();
 
-  const logger::Logger& logger_;
-  Endpoint endpoint_;
-  std::chrono::nanoseconds refreshRate_;
-  size_t maxDecompressed_;
   std::atomic<std::shared_ptr<const Table>> db_;
-  std::atomic<uint64_t> populations_{0};
-  Refresher refresher_;  // last: stopped before the rest goes
 };
 
-class IPRep : public enrichipaddr::Source {
+class IPRep : public DownloadedSource {
  public:
   static std::unique_ptr<IPRep> NewIPRep(const logger::Logger& log, const IPRepOptions& options,
                                          Tuning tuning = {});
   ~IPRep() override;
 
   std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
-
-  std::expected<void, std::string> populate(std::stop_token stop = {});
-  uint64_t Populations() const { return populations_.load(std::memory_order_acquire); }
-  std::chrono::nanoseconds RefreshRate() const { return refreshRate_; }
+  std::expected<void, std::string> populate(std::stop_token stop = {}) override;
 
  private:
   struct Tables;
   IPRep(const logger::Logger& log, const IPRepOptions& options, Tuning tuning);
-  void init(std::stop_token stop = {});
-  void run();
 
-  const logger::Logger& logger_;
-  Endpoint endpoint_;
-  std::chrono::nanoseconds refreshRate_;
-  size_t maxDecompressed_;
   // The addresses that are looked up at all, by address and AS number;
   // null while disabled.
   std::unique_ptr<inclexcl::InclExcler> inclExcl_;
   // The address table and the network table, swapped together.
   std::atomic<std::shared_ptr<const Tables>> tables_;
-  std::atomic<uint64_t> populations_{0};
-  Refresher refresher_;
 };
 
 }  // namespace ostrel::ipaddr::riskiq

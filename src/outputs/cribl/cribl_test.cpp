@@ -7,6 +7,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
 
 namespace ostrel::outputs::cribl {
 namespace {
@@ -86,9 +87,7 @@ class CriblOutput : public ::testing::Test {
  protected:
   void TearDown() override {
     // The token is a credential: no line of the whole test may hold it.
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kToken), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kToken);
   }
 
   Conf Settings(std::string addresses, bool tls = false) {
@@ -107,10 +106,7 @@ class CriblOutput : public ::testing::Test {
     output_->Run();
   }
   void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}, {}};
-    Pool::Preparer()(delivery);
-    ASSERT_TRUE(records_->Put(std::move(delivery)));
+    ASSERT_TRUE(testing::Deliver(*records_, std::move(in), Pool::Preparer()));
   }
 
   static constexpr const char* kToken = "Bearer s3cr3t-cribl-token";

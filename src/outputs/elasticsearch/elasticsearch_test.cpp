@@ -7,20 +7,24 @@
 
 #include <atomic>
 
+#include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
+#include "testing/recording_sleeper.h"
+#include "testing/search_conf.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
 using decoder::nflow::IPAddr;
 using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
 using decoder::nflow::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
+using ostrel::testing::RecordingSleeper;
 using utils::httptest::Received;
 using utils::httptest::Reply;
 using utils::httptest::Server;
@@ -35,23 +39,16 @@ class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
 TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
-const std::string kOn = "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE";
-std::string Var(std::string_view suffix) {
-  return "NV_RUZU_OUTPUT_ELASTICSEARCH_" + std::string(suffix);
-}
+const testing::EnvPrefix Var{"NV_RUZU_OUTPUT_ELASTICSEARCH_"};
+const std::string kOn = Var("ENABLE");
+
+INSTANTIATE_TEST_SUITE_P(ElasticsearchShared, ConfTest,
+                         ::testing::ValuesIn(testing::SearchConfCases(Var.prefix)),
+                         testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     Elasticsearch, ConfTest,
     ::testing::Values(
-        ConfCase{"Defaults", {}, ""},
-        ConfCase{"EnabledWithDefaults", {{kOn, "true"}}, ""},
-        ConfCase{"EnabledWithoutAddresses", {{kOn, "true"}, {Var("ADDRESSES"), ""}}, "Addresses"},
-        ConfCase{"DisabledWithoutAddresses", {{Var("ADDRESSES"), ""}}, ""},
-        ConfCase{"TinyBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "99"}}, "BatchMaxBytes"},
-        ConfCase{"SmallestBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "100"}}, ""},
-        ConfCase{"UnknownTimestampSource", {{kOn, "true"}, {Var("TIMESTAMP_SOURCE"), "first"}},
-                 "TimestampSource"},
-        ConfCase{"UnknownPeriod", {{kOn, "true"}, {Var("INDEX_PERIOD"), "hourly"}}, "IndexPeriod"},
         ConfCase{"RolloverWithoutAlias", {{kOn, "true"}, {Var("INDEX_PERIOD"), "rollover"}},
                  "IndexTemplateILMRolloverAlias"},
         ConfCase{"RolloverWithAlias",
@@ -59,17 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {Var("INDEX_PERIOD"), "rollover"},
                   {Var("INDEX_TEMPLATE_ILM_ROLLOVER_ALIAS"), "flows"}},
                  ""},
-        ConfCase{"NoShards", {{kOn, "true"}, {Var("INDEX_TEMPLATE_SHARDS"), "0"}},
-                 "IndexTemplateShards"},
-        ConfCase{"UnknownCodec", {{kOn, "true"}, {Var("INDEX_TEMPLATE_CODEC"), "lz4"}},
-                 "IndexTemplateCodec"},
         ConfCase{"EmptyPipeline", {{kOn, "true"}, {Var("INDEX_TEMPLATE_PIPELINE_FINAL"), ""}},
                  "IndexTemplatePipelineFinal"},
         // The certificate paths go together, enabled or not.
         ConfCase{"OneClientCertificatePath", {{Var("CLIENT_CERT_FILEPATH"), "/etc/hostname"}},
                  "ClientCACertFilepath"},
-        ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
-                 "TLSCACertFilepath"},
         ConfCase{"DirectoryAsCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/tmp"}}, "TLSCACertFilepath"},
         ConfCase{"NotANumber", {{Var("MAX_RETRIES"), "few"}}, "MaxRetries"}),
     testing::ParamName());
@@ -78,35 +69,13 @@ TEST(ElasticsearchConf, Defaults) {
   auto loaded = NewConf(envconf::MapLookup({}));
   ASSERT_TRUE(loaded.has_value());
   const Conf& c = **loaded;
-  EXPECT_FALSE(c.Enable);
+  testing::ExpectSearchDefaults(c);
   EXPECT_FALSE(c.EnableNew);
-  EXPECT_EQ(c.BatchPoolSize, 1);
-  EXPECT_FALSE(c.ECSEnable);
-  EXPECT_EQ(c.BatchDeadline, 2000);
-  EXPECT_EQ(c.BatchMaxBytes, 8388608);
   EXPECT_EQ(c.PoolSize, 0);
-  EXPECT_EQ(c.TimestampSource, "end");
-  EXPECT_EQ(c.IndexPeriod, "daily");
-  EXPECT_EQ(c.IndexSuffix, "");
-  EXPECT_TRUE(c.IndexTemplateEnable);
-  EXPECT_TRUE(c.IndexTemplateOverwrite);
-  EXPECT_EQ(c.Addresses, "127.0.0.1:9200");
   EXPECT_EQ(c.Username, "elastic");
   EXPECT_EQ(c.Password, "vorplent");
   EXPECT_EQ(c.CloudID, "");
   EXPECT_EQ(c.APIKey, "");
-  EXPECT_FALSE(c.TLSEnable);
-  EXPECT_FALSE(c.TLSSkipVerification);
-  EXPECT_TRUE(c.RetryEnable);
-  EXPECT_TRUE(c.RetryOnTimeoutEnable);
-  EXPECT_EQ(c.MaxRetries, 3);
-  EXPECT_EQ(c.RetryBackoff, 1000);
-  EXPECT_EQ(c.IndexTemplateShards, 3);
-  EXPECT_EQ(c.IndexTemplateReplicas, 1);
-  EXPECT_EQ(c.IndexTemplateRefreshInterval, "10s");
-  EXPECT_EQ(c.IndexTemplateCodec, "best_compression");
-  EXPECT_EQ(c.IndexTemplatePipelineDefault, "_none");
-  EXPECT_EQ(c.IndexTemplatePipelineFinal, "_none");
 }
 
 // --- addresses, waits, documents
@@ -191,26 +160,9 @@ TEST(ElasticsearchBulkAnswer, ItemsAreReadInOrder) {
 
 // --- against a store on loopback
 
-// Waits that pass at once and are remembered.
-class RecordingSleeper : public utils::sleeper::Sleeper {
- public:
-  void Sleep(int64_t ms) override {
-    {
-      std::lock_guard lock(mu_);
-      waits_.push_back(ms);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  void Stop() override {}
-  std::vector<int64_t> Waits() {
-    std::lock_guard lock(mu_);
-    return waits_;
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<int64_t> waits_;
-};
+// Each wait of the output's retry loops takes this much real time, so that
+// a loop the test watches does not spin.
+constexpr auto kPause = std::chrono::milliseconds(2);
 
 // A store speaking the legacy template API and the bulk API: bulk bodies are
 // read as pairs of action line and document and every item is answered.
@@ -229,24 +181,13 @@ class FakeStore {
   // The documents holding this text are refused with a 400 item.
   std::string rejectMarker = "\"refuse-me\"";
 
-  std::vector<Received> Bulks() {
-    std::vector<Received> out;
-    for (Received& r : server.Requests()) {
-      if (r.path == "/_bulk") out.push_back(std::move(r));
-    }
-    return out;
-  }
+  std::vector<Received> Bulks() { return utils::httptest::Bulks(server); }
   // The documents of every bulk request, and their index names.
   std::vector<std::pair<std::string, nlohmann::json>> Documents() {
     std::vector<std::pair<std::string, nlohmann::json>> out;
     for (const Received& r : Bulks()) {
-      std::string_view body = r.body;
-      while (!body.empty()) {
-        const size_t a = body.find('\n');
-        const size_t d = body.find('\n', a + 1);
-        const auto action = nlohmann::json::parse(body.substr(0, a));
-        out.emplace_back(action["index"]["_index"], nlohmann::json::parse(body.substr(a + 1, d - a - 1)));
-        body.remove_prefix(d + 1);
+      for (auto& [action, document] : utils::httptest::BulkEntries(r.body)) {
+        out.emplace_back(action["index"]["_index"], std::move(document));
       }
     }
     return out;
@@ -261,37 +202,7 @@ class FakeStore {
     if (r.method == "GET" && r.path == "/") return Reply{200, R"({"tagline":"You Know, for Search"})"};
     if (r.path != "/_bulk") return Reply{404, "{}"};
     if (bulkStatus != 200) return Reply{bulkStatus, R"({"error":"unavailable"})"};
-    nlohmann::json items = nlohmann::json::array();
-    bool errors = false;
-    std::string_view body = r.body;
-    while (!body.empty()) {
-      const size_t a = body.find('\n');
-      const size_t d = a == body.npos ? body.npos : body.find('\n', a + 1);
-      if (d == body.npos) {
-        bodiesOk = false;
-        break;
-      }
-      const auto action = nlohmann::json::parse(body.substr(0, a), nullptr, false);
-      const std::string_view doc = body.substr(a + 1, d - a - 1);
-      if (action.is_discarded() || !action.contains("index") ||
-          nlohmann::json::parse(doc, nullptr, false).is_discarded()) {
-        bodiesOk = false;
-      }
-      const std::string index = action.is_discarded() ? "" : action["index"].value("_index", "");
-      if (doc.find(rejectMarker) != std::string_view::npos) {
-        errors = true;
-        items.push_back({{"index",
-                          {{"_index", index},
-                           {"status", 400},
-                           {"error",
-                            {{"type", "mapper_parsing_exception"},
-                             {"reason", "failed to parse field [app.name]"}}}}}});
-      } else {
-        items.push_back({{"index", {{"_index", index}, {"status", 201}}}});
-      }
-      body.remove_prefix(d + 1);
-    }
-    return Reply{200, nlohmann::json{{"took", 1}, {"errors", errors}, {"items", items}}.dump()};
+    return utils::httptest::AnswerBulk(r.body, rejectMarker, &bodiesOk);
   }
 };
 
@@ -312,10 +223,8 @@ class ElasticsearchOutput : public ::testing::Test {
     records_->Close();
     pool_.reset();
     // Credentials: no line of the whole test may hold one.
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
-      EXPECT_EQ(line.find(kAPIKey), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kPassword);
+    testing::ExpectNoLineHolds(kAPIKey);
   }
 
   static Conf Settings(std::string addresses) {
@@ -334,13 +243,10 @@ class ElasticsearchOutput : public ::testing::Test {
     pool_->Run();
   }
   // Returns once the output has taken the records.
-  void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}, {}}));
-  }
+  void Send(std::vector<Record> in) { ASSERT_TRUE(testing::Deliver(*records_, std::move(in))); }
 
   decoder::nflow::Conf decoder_;
-  std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>();
+  std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>(kPause);
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   std::unique_ptr<Pool> pool_;
 };
@@ -706,7 +612,7 @@ TEST_F(ElasticsearchFramework, CredentialsInAnAddressStayOutOfTheLog) {
 TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheStart) {
   FakeStore store;
   store.putStatus = 201;
-  auto sleeper = std::make_shared<RecordingSleeper>();
+  auto sleeper = std::make_shared<RecordingSleeper>(kPause);
   Conf conf = Settings(store.server.address());
   auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
   ASSERT_FALSE(output.has_value());
@@ -717,7 +623,7 @@ TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheSta
 
 TEST_F(ElasticsearchFramework, ABlankBeforeTheFirstAddressMakesEveryTryFail) {
   FakeStore store;
-  auto sleeper = std::make_shared<RecordingSleeper>();
+  auto sleeper = std::make_shared<RecordingSleeper>(kPause);
   Conf conf = Settings(" " + store.server.address());
   auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
   ASSERT_FALSE(output.has_value());

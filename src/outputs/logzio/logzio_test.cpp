@@ -16,6 +16,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::logzio {
@@ -23,7 +24,6 @@ namespace {
 
 using decoder::nflow::IPAddr;
 using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
 using decoder::nflow::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
@@ -223,9 +223,7 @@ class LogzioOutput : public ::testing::Test {
   void SetUp() override { LogCapture::Get().Clear(); }
   void TearDown() override {
     // The token is a credential: no line of the whole test may hold it.
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kToken), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kToken);
   }
 
   Conf Settings(std::string addresses) {
@@ -245,10 +243,7 @@ class LogzioOutput : public ::testing::Test {
     output_->Run();
   }
   void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}, {}};
-    Pool::Preparer(conf_)(delivery);
-    ASSERT_TRUE(records_->Put(std::move(delivery)));
+    ASSERT_TRUE(testing::Deliver(*records_, std::move(in), Pool::Preparer(conf_)));
   }
 
   // Seconds pass in milliseconds; 200 ms in 4.

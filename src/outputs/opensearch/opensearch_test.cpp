@@ -9,10 +9,14 @@
 #include <limits>
 #include <mutex>
 
+#include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
+#include "testing/recording_sleeper.h"
+#include "testing/search_conf.h"
 
 namespace ostrel::outputs::opensearch {
 namespace {
@@ -23,6 +27,7 @@ using decoder::nflow::RecordBatch;
 using decoder::nflow::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
+using ostrel::testing::RecordingSleeper;
 using utils::httptest::Received;
 using utils::httptest::Reply;
 using utils::httptest::Server;
@@ -37,35 +42,24 @@ class ConfTest : public ::testing::TestWithParam<ConfCase> {};
 
 TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
-const std::string kOn = "NV_RUZU_OUTPUT_OPENSEARCH_ENABLE";
-std::string Var(std::string_view suffix) { return "NV_RUZU_OUTPUT_OPENSEARCH_" + std::string(suffix); }
+const testing::EnvPrefix Var{"NV_RUZU_OUTPUT_OPENSEARCH_"};
+const std::string kOn = Var("ENABLE");
+
+INSTANTIATE_TEST_SUITE_P(OpenSearchShared, ConfTest,
+                         ::testing::ValuesIn(testing::SearchConfCases(Var.prefix)),
+                         testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     OpenSearch, ConfTest,
     ::testing::Values(
-        ConfCase{"Defaults", {}, ""},
-        ConfCase{"EnabledWithDefaults", {{kOn, "true"}}, ""},
-        ConfCase{"EnabledWithoutAddresses", {{kOn, "true"}, {Var("ADDRESSES"), ""}}, "Addresses"},
-        ConfCase{"DisabledWithoutAddresses", {{Var("ADDRESSES"), ""}}, ""},
-        ConfCase{"TinyBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "99"}}, "BatchMaxBytes"},
-        ConfCase{"SmallestBatch", {{kOn, "true"}, {Var("BATCH_MAX_BYTES"), "100"}}, ""},
         ConfCase{"NoDeadline", {{kOn, "true"}, {Var("BATCH_DEADLINE"), ""}}, "BatchDeadline"},
-        ConfCase{"UnknownTimestampSource", {{kOn, "true"}, {Var("TIMESTAMP_SOURCE"), "first"}},
-                 "TimestampSource"},
-        ConfCase{"UnknownPeriod", {{kOn, "true"}, {Var("INDEX_PERIOD"), "hourly"}}, "IndexPeriod"},
         // No alias is asked of a rollover period here.
         ConfCase{"Rollover", {{kOn, "true"}, {Var("INDEX_PERIOD"), "rollover"}}, ""},
-        ConfCase{"NoShards", {{kOn, "true"}, {Var("INDEX_TEMPLATE_SHARDS"), "0"}},
-                 "IndexTemplateShards"},
-        ConfCase{"UnknownCodec", {{kOn, "true"}, {Var("INDEX_TEMPLATE_CODEC"), "lz4"}},
-                 "IndexTemplateCodec"},
         ConfCase{"EmptyPipeline", {{kOn, "true"}, {Var("INDEX_TEMPLATE_PIPELINE_DEFAULT"), ""}},
                  "IndexTemplatePipelineDefault"},
         ConfCase{"NoBackoff", {{kOn, "true"}, {Var("RETRY_BACKOFF"), ""}}, "RetryBackoff"},
         ConfCase{"OneClientCertificatePath", {{Var("CLIENT_KEY_FILEPATH"), "/etc/hostname"}},
                  "ClientCACertFilepath"},
-        ConfCase{"MissingCAFile", {{Var("TLS_CA_CERT_FILEPATH"), "/nonexistent/ca.pem"}},
-                 "TLSCACertFilepath"},
         ConfCase{"NotANumber", {{Var("POOL_SIZE"), "many"}}, "PoolSize"}),
     testing::ParamName());
 
@@ -73,37 +67,10 @@ TEST(OpenSearchConf, Defaults) {
   auto loaded = NewConf(envconf::MapLookup({}));
   ASSERT_TRUE(loaded.has_value());
   const Conf& c = **loaded;
-  EXPECT_FALSE(c.Enable);
-  EXPECT_FALSE(c.ECSEnable);
-  EXPECT_EQ(c.BatchPoolSize, 1);
-  EXPECT_EQ(c.BatchDeadline, 2000);
-  EXPECT_EQ(c.BatchMaxBytes, 8388608);
+  testing::ExpectSearchDefaults(c);
   EXPECT_EQ(c.PoolSize, 1);
-  EXPECT_EQ(c.TimestampSource, "end");
-  EXPECT_EQ(c.IndexPeriod, "daily");
-  EXPECT_EQ(c.IndexSuffix, "");
-  EXPECT_TRUE(c.IndexTemplateEnable);
-  EXPECT_TRUE(c.IndexTemplateOverwrite);
-  EXPECT_EQ(c.Addresses, "127.0.0.1:9200");
   EXPECT_EQ(c.Username, "admin");
   EXPECT_EQ(c.Password, "quelt");
-  EXPECT_FALSE(c.TLSEnable);
-  EXPECT_FALSE(c.TLSSkipVerification);
-  EXPECT_EQ(c.TLSCACertFilepath, "");
-  EXPECT_TRUE(c.RetryEnable);
-  EXPECT_TRUE(c.RetryOnTimeoutEnable);
-  EXPECT_EQ(c.MaxRetries, 3);
-  EXPECT_EQ(c.RetryBackoff, 1000);
-  EXPECT_EQ(c.IndexTemplateShards, 3);
-  EXPECT_EQ(c.IndexTemplateReplicas, 1);
-  EXPECT_EQ(c.IndexTemplateRefreshInterval, "10s");
-  EXPECT_EQ(c.IndexTemplateCodec, "best_compression");
-  EXPECT_EQ(c.IndexTemplateISMPolicy, "");
-  EXPECT_EQ(c.IndexTemplatePipelineDefault, "_none");
-  EXPECT_EQ(c.IndexTemplatePipelineFinal, "_none");
-  EXPECT_EQ(c.ClientCACertFilepath, "");
-  EXPECT_EQ(c.ClientCertFilepath, "");
-  EXPECT_EQ(c.ClientKeyFilepath, "");
 }
 
 // --- the entry of one record
@@ -210,24 +177,6 @@ constexpr const char* kPassword = "s3cr3t-opensearch-password";
 // "admin:s3cr3t-opensearch-password"
 constexpr const char* kBasic = "Basic YWRtaW46czNjcjN0LW9wZW5zZWFyY2gtcGFzc3dvcmQ=";
 
-// Waits that pass at once and are remembered.
-class RecordingSleeper : public utils::sleeper::Sleeper {
- public:
-  void Sleep(int64_t ms) override {
-    std::lock_guard lock(mu_);
-    waits_.push_back(ms);
-  }
-  void Stop() override {}
-  size_t Count() {
-    std::lock_guard lock(mu_);
-    return waits_.size();
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<int64_t> waits_;
-};
-
 // A store with the index template API, a health answer at "/" and the bulk
 // API; a document holding "refuse-me" is refused with a 400 item.
 class FakeStore {
@@ -237,36 +186,11 @@ class FakeStore {
       if (r.path.starts_with("/_index_template/")) return Reply{putStatus, R"({"acknowledged":true})"};
       if (r.method == "GET" && r.path == "/") return Reply{healthStatus, R"({"status":"red"})"};
       if (r.path != "/_bulk") return Reply{404, "{}"};
-      nlohmann::json items = nlohmann::json::array();
-      bool errors = false;
-      std::string_view body = r.body;
-      while (!body.empty()) {
-        const size_t a = body.find('\n');
-        const size_t d = body.find('\n', a + 1);
-        const std::string_view doc = body.substr(a + 1, d - a - 1);
-        if (doc.find("refuse-me") != doc.npos) {
-          errors = true;
-          items.push_back({{"index",
-                            {{"status", 400},
-                             {"error",
-                              {{"type", "mapper_parsing_exception"},
-                               {"reason", "failed to parse field [app.name]"}}}}}});
-        } else {
-          items.push_back({{"index", {{"status", 201}}}});
-        }
-        body.remove_prefix(d == body.npos ? body.size() : d + 1);
-      }
-      return Reply{200, nlohmann::json{{"took", 1}, {"errors", errors}, {"items", items}}.dump()};
+      return utils::httptest::AnswerBulk(r.body, "\"refuse-me\"");
     });
   }
 
-  std::vector<Received> Bulks() {
-    std::vector<Received> out;
-    for (Received& r : server.Requests()) {
-      if (r.path == "/_bulk") out.push_back(std::move(r));
-    }
-    return out;
-  }
+  std::vector<Received> Bulks() { return utils::httptest::Bulks(server); }
   size_t BulkLines() {
     size_t n = 0;
     for (const Received& r : Bulks()) n += static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '\n'));
@@ -284,9 +208,7 @@ class OpenSearchOutput : public ::testing::Test {
   void TearDown() override {
     records_->Close();
     output_.reset();
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kPassword);
   }
 
   static Conf Settings(std::string addresses) {
@@ -310,10 +232,7 @@ class OpenSearchOutput : public ::testing::Test {
   }
   // As the writers do: prepared on this thread, then handed over.
   void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}, {}};
-    output_->Preparer()(delivery);
-    ASSERT_TRUE(records_->Put(std::move(delivery)));
+    ASSERT_TRUE(testing::Deliver(*records_, std::move(in), output_->Preparer()));
   }
 
   // A framework second passes in 20 ms.
@@ -414,7 +333,7 @@ TEST_F(OpenSearchOutput, ARefusedTemplateIsTriedTwentyFiveTimesThenTheStartFails
   EXPECT_THAT(built.error(), StartsWith("max attempts exceeded for creating an index template due "
                                         "to - status code 400 is not between 200 and 299"));
   EXPECT_EQ(store.server.Count(), 25u);
-  EXPECT_EQ(sleeper->Count(), 25u);
+  EXPECT_EQ(sleeper->Waits().size(), 25u);
 }
 
 TEST_F(OpenSearchOutput, AnUnusableCAFileStopsTheStart) {

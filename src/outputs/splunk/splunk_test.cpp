@@ -10,6 +10,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/outputs.h"
 
 namespace ostrel::outputs::splunk {
 namespace {
@@ -227,9 +228,7 @@ class SplunkOutput : public ::testing::Test {
   void SetUp() override { LogCapture::Get().Clear(); }
   void TearDown() override {
     // The token is a credential: no line of the whole test may hold it.
-    for (const std::string& line : LogCapture::Get().Lines()) {
-      EXPECT_EQ(line.find(kToken), std::string::npos) << line;
-    }
+    testing::ExpectNoLineHolds(kToken);
   }
 
   Conf Settings(std::string addresses) {
@@ -250,10 +249,7 @@ class SplunkOutput : public ::testing::Test {
     output_->Run();
   }
   void Send(std::vector<Record> in) {
-    auto batch = std::make_shared<RecordBatch>(std::move(in));
-    Delivery delivery{batch, batch->size(), {}, {}};
-    Pool::Preparer(conf_, decoderConf_)(delivery);
-    ASSERT_TRUE(records_->Put(std::move(delivery)));
+    ASSERT_TRUE(testing::Deliver(*records_, std::move(in), Pool::Preparer(conf_, decoderConf_)));
   }
 
   // Seconds pass in milliseconds; 200 ms in 4.

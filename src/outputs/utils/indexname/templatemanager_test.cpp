@@ -9,6 +9,7 @@
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "testing/log_capture.h"
+#include "testing/recording_sleeper.h"
 
 namespace ostrel::outputs::utils::indexname {
 namespace {
@@ -17,30 +18,13 @@ using httptest::Received;
 using httptest::Reply;
 using httptest::Server;
 using ostrel::testing::LogCapture;
+using ostrel::testing::RecordingSleeper;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr const char* kPassword = "s3cr3t-template-password";
 // "admin:s3cr3t-template-password"
 constexpr const char* kBasic = "Basic YWRtaW46czNjcjN0LXRlbXBsYXRlLXBhc3N3b3Jk";
-
-// Waits that pass at once and are remembered.
-class RecordingSleeper : public sleeper::Sleeper {
- public:
-  void Sleep(int64_t ms) override {
-    std::lock_guard lock(mu_);
-    waits_.push_back(ms);
-  }
-  void Stop() override {}
-  std::vector<int64_t> Waits() {
-    std::lock_guard lock(mu_);
-    return waits_;
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<int64_t> waits_;
-};
 
 // A store whose template endpoint answers the existence check with
 // `getStatus` and the first `failPuts` uploads with `putFailStatus`.

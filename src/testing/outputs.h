@@ -1,0 +1,38 @@
+#pragma once
+
+// What the outputs' tests share: records handed to an output as a writer
+// hands them, and the check that no log line holds a credential.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "outputs/utils/delivery/delivery.h"
+#include "testing/log_capture.h"
+
+namespace ostrel::testing {
+
+// Hands `records` to `queue` as one batch, as a writer does: prepared on
+// this thread by `prepare` (when given), then put. True once the output
+// has taken it; false when the queue is closed.
+inline bool Deliver(outputs::OutputQueue& queue, std::vector<decoder::nflow::Record> records,
+                    const outputs::Prepare& prepare = {}) {
+  auto batch = std::make_shared<decoder::nflow::RecordBatch>(std::move(records));
+  outputs::Delivery delivery{batch, batch->size(), {}, {}};
+  if (prepare) prepare(delivery);
+  return queue.Put(std::move(delivery));
+}
+
+// Fails the test for every line of the process-wide capture that holds
+// `secret`: a credential goes to the server, never into the log.
+inline void ExpectNoLineHolds(std::string_view secret) {
+  for (const std::string& line : LogCapture::Get().Lines()) {
+    EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  }
+}
+
+}  // namespace ostrel::testing
