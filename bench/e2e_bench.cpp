@@ -14,7 +14,7 @@
 //   --exporters=N      exporter sockets, each on its own UDP source port of
 //                      127.0.0.1 with its own source id (4)
 //   --modes=A,B,...    modes to run, in this order
-//                      (default: none,stdout,monitor,nfcapd)
+//                      (default: none,stdout,stdout-null,monitor,nfcapd)
 //   --env KEY=VALUE    one more collector setting (repeatable, also
 //                      --env=KEY=VALUE); it overrides the mode's own; not
 //                      given to nfcapd
@@ -42,6 +42,13 @@
 //                (-B 33554432; the kernel caps both at net.core.rmem_max);
 //                records delivered is the flow count that
 //                `nfdump -R <dir> -I` reads from its files after SIGTERM.
+//   stdout-null  the stdout mode with standard output on /dev/null, where a
+//                write costs nothing beyond the call: the collector's own
+//                cost of printing. Nothing counts the lines, so the row
+//                reads as the none mode's: "all printed" when no datagram
+//                was dropped (the queues hold back rather than drop) and
+//                the collector went idle, its records per CPU-second
+//                counting every flow that reached the socket.
 //   hold-stdout  the stdout mode with the pipe never read: the pipe fills,
 //                then the collector's queues fill to their sizes. Its row is
 //                for peak RSS (read once the collector stops using CPU after
@@ -123,18 +130,18 @@ struct Options {
   uint64_t count = 50000;
   int flows = 40;
   int exporters = 4;
-  std::vector<std::string> modes = {"none", "stdout", "monitor", "nfcapd"};
+  std::vector<std::string> modes = {"none", "stdout", "stdout-null", "monitor", "nfcapd"};
   std::map<std::string, std::string> env;
 };
 
-const std::vector<std::string_view> kKnownModes = {"none", "stdout", "monitor", "nfcapd",
-                                                   "hold-stdout"};
+const std::vector<std::string_view> kKnownModes = {"none",    "stdout",      "stdout-null",
+                                                   "monitor", "hold-stdout", "nfcapd"};
 
 [[noreturn]] void Usage(const std::string& error) {
   std::fprintf(stderr,
                "e2e_bench: %s\n"
                "flags: --collector=PATH --rate=N --count=N --flows=N --exporters=N\n"
-               "       --modes=none,stdout,monitor,nfcapd,hold-stdout --env KEY=VALUE "
+               "       --modes=none,stdout,stdout-null,monitor,nfcapd,hold-stdout --env KEY=VALUE "
                "--hold-stdout\n"
                "       and Google Benchmark's --benchmark_* flags\n",
                error.c_str());
@@ -534,10 +541,15 @@ SendStats Send(std::vector<Exporter>& exporters, uint64_t count, uint64_t rate,
 // destroyed if still running.
 class Child {
  public:
-  // Standard output goes to a pipe (read with TakeStdout) when `pipe_stdout`,
-  // else with standard error to `log_path`; standard error always goes there.
+  // Where the child's standard output goes; standard error always goes to
+  // the log file.
+  enum class Out { kPipe, kLog, kNull };
+
+  // Standard output goes to a pipe (read with TakeStdout), to `log_path` or
+  // to /dev/null.
   static Child Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                     bool pipe_stdout, const std::string& log_path) {
+                     Out out, const std::string& log_path) {
+    const bool pipe_stdout = out == Out::kPipe;
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -556,7 +568,7 @@ class Child {
     // default. A refusal leaves the pipe as it was.
     if (pipe_stdout) ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
     const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (log < 0 || null < 0) {
       std::perror("e2e_bench: open");
       std::exit(1);
@@ -566,7 +578,7 @@ class Child {
     if (child.pid_ == 0) {
       // Only async-signal-safe calls from here to execve.
       ::dup2(null, STDIN_FILENO);
-      ::dup2(pipe_stdout ? fds[1] : log, STDOUT_FILENO);
+      ::dup2(pipe_stdout ? fds[1] : out == Out::kNull ? null : log, STDOUT_FILENO);
       ::dup2(log, STDERR_FILENO);
       ::execve(args[0], args.data(), envp.data());
       ::_exit(127);
@@ -804,7 +816,8 @@ Result RunMode(const std::string& mode, const Options& options) {
   result.mode = mode;
   const bool nfcapd = mode == "nfcapd";
   const bool hold = mode == "hold-stdout";
-  const bool stdout_on = mode == "stdout" || hold;
+  const bool to_null = mode == "stdout-null";
+  const bool stdout_on = mode == "stdout" || hold || to_null;
 
   std::vector<std::string> argv;
   std::vector<std::string> env;
@@ -856,8 +869,12 @@ Result RunMode(const std::string& mode, const Options& options) {
   // The drain outlives the child: it reads until the child's end closes the pipe.
   std::optional<OutputDrain> drain;
   UniqueFd held;
-  Child child = Child::Start(argv, env, !nfcapd, log_path);
-  if (!nfcapd) {
+  Child child = Child::Start(argv, env,
+                             nfcapd    ? Child::Out::kLog
+                             : to_null ? Child::Out::kNull
+                                       : Child::Out::kPipe,
+                             log_path);
+  if (!nfcapd && !to_null) {
     if (hold) {
       held = child.TakeStdout();
     } else {
@@ -953,11 +970,12 @@ Result RunMode(const std::string& mode, const Options& options) {
 
   const uint64_t flows = static_cast<uint64_t>(options.flows);
   const uint64_t dropped = result.socket_drops.value_or(result.udp.rcvbuf_errors);
-  if (mode == "none" && !idle) {
+  if ((mode == "none" || to_null) && !idle) {
     result.delivered_text = "unfinished at the limit";
-  } else if (mode == "none") {
-    result.delivered_text =
-        dropped == 0 ? "all decoded" : std::to_string(dropped) + " datagrams dropped";
+  } else if (mode == "none" || to_null) {
+    result.delivered_text = dropped > 0 ? std::to_string(dropped) + " datagrams dropped"
+                            : to_null   ? "all printed"
+                                        : "all decoded";
     result.per_cpu_of = (result.sent - std::min(dropped, result.sent)) * flows;
   } else if (mode == "stdout") {
     result.delivered = drain->Records();

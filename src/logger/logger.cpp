@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -264,6 +265,36 @@ void WriteStdout(std::string_view bytes) {
       return;  // nowhere left to report it
     }
     bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void WriteStdout(std::span<const std::string_view> texts) {
+  constexpr size_t kMost = 1024;  // IOV_MAX on Linux
+  iovec parts[kMost];
+  std::lock_guard lock(StdoutMutex());
+  size_t next = 0;       // the first text not yet handed to the kernel
+  size_t written = 0;    // bytes of texts[next] the kernel already took
+  while (next < texts.size()) {
+    size_t count = 0;
+    for (size_t i = next; i < texts.size() && count < kMost; ++i) {
+      const std::string_view text = i == next ? texts[i].substr(written) : texts[i];
+      if (text.empty()) continue;
+      parts[count++] = {const_cast<char*>(text.data()), text.size()};
+    }
+    if (count == 0) return;
+    ssize_t n = ::writev(STDOUT_FILENO, parts, static_cast<int>(count));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;  // nowhere left to report it
+    }
+    // Past the texts the kernel took whole, into the one it took part of.
+    auto taken = static_cast<size_t>(n);
+    while (next < texts.size() && taken >= texts[next].size() - written) {
+      taken -= texts[next].size() - written;
+      written = 0;
+      ++next;
+    }
+    written += taken;
   }
 }
 

@@ -293,5 +293,8 @@ std::mutex& StdoutMutex();
 // Writes `bytes` to standard output with one write(2) (more only when the
 // kernel takes part of it) under StdoutMutex.
 void WriteStdout(std::string_view bytes);
+// Writes `texts` to standard output one after another, gathered into as few
+// writev(2) calls as the kernel allows, under StdoutMutex.
+void WriteStdout(std::span<const std::string_view> texts);
 
 }  // namespace ostrel::logger

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "logger/encoder.h"
@@ -601,6 +603,34 @@ TEST(Stdout, LinesOfManyThreadsDoNotInterleave) {
     ASSERT_EQ(line.find('{', 1), std::string::npos) << "two lines in one";
   }
   EXPECT_EQ(lines.back(), R"({"record":true})");
+}
+
+// Texts of every size, empty ones among them, far more than one writev(2)
+// takes, written while a timer keeps interrupting the calls part-way: the
+// bytes arrive whole and in order.
+TEST(Stdout, GatheredTextsArriveWholeAndInOrder) {
+  std::vector<std::string> texts;
+  std::string want;
+  for (size_t i = 0; i < 3000; ++i) {
+    const size_t size = i % 7 == 0 ? 0 : (i * 2654435761u) % 6000;
+    texts.emplace_back(size, static_cast<char>('a' + i % 26));
+    if (size > 0) texts.back().back() = '\n';
+    want += texts.back();
+  }
+  auto child = RunChild([&] {
+    struct sigaction action{};
+    action.sa_handler = [](int) {};
+    ::sigaction(SIGALRM, &action, nullptr);  // no SA_RESTART: calls return early
+    itimerval every{{0, 200}, {0, 200}};
+    ::setitimer(ITIMER_REAL, &every, nullptr);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    WriteStdout(views);
+    itimerval off{};
+    ::setitimer(ITIMER_REAL, &off, nullptr);
+  });
+  ASSERT_EQ(child.status, 0);
+  ASSERT_EQ(child.out.size(), want.size());
+  EXPECT_TRUE(child.out == want) << "the bytes differ";
 }
 
 TEST(Install, MakesTheLoggerProcessWide) {

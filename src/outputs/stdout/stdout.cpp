@@ -47,25 +47,35 @@ void AppendDocument(utils::jsonenc::RecordEncoder& encoder, std::string& out,
 void Stdout::Run() {
   logger::L().Info("stdout Output: running");
   std::vector<Delivery> deliveries;
-  pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
   while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
     for (Delivery& delivery : deliveries) {
       Emit(std::move(delivery.documents));
       for (std::string& piece : delivery.pieces) Emit(std::move(piece));
-      if (!delivery.batch) continue;
-      for (const decoder::nflow::Record& record : *delivery.batch) {
-        AppendDocument(encoder_, pending_, record, encoding_);
-        if (pending_.size() >= kFlushBytes) Flush();
-      }
+      if (delivery.batch) EmitRecords(*delivery.batch);
     }
     deliveries.clear();
     if (recordStreamIn_->Size() == 0) Flush();
   }
+  Flush();
 }
 
 void Stdout::Print(const decoder::nflow::Record& record) {
-  AppendDocument(encoder_, pending_, record, encoding_);
+  std::string documents = buffers_->Take();
+  AppendDocument(encoder_, documents, record, encoding_);
+  Emit(std::move(documents));
   Flush();
+}
+
+void Stdout::EmitRecords(const decoder::nflow::RecordBatch& records) {
+  std::string documents = buffers_->Take();
+  for (const decoder::nflow::Record& record : records) {
+    AppendDocument(encoder_, documents, record, encoding_);
+    if (documents.size() >= kFlushBytes) {
+      Emit(std::move(documents));
+      documents = buffers_->Take();
+    }
+  }
+  Emit(std::move(documents));
 }
 
 Prepare Stdout::Preparer() const {
@@ -131,32 +141,26 @@ void DocumentBuffers::Give(std::string&& text) {
 }
 
 void Stdout::Emit(std::string&& documents) {
-  if (documents.empty()) return;
-  // A large text is written as it came rather than copied behind the
-  // documents before it, which go first.
-  if (pending_.size() + documents.size() > kFlushBytes || documents.size() >= kFlushBytes / 8) {
-    Flush();
+  if (documents.empty()) {
+    buffers_->Give(std::move(documents));
+    return;
   }
-  if (documents.size() >= kFlushBytes / 8) {
-    Write(documents);
-  } else {
-    pending_ += documents;
-  }
-  buffers_->Give(std::move(documents));
+  held_bytes_ += documents.size();
+  held_.push_back(std::move(documents));
+  if (held_bytes_ >= kFlushBytes || held_.size() >= kFlushTexts) Flush();
 }
 
 void Stdout::Flush() {
-  if (pending_.empty()) return;
-  Write(pending_);
-  pending_.clear();
-}
-
-void Stdout::Write(std::string_view documents) {
+  if (held_.empty()) return;
+  views_.assign(held_.begin(), held_.end());
   if (writer_) {
-    writer_(documents);
+    for (std::string_view documents : views_) writer_(documents);
   } else {
-    logger::WriteStdout(documents);
+    logger::WriteStdout(views_);
   }
+  for (std::string& documents : held_) buffers_->Give(std::move(documents));
+  held_.clear();
+  held_bytes_ = 0;
 }
 
 }  // namespace ostrel::outputs::stdout

@@ -32,6 +32,8 @@ using RecordQueue = OutputQueue;
 // Encoded documents are written together once this many bytes wait, or
 // sooner when no delivery is waiting.
 inline constexpr size_t kFlushBytes = 1 << 20;
+// At most this many texts wait to be written together.
+inline constexpr size_t kFlushTexts = 1024;
 
 // Texts that have been written go back to the writers to be filled again,
 // so that encoding a delivery neither grows a fresh buffer step by step nor
@@ -84,10 +86,16 @@ class Stdout {
   utils::jsonenc::RecordEncoder encoder_;
   // Prints a text of whole documents, after those before it.
   void Emit(std::string&& documents);
+  // Encodes records behind those before them.
+  void EmitRecords(const decoder::nflow::RecordBatch& records);
+  // Writes the texts that wait, in one go, and gives them back.
   void Flush();
-  void Write(std::string_view documents);  // whole documents, at once
 
-  std::string pending_;  // whole documents not yet written
+  // Texts of whole documents not yet written, in their order; they are
+  // written as they are, without being copied together first.
+  std::vector<std::string> held_;
+  size_t held_bytes_ = 0;
+  std::vector<std::string_view> views_;  // Flush's scratch
   std::shared_ptr<DocumentBuffers> buffers_ = std::make_shared<DocumentBuffers>();
 };
 
