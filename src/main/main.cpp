@@ -93,7 +93,8 @@ int main() {
   const int64_t workers = ostrel::main::WorkerCount();
   const auto capacities = ostrel::main::Capacities(workers, *server_conf, *queue_conf);
   auto packets = std::make_shared<ostrel::server::PacketQueue>(
-      capacities.packets, static_cast<size_t>(ostrel::main::DecoderCount(workers)));
+      capacities.packets, static_cast<size_t>(ostrel::main::DecoderCount(workers)),
+      ostrel::server::kDatagramsPerReceive);
   auto records = std::make_shared<ostrel::decoder::RecordQueue>(capacities.records);
 
   // Kept for the life of the process: the exit below runs no destructor.

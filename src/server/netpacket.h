@@ -30,10 +30,18 @@ struct SenderOf {
   const UDPAddr& operator()(const NetPacket& packet) const { return packet.Address; }
 };
 
+// Datagrams a listener takes from its socket per system call when several
+// are waiting.
+inline constexpr unsigned kDatagramsPerReceive = 32;
+
 // The queue between the listeners and the decoder tasks, one consumer per
 // decoder task. An exporter's datagrams are decoded one at a time and in
 // arrival order, so none is decoded before the templates that the same
-// exporter sent earlier; different exporters decode in parallel.
+// exporter sent earlier; different exporters decode in parallel once the
+// load is more than one decoder keeps up with. Below that, new exporters
+// join a decoder that is already at work until it holds a receive call's
+// worth of datagrams (kDatagramsPerReceive), so a light load wakes one
+// decoder per receive rather than one per exporter.
 using PacketQueue = utils::queue::AffinityQueue<NetPacket, UDPAddr, SenderOf, UDPAddrHash>;
 
 }  // namespace ostrel::server

@@ -20,8 +20,7 @@ namespace {
 
 namespace logger = ostrel::logger;
 
-// Datagrams taken from the socket per system call when several are waiting.
-constexpr unsigned kBatch = 32;
+constexpr unsigned kBatch = kDatagramsPerReceive;
 // After a receive that emptied the socket, the listener lets the next
 // datagrams gather this long before it receives again: a steady trickle then
 // costs a wake-up per pause instead of one per datagram, and each datagram

@@ -25,6 +25,13 @@ namespace ostrel::utils::queue {
 // one and goes, with its next item, to the consumer with the least work.
 // So the keys held are never more than the items queued or in work.
 //
+// With a fill above 1, a new key rather joins the consumer that took the
+// last new key while that one has work but less than `fill` items: it is
+// awake already, and waking a consumer costs more than the little work a
+// light load brings. Should such a consumer fall behind, it hands the keys
+// of all but its first queued item to others when it comes back to find
+// more than it takes at once (nothing of them is in work then).
+//
 // The capacity counts queued items (not those in work); Put blocks while the
 // queue is full. Close wakes everyone: later Puts fail, and each consumer
 // takes what is still queued for it and then nothing.
@@ -34,9 +41,10 @@ template <typename T, typename Key, typename KeyOf, typename Hash = std::hash<Ke
           typename Eq = std::equal_to<Key>>
 class AffinityQueue {
  public:
-  explicit AffinityQueue(size_t capacity, size_t consumers = 1)
+  explicit AffinityQueue(size_t capacity, size_t consumers = 1, size_t fill = 1)
       : capacity_(capacity == 0 ? 1 : capacity),
         consumer_count_(consumers == 0 ? 1 : consumers),
+        fill_(fill == 0 ? 1 : fill),
         consumers_(consumer_count_) {}
   AffinityQueue(const AffinityQueue&) = delete;
   AffinityQueue& operator=(const AffinityQueue&) = delete;
@@ -102,6 +110,7 @@ class AffinityQueue {
     sync::Lock lock(mutex_);
     Consumer& consumer = consumers_[index];
     Release(consumer);
+    if (fill_ > 1 && consumer.items.size() > (max == 0 ? 1 : max)) Spread(index);
     while (!closed_ && consumer.items.empty()) {
       consumer.sleeping = true;
       if (deadline == std::chrono::time_point<Clock, Duration>::max()) {
@@ -169,9 +178,50 @@ class AffinityQueue {
     Owner& owner = found->second;
     if (inserted) {
       owner.key = key;
-      owner.consumer = LeastLoaded();
+      const size_t last = next_ == 0 ? consumers_.size() - 1 : next_ - 1;
+      const size_t load = consumers_[last].load;
+      owner.consumer = load > 0 && load < fill_ ? last : LeastLoaded();
     }
     return owner;
+  }
+
+  // Moves the queued items of every key but that of the first item from
+  // consumer `index`, which has nothing in work, to the least loaded of the
+  // others, a key at a time, keeping each key's order.
+  void Spread(size_t index) REQUIRES(mutex_) {
+    Consumer& from = consumers_[index];
+    bool idle_elsewhere = false;
+    for (size_t c = 0; c < consumers_.size(); ++c) {
+      idle_elsewhere = idle_elsewhere || (c != index && consumers_[c].load == 0);
+    }
+    if (!idle_elsewhere) return;
+    Owner* const kept_owner = from.items.front().owner;
+    std::deque<Queued> kept;
+    for (Queued& queued : from.items) {
+      Owner* owner = queued.owner;
+      if (owner == kept_owner) {
+        kept.push_back(std::move(queued));
+        continue;
+      }
+      if (owner->consumer == index) owner->consumer = LeastLoadedBut(index);
+      Consumer& to = consumers_[owner->consumer];
+      to.items.push_back(std::move(queued));
+      ++to.load;
+      --from.load;
+      if (to.sleeping) {
+        to.sleeping = false;
+        to.ready.notify_one();
+      }
+    }
+    from.items = std::move(kept);
+  }
+
+  size_t LeastLoadedBut(size_t index) REQUIRES(mutex_) {
+    size_t best = index == 0 ? 1 : 0;
+    for (size_t c = best + 1; c < consumers_.size(); ++c) {
+      if (c != index && consumers_[c].load < consumers_[best].load) best = c;
+    }
+    return best;
   }
 
   // Starts the search after the last choice, so equal loads are spread
@@ -197,6 +247,7 @@ class AffinityQueue {
 
   const size_t capacity_;
   const size_t consumer_count_;
+  const size_t fill_;
   mutable sync::Mutex mutex_;
   std::condition_variable not_full_;
   // The vector is fixed at construction; what each consumer holds is

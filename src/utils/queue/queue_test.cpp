@@ -457,11 +457,16 @@ TEST(AffinityQueue, AKeyStaysWithItsConsumerUntilItsItemsAreReleased) {
   EXPECT_EQ(out, (Items{{7, 3}}));
 }
 
-TEST(AffinityQueue, ItemsOfOneKeyKeepTheirOrderAcrossManyConsumers) {
+// By the fill: spreading every new key, and filling a busy consumer first
+// (which then hands keys on whenever it falls behind, as it often does when
+// it takes 3 at a time).
+class AffinityOrderTest : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(AffinityOrderTest, ItemsOfOneKeyKeepTheirOrderAcrossManyConsumers) {
   constexpr int kKeys = 6;
   constexpr int kItems = 3000;
   constexpr size_t kConsumers = 4;
-  Affinity queue(64, kConsumers);
+  Affinity queue(64, kConsumers, GetParam());
   std::mutex mutex;  // guards the three below
   std::map<int, std::vector<int>> seen;
   std::map<int, size_t> worked_by;  // key -> consumer now working on it
@@ -511,6 +516,9 @@ TEST(AffinityQueue, ItemsOfOneKeyKeepTheirOrderAcrossManyConsumers) {
   EXPECT_EQ(queue.Keys(), 0u);  // nothing queued or in work holds a key
 }
 
+INSTANTIATE_TEST_SUITE_P(AffinityQueue, AffinityOrderTest, ::testing::Values(1, 8),
+                         [](const auto& info) { return "Fill" + std::to_string(info.param); });
+
 TEST(AffinityQueue, CapacityCountsQueuedItemsAndCloseEndsEveryone) {
   Affinity queue(2, 1);
   std::vector<std::pair<int, int>> items = {{1, 0}, {2, 0}, {3, 0}};
@@ -545,6 +553,63 @@ TEST(AffinityQueue, NewKeysGoToTheLeastBusyConsumer) {
   }
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (std::vector<size_t>{1, 1, 3}));  // keys 2 and 3 avoid key 1's consumer
+}
+
+// With a fill, new keys join the consumer at work until it holds that many
+// items; a key whose items are all released goes to whoever is least busy.
+TEST(AffinityQueue, NewKeysFillABusyConsumerFirst) {
+  Affinity queue(100, 3, 4);
+  std::vector<std::pair<int, int>> items = {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {4, 0}, {5, 0}};
+  ASSERT_TRUE(queue.Put(std::span(items)));
+  std::vector<std::vector<std::pair<int, int>>> got(3);
+  for (size_t c = 0; c < 3; ++c) {
+    queue.TakeUntil(c, got[c], 10, std::chrono::steady_clock::now() + 10ms);
+  }
+  // Keys 1, 2 and 3 fill consumer 0 to four items; key 4 finds it full and
+  // goes to the next, and key 5 joins key 4 there.
+  EXPECT_EQ(got[0], (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {1, 1}}));
+  EXPECT_EQ(got[1], (std::vector<std::pair<int, int>>{{4, 0}, {5, 0}}));
+  EXPECT_TRUE(got[2].empty());
+}
+
+// A consumer that comes back to more than it takes at once keeps the key of
+// its first item and hands the other keys, in their order, to idle ones.
+TEST(AffinityQueue, AConsumerThatFallsBehindHandsKeysOn) {
+  using Items = std::vector<std::pair<int, int>>;
+  Affinity queue(100, 3, 8);
+  const auto soon = [] { return std::chrono::steady_clock::now() + 10ms; };
+  Items first = {{1, 0}, {2, 0}};
+  ASSERT_TRUE(queue.Put(std::span(first)));
+  Items out;
+  ASSERT_TRUE(queue.TakeUntil(0, out, 2, soon()));
+  EXPECT_EQ(out, (Items{{1, 0}, {2, 0}}));
+  // While consumer 0 works, its keys' items queue up for it, and so do
+  // those of a new key 3, since it is at work with little.
+  Items more = {{1, 1}, {2, 1}, {3, 0}, {1, 2}, {2, 2}, {3, 1}};
+  ASSERT_TRUE(queue.Put(std::span(more)));
+  out.clear();
+  ASSERT_TRUE(queue.TakeUntil(0, out, 2, soon()));  // six waiting, it takes two
+  EXPECT_EQ(out, (Items{{1, 1}, {1, 2}}));
+  std::vector<Items> others(3);
+  for (size_t c = 1; c < 3; ++c) queue.TakeUntil(c, others[c], 10, soon());
+  std::sort(others.begin() + 1, others.end());
+  EXPECT_EQ(others[1], (Items{{2, 1}, {2, 2}}));
+  EXPECT_EQ(others[2], (Items{{3, 0}, {3, 1}}));
+  // Without an idle consumer to take them, keys stay where they are: key 5
+  // fills consumer 0, keys 6 and 7 go to consumer 1, which takes one item
+  // and keeps the other key.
+  Affinity busy(100, 2, 4);
+  Items load = {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {6, 0}, {7, 0}};
+  ASSERT_TRUE(busy.Put(std::span(load)));
+  out.clear();
+  ASSERT_TRUE(busy.TakeUntil(1, out, 1, soon()));
+  EXPECT_EQ(out, (Items{{6, 0}}));
+  out.clear();
+  ASSERT_TRUE(busy.TakeUntil(1, out, 1, soon()));
+  EXPECT_EQ(out, (Items{{7, 0}}));
+  out.clear();
+  ASSERT_TRUE(busy.TakeUntil(0, out, 10, soon()));
+  EXPECT_EQ(out.size(), 4u);
 }
 
 }  // namespace
