@@ -346,7 +346,7 @@ bool Record::Erase(Key key) {
     if (const PathStep* step = Next(key, PathOp::kErase)) {
       if (step->at == kAbsent) return false;
       if (step->at >= 0) {
-        own_.erase(own_.begin() + step->at);
+        EraseOwnAt(static_cast<size_t>(step->at));
       } else {
         hidden_ |= uint64_t{1} << (-2 - step->at);
       }
@@ -355,7 +355,7 @@ bool Record::Erase(Key key) {
   }
   const uint64_t hash = KeyHash(key);
   if (const ptrdiff_t own = FindOwn(key, hash); own >= 0) {
-    own_.erase(own_.begin() + own);
+    EraseOwnAt(static_cast<size_t>(own));
     if (index_ != nullptr) index_->Remove(static_cast<size_t>(own), hash);
     return true;
   }
@@ -363,6 +363,22 @@ bool Record::Erase(Key key) {
   if (at < 0) return false;
   hidden_ |= uint64_t{1} << at;
   return true;
+}
+
+void Record::EraseOwnAt(size_t at) noexcept {
+  // Entries relocate as their values do (a Value keeps no pointer into
+  // itself): the ones behind move up as bytes, in one copy, rather than
+  // each through a move.
+  static_assert(std::is_nothrow_destructible_v<Entry>);
+  Entry* entries = own_.data();
+  const size_t n = own_.size();
+  std::destroy_at(&entries[at]);
+  std::memmove(static_cast<void*>(&entries[at]), static_cast<const void*>(&entries[at + 1]),
+               (n - at - 1) * sizeof(Entry));
+  // The last place holds the bytes of the entry now before it: it is made
+  // an empty entry, which the pop destroys without freeing anything.
+  ::new (static_cast<void*>(&entries[n - 1])) Entry();
+  own_.pop_back();
 }
 
 void Record::Flatten() {
@@ -396,6 +412,10 @@ size_t KeyPaths::Steps() const {
   for (size_t i = 0; i < used_; ++i) steps += layouts_[i].steps.size() - 1;
   return steps;
 }
+
+namespace {
+constexpr size_t kFirstSteps = 128;
+}  // namespace
 
 void Record::Follow(KeyPaths& paths) {
   paths_ = nullptr;
@@ -436,6 +456,7 @@ void Record::Follow(KeyPaths& paths) {
     layout = &paths.layouts_[i];
     paths.last_ = i;
     layout->start.clear();
+    layout->start.reserve(words);
     for (size_t k = 0; k < base_size; ++k) layout->start.push_back(base_->entries_[k].first.word_);
     layout->start.push_back(hidden_);
     for (const Entry& entry : own_) layout->start.push_back(entry.first.word_);
@@ -443,14 +464,17 @@ void Record::Follow(KeyPaths& paths) {
   }
   if (layout->full) {
     layout->steps.clear();
-    layout->steps.push_back({nullptr, 0, PathOp::kGet, kAbsent, 0, kNoStep, kNoStep});
+    // Room for the steps of a flow record's pass at once, rather than
+    // doubling up to it.
+    layout->steps.reserve(kFirstSteps);
+    layout->steps.push_back({nullptr, 0, PathOp::kGet, kAbsent, 0, kNoStep, kNoStep, kNoStep});
     layout->full = false;
     layout->id = ++paths.resets_;
   }
   paths.layout_ = layout;
   paths.steps_ = layout->steps.data();
   paths.at_ = 0;
-  paths.after_ = layout->steps[0].child;
+  paths.size_ = static_cast<uint32_t>(layout->steps.size());
   paths.following_ = true;
   paths_ = &paths;
   // Following keeps the filter but not the index: steps find the keys.
@@ -465,7 +489,6 @@ const Record::PathStep* Record::Step(Key key, PathOp op) const {
       const PathStep& step = steps[s];
       if (step.key == key.data() && step.size == key.size() && step.op == op) {
         paths.at_ = s;
-        paths.after_ = step.child;
         return &step;
       }
     }
@@ -474,7 +497,11 @@ const Record::PathStep* Record::Step(Key key, PathOp op) const {
     if (own_.size() >= kIndexFrom) index_ = KeyIndex::Of(own_);
   }
   ++paths.searched_;
-  if (steps.size() >= KeyPaths::kMaxSteps || key.size() > std::numeric_limits<uint32_t>::max()) {
+  if (key.size() >= std::numeric_limits<uint16_t>::max()) {
+    paths_ = nullptr;  // the rest of this record goes the ordinary way
+    return nullptr;
+  }
+  if (steps.size() >= KeyPaths::kMaxSteps) {
     paths.layout_->full = true;  // starts afresh with the next record
     paths_ = nullptr;
     return nullptr;
@@ -489,11 +516,12 @@ const Record::PathStep* Record::Step(Key key, PathOp op) const {
     }
   }
   const auto added = static_cast<uint32_t>(steps.size());
-  steps.push_back({key.data(), static_cast<uint32_t>(key.size()), op, at, hash, kNoStep,
-                   steps[paths.at_].child});
+  steps.push_back({key.data(), static_cast<uint16_t>(key.size()), op, at,
+                   static_cast<uint32_t>(hash), paths.at_, kNoStep, steps[paths.at_].child});
   steps[paths.at_].child = added;
   paths.at_ = added;
   paths.steps_ = steps.data();
+  paths.size_ = static_cast<uint32_t>(steps.size());
   return nullptr;
 }
 

@@ -739,15 +739,17 @@ class Record {
   static constexpr int32_t kAbsent = -1;  // PathStep::at of a key not held
   struct PathStep {
     const char* key;
-    uint32_t size;
+    uint16_t size;  // of the key; longer keys are not followed
     PathOp op;
     // Where the key was before the operation: its own entry's position,
     // kAbsent, or, from -2 down, base entry -2 - at.
     int32_t at;
-    uint64_t hash;         // KeyHash of the key
-    uint32_t child;        // the first step that came next, or kNoStep
-    uint32_t sibling;      // the next other step after the same one, or kNoStep
+    uint32_t hash;     // the low bits of KeyHash of the key, all the filter reads
+    uint32_t parent;   // the step before it
+    uint32_t child;    // the first step that came next, or kNoStep
+    uint32_t sibling;  // the next other step after the same one, or kNoStep
   };
+  static_assert(sizeof(PathStep) == 32);
   static constexpr uint32_t kNoStep = ~uint32_t{0};
   // The step of this operation when the record follows its paths; null
   // when it is to be done the ordinary way (noted first, when noting).
@@ -924,6 +926,8 @@ class Record {
   }
   // Moves the visible base entries into the own ones and drops the base.
   void Flatten();
+  // Removes own entry `at`, moving those after it up one.
+  void EraseOwnAt(size_t at) noexcept;
 
   std::vector<Entry> own_;
   SharedBase base_;
@@ -977,20 +981,24 @@ class KeyPaths {
   Layout* layout_ = nullptr;          // of the record following
   Record::PathStep* steps_ = nullptr;  // its steps
   uint32_t at_ = 0;                    // its last step
-  uint32_t after_ = 0;                 // the first step that came after it before
+  uint32_t size_ = 0;                  // of steps_
   bool following_ = false;             // every operation so far was a step
   uint64_t searched_ = 0;
 };
 
 inline const Record::PathStep* Record::Next(Key key, PathOp op) const {
   KeyPaths& paths = *paths_;
+  // The steps of one record are noted one after another, so the step
+  // that came next is mostly the one noted next: reaching it needs no
+  // read of the step before, and records that follow one path go from
+  // step to step without waiting for memory.
   if (paths.following_) [[likely]] {
-    const uint32_t next = paths.after_;
-    if (next != kNoStep) {
+    const uint32_t next = paths.at_ + 1;
+    if (next < paths.size_) [[likely]] {
       const PathStep& step = paths.steps_[next];
-      if (step.key == key.data() && step.size == key.size() && step.op == op) [[likely]] {
+      if (step.parent == paths.at_ && step.key == key.data() && step.size == key.size() &&
+          step.op == op) [[likely]] {
         paths.at_ = next;
-        paths.after_ = step.child;
         return &step;
       }
     }

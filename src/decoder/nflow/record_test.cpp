@@ -39,6 +39,43 @@ TEST(Record, EraseAndEquality) {
   EXPECT_FALSE(a == b);
 }
 
+TEST(Record, ErasingMovesTheEntriesBehindWithWhatTheyOwn) {
+  // Values that own heap memory behind the erased one, and one erased that
+  // owns some itself: each is freed once (a sanitizer build tells), and the
+  // rest read back in order.
+  const std::string long_text(40, 'x');
+  for (const size_t erased : {size_t{0}, size_t{2}, size_t{5}, size_t{19}}) {
+    SCOPED_TRACE(erased);
+    std::vector<Key> keys;
+    Record record;
+    for (size_t i = 0; i < 20; ++i) {
+      keys.push_back(InternKey("erase.k" + std::to_string(i)));
+      if (i % 3 == 0) {
+        record.Set(keys[i], Text(long_text + std::to_string(i)));
+      } else if (i % 3 == 1) {
+        record.Set(keys[i], Strings{Text(long_text), Text("short")});
+      } else {
+        record.Set(keys[i], uint64_t{i});
+      }
+    }
+    ASSERT_TRUE(record.Erase(keys[erased]));
+    ASSERT_EQ(record.size(), 19u);
+    size_t i = 0;
+    for (const auto& [key, value] : record) {
+      if (i == erased) ++i;
+      EXPECT_EQ(key, keys[i]);
+      if (i % 3 == 0) {
+        EXPECT_EQ(*get_if<Text>(&value), long_text + std::to_string(i));
+      } else if (i % 3 == 1) {
+        EXPECT_EQ(get_if<Strings>(&value)->front(), long_text);
+      }
+      ++i;
+    }
+    EXPECT_FALSE(record.Contains(keys[erased]));
+    EXPECT_TRUE(record.Contains(keys[erased == 19 ? 18 : 19]));
+  }
+}
+
 // Many keys, keys alike in length and in their first and last eight bytes,
 // short and empty keys: each is found, replaced and never held twice,
 // through copies, erasing and clearing.
@@ -638,6 +675,7 @@ TEST(KeyPaths, AFollowingRecordEndsAsOneThatSearchesEveryKey) {
     size_t branch;      // where the record leaves the common pass
     int way;            // which way it takes there; -1 for one of its own
     bool iterate;       // moves its base mid-way
+    bool and_on = false;  // goes on past its way's end with the second way
   };
   const Case cases[] = {
       {"the common pass", 4, true, 120, 0, false},
@@ -650,6 +688,7 @@ TEST(KeyPaths, AFollowingRecordEndsAsOneThatSearchesEveryKey) {
       {"another layout", 6, true, 120, 0, false},
       {"no base", 4, false, 120, 0, false},
       {"the base moved mid-way", 4, true, 120, 0, true},
+      {"past where the first way ended", 4, true, 120, 0, false, true},
       {"the common pass at last", 4, true, 120, 0, false},
   };
   KeyPaths paths;
@@ -660,6 +699,7 @@ TEST(KeyPaths, AFollowingRecordEndsAsOneThatSearchesEveryKey) {
     const std::vector<Operation>& way = c.way < 0 ? own_way : ways[static_cast<size_t>(c.way)];
     if (c.iterate) pass.push_back({Op::kIterate, {}, 0});
     pass.insert(pass.end(), way.begin(), way.end());
+    if (c.and_on) pass.insert(pass.end(), ways[1].begin(), ways[1].end());
 
     const auto fresh = [&] {
       Record record = c.with_base ? Record(base) : Record();
