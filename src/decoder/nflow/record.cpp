@@ -304,6 +304,13 @@ Value* Record::SlotFor(Key key, uint64_t hash) {
 }
 
 const Value* Record::Get(Key key) const {
+  if (paths_ != nullptr) [[unlikely]] {
+    if (const PathStep* step = Next(key, PathOp::kGet)) {
+      if (step->at >= 0) return &own_[static_cast<size_t>(step->at)].second;
+      if (step->at == kAbsent) return nullptr;
+      return &base_->entries_[static_cast<size_t>(-2 - step->at)].second;
+    }
+  }
   const uint64_t hash = KeyHash(key);
   if (const ptrdiff_t at = FindOwn(key, hash); at >= 0) return &own_[static_cast<size_t>(at)].second;
   const ptrdiff_t at = FindBase(key, hash);
@@ -311,6 +318,18 @@ const Value* Record::Get(Key key) const {
 }
 
 Value* Record::Get(Key key) {
+  if (paths_ != nullptr) [[unlikely]] {
+    if (const PathStep* step = Next(key, PathOp::kGetMut)) {
+      if (step->at >= 0) return &own_[static_cast<size_t>(step->at)].second;
+      if (step->at == kAbsent) return nullptr;
+      const auto at = static_cast<size_t>(-2 - step->at);
+      hidden_ |= uint64_t{1} << at;
+      const Entry& base = base_->entries_[at];
+      own_.emplace_back(base.first, base.second);
+      filter_.Mark(step->hash);
+      return &own_.back().second;
+    }
+  }
   const uint64_t hash = KeyHash(key);
   if (const ptrdiff_t at = FindOwn(key, hash); at >= 0) return &own_[static_cast<size_t>(at)].second;
   const ptrdiff_t at = FindBase(key, hash);
@@ -323,9 +342,20 @@ Value* Record::Get(Key key) {
 }
 
 bool Record::Erase(Key key) {
+  if (paths_ != nullptr) [[unlikely]] {
+    if (const PathStep* step = Next(key, PathOp::kErase)) {
+      if (step->at == kAbsent) return false;
+      if (step->at >= 0) {
+        EraseOwnAt(static_cast<size_t>(step->at));
+      } else {
+        hidden_ |= uint64_t{1} << (-2 - step->at);
+      }
+      return true;
+    }
+  }
   const uint64_t hash = KeyHash(key);
   if (const ptrdiff_t own = FindOwn(key, hash); own >= 0) {
-    own_.erase(own_.begin() + own);
+    EraseOwnAt(static_cast<size_t>(own));
     if (index_ != nullptr) index_->Remove(static_cast<size_t>(own), hash);
     return true;
   }
@@ -335,8 +365,27 @@ bool Record::Erase(Key key) {
   return true;
 }
 
+void Record::EraseOwnAt(size_t at) noexcept {
+  // Entries relocate as their values do (a Value keeps no pointer into
+  // itself): the ones behind move up as bytes, in one copy, rather than
+  // each through a move.
+  static_assert(std::is_nothrow_destructible_v<Entry>);
+  Entry* entries = own_.data();
+  const size_t n = own_.size();
+  std::destroy_at(&entries[at]);
+  std::memmove(static_cast<void*>(&entries[at]), static_cast<const void*>(&entries[at + 1]),
+               (n - at - 1) * sizeof(Entry));
+  // The last place holds the bytes of the entry now before it: it is made
+  // an empty entry, which the pop destroys without freeing anything.
+  ::new (static_cast<void*>(&entries[n - 1])) Entry();
+  own_.pop_back();
+}
+
 void Record::Flatten() {
   if (base_ == nullptr) return;
+  // Its keys move as no operation moves them: the paths no longer tell
+  // where they are. The index is made afresh below.
+  paths_ = nullptr;
   std::vector<Entry> flat;
   flat.reserve(size());
   const std::vector<Entry>& entries = base_->entries_;
@@ -350,6 +399,135 @@ void Record::Flatten() {
   base_.reset();
   hidden_ = 0;
   index_ = own_.size() >= kIndexFrom ? KeyIndex::Of(own_) : nullptr;
+}
+
+// --- KeyPaths ----------------------------------------------------------------
+
+size_t KeyPaths::Layouts() const {
+  return used_;
+}
+
+size_t KeyPaths::Steps() const {
+  size_t steps = 0;
+  for (size_t i = 0; i < used_; ++i) steps += layouts_[i].steps.size() - 1;
+  return steps;
+}
+
+namespace {
+constexpr size_t kFirstSteps = 128;
+}  // namespace
+
+void Record::Follow(KeyPaths& paths) {
+  paths_ = nullptr;
+  const size_t base_size = BaseSize();
+  const size_t words = base_size + 1 + own_.size();
+  if (words > KeyPaths::kMaxStartKeys) return;
+  const auto same = [&](const KeyPaths::Layout& layout) {
+    const uint64_t* start = layout.start.data();
+    if (layout.start.size() != words || start[base_size] != hidden_) return false;
+    for (size_t i = 0; i < base_size; ++i) {
+      if (start[i] != base_->entries_[i].first.word_) return false;
+    }
+    start += base_size + 1;
+    for (size_t i = 0; i < own_.size(); ++i) {
+      if (start[i] != own_[i].first.word_) return false;
+    }
+    return true;
+  };
+  KeyPaths::Layout* layout = nullptr;
+  if (paths.used_ > 0 && same(paths.layouts_[paths.last_])) {
+    layout = &paths.layouts_[paths.last_];
+  } else {
+    for (size_t i = 0; i < paths.used_ && layout == nullptr; ++i) {
+      if (same(paths.layouts_[i])) {
+        layout = &paths.layouts_[i];
+        paths.last_ = i;
+      }
+    }
+  }
+  if (layout == nullptr) {
+    size_t i;
+    if (paths.used_ < KeyPaths::kMaxLayouts) {
+      i = paths.used_++;
+    } else {
+      i = paths.next_;
+      paths.next_ = (paths.next_ + 1) % KeyPaths::kMaxLayouts;
+    }
+    layout = &paths.layouts_[i];
+    paths.last_ = i;
+    layout->start.clear();
+    layout->start.reserve(words);
+    for (size_t k = 0; k < base_size; ++k) layout->start.push_back(base_->entries_[k].first.word_);
+    layout->start.push_back(hidden_);
+    for (const Entry& entry : own_) layout->start.push_back(entry.first.word_);
+    layout->full = true;  // its steps are those of another layout
+  }
+  if (layout->full) {
+    layout->steps.clear();
+    // Room for the steps of a flow record's pass at once, rather than
+    // doubling up to it.
+    layout->steps.reserve(kFirstSteps);
+    layout->steps.push_back({nullptr, 0, PathOp::kGet, kAbsent, 0, kNoStep, kNoStep, kNoStep});
+    layout->full = false;
+    layout->id = ++paths.resets_;
+  }
+  paths.layout_ = layout;
+  paths.steps_ = layout->steps.data();
+  paths.at_ = 0;
+  paths.size_ = static_cast<uint32_t>(layout->steps.size());
+  paths.following_ = true;
+  paths_ = &paths;
+  // Following keeps the filter but not the index: steps find the keys.
+  index_.reset();
+}
+
+const Record::PathStep* Record::Step(Key key, PathOp op) const {
+  KeyPaths& paths = *paths_;
+  std::vector<PathStep>& steps = paths.layout_->steps;
+  if (paths.following_) {
+    for (uint32_t s = steps[paths.at_].child; s != kNoStep; s = steps[s].sibling) {
+      const PathStep& step = steps[s];
+      if (step.key == key.data() && step.size == key.size() && step.op == op) {
+        paths.at_ = s;
+        return &step;
+      }
+    }
+    // This record goes another way: from here on its keys are searched.
+    paths.following_ = false;
+    if (own_.size() >= kIndexFrom) index_ = KeyIndex::Of(own_);
+  }
+  ++paths.searched_;
+  if (key.size() >= std::numeric_limits<uint16_t>::max()) {
+    paths_ = nullptr;  // the rest of this record goes the ordinary way
+    return nullptr;
+  }
+  if (steps.size() >= KeyPaths::kMaxSteps) {
+    paths.layout_->full = true;  // starts afresh with the next record
+    paths_ = nullptr;
+    return nullptr;
+  }
+  const uint64_t hash = KeyHash(key);
+  int32_t at = kAbsent;
+  if (op != PathOp::kAddAbsent) {
+    if (const ptrdiff_t own = FindOwn(key, hash); own >= 0) {
+      at = static_cast<int32_t>(own);
+    } else if (const ptrdiff_t base = FindBase(key, hash); base >= 0) {
+      at = static_cast<int32_t>(-2 - base);
+    }
+  }
+  const auto added = static_cast<uint32_t>(steps.size());
+  steps.push_back({key.data(), static_cast<uint16_t>(key.size()), op, at,
+                   static_cast<uint32_t>(hash), paths.at_, kNoStep, steps[paths.at_].child});
+  steps[paths.at_].child = added;
+  paths.at_ = added;
+  paths.steps_ = steps.data();
+  paths.size_ = static_cast<uint32_t>(steps.size());
+  return nullptr;
+}
+
+std::span<const Record::Entry> Record::BaseEntries() const {
+  if (base_ == nullptr) return {};
+  return base_->entries_;
 }
 
 Record::const_iterator Record::begin() const {

@@ -116,6 +116,7 @@ class EntryKey {
   }
   static uint64_t PackLong(Key key);
 
+  friend class Record;  // compares record layouts a word per key
   uint64_t word_ = 0;
 };
 
@@ -526,6 +527,8 @@ decltype(auto) visit(F&& f, const Value& value) {
 //
 // Own entries are a flat vector in insertion order, found through a small
 // index the record carries; copying one is a single allocation.
+class KeyPaths;
+
 // One key and its value, read as a std::pair is: `first` and `second`.
 struct RecordEntry {
   RecordEntry() = default;
@@ -567,6 +570,7 @@ class Record {
       hidden_ = other.hidden_;
       filter_ = other.filter_;
       index_ = std::move(other.index_);
+      paths_ = nullptr;
       other.clear();
     }
     return *this;
@@ -586,6 +590,17 @@ class Record {
   template <typename V>
   requires std::constructible_from<Value, V&&>
   void Set(Key key, V&& value) {
+    if (paths_ != nullptr) [[unlikely]] {
+      if (const PathStep* step = Next(key, PathOp::kSet)) {
+        if (Value* own = FollowSlot(*step)) {
+          *own = Value(std::forward<V>(value));
+        } else {
+          own_.emplace_back(key, std::forward<V>(value));
+          filter_.Mark(step->hash);
+        }
+        return;
+      }
+    }
     const uint64_t hash = KeyHash(key);
     if (Value* own = SlotFor(key, hash)) {
       *own = Value(std::forward<V>(value));
@@ -598,6 +613,14 @@ class Record {
   template <typename V>
   requires std::constructible_from<Value, V&&>
   bool SetIfAbsent(Key key, V&& value) {
+    if (paths_ != nullptr) [[unlikely]] {
+      if (const PathStep* step = Next(key, PathOp::kSetIfAbsent)) {
+        if (step->at != kAbsent) return false;
+        own_.emplace_back(key, std::forward<V>(value));
+        filter_.Mark(step->hash);
+        return true;
+      }
+    }
     const uint64_t hash = KeyHash(key);
     if (!IsAbsent(key, hash)) return false;
     own_.emplace_back(key, std::forward<V>(value));
@@ -609,6 +632,13 @@ class Record {
   template <typename V>
   requires std::constructible_from<Value, V&&>
   void AddAbsent(Key key, V&& value) {
+    if (paths_ != nullptr) [[unlikely]] {
+      if (const PathStep* step = Next(key, PathOp::kAddAbsent)) {
+        own_.emplace_back(key, std::forward<V>(value));
+        filter_.Mark(step->hash);
+        return;
+      }
+    }
     own_.emplace_back(key, std::forward<V>(value));
     Added(KeyHash(key));
   }
@@ -633,8 +663,31 @@ class Record {
   // would start.
   void reserve(size_t n) {
     own_.reserve(n);
-    if (n >= kIndexFrom && index_ == nullptr && own_.size() < kIndexFrom) index_ = KeyIndex::Of(own_);
+    if (n >= kIndexFrom && index_ == nullptr && own_.size() < kIndexFrom && paths_ == nullptr) {
+      index_ = KeyIndex::Of(own_);
+    }
   }
+
+  // Follows `paths` until Unfollow: the keys that the record's reads and
+  // writes find are taken from what records of the same layout found
+  // before, by position, as long as this record asks for the same keys in
+  // the same order; from the first that differs on it searches them
+  // again, and notes what it finds for the records after it. Its keys,
+  // values and their order are those the ordinary way gives.
+  //
+  // Meant for a pass that does much the same to records that start with
+  // the same keys. Every key asked for meanwhile must live as long as the
+  // process (as record keys do): they are told apart by address and
+  // length. One record at a time follows one `paths`.
+  void Follow(KeyPaths& paths);
+  void Unfollow() noexcept { paths_ = nullptr; }
+  // While every operation since Follow found its step, a mark of where
+  // the record is on its paths: two records with the same mark hold the
+  // same keys in the same order. 0 otherwise.
+  uint64_t PathMark() const noexcept;
+
+  // The entries of the shared base, hidden ones included, in order.
+  std::span<const Entry> BaseEntries() const;
   // The entries the record holds beyond its shared base.
   size_t OwnSize() const { return own_.size(); }
   // Room for own entries that appending takes without moving them.
@@ -645,6 +698,7 @@ class Record {
     hidden_ = 0;
     filter_ = {};
     index_.reset();
+    paths_ = nullptr;
   }
   // Frees the key index, for a record that is built and from now on mostly
   // read in order: a record waiting in a queue holds only its entries. A
@@ -678,6 +732,39 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
+  friend class KeyPaths;
+  // What one operation of a record that follows paths found, as KeyPaths
+  // keeps it.
+  enum class PathOp : uint8_t { kGet, kGetMut, kSet, kSetIfAbsent, kAddAbsent, kErase };
+  static constexpr int32_t kAbsent = -1;  // PathStep::at of a key not held
+  struct PathStep {
+    const char* key;
+    uint16_t size;  // of the key; longer keys are not followed
+    PathOp op;
+    // Where the key was before the operation: its own entry's position,
+    // kAbsent, or, from -2 down, base entry -2 - at.
+    int32_t at;
+    uint32_t hash;     // the low bits of KeyHash of the key, all the filter reads
+    uint32_t parent;   // the step before it
+    uint32_t child;    // the first step that came next, or kNoStep
+    uint32_t sibling;  // the next other step after the same one, or kNoStep
+  };
+  static_assert(sizeof(PathStep) == 32);
+  static constexpr uint32_t kNoStep = ~uint32_t{0};
+  // The step of this operation when the record follows its paths; null
+  // when it is to be done the ordinary way (noted first, when noting).
+  // Next answers the common case, the one step that came next before;
+  // Step the others.
+  const PathStep* Next(Key key, PathOp op) const;
+  const PathStep* Step(Key key, PathOp op) const;
+  // The own value of a step that found the key, or null for an append: a
+  // base entry it found is hidden.
+  Value* FollowSlot(const PathStep& step) noexcept {
+    if (step.at >= 0) return &own_[static_cast<size_t>(step.at)].second;
+    if (step.at != kAbsent) hidden_ |= uint64_t{1} << (-2 - step.at);
+    return nullptr;
+  }
+
   // The length and the first and last eight bytes tell most keys of a record
   // apart; keys that share them only cost a comparison more.
   static uint64_t KeyHash(Key key) {
@@ -839,13 +926,90 @@ class Record {
   }
   // Moves the visible base entries into the own ones and drops the base.
   void Flatten();
+  // Removes own entry `at`, moving those after it up one.
+  void EraseOwnAt(size_t at) noexcept;
 
   std::vector<Entry> own_;
   SharedBase base_;
   uint64_t hidden_ = 0;  // bit i: base entry i is replaced or erased here
   KeyFilter filter_;     // of the own keys
-  IndexPtr index_;    // of the own keys, or none
+  // Of the own keys, or none. While the record follows its paths it has
+  // none; the first operation that leaves them makes it again, in a read
+  // too.
+  mutable IndexPtr index_;
+  mutable KeyPaths* paths_ = nullptr;  // followed, or none; never copied
 };
+
+// What the key operations of records that started with the same keys
+// found, for records that follow them (Record::Follow): per layout, a tree
+// of the operations in the order records asked for them, each step noting
+// where its key was. Records of one layout mostly repeat one path, or a
+// few (a flow whose server is its source copies in another order).
+//
+// Bounded: kMaxLayouts layouts of at most kMaxStartKeys keys, each of at
+// most kMaxSteps steps; a full tree starts afresh. Meant to be kept per
+// thread and reused record after record.
+class KeyPaths {
+ public:
+  static constexpr size_t kMaxLayouts = 8;
+  static constexpr size_t kMaxStartKeys = 192;
+  static constexpr size_t kMaxSteps = 2048;
+
+  KeyPaths() = default;
+  KeyPaths(const KeyPaths&) = delete;
+  KeyPaths& operator=(const KeyPaths&) = delete;
+
+  // What the paths hold; for tests and measurements.
+  size_t Layouts() const;
+  size_t Steps() const;
+  // Operations of following records that no step answered.
+  uint64_t Searched() const { return searched_; }
+
+ private:
+  friend class Record;
+  struct Layout {
+    std::vector<uint64_t> start;  // base key words, the hidden mask, own key words
+    std::vector<Record::PathStep> steps;  // steps[0] is the root
+    uint32_t id = 0;                      // tells its marks from those before a reset
+    bool full = false;
+  };
+  std::array<Layout, kMaxLayouts> layouts_;
+  size_t used_ = 0;     // layouts in use
+  size_t next_ = 0;     // the one to replace next when all are in use
+  size_t last_ = 0;     // the one matched last
+  uint32_t resets_ = 0;  // of layouts' steps, for their ids
+  Layout* layout_ = nullptr;          // of the record following
+  Record::PathStep* steps_ = nullptr;  // its steps
+  uint32_t at_ = 0;                    // its last step
+  uint32_t size_ = 0;                  // of steps_
+  bool following_ = false;             // every operation so far was a step
+  uint64_t searched_ = 0;
+};
+
+inline const Record::PathStep* Record::Next(Key key, PathOp op) const {
+  KeyPaths& paths = *paths_;
+  // The steps of one record are noted one after another, so the step
+  // that came next is mostly the one noted next: reaching it needs no
+  // read of the step before, and records that follow one path go from
+  // step to step without waiting for memory.
+  if (paths.following_) [[likely]] {
+    const uint32_t next = paths.at_ + 1;
+    if (next < paths.size_) [[likely]] {
+      const PathStep& step = paths.steps_[next];
+      if (step.parent == paths.at_ && step.key == key.data() && step.size == key.size() &&
+          step.op == op) [[likely]] {
+        paths.at_ = next;
+        return &step;
+      }
+    }
+  }
+  return Step(key, op);
+}
+
+inline uint64_t Record::PathMark() const noexcept {
+  if (paths_ == nullptr || !paths_->following_) return 0;
+  return uint64_t{paths_->layout_->id} << 32 | paths_->at_;
+}
 
 // The frozen base record: at most kMaxSharedBase entries, never changed.
 class Record::Base {

@@ -39,6 +39,43 @@ TEST(Record, EraseAndEquality) {
   EXPECT_FALSE(a == b);
 }
 
+TEST(Record, ErasingMovesTheEntriesBehindWithWhatTheyOwn) {
+  // Values that own heap memory behind the erased one, and one erased that
+  // owns some itself: each is freed once (a sanitizer build tells), and the
+  // rest read back in order.
+  const std::string long_text(40, 'x');
+  for (const size_t erased : {size_t{0}, size_t{2}, size_t{5}, size_t{19}}) {
+    SCOPED_TRACE(erased);
+    std::vector<Key> keys;
+    Record record;
+    for (size_t i = 0; i < 20; ++i) {
+      keys.push_back(InternKey("erase.k" + std::to_string(i)));
+      if (i % 3 == 0) {
+        record.Set(keys[i], Text(long_text + std::to_string(i)));
+      } else if (i % 3 == 1) {
+        record.Set(keys[i], Strings{Text(long_text), Text("short")});
+      } else {
+        record.Set(keys[i], uint64_t{i});
+      }
+    }
+    ASSERT_TRUE(record.Erase(keys[erased]));
+    ASSERT_EQ(record.size(), 19u);
+    size_t i = 0;
+    for (const auto& [key, value] : record) {
+      if (i == erased) ++i;
+      EXPECT_EQ(key, keys[i]);
+      if (i % 3 == 0) {
+        EXPECT_EQ(*get_if<Text>(&value), long_text + std::to_string(i));
+      } else if (i % 3 == 1) {
+        EXPECT_EQ(get_if<Strings>(&value)->front(), long_text);
+      }
+      ++i;
+    }
+    EXPECT_FALSE(record.Contains(keys[erased]));
+    EXPECT_TRUE(record.Contains(keys[erased == 19 ? 18 : 19]));
+  }
+}
+
 // Many keys, keys alike in length and in their first and last eight bytes,
 // short and empty keys: each is found, replaced and never held twice,
 // through copies, erasing and clearing.
@@ -548,6 +585,185 @@ TEST(Record, SharesABaseOfUpTo64Keys) {
     Record again(Record::Freeze(record));
     EXPECT_EQ(again, record);
   }
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow
+
+namespace ostrel::decoder::nflow {
+namespace {
+
+// A pass over a record as a test drives it: a list of operations on keys,
+// with what each answered written down, so that a record that follows
+// paths and one that does not can be held side by side.
+enum class Op { kSet, kSetIfAbsent, kErase, kGet, kGetMut, kAddIfAbsent, kIterate };
+struct Operation {
+  Op op;
+  Key key;
+  uint64_t value;
+};
+
+std::vector<std::string> RunPass(Record& record, const std::vector<Operation>& pass) {
+  std::vector<std::string> answers;
+  for (const auto& [op, key, value] : pass) {
+    switch (op) {
+      case Op::kSet:
+        record.Set(key, value);
+        break;
+      case Op::kSetIfAbsent:
+        answers.push_back(record.SetIfAbsent(key, value) ? "set" : "kept");
+        break;
+      case Op::kErase:
+        answers.push_back(record.Erase(key) ? "erased" : "absent");
+        break;
+      case Op::kGet: {
+        const uint64_t* found = std::as_const(record).GetAs<uint64_t>(key);
+        answers.push_back(found != nullptr ? std::to_string(*found) : "none");
+        break;
+      }
+      case Op::kGetMut:
+        if (Value* found = record.Get(key)) *found = value;
+        break;
+      case Op::kAddIfAbsent:
+        if (!record.Contains(key)) record.AddAbsent(key, value);
+        break;
+      case Op::kIterate:
+        // Changing values through the iterators moves the base into the
+        // record's own entries, which no key operation does.
+        for (auto& entry : record) {
+          if (auto* number = get_if<uint64_t>(&entry.second)) ++*number;
+        }
+        break;
+    }
+  }
+  return answers;
+}
+
+std::vector<std::pair<std::string, uint64_t>> Entries(const Record& record) {
+  std::vector<std::pair<std::string, uint64_t>> entries;
+  for (const auto& [key, value] : record) {
+    const uint64_t* number = get_if<uint64_t>(&value);
+    entries.emplace_back(std::string(key), number != nullptr ? *number : ~uint64_t{0});
+  }
+  return entries;
+}
+
+TEST(KeyPaths, AFollowingRecordEndsAsOneThatSearchesEveryKey) {
+  std::vector<Key> keys;
+  for (int i = 0; i < 48; ++i) keys.push_back(InternKey("paths.k" + std::to_string(i) + ".id"));
+  const Record::SharedBase base =
+      Record::Freeze(Record{{keys[0], uint64_t{1}}, {keys[1], uint64_t{2}}, {keys[2], uint64_t{3}}});
+
+  // One pass that every record takes, as far as its branch point; there
+  // records go one of a few ways, and some take a way no other took.
+  std::mt19937 random(5);
+  const auto some_pass = [&](size_t length) {
+    std::vector<Operation> pass;
+    for (size_t i = 0; i < length; ++i) {
+      pass.push_back({static_cast<Op>(random() % 6), keys[random() % keys.size()], random() % 1000});
+    }
+    return pass;
+  };
+  const std::vector<Operation> common = some_pass(120);
+  std::vector<std::vector<Operation>> ways;
+  for (int w = 0; w < 3; ++w) ways.push_back(some_pass(60));
+
+  struct Case {
+    std::string_view name;
+    size_t start_keys;  // own keys before the pass: a layout each
+    bool with_base;
+    size_t branch;      // where the record leaves the common pass
+    int way;            // which way it takes there; -1 for one of its own
+    bool iterate;       // moves its base mid-way
+    bool and_on = false;  // goes on past its way's end with the second way
+  };
+  const Case cases[] = {
+      {"the common pass", 4, true, 120, 0, false},
+      {"the common pass again", 4, true, 120, 0, false},
+      {"the second way", 4, true, 120, 1, false},
+      {"the first way again", 4, true, 120, 0, false},
+      {"the second way again", 4, true, 120, 1, false},
+      {"an early branch", 4, true, 30, 2, false},
+      {"a way of its own", 4, true, 80, -1, false},
+      {"another layout", 6, true, 120, 0, false},
+      {"no base", 4, false, 120, 0, false},
+      {"the base moved mid-way", 4, true, 120, 0, true},
+      {"past where the first way ended", 4, true, 120, 0, false, true},
+      {"the common pass at last", 4, true, 120, 0, false},
+  };
+  KeyPaths paths;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Operation> pass(common.begin(), common.begin() + static_cast<ptrdiff_t>(c.branch));
+    const std::vector<Operation> own_way = some_pass(40);
+    const std::vector<Operation>& way = c.way < 0 ? own_way : ways[static_cast<size_t>(c.way)];
+    if (c.iterate) pass.push_back({Op::kIterate, {}, 0});
+    pass.insert(pass.end(), way.begin(), way.end());
+    if (c.and_on) pass.insert(pass.end(), ways[1].begin(), ways[1].end());
+
+    const auto fresh = [&] {
+      Record record = c.with_base ? Record(base) : Record();
+      for (size_t k = 0; k < c.start_keys; ++k) record.Set(keys[40 + k], uint64_t{k});
+      return record;
+    };
+    Record searched = fresh();
+    Record following = fresh();
+    const std::vector<std::string> want = RunPass(searched, pass);
+    following.Follow(paths);
+    EXPECT_EQ(RunPass(following, pass), want);
+    following.Unfollow();
+    EXPECT_EQ(Entries(following), Entries(searched));
+    // Lookups after the pass find what is there and only that.
+    for (const Key key : keys) {
+      EXPECT_EQ(following.Contains(key), searched.Contains(key)) << key;
+      EXPECT_EQ(following.Contains(std::string(key)), searched.Contains(key)) << key;
+    }
+    following.Set(keys[47], uint64_t{7});
+    searched.Set(keys[47], uint64_t{7});
+    EXPECT_EQ(Entries(following), Entries(searched));
+  }
+
+  // A pass taken before is taken again without a search.
+  const uint64_t searched_before = paths.Searched();
+  for (int round = 0; round < 3; ++round) {
+    for (const int way : {0, 1}) {
+      std::vector<Operation> pass = common;
+      pass.insert(pass.end(), ways[static_cast<size_t>(way)].begin(),
+                  ways[static_cast<size_t>(way)].end());
+      Record record(base);
+      for (size_t k = 0; k < 4; ++k) record.Set(keys[40 + k], uint64_t{k});
+      record.Follow(paths);
+      RunPass(record, pass);
+      EXPECT_NE(record.PathMark(), 0u);
+      record.Unfollow();
+    }
+  }
+  EXPECT_EQ(paths.Searched(), searched_before);
+}
+
+TEST(KeyPaths, StayWithinTheirBounds) {
+  // More layouts than are kept, and passes longer than a tree holds: the
+  // records still end as they would, and the paths stop growing.
+  KeyPaths paths;
+  std::vector<Key> keys;
+  for (int i = 0; i < 64; ++i) keys.push_back(InternKey("bound.k" + std::to_string(i)));
+  std::mt19937 random(9);
+  for (int n = 0; n < 40; ++n) {
+    std::vector<Operation> pass;
+    for (int i = 0; i < 600; ++i) {
+      pass.push_back({static_cast<Op>(random() % 6), keys[random() % keys.size()], random() % 100});
+    }
+    Record searched;
+    searched.Set(keys[n % 16], uint64_t{1});
+    Record following = searched;
+    const std::vector<std::string> want = RunPass(searched, pass);
+    following.Follow(paths);
+    ASSERT_EQ(RunPass(following, pass), want);
+    following.Unfollow();
+    ASSERT_EQ(Entries(following), Entries(searched));
+  }
+  EXPECT_LE(paths.Layouts(), KeyPaths::kMaxLayouts);
+  EXPECT_LE(paths.Steps(), KeyPaths::kMaxLayouts * KeyPaths::kMaxSteps);
 }
 
 }  // namespace

@@ -106,19 +106,24 @@ void MobileNetworkName(Record& record) {
   }
 }
 
-// N + ".name" for a field name N. Field names come from the element
+// N + `suffix` for a field name N. Field names come from the element
 // tables, so the few that carry these tags are interned once per task.
-Key NameKey(Key name) {
+template <const std::string_view& kSuffix>
+Key SuffixKey(Key name) {
   thread_local TextMemo<Key, 64> memo;
   return memo.Get(name, [](Key name) {
     thread_local std::unordered_map<std::string_view, Key> keys;
     auto found = keys.find(name);
     if (found != keys.end()) return found->second;
-    const Key key = InternKey(std::string(name).append(".name"));
+    const Key key = InternKey(std::string(name).append(kSuffix));
     if (keys.size() < 4096) keys.emplace(name, key);
     return key;
   });
 }
+constexpr std::string_view kNameSuffix = ".name";
+constexpr std::string_view kPortIDSuffix = ".l4.port.id";
+Key NameKey(Key name) { return SuffixKey<kNameSuffix>(name); }
+Key PortIDKey(Key name) { return SuffixKey<kPortIDSuffix>(name); }
 
 // An address text back to the bytes the caches key exporters by: an IPv4
 // address (also one written in its IPv6-mapped form) as 4 bytes.
@@ -165,8 +170,7 @@ Role RoleOf(Key name) {
 
 void UserApp(Record& record, const RawField& field, Role role, std::string_view address,
              const cached::AppUserDef& apps) {
-  const std::string port_key = std::string(field.name).append(".l4.port.id");
-  const uint64_t* port = record.GetAs<uint64_t>(port_key);
+  const uint64_t* port = record.GetAs<uint64_t>(PortIDKey(field.name));
   if (port == nullptr || *port == 0) return;
   const std::string_view name = apps.Fetch(address, *port);
   if (name.empty()) return;
@@ -263,6 +267,12 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
     return record.OwnSize();
   }
   Pass pass;
+  // Records of one layout mostly take the same steps over the same keys:
+  // the record follows where the records before it found them. Every key
+  // the steps up to 11 ask for lives as long as the process; the drop list
+  // of step 12 is the settings' own.
+  thread_local KeyPaths paths;
+  record.Follow(paths);
 
   // 1. The exporter's own attributes.
   datagram.ExporterOf(record);
@@ -379,6 +389,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
     record.Erase(kIcmpTypeID);
     record.Erase(kIcmpCodeID);
   }
+  record.Unfollow();
   // 12. The configured fields to drop.
   for (const std::string& key : conf.DropFields) {
     if (!key.empty()) record.Erase(key);

@@ -141,7 +141,7 @@ void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPadd
                       Key prefix, Record& record, const Conf& conf) {
   if (attrs.empty()) return;
   const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
-  KeyRow scratch;
+  thread_local KeyRow scratch;  // for a prefix of no known role; never zeroed per call
   const KeyRow& keys = KeysOf(q, scratch);
   for (const auto& [key, value] : attrs) {
     const Attr attr = AttrOf(key);

@@ -108,10 +108,12 @@ struct Copy {
   std::unordered_map<std::string_view, Key> targets;
   TextMemo<Key, 256> memo;
 
-  // A source the walk of a pair found: its position in the walk, whether
-  // it is of this copy or of the other, and its target.
+  // A source the walk of a pair found: where its entry is (among the
+  // base's or the record's own), whether it is of this copy or of the
+  // other, and its target.
   struct Found {
-    size_t position;
+    bool in_base;
+    uint32_t index;
     bool of_first;
     Key target;
   };
@@ -120,6 +122,7 @@ struct Copy {
   // so this holds no more than the largest record seen.
   struct Plan {
     bool known = false;
+    uint64_t mark = 0;  // the record's path mark when the keys were last seen, or 0
     std::vector<Key> keys;
     std::vector<Found> found;
     bool targets_held = false;
@@ -140,49 +143,65 @@ struct Copy {
 // without asking any key for its prefix.
 void CopyPair(Record& record, Copy& first, Copy& second) {
   using Entry = Record::Entry;
-  thread_local std::vector<const Entry*> walk;
-  walk.clear();
-  for (const Entry& entry : std::as_const(record)) walk.push_back(&entry);
   Copy::Plan& plan = first.plan;
-  bool same = plan.known && plan.keys.size() == walk.size();
-  for (size_t i = 0; same && i < walk.size(); ++i) {
-    const Key key = walk[i]->first.view();
-    same = key.data() == plan.keys[i].data() && key.size() == plan.keys[i].size();
-  }
-  if (!same) {
-    plan.known = true;
-    plan.keys.clear();
-    plan.found.clear();
-    plan.targets_held = false;
-    for (size_t i = 0; i < walk.size(); ++i) {
+  // A record that followed the same paths as the one the plan was made
+  // from holds the same keys: no walk is needed.
+  const uint64_t mark = record.PathMark();
+  if (!plan.known || mark == 0 || mark != plan.mark) {
+    thread_local std::vector<const Entry*> walk;
+    walk.clear();
+    for (const Entry& entry : std::as_const(record)) walk.push_back(&entry);
+    bool same = plan.known && plan.keys.size() == walk.size();
+    for (size_t i = 0; same && i < walk.size(); ++i) {
       const Key key = walk[i]->first.view();
-      plan.keys.push_back(key);
-      const Side side = SideOf(key);
-      if (side == Side::kNone) continue;
-      if (side == first.side) {
-        plan.found.push_back({i, true, first.Target(key)});
-      } else if (side == second.side) {
-        plan.found.push_back({i, false, second.Target(key)});
-      } else {
-        plan.targets_held = true;  // the only other sides are the two targets
+      same = key.data() == plan.keys[i].data() && key.size() == plan.keys[i].size();
+    }
+    if (!same) {
+      plan.known = true;
+      plan.keys.clear();
+      plan.found.clear();
+      plan.targets_held = false;
+      const std::span<const Entry> base = record.BaseEntries();
+      for (size_t i = 0; i < walk.size(); ++i) {
+        const Key key = walk[i]->first.view();
+        plan.keys.push_back(key);
+        const Side side = SideOf(key);
+        if (side == Side::kNone) continue;
+        const bool in_base = !base.empty() && walk[i] >= base.data() &&
+                             walk[i] < base.data() + base.size();
+        const auto index = static_cast<uint32_t>(
+            in_base ? walk[i] - base.data() : walk[i] - record.OwnEntries().data());
+        if (side == first.side) {
+          plan.found.push_back({in_base, index, true, first.Target(key)});
+        } else if (side == second.side) {
+          plan.found.push_back({in_base, index, false, second.Target(key)});
+        } else {
+          plan.targets_held = true;  // the only other sides are the two targets
+        }
       }
     }
+    walk.clear();
+    plan.mark = mark;
   }
   if (plan.found.empty()) return;
+  const auto source = [&record](const Copy::Found& found) -> const Value& {
+    return found.in_base ? record.BaseEntries()[found.index].second
+                         : record.OwnEntries()[found.index].second;
+  };
   // Entries are copied straight from where they are when the appends move
   // none of them; else their values are taken first.
   thread_local std::vector<Value> pending;  // of each source
   pending.clear();
   const bool in_place = record.OwnCapacity() >= record.OwnSize() + plan.found.size();
   if (!in_place) {
-    for (const Copy::Found& found : plan.found) pending.push_back(walk[found.position]->second);
+    for (const Copy::Found& found : plan.found) pending.push_back(source(found));
   }
   for (const bool pass_first : {true, false}) {
     for (size_t i = 0; i < plan.found.size(); ++i) {
       const Copy::Found& found = plan.found[i];
       if (found.of_first != pass_first) continue;
       if (in_place) {
-        const Value& value = walk[found.position]->second;
+        const Value& value = source(found);
         if (plan.targets_held) {
           record.Set(found.target, value);
         } else {
@@ -195,7 +214,6 @@ void CopyPair(Record& record, Copy& first, Copy& second) {
       }
     }
   }
-  walk.clear();
   pending.clear();
 }
 

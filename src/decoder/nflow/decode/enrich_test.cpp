@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "testing/fake_clock.h"
@@ -283,6 +286,96 @@ TEST(EnrichIPaddr, AddressFieldsGiveLocalityAndServerHints) {
     Enrich(record, c.fields, Conf{}, components);
     EXPECT_EQ(S(record, "ruzu.locality"), c.locality);
     EXPECT_EQ(S(record, "ruzu.isServer"), c.server);
+  }
+}
+
+// Records of one template differ in the keys translation gave them and in
+// the way the pass goes (which side serves, ICMP, names from the exporter):
+// enriched one after another, each on the heels of the others, every record
+// ends as it does enriched alone, its keys in the same order.
+TEST(EnrichFrame, RecordsEnrichedInTurnEndAsEachAlone) {
+  cached::Components components = WithService(eip::AttrMap{});
+  const Record::SharedBase base = Record::Freeze(Record{{"ruzu.export.ip.addr", kExporter},
+                                                        {"ruzu.template.id", uint64_t{256}}});
+  struct Flow {
+    std::string_view name;
+    IPAddr src, dst;
+    std::optional<uint64_t> sport, dport;
+    uint64_t proto;
+    std::string_view proto_name;
+    std::optional<uint64_t> flags;
+    bool exporter_roles;  // the exporter named client and server
+  };
+  const IPAddr a = IPAddr::V4(10, 0, 0, 1);
+  const IPAddr b = IPAddr::V4(10, 200, 3, 4);
+  const IPAddr pub = IPAddr::V4(8, 8, 4, 4);
+  const Flow flows[] = {
+      {"to a server", a, b, 40000, 443, 6, "TCP", std::nullopt, false},
+      {"to a server again", b, a, 40001, 443, 6, "TCP", std::nullopt, false},
+      {"from a server", a, b, 443, 40000, 6, "TCP", std::nullopt, false},
+      {"udp", a, pub, 5353, 53, 17, "UDP", std::nullopt, false},
+      {"icmp without ports", a, b, std::nullopt, std::nullopt, 1, "ICMP", std::nullopt, false},
+      {"icmp with zero ports", a, b, 0, 0, 1, "ICMP", std::nullopt, false},
+      {"no destination port", a, b, 40000, std::nullopt, 6, "TCP", std::nullopt, false},
+      {"an opening", a, b, 40000, 40001, 6, "TCP", 2, false},
+      {"flags", a, b, 40000, 443, 6, "TCP", 0x18, false},
+      {"named by the exporter", a, b, 40000, 443, 6, "TCP", std::nullopt, true},
+      {"to a server at last", a, b, 40000, 443, 6, "TCP", std::nullopt, false},
+  };
+  const auto make = [&](const Flow& f, std::vector<RawField>& fields) {
+    Record record(base);
+    const Key side_src = f.exporter_roles ? Key("ruzu.client") : Key("ruzu.src");
+    const Key side_dst = f.exporter_roles ? Key("ruzu.server") : Key("ruzu.dst");
+    fields.push_back(Raw(side_src, f.src, "ip_addr"));
+    fields.push_back(Raw(side_dst, f.dst, "ip_addr"));
+    record.Set(f.exporter_roles ? "ruzu.client.ip.addr" : "ruzu.src.ip.addr", f.src);
+    record.Set(f.exporter_roles ? "ruzu.server.ip.addr" : "ruzu.dst.ip.addr", f.dst);
+    if (f.sport) {
+      record.Set("ruzu.src.l4.port.id", *f.sport);
+      fields.push_back(Raw("ruzu.src.l4.port", *f.sport, "l4_port"));
+    }
+    if (f.dport) {
+      record.Set("ruzu.dst.l4.port.id", *f.dport);
+      fields.push_back(Raw("ruzu.dst.l4.port", *f.dport, "l4_port"));
+    }
+    record.Set("l4.proto.id", f.proto);
+    record.Set("l4.proto.name", Text::Static(f.proto_name));
+    if (f.flags) record.Set("tcp.flags.bits", *f.flags);
+    if (f.exporter_roles) record.Set("ruzu.isServer", Text::Static("source"));
+    record.Set("ruzu.in.bytes", uint64_t{1500});
+    record.Set("ruzu.in.packets", uint64_t{3});
+    return record;
+  };
+  using Entries = std::vector<std::pair<std::string, Value>>;
+  const auto entries = [](const Record& record) {
+    Entries out;
+    for (const auto& [key, value] : record) out.emplace_back(std::string(key), value);
+    return out;
+  };
+  const Conf conf;
+  std::vector<Entries> alone;
+  for (const Flow& f : flows) {
+    // A task of its own has met no record before.
+    std::thread([&] {
+      std::vector<RawField> fields;
+      Record record = make(f, fields);
+      Enrich(record, fields, conf, components);
+      alone.push_back(entries(record));
+    }).join();
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < std::size(flows); ++i) {
+      SCOPED_TRACE(std::string(flows[i].name) + ", round " + std::to_string(round));
+      std::vector<RawField> fields;
+      Record record = make(flows[i], fields);
+      Enrich(record, fields, conf, components);
+      EXPECT_EQ(entries(record), alone[i]);
+      for (const auto& [key, value] : alone[i]) {
+        const Value* found = std::as_const(record).Get(key);  // a key of another address
+        EXPECT_TRUE(found != nullptr && *found == value) << key;
+      }
+      EXPECT_FALSE(record.Contains("l4.proto.id"));
+    }
   }
 }
 
