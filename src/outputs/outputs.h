@@ -76,7 +76,7 @@ struct OutputStream {
 // far beyond it would exhaust the system's threads.
 inline constexpr int64_t kMaxWriters = 256;
 // The most records a writer takes from the record queue at once.
-inline constexpr size_t kMaxRecordsPerTake = 4096;
+inline constexpr size_t kMaxRecordsPerTake = 2048;
 // How long an idle writer lets records gather before it takes them, unless
 // kMaxRecordsPerTake of them come sooner: the longest a record waits for a
 // writer that is free.
