@@ -1,12 +1,15 @@
 // NetRuzu v5 datagrams of 30 flows through the decoding entry: reading,
 // translation and the records built. Reports records per second on one
-// core.
+// core. Also what one flow identifier, of the two that enrichment gives
+// every record, costs on its own.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "decoder/nflow/decode/communityid.h"
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "benchsupport.h"
@@ -91,5 +94,26 @@ void BM_DecodeV5AnnouncingAbsentFlows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Decode(datagram, sender, conf, components));
 }
 BENCHMARK(BM_DecodeV5AnnouncingAbsentFlows);
+
+// One flow identifier of an IPv4 TCP flow, digest and text, over 64 flows
+// in turn: what each of the two identifiers costs a record.
+void BM_CommunityID(benchmark::State& state) {
+  uint8_t addrs[64][2][4];
+  for (int i = 0; i < 64; ++i) {
+    const uint8_t a[4] = {10, 0, 0, static_cast<uint8_t>(i + 1)};
+    const uint8_t b[4] = {10, 200, static_cast<uint8_t>(i), 4};
+    std::copy(a, a + 4, addrs[i][0]);
+    std::copy(b, b + 4, addrs[i][1]);
+  }
+  char out[ostrel::decoder::nflow::decode::kCommunityIDSize];
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ostrel::decoder::nflow::decode::CommunityID(
+        0, addrs[i][0], addrs[i][1], static_cast<uint16_t>(40000 + i), 443, 6, out));
+    i = (i + 1) & 63;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CommunityID);
 
 }  // namespace

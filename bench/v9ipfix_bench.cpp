@@ -197,9 +197,14 @@ void BM_DecodeV9Small(benchmark::State& state) {
       Put32(body, static_cast<uint32_t>(86'399'000 + i));
     }
   });
-  Run(state, tmpl, data);
+  Run(state, tmpl, data, static_cast<Enrichment>(state.range(1)));
 }
-BENCHMARK(BM_DecodeV9Small)->Arg(40);
+// Flows, then how much enrichment: off, the pass alone, the pass with the
+// IP-address service (the collector's default).
+BENCHMARK(BM_DecodeV9Small)
+    ->Args({40, static_cast<int>(Enrichment::kOff)})
+    ->Args({40, static_cast<int>(Enrichment::kNoService)})
+    ->Args({40, static_cast<int>(Enrichment::kService)});
 // The same flows with enrichment off and with the IP-address service.
 void BM_DecodeV9Unenriched(benchmark::State& state) {
   Run(state, V9Template(), V9Data(static_cast<int>(state.range(0))), Enrichment::kOff);
