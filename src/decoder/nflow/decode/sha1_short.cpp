@@ -3,6 +3,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define OSTREL_SHA_NI 1
 #endif
@@ -123,10 +124,15 @@ __attribute__((target("sha,sse4.1"))) void CompressShaNi(const uint8_t (&block)[
   state[4] = static_cast<uint32_t>(_mm_extract_epi32(e, 3));
 }
 
+// Asked of the processor itself: not every compiler's feature builtin
+// knows the SHA extensions by name.
 bool HasShaNi() {
   static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return false;
+    const bool sse41 = (ecx & bit_SSE4_1) != 0;
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) return false;
+    return sse41 && (ebx & bit_SHA) != 0;
   }();
   return has;
 }
