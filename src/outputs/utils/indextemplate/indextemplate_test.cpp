@@ -81,7 +81,10 @@ TEST(IndexTemplate, DynamicTemplatesTypeOneFullKeyEachAndEndWithStrings) {
     const std::set<std::string> types = {"keyword", "long", "short", "ip", "integer", "float"};
     for (size_t i = 0; i + 1 < list.size(); ++i) {
       ASSERT_EQ(list[i].size(), 1u);
-      const auto& [name, entry] = *list[i].items().begin();
+      // The item's key and value are read from the object itself: a proxy
+      // of items() lives only until the end of its statement.
+      const std::string& name = list[i].begin().key();
+      const json& entry = list[i].begin().value();
       EXPECT_EQ(entry["path_match"], name);
       EXPECT_EQ(name.find('*'), std::string::npos) << name;
       EXPECT_TRUE(types.contains(entry["mapping"]["type"].get<std::string>())) << name;
