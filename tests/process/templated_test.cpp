@@ -479,7 +479,13 @@ class Junk {
 // and one valid one: every valid record comes out, and the junk costs a
 // bounded number of log lines whatever values it holds.
 TEST(Process, JunkAtLineRateLosesNoValidRecordAndFewLogLines) {
+#if defined(__SANITIZE_ADDRESS__)
+  // A sanitized build decodes several times slower: the same mix at a
+  // rate it keeps up with, or the socket would drop valid datagrams too.
+  constexpr int kPerSecond = 4000;
+#else
   constexpr int kPerSecond = 20000;
+#endif
   constexpr int kSeconds = 3;
   constexpr int kPerMillisecond = kPerSecond / 1000;
   Junk junk;
