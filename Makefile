@@ -54,6 +54,10 @@ FUZZ_CC ?= clang-16
 FUZZ_CXX ?= clang++-16
 # What one input may cost before it counts as a finding.
 FUZZ_LIMITS := -rss_limit_mb=512 -timeout=5
+# The memory AddressSanitizer holds back from reuse counts in the process's
+# RSS: at its default of 256 MB, replaying a corpus grown over long runs
+# reaches the limit above with no input costing that much.
+FUZZ_ASAN := quarantine_size_mb=32
 # Each fuzzer: its target name and its folder under src/.
 FUZZERS := decode_fuzz:src/decoder/nflow/decode/fuzz templated_fuzz:src/decoder/nflow/decode/templatedfuzz
 # A symbolizer gives a finding's report its function names and lines.
@@ -69,7 +73,7 @@ fuzz:
 	  name=$${fuzzer%%:*}; dir=$${fuzzer#*:}; \
 	  mkdir -p build-fuzz/corpus-$$name; \
 	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
-	  ( cd build-fuzz && ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) \
+	  ( cd build-fuzz && ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) ASAN_OPTIONS=$(FUZZ_ASAN) \
 	    $$dir/$$name -max_total_time=$(FUZZ_SECONDS) -max_len=65535 $(FUZZ_LIMITS) \
 	    -print_final_stats=1 corpus-$$name $(CURDIR)/$$dir/corpus ) || found="$$found $$name"; \
 	done; \
