@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "testing/log_capture.h"
+#include "testing/loopback.h"
 
 namespace ostrel::testing {
 
@@ -53,6 +54,22 @@ uint16_t FirstPort(const Env& env) {
 }
 
 }  // namespace
+
+Env StdoutEnv(const Env& more) {
+  Env env{{"PATH", "/usr/bin:/bin"},
+          {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
+          {"NV_RUZU_SERVER_UDP_PORT", std::to_string(FreePort())},
+          {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
+          {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
+          {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}};
+  for (const auto& [key, value] : more) env[key] = value;
+  return env;
+}
+
+bool WaitUntilRunning(Collector& collector) {
+  return collector.WaitFor({"\"msg\":\"Writer running\""}) &&
+         collector.WaitFor({"\"msg\":\"UDP Server: running\""});
+}
 
 Collector::Collector(const Env& env, Options options) : keep_(options.keep), port_(FirstPort(env)) {
   cpu_set_t allowed;

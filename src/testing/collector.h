@@ -33,6 +33,17 @@ const nlohmann::json* At(const nlohmann::json& record, std::string_view dotted);
 // when there is none.
 std::string Text(const nlohmann::json& record, std::string_view dotted);
 
+class Collector;
+
+// The environment of a collector on a free loopback port that prints its
+// records as JSON on standard output through one writer, so that the
+// records of a datagram come out in the order they were decoded; `more`
+// adds settings or replaces these.
+Env StdoutEnv(const Env& more = {});
+
+// Waits until the collector's writer and its UDP server run.
+bool WaitUntilRunning(Collector& collector);
+
 class Collector {
  public:
   struct Options {

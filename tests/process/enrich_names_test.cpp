@@ -30,22 +30,6 @@ using ostrel::testing::Snmpd;
 using ostrel::testing::Text;
 using namespace std::chrono_literals;
 
-testing::Env Settings(std::initializer_list<std::pair<const std::string, std::string>> more = {}) {
-  testing::Env env{{"PATH", "/usr/bin:/bin"},
-                   {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                   {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                   {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                   {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                   {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}};
-  for (const auto& [key, value] : more) env[key] = value;
-  return env;
-}
-
-bool Running(Collector& collector) {
-  return collector.WaitFor({"\"msg\":\"Writer running\""}) &&
-         collector.WaitFor({"\"msg\":\"UDP Server: running\""});
-}
-
 // A NetRuzu v5 flow 10.0.0.1:443 -> 8.8.4.4:22 over TCP, input interface
 // `in`, output interface 4.
 std::vector<uint8_t> V5(uint16_t in) {
@@ -57,8 +41,8 @@ std::vector<uint8_t> V5(uint16_t in) {
 }
 
 TEST(EnrichNames, PortsAreNamedByTheirService) {
-  Collector collector(Settings());
-  ASSERT_TRUE(Running(collector)) << collector.Output();
+  Collector collector(testing::StdoutEnv());
+  ASSERT_TRUE(testing::WaitUntilRunning(collector)) << collector.Output();
   LoopbackSocket exporter("127.0.0.1");
   exporter.SendTo(collector.port(), V5(3));
   ASSERT_TRUE(collector.WaitForRecordsFrom("127.0.0.1", 1)) << collector.Output();
@@ -75,11 +59,12 @@ TEST(EnrichNames, InterfacesPolledFromTheExportersAgent) {
                               {".1.3.6.1.2.1.2.2.1.2.1", "octet_str", "\"Ethernet port one\""},
                               {".1.3.6.1.2.1.2.2.1.3.1", "integer", "6"},
                               {".1.3.6.1.2.1.31.1.1.1.15.1", "unsigned", "10000"}});
-  Collector collector(Settings({{"NV_RUZU_DECODER_ENRICH_SNMP_ENABLE", "true"},
-                                {"NV_RUZU_DECODER_ENRICH_SNMP_PORT", std::to_string(agent.port())},
-                                {"NV_RUZU_DECODER_ENRICH_SNMP_COMMUNITY", "ostrel-test"},
-                                {"NV_RUZU_DECODER_ENRICH_SNMP_VERSION", "2"}}));
-  ASSERT_TRUE(Running(collector)) << collector.Output();
+  Collector collector(
+      testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_SNMP_ENABLE", "true"},
+                          {"NV_RUZU_DECODER_ENRICH_SNMP_PORT", std::to_string(agent.port())},
+                          {"NV_RUZU_DECODER_ENRICH_SNMP_COMMUNITY", "ostrel-test"},
+                          {"NV_RUZU_DECODER_ENRICH_SNMP_VERSION", "2"}}));
+  ASSERT_TRUE(testing::WaitUntilRunning(collector)) << collector.Output();
   LoopbackSocket exporter("127.0.0.1");
   // The first records meet the placeholder while the poll runs; the answer
   // is there for the records after it.
@@ -103,11 +88,12 @@ TEST(EnrichNames, InterfacesPolledFromTheExportersAgent) {
 
 TEST(EnrichNames, SilentAgentIsAskedOnceAndWarnedAboutOnce) {
   LoopbackSocket silent;  // bound, never answers
-  Collector collector(Settings({{"NV_RUZU_DECODER_ENRICH_SNMP_ENABLE", "true"},
-                                {"NV_RUZU_DECODER_ENRICH_SNMP_PORT", std::to_string(silent.port())},
-                                {"NV_RUZU_DECODER_ENRICH_SNMP_TIMEOUT", "1"},
-                                {"NV_RUZU_DECODER_ENRICH_SNMP_RETRIES", "1"}}));
-  ASSERT_TRUE(Running(collector)) << collector.Output();
+  Collector collector(
+      testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_SNMP_ENABLE", "true"},
+                          {"NV_RUZU_DECODER_ENRICH_SNMP_PORT", std::to_string(silent.port())},
+                          {"NV_RUZU_DECODER_ENRICH_SNMP_TIMEOUT", "1"},
+                          {"NV_RUZU_DECODER_ENRICH_SNMP_RETRIES", "1"}}));
+  ASSERT_TRUE(testing::WaitUntilRunning(collector)) << collector.Output();
   LoopbackSocket exporter("127.0.0.1");
   exporter.SendTo(collector.port(), V5(7));
   ASSERT_TRUE(collector.WaitForRecordsFrom("127.0.0.1", 1)) << collector.Output();
@@ -144,10 +130,10 @@ TEST(EnrichNames, BadApplicationsFileStopsTheStart) {
   for (const Case& c : cases) {
     // A relative path is taken under the settings path; enrichment off
     // still reads the file.
-    Collector collector(Settings({{"NV_RUZU_DECODER_SETTINGS_PATH", dir.string()},
-                                  {"NV_RUZU_DECODER_ENRICH_ENABLE", "false"},
-                                  {"NV_RUZU_DECODER_ENRICH_APP_USERDEF_ENABLE", "true"},
-                                  {"NV_RUZU_DECODER_ENRICH_APP_USERDEF_PATH", c.file}}));
+    Collector collector(testing::StdoutEnv({{"NV_RUZU_DECODER_SETTINGS_PATH", dir.string()},
+                                            {"NV_RUZU_DECODER_ENRICH_ENABLE", "false"},
+                                            {"NV_RUZU_DECODER_ENRICH_APP_USERDEF_ENABLE", "true"},
+                                            {"NV_RUZU_DECODER_ENRICH_APP_USERDEF_PATH", c.file}}));
     EXPECT_EQ(collector.WaitExit(), 2) << c.file << "\n" << collector.Output();
     EXPECT_NE(collector.Output().find(c.want), std::string::npos) << c.file << "\n"
                                                                   << collector.Output();

@@ -39,27 +39,10 @@ std::vector<uint8_t> Capture(const std::string& name) {
   return bytes;
 }
 
-testing::Env Settings(std::initializer_list<std::pair<const std::string, std::string>> more = {}) {
-  testing::Env env{{"PATH", "/usr/bin:/bin"},
-                   {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                   {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                   {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                   {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                   // One writer: the records of a datagram come out in order.
-                   {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}};
-  for (const auto& [key, value] : more) env[key] = value;
-  return env;
-}
-
-bool Running(Collector& collector) {
-  return collector.WaitFor({"\"msg\":\"Writer running\""}) &&
-         collector.WaitFor({"\"msg\":\"UDP Server: running\""});
-}
-
 // The collector with enrichment on, as it starts without settings.
 Collector& Enriching() {
-  static Collector collector(Settings());
-  static const bool running = Running(collector);
+  static Collector collector(testing::StdoutEnv());
+  static const bool running = testing::WaitUntilRunning(collector);
   (void)running;
   return collector;
 }
@@ -140,9 +123,9 @@ TEST(Enrichment, AddressesGetTheirAttributes) {
 }
 
 TEST(Enrichment, OffLeavesTheRecordAsTranslated) {
-  Collector off(Settings({{"NV_RUZU_DECODER_ENRICH_ENABLE", "false"},
-                          {"NV_RUZU_DECODER_ENRICH_DROP_FIELDS", "ruzu.in.bytes"}}));
-  ASSERT_TRUE(Running(off)) << off.Output();
+  Collector off(testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_ENABLE", "false"},
+                                    {"NV_RUZU_DECODER_ENRICH_DROP_FIELDS", "ruzu.in.bytes"}}));
+  ASSERT_TRUE(testing::WaitUntilRunning(off)) << off.Output();
   LoopbackSocket exporter("127.0.0.4");
   exporter.SendTo(off.port(), kV5);
   const std::vector<json> records = RecordsFrom(off, exporter, 1);

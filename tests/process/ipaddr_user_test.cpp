@@ -37,15 +37,10 @@ const std::vector<uint8_t> kV5 = Bytes(
 constexpr const char* kServer = "127.0.53.2";
 
 testing::Env Settings(std::initializer_list<std::pair<const std::string, std::string>> more) {
-  testing::Env env{{"PATH", "/usr/bin:/bin"},
-                   {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                   {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                   {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                   {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                   {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"},
-                   {"NV_RUZU_DECODER_ENRICH_DNS_ENABLE", "true"},
-                   {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_IP", kServer},
-                   {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_TIMEOUT", "2000"}};
+  testing::Env env =
+      testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_DNS_ENABLE", "true"},
+                          {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_IP", kServer},
+                          {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_TIMEOUT", "2000"}});
   for (const auto& [key, value] : more) env[key] = value;
   return env;
 }

@@ -70,13 +70,7 @@ class Databases {
 };
 
 testing::Env Settings(const Databases& dbs, std::map<std::string, std::string> more) {
-  testing::Env env{{"PATH", "/usr/bin:/bin"},
-                   {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                   {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                   {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                   {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                   {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"},
-                   {"NV_RUZU_DECODER_SETTINGS_PATH", dbs.dir()}};
+  testing::Env env = testing::StdoutEnv({{"NV_RUZU_DECODER_SETTINGS_PATH", dbs.dir()}});
   for (const auto& [key, value] : more) env[key] = value;
   return env;
 }

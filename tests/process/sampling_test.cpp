@@ -43,12 +43,7 @@ TEST(SampledExport, SoftflowdCountersAreScaledByTheAnnouncedRate) {
   ASSERT_TRUE(std::filesystem::exists("/usr/sbin/softflowd"))
       << "softflowd is not installed; scripts/setup.sh installs it";
   constexpr uint64_t kRate = 4;
-  Collector collector({{"PATH", "/usr/bin:/bin"},
-                       {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                       {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                       {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
+  Collector collector(testing::StdoutEnv());
   ASSERT_TRUE(collector.WaitFor({"UDP Server: running"})) << collector.Output();
   char dir_template[] = "/tmp/ostrel-sampled-XXXXXX";
   const std::filesystem::path dir = mkdtemp(dir_template);

@@ -47,26 +47,10 @@ using testing::Pcap;
 using testing::Spawn;
 using testing::Wait;
 
-bool WaitUntilRunning(Collector& collector) {
-  return collector.WaitUntil([](const auto&, const auto& logs) {
-    for (const json& l : logs) {
-      if (l.value("msg", "") == "UDP Server: running") return true;
-    }
-    return false;
-  });
-}
-
 Collector& TheCollector() {
   // Destroyed at exit, which stops the collector.
-  static Collector collector({{"PATH", "/usr/bin:/bin"},
-                              {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                              {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                              {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                              {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                              // One writer, so that the records of a datagram
-                              // come out in the order they were decoded.
-                              {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
-  static const bool running = WaitUntilRunning(collector);
+  static Collector collector(testing::StdoutEnv());
+  static const bool running = testing::WaitUntilRunning(collector);
   (void)running;
   return collector;
 }
@@ -330,14 +314,8 @@ class Softflowd : public ::testing::TestWithParam<std::string> {};
 // The records keep the protocol number beside its name only when every
 // identifier is kept; the flows are compared with the capture by number.
 Collector& SoftflowdCollector() {
-  static Collector collector({{"PATH", "/usr/bin:/bin"},
-                              {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                              {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                              {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                              {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                              {"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "all"},
-                              {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
-  static const bool running = WaitUntilRunning(collector);
+  static Collector collector(testing::StdoutEnv({{"NV_RUZU_DECODER_TRANSLATE_KEEP_IDS", "all"}}));
+  static const bool running = testing::WaitUntilRunning(collector);
   (void)running;
   return collector;
 }
@@ -494,14 +472,8 @@ TEST(Process, JunkAtLineRateLosesNoValidRecordAndFewLogLines) {
   // the junk's records are many more.
   Collector::Options options;
   options.keep = "127.0.8.1";
-  Collector collector({{"PATH", "/usr/bin:/bin"},
-                       {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                       {"NV_RUZU_SERVER_UDP_PORT", std::to_string(testing::FreePort())},
-                       {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}},
-                      options);
-  ASSERT_TRUE(WaitUntilRunning(collector));
+  Collector collector(testing::StdoutEnv(), options);
+  ASSERT_TRUE(testing::WaitUntilRunning(collector));
   std::vector<std::unique_ptr<Exporter>> junk_exporters;
   for (int e = 0; e < 16; ++e) {
     junk_exporters.push_back(
