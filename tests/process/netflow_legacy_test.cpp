@@ -61,20 +61,16 @@ TEST(Process, FixedLayoutDatagramsPrintOneRecordPerFlow) {
        false},
   };
 
-  Collector collector({{"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
-                       {"NV_RUZU_SERVER_UDP_PORT", "9995"},
-                       {"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-                       {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"},
-                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "1"}});
-  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"Writer running\""})) << collector.Output();
-  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"UDP Server: running\""})) << collector.Output();
+  // A free port: the tests of the default port listen on 9995 meanwhile.
+  Collector collector(testing::StdoutEnv());
+  ASSERT_TRUE(testing::WaitUntilRunning(collector)) << collector.Output();
 
   ostrel::testing::LoopbackSocket sender;
   size_t seen = 0;
   for (const FixtureCase& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t flows = std::max<size_t>(c.sequence.size(), 1);
-    sender.SendTo(9995, testing::Hex(c.hex));
+    sender.SendTo(collector.port(), testing::Hex(c.hex));
     ASSERT_TRUE(collector.WaitForRecords(seen + flows)) << collector.Output();
     std::this_thread::sleep_for(50ms);  // nothing more comes
     const std::vector<json> all = collector.Records();
