@@ -272,12 +272,6 @@ TEST(IPAddr, KeepsOddLengthsForEncodersToRefuse) {
   EXPECT_FALSE(IPAddr(std::span<const uint8_t>(five, 4)) == odd);
 }
 
-}  // namespace
-}  // namespace ostrel::decoder::nflow
-
-namespace ostrel::decoder::nflow {
-namespace {
-
 // --- Text -------------------------------------------------------------------
 
 TEST(Text, HoldsShortTextsInlineBorrowsOnlyWhenToldAndCopiesTheRest) {
@@ -586,12 +580,6 @@ TEST(Record, SharesABaseOfUpTo64Keys) {
     EXPECT_EQ(again, record);
   }
 }
-
-}  // namespace
-}  // namespace ostrel::decoder::nflow
-
-namespace ostrel::decoder::nflow {
-namespace {
 
 // A pass over a record as a test drives it: a list of operations on keys,
 // with what each answered written down, so that a record that follows

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "testing/fake_clock.h"
 
