@@ -58,12 +58,10 @@ class Client {
 
  private:
   Client() = default;
-  // `text` with the user information of every node address masked.
-  std::string Redact(std::string text) const;
 
   ClientConfig config_;
   std::vector<std::string> nodes_;
-  std::vector<std::string> userinfo_;  // "user:password@" of each node, or empty
+  std::vector<bool> ownCredentials_;  // the node's address carries user and password
   std::string authorization_;          // the header's value; empty: none
   std::atomic<uint64_t> next_ = 0;
 };
@@ -71,8 +69,6 @@ class Client {
 // The address a cloud identifier ("name:" and the Base64 of
 // "host$es-uuid$kibana-uuid") stands for: "https://<es-uuid>.<host>".
 std::expected<std::string, std::string> CloudAddress(std::string_view cloudID);
-
-using utils::httpauth::RedactUserInfo;
 
 // The standard text of an HTTP status ("Service Unavailable"); empty for
 // one it does not know.

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "net/userinfo.h"
+
 namespace ostrel::outputs::utils::httpclient {
 namespace {
 
@@ -99,7 +101,7 @@ std::expected<Request, std::string> NewRequest(std::string method, std::string u
   const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
   std::string error;
   if (code != CURLUE_OK) {
-    error = "parse \"" + url + "\": " + curl_url_strerror(code);
+    error = "parse \"" + net::WithoutUserInfo(url) + "\": " + curl_url_strerror(code);
   } else {
     char* scheme = nullptr;
     if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
@@ -221,7 +223,7 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   Release(curl);
 
   if (code != CURLE_OK) {
-    std::string error = request.method + " \"" + request.url + "\": ";
+    std::string error = request.method + " \"" + net::WithoutUserInfo(request.url) + "\": ";
     error += errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code);
     return std::unexpected(std::move(error));
   }
