@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <climits>
@@ -90,6 +91,11 @@ const std::string& NoProxy() {
     return value + "localhost,127.0.0.0/8,::1";
   }();
   return list;
+}
+
+bool HasHeader(const Request& request, const char* name) {
+  return std::any_of(request.headers.begin(), request.headers.end(),
+                     [name](const Header& h) { return strcasecmp(h.name.c_str(), name) == 0; });
 }
 
 }  // namespace
@@ -191,6 +197,11 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   }
   // The body goes at once, without waiting for the server's consent.
   headers = curl_slist_append(headers, "Expect:");
+  // curl labels every body as form data unless told otherwise; a body is
+  // labelled only by the request's own header.
+  if (request.body && !HasHeader(request, "Content-Type")) {
+    headers = curl_slist_append(headers, "Content-Type:");
+  }
 
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
