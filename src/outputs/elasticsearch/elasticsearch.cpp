@@ -1,5 +1,7 @@
 #include "outputs/elasticsearch/elasticsearch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -51,6 +53,17 @@ std::vector<std::string> Split(std::string_view text, char at) {
   }
 }
 
+// "http://" or "https://" at the start, in any case.
+bool HasHTTPScheme(std::string_view address) {
+  const auto starts = [address](std::string_view scheme) {
+    return address.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), address.begin(), [](char s, char a) {
+             return s == std::tolower(static_cast<unsigned char>(a));
+           });
+  };
+  return starts("http://") || starts("https://");
+}
+
 }  // namespace
 
 Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
@@ -70,7 +83,9 @@ Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
 }
 
 std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addresses) {
-  for (std::string& address : addresses) address = utils::AddURIScheme(tls, address);
+  for (std::string& address : addresses) {
+    if (!HasHTTPScheme(address)) address = utils::AddURIScheme(tls, address);
+  }
   return addresses;
 }
 

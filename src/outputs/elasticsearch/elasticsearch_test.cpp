@@ -85,6 +85,10 @@ TEST(ElasticsearchAddresses, SchemesGoInFrontAndBlanksStay) {
   EXPECT_THAT(addURIScheme(false, two), ElementsAre("http://a:9200", "http://b:9200"));
   std::vector<std::string> tls = {"a:9200", " b:9200"};
   EXPECT_THAT(addURIScheme(true, tls), ElementsAre("https://a:9200", "https:// b:9200"));
+  // An address written with its scheme is used as written, whatever TLS says.
+  std::vector<std::string> written = {"http://a:9200", "HTTPS://b:9200", "c:9200", "httpx://d"};
+  EXPECT_THAT(addURIScheme(true, written),
+              ElementsAre("http://a:9200", "HTTPS://b:9200", "https://c:9200", "https://httpx://d"));
 }
 
 TEST(ElasticsearchAddresses, ACloudIdentifierNamesOneHttpsNode) {
@@ -447,6 +451,13 @@ TEST_F(ElasticsearchOutput, TasksShareTheQueueAndNodesAreTakenInTurn) {
   EXPECT_GT(a.Bulks().size(), 0u);
   EXPECT_GT(b.Bulks().size(), 0u);
   EXPECT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: running"}, 3));
+}
+
+TEST_F(ElasticsearchOutput, AnAddressWrittenWithItsSchemeIsUsedAsWritten) {
+  FakeStore store;
+  Start(Settings("http://" + store.server.address()));
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
 }
 
 TEST_F(ElasticsearchOutput, AnAPIKeyTakesThePlaceOfThePassword) {
