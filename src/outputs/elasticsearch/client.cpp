@@ -125,11 +125,26 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
 std::expected<Response, std::string> Client::Perform(std::string_view method, std::string_view path,
                                                      std::shared_ptr<const std::string> body,
                                                      std::string_view contentType, size_t maxBody) {
+  return Send(std::nullopt, method, path, std::move(body), contentType, maxBody);
+}
+
+std::expected<Response, std::string> Client::PerformOn(size_t node, std::string_view method,
+                                                       std::string_view path,
+                                                       std::shared_ptr<const std::string> body,
+                                                       std::string_view contentType,
+                                                       size_t maxBody) {
+  return Send(node % nodes_.size(), method, path, std::move(body), contentType, maxBody);
+}
+
+std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
+                                                  std::string_view method, std::string_view path,
+                                                  std::shared_ptr<const std::string> body,
+                                                  std::string_view contentType, size_t maxBody) {
   const int64_t attempts =
       config_.DisableRetry ? 1 : (config_.MaxRetries > 0 ? config_.MaxRetries : 3);
   std::expected<Response, std::string> last = std::unexpected(std::string("no attempt made"));
   for (int64_t attempt = 1; attempt <= attempts; ++attempt) {
-    const size_t index = next_.fetch_add(1, std::memory_order_relaxed) % nodes_.size();
+    const size_t index = pinned ? *pinned : NextNode();
     const std::string& node = nodes_[index];
     std::string url = node;
     if (!url.empty() && url.back() == '/' && !path.empty() && path.front() == '/') url.pop_back();

@@ -265,13 +265,18 @@ std::optional<std::string> Elasticsearch::putIndexTemplate() {
   const std::string name = utils::indexname::BuildIndexTemplateName(
       properties_.ecsEnabled, properties_.indexTemplateVersion);
   const std::string path = "/_template/" + name;
+  // The node asked whether the template exists is the node that gets it:
+  // another may be down, or may not have been asked.
+  std::optional<size_t> asked;
   if (!properties_.indexTemplateOverwrite) {
-    auto exists = client_->Perform("HEAD", path, nullptr);
+    asked = client_->NextNode();
+    auto exists = client_->PerformOn(*asked, "HEAD", path, nullptr);
     if (!exists) return exists.error();
     if (exists->status <= 299) return std::nullopt;
     if (exists->status != 404) return AnswerText(*exists);
   }
-  auto put = client_->Perform("PUT", path, indexTemplate_, "application/json");
+  auto put = asked ? client_->PerformOn(*asked, "PUT", path, indexTemplate_, "application/json")
+                   : client_->Perform("PUT", path, indexTemplate_, "application/json");
   if (!put) return put.error();
   if (put->status > 299) return AnswerText(*put);
   logger::L().Debug("Elasticsearch Output: put index template into elasticsearch",
