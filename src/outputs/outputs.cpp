@@ -68,8 +68,25 @@ int64_t HalfCores(int64_t cores) {
   return (cores + 1) / 2;
 }
 
-int64_t WriterPoolSize(const SelfConf& conf, int64_t cores) {
-  return std::min(conf.WriterPoolSize >= 1 ? conf.WriterPoolSize : HalfCores(cores), kMaxWriters);
+PoolSizes SizePools(const Conf& conf, int64_t cores) {
+  const auto size = [](int64_t setting, int64_t fallback, bool warn, std::string_view variable,
+                       std::string_view tasks) {
+    if (warn && setting > kMaxPoolSize) {
+      const std::string most = std::to_string(kMaxPoolSize);
+      logger::L().Warn("Outputs: " + std::string(variable) + " is above the most " +
+                       std::string(tasks) + "; " + most + " " + std::string(tasks) +
+                       " are started");
+    }
+    return std::min(setting >= 1 ? setting : fallback, kMaxPoolSize);
+  };
+  return PoolSizes{
+      .elasticsearch = size(conf.Elasticsearch->PoolSize, cores, conf.Elasticsearch->Enable,
+                            "NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "workers"),
+      .kafka = size(conf.Kafka->PoolSize, cores, conf.Kafka->Enable,
+                    "NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "workers"),
+      .writers = size(conf.Self->WriterPoolSize, HalfCores(cores), true,
+                      "NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "writers"),
+  };
 }
 
 Outputs::Outputs(int64_t cores, Conf conf,
@@ -87,6 +104,7 @@ Outputs::~Outputs() {
 
 void Outputs::Run() {
   logger::L().Debug("Outputs: running");
+  const PoolSizes sizes = SizePools(conf_, cores_);
   const auto add = [&](std::string name, Prepare prepare = {}) {
     auto stream = std::make_shared<OutputQueue>(0);
     outputStreams_.push_back({std::move(name), stream, std::move(prepare)});
@@ -96,16 +114,13 @@ void Outputs::Run() {
   // The connectors come with their own packages; until one is built its
   // records would wait for a taker that never comes, so it gets no queue.
   if (conf_.Elasticsearch->Enable) {
-    elasticsearch_ = std::make_unique<elasticsearch::Pool>(
-        conf_.Elasticsearch, decoderConfig_,
-        conf_.Elasticsearch->PoolSize > 0 ? conf_.Elasticsearch->PoolSize : cores_,
-        add("elasticsearch"));
+    elasticsearch_ = std::make_unique<elasticsearch::Pool>(conf_.Elasticsearch, decoderConfig_,
+                                                           sizes.elasticsearch, add("elasticsearch"));
     elasticsearch_->Run();
   }
   if (conf_.Kafka->Enable) {
-    kafka_ = std::make_unique<kafka::Pool>(
-        conf_.Kafka, conf_.Kafka->PoolSize > 0 ? conf_.Kafka->PoolSize : cores_, add("kafka"),
-        kafka::Options{&logger::L(), nullptr});
+    kafka_ = std::make_unique<kafka::Pool>(conf_.Kafka, sizes.kafka, add("kafka"),
+                                           kafka::Options{&logger::L(), nullptr});
     kafka_->Run();
   }
   if (conf_.Logzio->Enable) {
@@ -165,12 +180,7 @@ void Outputs::Run() {
     opensearch_->Run();
   }
 
-  const int64_t size = WriterPoolSize(*conf_.Self, cores_);
-  if (conf_.Self->WriterPoolSize > kMaxWriters) {
-    logger::L().Warn("Outputs: NV_RUZU_OUTPUT_WRITER_POOL_SIZE is above the most writers; " +
-                     std::to_string(kMaxWriters) + " writers are started");
-  }
-  writers_ = std::make_unique<writerPool>(size, recordStreamIn_, outputStreams_);
+  writers_ = std::make_unique<writerPool>(sizes.writers, recordStreamIn_, outputStreams_);
   writers_->Run();
 }
 

@@ -291,13 +291,86 @@ TEST(WriterPoolSize, BelowOneIsHalfTheWorkersRoundedUp) {
                                          {0, 8, 4},
                                          {0, 7, 4},
                                          {9, 1, 9},
-                                         {kMaxWriters, 1, kMaxWriters},
-                                         {kMaxWriters + 1, 1, kMaxWriters},
-                                         {100000, 1, kMaxWriters}}) {
-    EXPECT_EQ(WriterPoolSize(SelfConf{c.setting}, c.cores), c.size)
-        << c.setting << " with " << c.cores;
+                                         {kMaxPoolSize, 1, kMaxPoolSize},
+                                         {kMaxPoolSize + 1, 1, kMaxPoolSize},
+                                         {100000, 1, kMaxPoolSize}}) {
+    Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
+    conf.Self->WriterPoolSize = c.setting;
+    EXPECT_EQ(SizePools(conf, c.cores).writers, c.size) << c.setting << " with " << c.cores;
   }
 }
+
+struct PoolCase {
+  std::string name;
+  Env env;
+  PoolSizes want;  // with 6 processors
+  std::vector<std::string> warned;  // the variables a warning names, in order
+};
+
+class PoolSizeTest : public ::testing::TestWithParam<PoolCase> {};
+
+TEST_P(PoolSizeTest, AtMostTheCapWithAWarningForALargerSetting) {
+  const PoolCase& c = GetParam();
+  auto conf = NewConf(decoder::nflow::Conf{}, envconf::MapLookup(c.env));
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  const PoolSizes sizes = SizePools(*conf, 6);
+  EXPECT_EQ(sizes.elasticsearch, c.want.elasticsearch);
+  EXPECT_EQ(sizes.kafka, c.want.kafka);
+  EXPECT_EQ(sizes.writers, c.want.writers);
+  std::vector<std::string> warned;
+  for (const auto& line : logs.Take()) {
+    if (line.msg.find("is above the most") == std::string::npos) continue;
+    EXPECT_EQ(line.level, "warn") << line.msg;
+    warned.push_back(line.msg);
+  }
+  std::vector<std::string> want;
+  for (const std::string& variable : c.warned) {
+    const std::string tasks = variable == "NV_RUZU_OUTPUT_WRITER_POOL_SIZE" ? "writers" : "workers";
+    want.push_back("Outputs: " + variable + " is above the most " + tasks + "; 256 " + tasks +
+                   " are started");
+  }
+  EXPECT_EQ(warned, want);
+}
+
+const Env kSearchAndKafkaOn = {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+                               {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"},
+                               {"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}};
+
+Env With(Env env, const Env& more) {
+  for (const auto& [key, value] : more) env[key] = value;
+  return env;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, PoolSizeTest,
+    ::testing::Values(
+        PoolCase{"Defaults", kSearchAndKafkaOn, {6, 6, 3}, {}},
+        PoolCase{"Set", With(kSearchAndKafkaOn, {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "3"},
+                                                 {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "-1"},
+                                                 {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "9"}}),
+                 {3, 6, 9}, {}},
+        PoolCase{"AtTheCap", With(kSearchAndKafkaOn, {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "256"},
+                                                      {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "256"},
+                                                      {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "256"}}),
+                 {256, 256, 256}, {}},
+        PoolCase{"Absurd",
+                 With(kSearchAndKafkaOn,
+                      {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2147483648000"},
+                       {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "2147483648000"},
+                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "9223372036854775807"}}),
+                 {256, 256, 256},
+                 {"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "NV_RUZU_OUTPUT_KAFKA_POOL_SIZE",
+                  "NV_RUZU_OUTPUT_WRITER_POOL_SIZE"}},
+        PoolCase{"OneAbove", With(kSearchAndKafkaOn, {{"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "257"}}),
+                 {6, 256, 3}, {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE"}},
+        // A disabled output starts nothing: its setting is not worth a word.
+        PoolCase{"AbsurdButDisabled",
+                 {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2147483648000"},
+                  {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "2147483648000"}},
+                 {256, 256, 3}, {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Outputs, StartsTheRequestedNumberOfWriters) {
   auto& logs = LogCapture::Get();

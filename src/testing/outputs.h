@@ -1,7 +1,8 @@
 #pragma once
 
 // What the outputs' tests share: records handed to an output as a writer
-// hands them, and the check that no log line holds a credential.
+// hands them, and the check that no log line holds a credential (of a
+// capture, or of a collector's output).
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,17 @@ inline bool Deliver(outputs::OutputQueue& queue, std::vector<decoder::nflow::Rec
   return queue.Put(std::move(delivery));
 }
 
-// Fails the test for every line of the process-wide capture that holds
-// `secret`: a credential goes to the server, never into the log.
-inline void ExpectNoLineHolds(std::string_view secret) {
-  for (const std::string& line : LogCapture::Get().Lines()) {
+// Fails the test for every one of `lines` that holds `secret`: a
+// credential goes to the server, never into the log.
+inline void ExpectNoLineHolds(std::string_view secret, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
     EXPECT_EQ(line.find(secret), std::string::npos) << line;
   }
+}
+
+// The same for the lines of the process-wide capture.
+inline void ExpectNoLineHolds(std::string_view secret) {
+  ExpectNoLineHolds(secret, LogCapture::Get().Lines());
 }
 
 }  // namespace ostrel::testing

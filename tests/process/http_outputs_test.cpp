@@ -3,6 +3,7 @@
 // CIM field names) and the hosted log service, both test servers on
 // loopback; neither credential shows in a line the collector prints.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -69,6 +70,8 @@ TEST(Process, ARecordReachesSplunkInCIMNamesAndTheLogServiceWithoutATokenInTheOu
   const Received& events = hec.back();
   EXPECT_EQ(events.path, "/services/collector");
   EXPECT_EQ(events.Header("Authorization"), std::string("Splunk ") + kHECToken);
+  // The token is the one header of the output's own: the body is not labelled.
+  EXPECT_THAT(events.OwnHeaders(), ::testing::ElementsAre("authorization"));
   const json event = json::parse(events.body);
   ASSERT_EQ(event.size(), 1u) << events.body;
   EXPECT_EQ(event["event"]["src_ip"], "10.0.0.1") << events.body;
@@ -80,6 +83,7 @@ TEST(Process, ARecordReachesSplunkInCIMNamesAndTheLogServiceWithoutATokenInTheOu
   const Received posted = logService.Requests().front();
   EXPECT_EQ(posted.method, "POST");
   EXPECT_EQ(posted.path, std::string("/?token=") + kLogToken);
+  EXPECT_THAT(posted.OwnHeaders(), ::testing::IsEmpty());
   const json document = json::parse(posted.body);
   EXPECT_TRUE(document.contains("@timestamp")) << posted.body;
   EXPECT_EQ(document["ruzu"]["src"]["ip"]["addr"], "10.0.0.1") << posted.body;

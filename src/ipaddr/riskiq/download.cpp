@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "net/userinfo.h"
 #include "utils/base64/base64.h"
 #include "utils/gziputils/gziputils.h"
 
@@ -75,23 +76,12 @@ std::string Fail(const Labels& labels, std::string_view step, std::string_view r
 
 }  // namespace
 
-std::string LoggableURL(std::string_view url) {
-  const size_t scheme = url.find("://");
-  const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
-  const size_t end = std::min(url.find_first_of("/?#", start), url.size());
-  const size_t at = url.substr(0, end).rfind('@');
-  if (at == std::string_view::npos || at < start) return std::string(url);
-  std::string shown(url.substr(0, start));
-  shown.append(url.substr(at + 1));
-  return shown;
-}
-
 std::expected<std::vector<uint8_t>, std::string> Download(const logger::Logger& log,
                                                           const Labels& labels,
                                                           const Endpoint& endpoint,
                                                           size_t maxDecompressed,
                                                           std::stop_token stop) {
-  const std::string shownURL = LoggableURL(endpoint.url);
+  const std::string shownURL = net::WithoutUserInfo(endpoint.url);
   log.Info(std::string(labels.label) + ": Fetching " + std::string(labels.db) +
            " DB from enrichment API at " + shownURL);
 

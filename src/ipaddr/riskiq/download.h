@@ -41,10 +41,6 @@ struct Labels {
   std::string_view db;     // "ASN": "Fetching ASN DB from ..."
 };
 
-// The URL as log lines show it: any user name and password before the
-// host are left out.
-std::string LoggableURL(std::string_view url);
-
 // Runs the download and answers the decompressed message, or the error text
 // of the step that failed, beginning with the label. Logs the start, the
 // size received and (at debug) the size decompressed. A stop request aborts

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ipaddr/userfile/refresher.h"
+#include "net/userinfo.h"
 #include "proto/enrichment.pb.h"
 #include "utils/iputils/iputils.h"
 
@@ -105,7 +106,7 @@ void DownloadedSource::run() {
   refresher_.Start(refreshRate_, [this](std::stop_token stop) {
     if (logger_.Enabled(logger::Level::kDebug)) {
       logger_.Debug(std::string(labels_.label) + ": refreshing from " +
-                    LoggableURL(endpoint_.url));
+                    net::WithoutUserInfo(endpoint_.url));
     }
     init(stop);
   });

@@ -132,6 +132,8 @@ TEST_F(CriblOutput, PostsTheLinesToTheBulkPathWithTheToken) {
   EXPECT_EQ(request.path, "/cribl/_bulk");
   EXPECT_EQ(request.Header("Authorization"), kToken);
   EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.body.size()));
+  // The token is the one header of the output's own: no body is labelled.
+  EXPECT_THAT(request.OwnHeaders(), ::testing::ElementsAre("authorization"));
   EXPECT_EQ(request.body, Line(1) + "\n" + Line(2) + "\n" + Line(3));
   EXPECT_TRUE(LogCapture::Get().WaitFor({"Cribl Logstream Output: running"}));
 }

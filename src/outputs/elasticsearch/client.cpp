@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "net/userinfo.h"
+
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
 using utils::httpauth::EncodeBase64;
-using utils::httpauth::UserInfo;
 
 std::expected<std::string, std::string> DecodeBase64(std::string_view in) {
   static constexpr std::array<int8_t, 256> kValues = [] {
@@ -106,9 +107,9 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   }
   if (client->nodes_.empty()) return std::unexpected(std::string("cannot create client: no address"));
   for (const std::string& node : client->nodes_) {
-    client->userinfo_.push_back(UserInfo(node));
+    client->ownCredentials_.push_back(net::WithoutUserInfo(node).size() != node.size());
     auto request = utils::httpclient::NewRequest("GET", node);
-    if (!request) return std::unexpected(client->Redact("cannot create client: " + request.error()));
+    if (!request) return std::unexpected("cannot create client: " + request.error());
   }
   if (!config.APIKey.empty()) {
     client->authorization_ = "APIKey " + config.APIKey;
@@ -121,36 +122,44 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   return client;
 }
 
-std::string Client::Redact(std::string text) const {
-  for (const std::string& node : nodes_) text = RedactUserInfo(std::move(text), node);
-  return text;
-}
-
 std::expected<Response, std::string> Client::Perform(std::string_view method, std::string_view path,
                                                      std::shared_ptr<const std::string> body,
                                                      std::string_view contentType, size_t maxBody) {
+  return Send(std::nullopt, method, path, std::move(body), contentType, maxBody);
+}
+
+std::expected<Response, std::string> Client::PerformOn(size_t node, std::string_view method,
+                                                       std::string_view path,
+                                                       std::shared_ptr<const std::string> body,
+                                                       std::string_view contentType,
+                                                       size_t maxBody) {
+  return Send(node % nodes_.size(), method, path, std::move(body), contentType, maxBody);
+}
+
+std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
+                                                  std::string_view method, std::string_view path,
+                                                  std::shared_ptr<const std::string> body,
+                                                  std::string_view contentType, size_t maxBody) {
   const int64_t attempts =
       config_.DisableRetry ? 1 : (config_.MaxRetries > 0 ? config_.MaxRetries : 3);
   std::expected<Response, std::string> last = std::unexpected(std::string("no attempt made"));
   for (int64_t attempt = 1; attempt <= attempts; ++attempt) {
-    const std::string& node = nodes_[next_.fetch_add(1, std::memory_order_relaxed) % nodes_.size()];
+    const size_t index = pinned ? *pinned : NextNode();
+    const std::string& node = nodes_[index];
     std::string url = node;
     if (!url.empty() && url.back() == '/' && !path.empty() && path.front() == '/') url.pop_back();
     url.append(path);
     auto request = utils::httpclient::NewRequest(std::string(method), std::move(url), body);
-    if (!request) return std::unexpected(Redact(std::move(request.error())));
+    if (!request) return std::unexpected(std::move(request.error()));
     request->maxBody = maxBody;
     if (!contentType.empty()) request->AddHeader("Content-Type", std::string(contentType));
     // Credentials written into the address itself are curl's to send.
-    const bool ownCredentials =
-        !userinfo_[(&node - nodes_.data())].empty();
-    if (!ownCredentials && !authorization_.empty()) {
+    if (!ownCredentials_[index] && !authorization_.empty()) {
       request->AddHeader("Authorization", authorization_);
     }
     last = config_.Transport->Do(*request);
     bool retry;
     if (!last) {
-      last = std::unexpected(Redact(std::move(last.error())));
       retry = !TimedOut(last.error()) || config_.EnableRetryOnTimeout;
     } else {
       retry = Retriable(last->status);

@@ -10,6 +10,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,17 +54,29 @@ class Client {
                                                std::shared_ptr<const std::string> body,
                                                std::string_view contentType = "",
                                                size_t maxBody = 0);
+  // The same with every attempt sent to node `node` (an index into Nodes()),
+  // for requests that must reach one node together.
+  std::expected<Response, std::string> PerformOn(size_t node, std::string_view method,
+                                                 std::string_view path,
+                                                 std::shared_ptr<const std::string> body,
+                                                 std::string_view contentType = "",
+                                                 size_t maxBody = 0);
+  // The node the next request goes to; taking it moves the turn on.
+  size_t NextNode() { return next_.fetch_add(1, std::memory_order_relaxed) % nodes_.size(); }
 
   const std::vector<std::string>& Nodes() const { return nodes_; }
 
  private:
   Client() = default;
-  // `text` with the user information of every node address masked.
-  std::string Redact(std::string text) const;
+  // Sends with retries, each attempt to `node` or, without one, to the next.
+  std::expected<Response, std::string> Send(std::optional<size_t> node, std::string_view method,
+                                            std::string_view path,
+                                            std::shared_ptr<const std::string> body,
+                                            std::string_view contentType, size_t maxBody);
 
   ClientConfig config_;
   std::vector<std::string> nodes_;
-  std::vector<std::string> userinfo_;  // "user:password@" of each node, or empty
+  std::vector<bool> ownCredentials_;  // the node's address carries user and password
   std::string authorization_;          // the header's value; empty: none
   std::atomic<uint64_t> next_ = 0;
 };
@@ -71,8 +84,6 @@ class Client {
 // The address a cloud identifier ("name:" and the Base64 of
 // "host$es-uuid$kibana-uuid") stands for: "https://<es-uuid>.<host>".
 std::expected<std::string, std::string> CloudAddress(std::string_view cloudID);
-
-using utils::httpauth::RedactUserInfo;
 
 // The standard text of an HTTP status ("Service Unavailable"); empty for
 // one it does not know.

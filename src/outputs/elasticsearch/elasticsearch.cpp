@@ -1,5 +1,7 @@
 #include "outputs/elasticsearch/elasticsearch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -51,6 +53,17 @@ std::vector<std::string> Split(std::string_view text, char at) {
   }
 }
 
+// "http://" or "https://" at the start, in any case.
+bool HasHTTPScheme(std::string_view address) {
+  const auto starts = [address](std::string_view scheme) {
+    return address.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), address.begin(), [](char s, char a) {
+             return s == std::tolower(static_cast<unsigned char>(a));
+           });
+  };
+  return starts("http://") || starts("https://");
+}
+
 }  // namespace
 
 Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
@@ -70,7 +83,9 @@ Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
 }
 
 std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addresses) {
-  for (std::string& address : addresses) address = utils::AddURIScheme(tls, address);
+  for (std::string& address : addresses) {
+    if (!HasHTTPScheme(address)) address = utils::AddURIScheme(tls, address);
+  }
   return addresses;
 }
 
@@ -250,13 +265,18 @@ std::optional<std::string> Elasticsearch::putIndexTemplate() {
   const std::string name = utils::indexname::BuildIndexTemplateName(
       properties_.ecsEnabled, properties_.indexTemplateVersion);
   const std::string path = "/_template/" + name;
+  // The node asked whether the template exists is the node that gets it:
+  // another may be down, or may not have been asked.
+  std::optional<size_t> asked;
   if (!properties_.indexTemplateOverwrite) {
-    auto exists = client_->Perform("HEAD", path, nullptr);
+    asked = client_->NextNode();
+    auto exists = client_->PerformOn(*asked, "HEAD", path, nullptr);
     if (!exists) return exists.error();
     if (exists->status <= 299) return std::nullopt;
     if (exists->status != 404) return AnswerText(*exists);
   }
-  auto put = client_->Perform("PUT", path, indexTemplate_, "application/json");
+  auto put = asked ? client_->PerformOn(*asked, "PUT", path, indexTemplate_, "application/json")
+                   : client_->Perform("PUT", path, indexTemplate_, "application/json");
   if (!put) return put.error();
   if (put->status > 299) return AnswerText(*put);
   logger::L().Debug("Elasticsearch Output: put index template into elasticsearch",

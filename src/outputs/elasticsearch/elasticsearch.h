@@ -52,7 +52,8 @@ struct Properties {
 Properties NewProperties(const Conf& conf, std::string_view timestampPrecision,
                          std::string indexTemplateVersion);
 
-// "https://" (tls) or "http://" in front of every address, in place.
+// "https://" (tls) or "http://" in front of every address that does not
+// begin with one of them already, in place.
 std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addresses);
 
 // The wait after failed attempt `attempt` (from 1): attempt × step

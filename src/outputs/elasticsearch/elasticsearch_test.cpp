@@ -85,6 +85,10 @@ TEST(ElasticsearchAddresses, SchemesGoInFrontAndBlanksStay) {
   EXPECT_THAT(addURIScheme(false, two), ElementsAre("http://a:9200", "http://b:9200"));
   std::vector<std::string> tls = {"a:9200", " b:9200"};
   EXPECT_THAT(addURIScheme(true, tls), ElementsAre("https://a:9200", "https:// b:9200"));
+  // An address written with its scheme is used as written, whatever TLS says.
+  std::vector<std::string> written = {"http://a:9200", "HTTPS://b:9200", "c:9200", "httpx://d"};
+  EXPECT_THAT(addURIScheme(true, written),
+              ElementsAre("http://a:9200", "HTTPS://b:9200", "https://c:9200", "https://httpx://d"));
 }
 
 TEST(ElasticsearchAddresses, ACloudIdentifierNamesOneHttpsNode) {
@@ -346,6 +350,44 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"Disabled", false, false, 404, {}}),
     testing::ParamName());
 
+struct DownNodeCase {
+  std::string_view name;
+  bool stopped;  // refuses connections; else answers every request 500
+  bool retry;
+};
+
+class ElasticsearchTemplateNode : public ElasticsearchOutput,
+                                  public ::testing::WithParamInterface<DownNodeCase> {};
+
+// The node asked whether the template exists is the node that gets it: with
+// the second of two nodes down, the first takes both and the output starts.
+TEST_P(ElasticsearchTemplateNode, TheCheckAndThePutGoToOneNode) {
+  FakeStore healthy, down;
+  if (GetParam().stopped) {
+    down.server.Stop();
+  } else {
+    down.headStatus = 500;
+    down.putStatus = 500;
+  }
+  Conf conf = Settings(healthy.server.address() + "," + down.server.address());
+  conf.IndexTemplateOverwrite = false;
+  conf.RetryEnable = GetParam().retry;
+  Start(conf);
+  ASSERT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: running"}));
+  std::vector<std::string> methods;
+  for (const Received& r : healthy.server.Requests()) {
+    if (r.path.starts_with("/_template/")) methods.push_back(r.method);
+  }
+  EXPECT_THAT(methods, ElementsAre("HEAD", "PUT"));
+  EXPECT_EQ(down.server.Count(), 0u);
+  EXPECT_EQ(LogCapture::Get().Count({"unable to put index template into elasticsearch cluster"}), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elasticsearch, ElasticsearchTemplateNode,
+                         ::testing::Values(DownNodeCase{"Refusing", true, false},
+                                           DownNodeCase{"Answering500", false, true}),
+                         testing::ParamName());
+
 TEST_F(ElasticsearchOutput, ARefusedTemplateIsTriedEveryFiveSecondsAndHoldsTheRecords) {
   auto& logs = LogCapture::Get();
   FakeStore store;
@@ -447,6 +489,13 @@ TEST_F(ElasticsearchOutput, TasksShareTheQueueAndNodesAreTakenInTurn) {
   EXPECT_GT(a.Bulks().size(), 0u);
   EXPECT_GT(b.Bulks().size(), 0u);
   EXPECT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: running"}, 3));
+}
+
+TEST_F(ElasticsearchOutput, AnAddressWrittenWithItsSchemeIsUsedAsWritten) {
+  FakeStore store;
+  Start(Settings("http://" + store.server.address()));
+  Send({Flow(1)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
 }
 
 TEST_F(ElasticsearchOutput, AnAPIKeyTakesThePlaceOfThePassword) {

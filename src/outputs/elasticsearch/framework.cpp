@@ -40,10 +40,10 @@ std::optional<std::string> putIndexTemplate(const std::string& version,
   if (!client) return client.error();
   auto request = utils::httpclient::NewRequest(
       "PUT", utils::AddURIScheme(conf.TLSEnable, address + "/_template/" + version), document);
-  if (!request) return RedactUserInfo(std::move(request.error()), utils::AddURIScheme(false, address));
+  if (!request) return std::move(request.error());
   request->AddHeader("Content-Type", "application/json");
   auto response = (*client)->Do(*request);
-  if (!response) return RedactUserInfo(std::move(response.error()), request->url);
+  if (!response) return std::move(response.error());
   if (response->status != 200) {
     return "putIndexTemplate returned a non OK status code - " + std::to_string(response->status);
   }
@@ -80,8 +80,7 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
 std::expected<utils::httpclient::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
-  // The error goes to the log: the address may hold a password.
-  if (!response) return std::unexpected(RedactUserInfo(std::move(response.error()), p.HTTPRequest.url));
+  if (!response) return std::unexpected(std::move(response.error()));
   const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
   if (log.Enabled(logger::Level::kDebug)) {
     log.Debug("ElasticSearch performRequest response - " + response->body);
@@ -103,7 +102,7 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
 
 std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return RedactUserInfo(std::move(response.error()), p.HTTPRequest.url);
+  if (!response) return std::move(response.error());
   if (response->status != 200) return "unexpected healthcheck status code - " + response->body;
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 
+#include "net/userinfo.h"
 #include "outputs/kafka/kafka.h"
 
 namespace ostrel::outputs::kafka {
@@ -33,7 +34,10 @@ int64_t Millis(int64_t count, int64_t unitMs, int64_t lo, int64_t hi) {
 }
 
 // The brokers as librdkafka reads them: the entries as given, without the
-// blanks around them, so that " host:9092" names the host.
+// blanks around them, so that " host:9092" names the host, and without user
+// information: librdkafka takes no credentials from a broker's address (they
+// come from the SASL settings) but names the entry as given in its log
+// lines.
 std::string BrokerList(std::string_view brokers) {
   std::string out;
   while (true) {
@@ -43,7 +47,7 @@ std::string BrokerList(std::string_view brokers) {
     while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\t')) entry.remove_suffix(1);
     if (!entry.empty()) {
       if (!out.empty()) out.push_back(',');
-      out.append(entry);
+      out.append(net::WithoutUserInfo(entry));
     }
     if (comma == std::string_view::npos) return out;
     brokers.remove_prefix(comma + 1);

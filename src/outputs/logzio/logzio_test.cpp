@@ -274,7 +274,8 @@ TEST_F(LogzioOutput, DocumentsArePostedJoinedByLineFeedsWithTheTokenInTheQuery) 
   const Received request = server.Requests().front();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.path, std::string("/?token=") + kToken);
-  EXPECT_EQ(request.Header("Authorization"), "");
+  // No header of the output's own: neither a credential nor a label.
+  EXPECT_THAT(request.OwnHeaders(), ::testing::IsEmpty());
   EXPECT_EQ(request.body, Document(1) + "\n" + Document(2) + "\n" + Document(3));
   EXPECT_EQ(printed, "{\"accepted\":3}\n");
   EXPECT_TRUE(LogCapture::Get().WaitFor({"Logzio Output: running"}));

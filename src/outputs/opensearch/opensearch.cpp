@@ -16,7 +16,6 @@ namespace {
 
 namespace logger = ostrel::logger;
 using decoder::nflow::Record;
-using utils::httpauth::RedactUserInfo;
 
 std::vector<std::string> Split(std::string_view text, char at) {
   std::vector<std::string> out;
@@ -120,8 +119,7 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
     const std::string url = utils::AddURIScheme(tls, p.Address + "/_bulk");
     auto request = utils::httpclient::NewRequest("POST", url, p.Body);
     if (!request) {
-      return std::unexpected("failed creating a new request - " +
-                             RedactUserInfo(std::move(request.error()), url));
+      return std::unexpected("failed creating a new request - " + request.error());
     }
     request->AddHeader("Content-Type", "application/json");
     request->AddHeader("Authorization", authorization);
@@ -138,8 +136,7 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
     const std::string url = utils::AddURIScheme(tls, p.Address);
     auto request = utils::httpclient::NewRequest("GET", url);
     if (!request) {
-      return std::unexpected("failed creating a new request - " +
-                             RedactUserInfo(std::move(request.error()), url));
+      return std::unexpected("failed creating a new request - " + request.error());
     }
     request->AddHeader("Content-Type", "application/json");
     request->AddHeader("Authorization", authorization);
@@ -149,7 +146,7 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
 
 std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return RedactUserInfo(std::move(response.error()), p.HTTPRequest.url);
+  if (!response) return std::move(response.error());
   if (response->status != 200) return "unexpected healthcheck status code - " + response->body;
   return std::nullopt;
 }
@@ -157,9 +154,7 @@ std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthChe
 std::expected<utils::httpclient::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) {
-    return std::unexpected(RedactUserInfo(std::move(response.error()), p.HTTPRequest.url));
-  }
+  if (!response) return std::unexpected(std::move(response.error()));
   const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
   if (log.Enabled(logger::Level::kDebug)) {
     log.Debug("OpenSearch performRequest response - " + response->body);

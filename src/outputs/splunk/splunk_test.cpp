@@ -280,6 +280,9 @@ TEST_F(SplunkOutput, EnvelopesArePostedBackToBackAfterTheNoDataAnswer) {
   EXPECT_EQ(batch.path, "/services/collector");
   EXPECT_EQ(batch.Header("Authorization"), std::string("Splunk ") + kToken);
   EXPECT_EQ(batch.Header("Content-Length"), std::to_string(batch.body.size()));
+  // The token is the one header of the output's own: no body is labelled.
+  EXPECT_THAT(first.OwnHeaders(), ::testing::ElementsAre("authorization"));
+  EXPECT_THAT(batch.OwnHeaders(), ::testing::ElementsAre("authorization"));
   EXPECT_EQ(batch.body, Envelope(1) + Envelope(2));
   EXPECT_TRUE(LogCapture::Get().WaitFor({"Splunk Output: running"}));
 }

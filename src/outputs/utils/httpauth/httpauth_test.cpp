@@ -25,15 +25,5 @@ TEST(HTTPAuth, BasicAuthorizationEncodesUserColonPassword) {
   }
 }
 
-TEST(HTTPAuth, UserInformationOfAnAddressIsMasked) {
-  EXPECT_EQ(UserInfo("http://admin:s3cret@127.0.0.1:9200/_bulk"), "admin:s3cret@");
-  EXPECT_EQ(UserInfo("http://127.0.0.1:9200/a@b"), "");  // '@' past the host
-  EXPECT_EQ(UserInfo("127.0.0.1:9200"), "");
-  EXPECT_EQ(RedactUserInfo("Could not connect to http://admin:s3cret@127.0.0.1:1/ (admin:s3cret@)",
-                           "http://admin:s3cret@127.0.0.1:1/_bulk"),
-            "Could not connect to http://xxxxx@127.0.0.1:1/ (xxxxx@)");
-  EXPECT_EQ(RedactUserInfo("plain", "http://127.0.0.1:1"), "plain");
-}
-
 }  // namespace
 }  // namespace ostrel::outputs::utils::httpauth

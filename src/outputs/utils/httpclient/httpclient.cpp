@@ -3,11 +3,14 @@
 #include <curl/curl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
+
+#include "net/userinfo.h"
 
 namespace ostrel::outputs::utils::httpclient {
 namespace {
@@ -90,6 +93,11 @@ const std::string& NoProxy() {
   return list;
 }
 
+bool HasHeader(const Request& request, const char* name) {
+  return std::any_of(request.headers.begin(), request.headers.end(),
+                     [name](const Header& h) { return strcasecmp(h.name.c_str(), name) == 0; });
+}
+
 }  // namespace
 
 std::expected<Request, std::string> NewRequest(std::string method, std::string url,
@@ -99,7 +107,7 @@ std::expected<Request, std::string> NewRequest(std::string method, std::string u
   const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
   std::string error;
   if (code != CURLUE_OK) {
-    error = "parse \"" + url + "\": " + curl_url_strerror(code);
+    error = "parse \"" + net::WithoutUserInfo(url) + "\": " + curl_url_strerror(code);
   } else {
     char* scheme = nullptr;
     if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
@@ -189,6 +197,11 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   }
   // The body goes at once, without waiting for the server's consent.
   headers = curl_slist_append(headers, "Expect:");
+  // curl labels every body as form data unless told otherwise; a body is
+  // labelled only by the request's own header.
+  if (request.body && !HasHeader(request, "Content-Type")) {
+    headers = curl_slist_append(headers, "Content-Type:");
+  }
 
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -221,7 +234,7 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   Release(curl);
 
   if (code != CURLE_OK) {
-    std::string error = request.method + " \"" + request.url + "\": ";
+    std::string error = request.method + " \"" + net::WithoutUserInfo(request.url) + "\": ";
     error += errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code);
     return std::unexpected(std::move(error));
   }

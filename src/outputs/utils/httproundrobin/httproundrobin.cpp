@@ -1,5 +1,6 @@
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 
+#include "net/userinfo.h"
 #include "outputs/utils/transportbuilder/transportbuilder.h"
 #include "utils/tasks/tasks.h"
 
@@ -18,18 +19,6 @@ std::string Trim(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return std::string(text);
 }
-
-// An address ("user:password@host:port", with or without a scheme) with the
-// user information masked, for log lines.
-std::string Shown(std::string_view address) {
-  const size_t scheme = address.find("://");
-  const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
-  const size_t end = address.find_first_of("/?#", start);
-  const size_t at = address.substr(0, end).rfind('@');
-  if (at == std::string_view::npos || at < start) return std::string(address);
-  return std::string(address.substr(0, start)) + "xxxxx" + std::string(address.substr(at));
-}
-
 
 }  // namespace
 
@@ -82,7 +71,7 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
     auto connection = std::make_unique<conn>();
     connection->client = std::move(*client);
     connection->address = Trim(address);
-    connection->shown = Shown(connection->address);
+    connection->shown = net::WithoutUserInfo(connection->address);
     connection->alive = !props.BuildHealthCheck;
     manager->conns_.push_back(std::move(connection));
   }

@@ -80,7 +80,7 @@ struct ConnManagerProps {
 struct conn {
   std::shared_ptr<HTTPClient> client;
   std::string address;  // surrounding white space removed
-  std::string shown;    // the address as log lines give it: a password in it masked
+  std::string shown;    // the address as log lines give it: without user and password
 
   bool isAlive() const {
     std::shared_lock lock(mu);

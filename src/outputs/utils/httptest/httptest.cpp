@@ -100,6 +100,18 @@ std::string Received::Header(std::string_view name) const {
   return "";
 }
 
+std::vector<std::string> Received::OwnHeaders() const {
+  static constexpr std::string_view kClients[] = {"host", "content-length", "accept",
+                                                  "user-agent", "accept-encoding"};
+  std::vector<std::string> names;
+  for (const auto& [key, value] : headers) {
+    if (std::find(std::begin(kClients), std::end(kClients), key) == std::end(kClients)) {
+      names.push_back(key);
+    }
+  }
+  return names;
+}
+
 const Files& Certificates() {
   static const Files files = [] {
     std::string pattern = std::filesystem::temp_directory_path() / "ostrel-httptest-XXXXXX";

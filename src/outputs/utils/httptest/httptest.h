@@ -30,6 +30,10 @@ struct Received {
 
   // The value of header `name` (any case); empty when absent.
   std::string Header(std::string_view name) const;
+  // The names of the headers the sender chose, in the order received: all
+  // but those an HTTP client adds of its own (Host, Content-Length, Accept,
+  // User-Agent, Accept-Encoding).
+  std::vector<std::string> OwnHeaders() const;
 };
 
 // PEM files made once per test program with the openssl command, in a

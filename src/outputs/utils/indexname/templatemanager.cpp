@@ -21,7 +21,7 @@ std::expected<httpclient::Request, std::string> NewRequest(
     std::shared_ptr<const std::string> body) {
   const std::string url = URL(params, name);
   auto request = httpclient::NewRequest(std::move(method), url, std::move(body));
-  if (!request) return std::unexpected(httpauth::RedactUserInfo(std::move(request.error()), url));
+  if (!request) return std::unexpected(std::move(request.error()));
   request->AddHeader("Authorization",
                      httpauth::BasicAuthorization(params.Username, params.Password));
   return request;
@@ -45,9 +45,7 @@ std::expected<httpclient::Response, std::string> TemplateManager::templateExists
   auto request = NewRequest("GET", params, name, nullptr);
   if (!request) return std::unexpected(std::move(request.error()));
   auto response = httpClient_->Do(*request);
-  if (!response) {
-    return std::unexpected(httpauth::RedactUserInfo(std::move(response.error()), request->url));
-  }
+  if (!response) return std::unexpected(std::move(response.error()));
   return response;
 }
 
@@ -57,7 +55,7 @@ std::optional<std::string> TemplateManager::putTemplate(const InsertIndexTemplat
   if (!request) return std::move(request.error());
   request->AddHeader("Content-Type", "application/json");
   auto response = httpClient_->Do(*request);
-  if (!response) return httpauth::RedactUserInfo(std::move(response.error()), request->url);
+  if (!response) return std::move(response.error());
   // A refused template (a 400 for a mapping the store rejects, a 401) is
   // not installed: the indices would be made without it.
   if (response->status < 200 || response->status > 299) {
