@@ -84,6 +84,10 @@ def small_tree(extra=None):
         "data/sflow5/counters/Two.tsv": COUNTER_FIELDS_HEADER + "prefixed\tstring\tc.name\tstring_nonempty\t\n",
         "data/indextemplate/kinds.tsv": "kind\tsuffix\ttype\nkind\t.name\tkeyword\nkind\t.id\tlong\n",
         "data/indextemplate/keys.tsv": "key\ttype\tschema\n@timestamp\tdate\tboth\n",
+        "data/indextemplate/values.tsv": "kind\ttransform\tsuffix\ttype\n",
+        "data/indextemplate/enrich.tsv": "enrich\treads\tkey\ttype\n",
+        "data/indextemplate/fields.tsv": "transform\tname\ttranslate\tenrich\n",
+        "data/indextemplate/clashes.tsv": "key\n",
         "data/enum/iana/index.tsv": "file\theading\ttables\nservice_names_table\tService names\tServiceNames\n",
         "data/enum/iana/ServiceNames.tsv": "key\tlabel\nTCP:80\thttp (TCP/80)\nTCP:8\tx (TCP/8)\n"
         + "UDP:2000\ty (UDP/2000)\nSCTP:9\tdiscard (SCTP/9)\n",
@@ -366,20 +370,82 @@ class IndexTemplateTest(unittest.TestCase):
         self.assertEqual(props["@timestamp"], {"type": "date"})
         self.assertEqual(props["b"]["properties"]["name"], {"type": "keyword"})
         self.assertEqual(props["a"]["properties"]["name"]["properties"]["name"], {"type": "keyword"})
+        # The fields of the counter layouts are keys too.
+        self.assertEqual(props["a"]["properties"]["count"], {"type": "long"})
         # The kept identifier of a label kind is a dynamic template.
         dynamic = own["mappings"]["dynamic_templates"]
         self.assertEqual(dynamic[0], {"a.name.id": {"path_match": "a.name.id", "mapping": {"type": "long"}}})
         self.assertEqual(list(dynamic[-1]), ["string_fields"])
         ecs = self.template(tree, "kEcsTemplate")
         props = ecs["mappings"]["properties"]
-        self.assertNotIn("b", props)
+        self.assertNotIn("name", props["b"]["properties"])
         self.assertEqual(props["e"]["properties"]["b"], {"type": "keyword"})
         self.assertEqual(props["ecs"]["properties"]["version"], {"type": "keyword"})
+        tree.close()
+
+    def test_transforms_enrichment_roles_and_shared_keys_decide_the_types(self):
+        fields = ("transform\tname\ttranslate\tenrich\n"
+                  # A kind that reads numbers writes nothing for a text; the
+                  # enrichment of a port names it only when it is a number.
+                  "string\tp.name\tport\tport\n"
+                  "unsigned\tq\tport\tport\n"
+                  # A key that a number and a text share is a keyword.
+                  "unsigned\ts.v\t\t\n"
+                  "string\ts.v\t\t\n"
+                  # A time is a date when it is a number.
+                  "unsigned\tt.start.timestamp\t\t\n"
+                  "string\tt.text.timestamp\t\t\n"
+                  # One role's key stands under all four.
+                  "ipAddress\truzu.src.gw\t\t\n")
+        tree = index_tree({
+            "data/indextemplate/kinds.tsv": "kind\tsuffix\ttype\nkind\t.name\tkeyword\nkind\t.id\tlong\n"
+            "port\t.id\tlong\n",
+            "data/indextemplate/values.tsv": "kind\ttransform\tsuffix\ttype\nport\tstring\t-\t-\n",
+            "data/indextemplate/enrich.tsv": "enrich\treads\tkey\ttype\nport\tunsigned\t*.name\tkeyword\n",
+            "data/indextemplate/fields.tsv": fields,
+        })
+        run = tree.run("gen_indextemplate.py")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        props = self.template(tree, "kTesselTemplate")["mappings"]["properties"]
+        self.assertNotIn("p", props)
+        self.assertEqual(props["q"]["properties"], {"id": {"type": "long"}, "name": {"type": "keyword"}})
+        self.assertEqual(props["s"]["properties"]["v"], {"type": "keyword"})
+        self.assertEqual(props["t"]["properties"]["start"]["properties"]["timestamp"], {"type": "date"})
+        self.assertEqual(props["t"]["properties"]["text"]["properties"]["timestamp"], {"type": "keyword"})
+        for role in ("src", "dst", "client", "server"):
+            self.assertEqual(props["ruzu"]["properties"][role]["properties"]["gw"], {"type": "ip"}, role)
+        tree.close()
+
+    def test_a_key_both_value_and_object_must_be_named_and_keeps_the_object(self):
+        clash = {"data/indextemplate/fields.tsv": "transform\tname\ttranslate\tenrich\nunsigned\ta.name\t\t\n"}
+        tree = index_tree(clash)
+        run = tree.run("gen_indextemplate.py")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("keys both a value and an object, not in data/indextemplate/clashes.tsv: a.name",
+                      run.stderr)
+        tree.write("data/indextemplate/clashes.tsv", "key\na.name\n")
+        run = tree.run("gen_indextemplate.py")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        own = self.template(tree, "kTesselTemplate")["mappings"]
+        self.assertEqual(own["properties"]["a"]["properties"]["name"]["properties"]["name"],
+                         {"type": "keyword"})
+        self.assertNotIn("a.name", [list(d)[0] for d in own["dynamic_templates"]])
+        tree.close()
+        tree = index_tree({"data/indextemplate/clashes.tsv": "key\nb.name\n"})
+        run = tree.run("gen_indextemplate.py")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("clashes.tsv names keys that clash no more: b.name", run.stderr)
         tree.close()
 
     def test_faulty_rows_are_refused(self):
         cases = [
             ({"data/indextemplate/kinds.tsv": "kind\tsuffix\ttype\nkind\t.x\tstring\n"}, "unknown type string"),
+            ({"data/indextemplate/values.tsv": "kind\ttransform\tsuffix\ttype\nkind\ttext\t\t=\n"},
+             "values.tsv:2: unknown transform text"),
+            ({"data/indextemplate/enrich.tsv": "enrich\treads\tkey\ttype\nk\tunsigned\tname\tkeyword\n"},
+             "enrich.tsv:2: the key holds one * for the field's name"),
+            ({"data/indextemplate/fields.tsv": "transform\tname\ttranslate\tenrich\n"
+              "ipAddress\tm.v\t\t\nunsigned\tm.v\t\t\n"}, "m.v: no type holds ip and long"),
             ({"data/indextemplate/keys.tsv": "key\ttype\tschema\na\tlong\tboth\nb\tlong\tnone\n"},
              "keys.tsv:3: schema is both, tessel or ecs"),
             ({"data/indextemplate/keys.tsv": "key\ttype\tschema\na%s\tlong\tboth\n"}, "cannot stand in a template"),

@@ -88,10 +88,9 @@ TEST(IndexTemplate, DynamicTemplatesTypeOneFullKeyEachAndEndWithStrings) {
       EXPECT_EQ(entry["path_match"], name);
       EXPECT_EQ(name.find('*'), std::string::npos) << name;
       EXPECT_TRUE(types.contains(entry["mapping"]["type"].get<std::string>())) << name;
-      // A key typed here has no leaf in the explicit tree (it may be an
-      // object there, when other keys nest under it).
-      const json node = Leaf(doc, name);
-      EXPECT_TRUE(node.is_null() || node["type"] == "object") << name;
+      // A key typed here has no node in the explicit tree: neither a leaf
+      // nor an object, since no key is both a value and an object.
+      EXPECT_TRUE(Leaf(doc, name).is_null()) << name;
     }
   }
 }
@@ -131,6 +130,9 @@ TEST(IndexTemplate, TellingLeaves) {
       {"ruzu.in.bytes", "long", 1},
       {"ruzu.src.ip.addr", "ip", 1},
       {"ruzu.src.l4.port.id", "integer", 1},
+      // The service name that enrichment gives the port, copied to the
+      // server's role: a text, not an object.
+      {"ruzu.server.l4.port.name", "keyword", 3},
       {"ruzu.start.timestamp", "date", 1},
       {"ruzu.end.timestamp", "date", 1},
       {"ruzu.collect.timestamp", "date", 1},
