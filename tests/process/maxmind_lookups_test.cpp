@@ -151,10 +151,11 @@ TEST(Maxmind, RecordsCarryTheAttributesOfPublicAddresses) {
              // Private, though both databases hold it: the fallback only.
              {"ruzu.dst.as.asn", "0"},
              {"ruzu.dst.as.label", "PRIVATE"}}},
-           // No German name for this city: the English one.
+           // No German name for this city: none, though an English one exists.
            {1,
             {{"ruzu.src.as.label", "PUBLIC"},
-             {"ruzu.src.geo.city.name", "Aachen"},
+             {"ruzu.src.geo.city.name", "<absent>"},
+             {"ruzu.src.geo.country.name", "Deutschland"},
              {"ruzu.src.geo.loc.coord", "50.7753,6.0839"}}},
        }) {
     const json& r = records[want.record];

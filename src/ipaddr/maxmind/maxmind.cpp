@@ -258,14 +258,10 @@ std::optional<AttrMap> Geoip::Fetch(std::string_view address, uint64_t asn) {
     if (read == Read::kFailed) failed = true;
     return read == Read::kFound ? TextOf(data) : std::string_view{};
   };
-  // A name of `part` in the chosen language, or in English when the record
-  // has none in it.
-  const std::string& lang = options_.Lang;
-  auto name = [&](const char* part) -> std::string_view {
-    std::string_view found = text(part, "names", lang.c_str());
-    if (found.empty() && lang != "en") found = text(part, "names", "en");
-    return found;
-  };
+  // A name of `part` in the chosen language only: a record without one
+  // writes no name, whatever other languages it holds.
+  const char* lang = options_.Lang.c_str();
+  auto name = [&](const char* part) { return text(part, "names", lang); };
   auto set = [&](Key key, std::string_view value) {
     if (!value.empty()) attrs.Set(key, Text(value));
   };

@@ -183,8 +183,11 @@ TEST_F(MaxmindTest, GeoipWritesTheChosenValues) {
             Flat{{"geo.city.name", "London (de)"},
                  {"geo.country.name", "Vereinigtes Königreich"},
                  {"geo.continent.name", "Europa"}}},
-           {"GermanMissingFallsBackToEnglish", "city,country", "de", "81.2.70.1",
-            Flat{{"geo.city.name", "Sheffield"}, {"geo.country.name", "Vereinigtes Königreich"}}},
+           // Names in the chosen language only: no English in its place.
+           {"GermanMissingWritesNoName", "city,country", "de", "81.2.70.1",
+            Flat{{"geo.country.name", "Vereinigtes Königreich"}}},
+           {"FrenchMissingEverywhere", "city,country,continent,country_code", "fr", "81.2.69.142",
+            Flat{{"geo.country.code", "GB"}}},
            {"NoNameInEitherLanguage", "city,country,country_code", "fr", "81.2.75.1",
             Flat{{"geo.country.code", "SE"}}},
            {"IPv6", "city,location", "de", "2a02:cf40::9",
