@@ -142,25 +142,30 @@ std::optional<Found> LookUp(const logger::Logger& log, std::string_view label,
     }
     return std::nullopt;
   }
-  auto db = file.Get();
-  if (!db) {
-    LogError(log, label, "Failed to open DB: ", db.error());
+  auto current = file.Get();
+  if (!current) {
+    LogError(log, label, "Failed to open DB: ", current.error());
     return std::nullopt;
   }
-  if (!((*db)->kind().*holds)) {
+  if (!current->refused.empty()) {
+    LogError(log, label, "Failed to open DB: ",
+             current->refused + " (the database read before stays in use)");
+  }
+  const std::shared_ptr<const Database>& db = current->db;
+  if (!(db->kind().*holds)) {
     if (log.Enabled(logger::Level::kError)) {
       LogError(log, label, "Failed to query DB: ",
-               file.path() + ": a " + std::string((*db)->kind().type) + " database holds no " +
+               file.path() + ": a " + std::string(db->kind().type) + " database holds no " +
                    std::string(records) + " records");
     }
     return std::nullopt;
   }
-  auto found = (*db)->Lookup(*parsed);
+  auto found = db->Lookup(*parsed);
   if (!found) {
     LogError(log, label, "Failed to query DB: ", found.error());
     return std::nullopt;
   }
-  return Found{std::move(*db), *found};
+  return Found{std::move(current->db), *found};
 }
 
 }  // namespace
