@@ -1,14 +1,10 @@
 #include <arpa/inet.h>
 #include <yaml-cpp/yaml.h>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "decoder/nflow/cached/samplerate.h"
+#include "decoder/nflow/cached/userfile.h"
 
 namespace ostrel::decoder::nflow::cached {
 namespace {
@@ -71,16 +67,11 @@ std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t si
   auto rates = std::make_shared<SampleRate>(size, std::move(clock));
   if (!enabled) return rates;
   const std::string kRead = "Could not read sample rate settings: ";
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  std::ifstream in(ec ? std::filesystem::path(path) : absolute, std::ios::binary);
-  if (!in) return std::unexpected(kRead + "open " + path + ": " + std::strerror(errno));
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::unexpected(kRead + "read " + path + ": " + std::strerror(errno));
+  auto text = ReadUserFile(path);
+  if (!text) return std::unexpected(kRead + text.error());
   YAML::Node root;
   try {
-    root = YAML::Load(text.str());
+    root = YAML::Load(*text);
   } catch (const YAML::Exception& e) {
     return std::unexpected(kRead + e.what());
   }

@@ -110,6 +110,13 @@ TEST_F(SampleRateFile, AMissingFileOnlyMattersWhenEnabled) {
                             ": No such file or directory");
   auto empty = NewSampleRate(100, true, Write(""));
   ASSERT_TRUE(empty) << empty.error();
+  // A directory stops start-up as a missing file does, not as an empty one.
+  const std::string directory = (dir_ / "settings.d").string();
+  std::filesystem::create_directory(directory);
+  auto dir = NewSampleRate(100, true, directory);
+  ASSERT_FALSE(dir);
+  EXPECT_EQ(dir.error(),
+            "Could not read sample rate settings: read " + directory + ": Is a directory");
 }
 
 }  // namespace
