@@ -120,6 +120,7 @@ TEST(EnrichNames, BadUserFilesStopTheStart) {
   std::filesystem::create_directories(dir / "settings.d");
   std::ofstream(dir / "not_an_address.yml") << "10.1.2.3:\n  8443: billing\nbilling-host:\n  443: x\n";
   std::ofstream(dir / "not_yaml.yml") << "10.1.2.3: [\n";
+  std::ofstream(dir / "huge_rate.yml") << "192.0.2.10: 99999999999999999999999\n";
   const std::string directory = (dir / "settings.d").string();
   struct Case {
     std::string file;
@@ -137,6 +138,8 @@ TEST(EnrichNames, BadUserFilesStopTheStart) {
        "Could not read user defined apps: read " + directory + ": Is a directory"},
       {"settings.d", "SAMPLERATE",
        "Could not read sample rate settings: read " + directory + ": Is a directory"},
+      {"huge_rate.yml", "SAMPLERATE",
+       "Provided sample rate value for 192.0.2.10 is not an integer!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting + " " + c.file);

@@ -82,7 +82,8 @@ class SampleRate {
 
 // Builds the cache with the bound `size` and, when `enabled`, reads the
 // sample-rate file at `path`: a YAML mapping from exporter address text to
-// an integer rate of at least 1. The error is the text to stop start-up with.
+// an integer rate of 0 to 2^64 - 1. The error is the text to stop start-up
+// with.
 std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t size, bool enabled,
                                                                      const std::string& path,
                                                                      Clock clock = {});
