@@ -1,6 +1,6 @@
 // MaxMind lookups per second on a database of 4,096 networks written for
-// the run: the two enrichers on their open, memory-mapped database (what a
-// miss of the address cache pays), and, for comparison, opening the file for
+// the run: the two enrichers on their open database (what a miss of the
+// address cache pays), and, for comparison, reading and opening the file for
 // every lookup.
 
 #include <benchmark/benchmark.h>

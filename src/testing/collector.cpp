@@ -155,9 +155,9 @@ void Collector::Read(int fd) {
     size_t start = 0;
     for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
       std::string_view line = std::string_view(pending).substr(start, end - start);
-      if (!keep_.empty() && line.find(keep_) == line.npos && line.find("\"level\"") == line.npos) {
-        continue;
-      }
+      const bool log = line.find("\"level\"") != line.npos;
+      if (!log && line.starts_with('{')) ++printed_;
+      if (!keep_.empty() && line.find(keep_) == line.npos && !log) continue;
       lines_.emplace_back(line);
       auto parsed = json::parse(line, nullptr, false);
       if (parsed.is_discarded() || !parsed.is_object()) continue;
@@ -237,6 +237,16 @@ bool Collector::WaitFor(std::initializer_list<std::string_view> parts, size_t co
 bool Collector::WaitForRecords(size_t count, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, timeout, [&] { return records_.size() >= count; });
+}
+
+bool Collector::WaitForPrinted(size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return printed_ >= count; });
+}
+
+size_t Collector::Printed() {
+  std::lock_guard lock(mutex_);
+  return printed_;
 }
 
 bool Collector::WaitForRecordsFrom(std::string_view ip, size_t count,

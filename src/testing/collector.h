@@ -95,6 +95,10 @@ class Collector {
   bool WaitFor(std::initializer_list<std::string_view> parts, size_t count = 1,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool WaitForRecords(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Waits until `count` records were printed, kept (Options::keep) or not.
+  bool WaitForPrinted(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // The records printed so far, kept or not.
+  size_t Printed();
   bool WaitForRecordsFrom(std::string_view ip, size_t count,
                           std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // Waits until `done` holds over the records and log lines printed so far;
@@ -137,6 +141,7 @@ class Collector {
   std::vector<nlohmann::json> logs_;
   std::vector<nlohmann::json> records_;
   std::map<std::string, size_t, std::less<>> records_from_;  // per exporter address
+  size_t printed_ = 0;  // record lines, kept or not
   bool eof_ = false;
   std::jthread reader_;  // last: it ends before the members it fills
 };

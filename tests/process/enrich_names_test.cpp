@@ -1,7 +1,7 @@
 // Names that enrichment gives records, seen from outside: service names of
 // ports, interface attributes polled from the exporter's SNMP agent (snmpd
-// on loopback, or one that never answers), and the user applications file
-// that start-up refuses when it is bad.
+// on loopback, or one that never answers), and the user files of record
+// enrichment that start-up refuses when they are bad.
 
 #include <gtest/gtest.h>
 
@@ -112,31 +112,46 @@ TEST(EnrichNames, SilentAgentIsAskedOnceAndWarnedAboutOnce) {
   EXPECT_EQ(warnings[0].value("ip_addr", ""), "127.0.0.1");
 }
 
-TEST(EnrichNames, BadApplicationsFileStopsTheStart) {
+// The user files of record enrichment: a bad one, a missing one and a
+// directory in its place stop the start with the file's text.
+TEST(EnrichNames, BadUserFilesStopTheStart) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("ostrel-apps-" + std::to_string(testing::FreePort()));
-  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(dir / "settings.d");
   std::ofstream(dir / "not_an_address.yml") << "10.1.2.3:\n  8443: billing\nbilling-host:\n  443: x\n";
   std::ofstream(dir / "not_yaml.yml") << "10.1.2.3: [\n";
+  std::ofstream(dir / "huge_rate.yml") << "192.0.2.10: 99999999999999999999999\n";
+  const std::string directory = (dir / "settings.d").string();
   struct Case {
     std::string file;
+    std::string setting;  // NV_RUZU_DECODER_ENRICH_<setting>_USERDEF_...
     std::string want;
   };
   const Case cases[] = {
-      {"not_an_address.yml", "Provided user defined app key (billing-host) is not an IP address!"},
-      {"not_yaml.yml", "Could not read user defined apps: yaml-cpp: error"},
-      {"missing.yml", "Could not read user defined apps: "},
+      {"not_an_address.yml", "APP",
+       "Provided user defined app key (billing-host) is not an IP address!"},
+      {"not_yaml.yml", "APP", "Could not read user defined apps: yaml-cpp: error"},
+      {"missing.yml", "APP",
+       "Could not read user defined apps: open " + (dir / "missing.yml").string() +
+           ": No such file or directory"},
+      {"settings.d", "APP",
+       "Could not read user defined apps: read " + directory + ": Is a directory"},
+      {"settings.d", "SAMPLERATE",
+       "Could not read sample rate settings: read " + directory + ": Is a directory"},
+      {"huge_rate.yml", "SAMPLERATE",
+       "Provided sample rate value for 192.0.2.10 is not an integer!"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting + " " + c.file);
     // A relative path is taken under the settings path; enrichment off
     // still reads the file.
+    const std::string prefix = "NV_RUZU_DECODER_ENRICH_" + c.setting + "_USERDEF_";
     Collector collector(testing::StdoutEnv({{"NV_RUZU_DECODER_SETTINGS_PATH", dir.string()},
                                             {"NV_RUZU_DECODER_ENRICH_ENABLE", "false"},
-                                            {"NV_RUZU_DECODER_ENRICH_APP_USERDEF_ENABLE", "true"},
-                                            {"NV_RUZU_DECODER_ENRICH_APP_USERDEF_PATH", c.file}}));
-    EXPECT_EQ(collector.WaitExit(), 2) << c.file << "\n" << collector.Output();
-    EXPECT_NE(collector.Output().find(c.want), std::string::npos) << c.file << "\n"
-                                                                  << collector.Output();
+                                            {prefix + "ENABLE", "true"},
+                                            {prefix + "PATH", c.file}}));
+    EXPECT_EQ(collector.WaitExit(), 2) << collector.Output();
+    EXPECT_NE(collector.Output().find(c.want), std::string::npos) << collector.Output();
   }
   std::filesystem::remove_all(dir);
 }

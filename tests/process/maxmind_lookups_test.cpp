@@ -6,10 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing/collector.h"
@@ -151,10 +155,11 @@ TEST(Maxmind, RecordsCarryTheAttributesOfPublicAddresses) {
              // Private, though both databases hold it: the fallback only.
              {"ruzu.dst.as.asn", "0"},
              {"ruzu.dst.as.label", "PRIVATE"}}},
-           // No German name for this city: the English one.
+           // No German name for this city: none, though an English one exists.
            {1,
             {{"ruzu.src.as.label", "PUBLIC"},
-             {"ruzu.src.geo.city.name", "Aachen"},
+             {"ruzu.src.geo.city.name", "<absent>"},
+             {"ruzu.src.geo.country.name", "Deutschland"},
              {"ruzu.src.geo.loc.coord", "50.7753,6.0839"}}},
        }) {
     const json& r = records[want.record];
@@ -163,6 +168,98 @@ TEST(Maxmind, RecordsCarryTheAttributesOfPublicAddresses) {
     EXPECT_EQ(At(r, "ruzu.dst.geo"), nullptr);
   }
   EXPECT_TRUE(collector.LogsAbout("Maxmind").empty()) << collector.Output();
+}
+
+// A NetRuzu v5 datagram of one TCP flow from the public address
+// 81.<b>.<c>.<d> to 10.0.0.1.
+std::vector<uint8_t> V5From(uint32_t source) {
+  char address[9];
+  std::snprintf(address, sizeof address, "%08X", 0x51000000u | (source & 0xFFFFFF));
+  return Bytes({"0005 0001 00002710 5F5E1000 00000000 00000064 0000 0000", address,
+                "0A000001 00000000 0003 0004 0000000A 000005DC 00000FA0 00002328 01BB C350"
+                "00 12 06 00 0000 0000 18 18 0000"});
+}
+
+// An ASN database numbering 81.0.0.0/8 whose organisation names the
+// edition; editions differ in size, as real ones do.
+std::string AsnEdition(int edition) {
+  return mmdb::Write({"GeoLite2-ASN"},
+                     {{"81.0.0.0/8", mmdb::Map{{"autonomous_system_number", uint32_t(64500)},
+                                               {"autonomous_system_organization",
+                                                "Edition " + std::string(edition, 'I')}}}});
+}
+
+// The ASN database copied over in place seven times (as cp does), truncated
+// and half written while an exporter's new addresses are looked up: the
+// collector stays up, a bad file leaves the last good edition in use, and
+// each new edition is read within about a second.
+TEST(Maxmind, ADatabaseWrittenInPlaceUnderLookups) {
+  Databases dbs;
+  const std::string path = dbs.dir() + "/maxmind/GeoLite2-ASN.mmdb";
+  auto write_in_place = [&](std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  write_in_place(AsnEdition(1));
+  // Only the records carrying an edition's organisation are read.
+  Collector::Options options;
+  options.keep = "Edition ";
+  Collector collector(Settings(dbs, {{"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"}}),
+                      options);
+  ASSERT_TRUE(ostrel::testing::WaitUntilRunning(collector)) << collector.Output();
+
+  // An exporter of a new address every few milliseconds: lookups all along.
+  std::jthread load([&](std::stop_token stop) {
+    LoopbackSocket exporter("127.0.0.6");
+    for (uint32_t source = 0; !stop.stop_requested(); ++source) {
+      exporter.SendTo(collector.port(), V5From(source));
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+  });
+  // The organisation a new address gets now, from another exporter.
+  LoopbackSocket prober("127.0.0.7");
+  uint32_t probes = 0;
+  auto org_now = [&] {
+    prober.SendTo(collector.port(), V5From(0x800000 | probes++));
+    if (!collector.WaitForRecordsFrom(prober.ip(), probes)) return std::string("<no record>");
+    return Text(collector.RecordsFrom(prober.ip()).back(), "ruzu.src.as.org");
+  };
+  auto edition_read = [&](int edition) {
+    const std::string org = "Edition " + std::string(edition, 'I');
+    return collector.WaitUntil(
+        [&](const std::vector<json>& records, const std::vector<json>&) {
+          return !records.empty() && Text(records.back(), "ruzu.src.as.org") == org;
+        },
+        std::chrono::seconds(20));
+  };
+
+  ASSERT_TRUE(edition_read(1)) << collector.Output();
+  for (int edition = 2; edition <= 7; ++edition) {
+    SCOPED_TRACE(edition);
+    if (edition == 4) {
+      // A look that fell between cp's truncation and its writing has told
+      // of an empty file already.
+      const size_t empty = collector.LogsAbout("the file is empty").size();
+      write_in_place("");
+      EXPECT_TRUE(collector.WaitFor(
+          {"Maxmind ASN: Failed to open DB: ", "the file is empty", "stays in use"}, empty + 1,
+          std::chrono::seconds(20)))
+          << collector.Output();
+      EXPECT_EQ(org_now(), "Edition III");
+      const std::string half = AsnEdition(edition).substr(0, AsnEdition(edition).size() / 2);
+      write_in_place(half);
+      EXPECT_TRUE(collector.WaitFor(
+          {"Maxmind ASN: Failed to open DB: ", "invalid metadata", "stays in use"}, 1,
+          std::chrono::seconds(20)))
+          << collector.Output();
+      EXPECT_EQ(org_now(), "Edition III");
+    }
+    write_in_place(AsnEdition(edition));
+    ASSERT_TRUE(edition_read(edition)) << collector.Output();
+  }
+  EXPECT_EQ(org_now(), "Edition IIIIIII");
+  load.request_stop();
+  load.join();
+  EXPECT_FALSE(collector.WaitExit(std::chrono::milliseconds(0)).has_value()) << collector.Output();
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ std::expected<void, std::string> validateMaxmindGeoIP(bool enabled, const std::s
   // Opened and closed again at once; a type the collector does not know is
   // refused here as a file that is no database is.
   auto db = ipaddr::maxmind::Database::Open(path);
-  if (!db) return std::unexpected(std::move(db.error()));
+  if (!db) return std::unexpected(std::move(db.error().reason));
   return {};
 }
 

@@ -2,12 +2,16 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace ostrel::ipaddr::maxmind {
 namespace {
@@ -43,13 +47,94 @@ std::string Reason(const std::string& path, int status) {
   return reason;
 }
 
+// The reason for a failed system call on the file at `path`.
+std::string SystemReason(const std::string& path, int error) {
+  return path + ": " + MMDB_strerror(MMDB_FILE_OPEN_ERROR) + ": " + std::strerror(error);
+}
+
+Database::Identity IdentityOf(const struct stat& st) {
+  return Database::Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
 std::expected<Database::Identity, std::string> IdentityOf(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) {
-    return std::unexpected(path + ": " + MMDB_strerror(MMDB_FILE_OPEN_ERROR) + ": " +
-                           std::strerror(errno));
+  if (stat(path.c_str(), &st) != 0) return std::unexpected(SystemReason(path, errno));
+  return IdentityOf(st);
+}
+
+// A file descriptor, closed with its owner.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) close(fd_);
   }
-  return Database::Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A copy of a file in memory of this process, sealed so that nothing can
+// write, grow or shrink it, and the identity of the file it copies.
+struct Copy {
+  Fd fd;
+  Database::Identity identity;
+};
+
+std::expected<Copy, Database::Refusal> ReadCopy(const std::string& path) {
+  const Database::Identity unsure{.unsure = true};
+  auto refuse = [&](std::string reason, const Database::Identity& identity) {
+    return std::unexpected(Database::Refusal{path + ": " + std::move(reason), identity});
+  };
+  auto no_copy = [&] {
+    return refuse(std::string("cannot copy it into memory: ") + std::strerror(errno), unsure);
+  };
+  const std::string kOpen = std::string(MMDB_strerror(MMDB_FILE_OPEN_ERROR)) + ": ";
+  const std::string kRead = std::string(MMDB_strerror(MMDB_IO_ERROR)) + ": ";
+
+  // Not blocking: a FIFO at the path must not hold the lookup.
+  Fd in(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat before;
+  if (in.get() < 0 || fstat(in.get(), &before) != 0) return refuse(kOpen + std::strerror(errno), unsure);
+  const Database::Identity identity = IdentityOf(before);
+  if (S_ISDIR(before.st_mode)) return refuse(kOpen + std::strerror(EISDIR), identity);
+  if (!S_ISREG(before.st_mode)) return refuse(kRead + "not a regular file", identity);
+  // Truncated, or not yet written: nothing the reader could map.
+  if (before.st_size == 0) return refuse("the file is empty", identity);
+
+  Fd copy(memfd_create("ostrel-mmdb", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+  if (copy.get() < 0) return no_copy();
+  const size_t size = static_cast<size_t>(before.st_size);
+  if (ftruncate(copy.get(), before.st_size) != 0) return no_copy();
+  void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, copy.get(), 0);
+  if (at == MAP_FAILED) return no_copy();
+  size_t done = 0;
+  int error = 0;
+  while (done < size) {
+    const ssize_t n = read(in.get(), static_cast<char*>(at) + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  munmap(at, size);
+  if (error != 0) return refuse(kRead + std::strerror(error), unsure);
+  // A file that shrank, grew or was written while it was read is read
+  // again at a later look.
+  char more;
+  struct stat after;
+  if (done < size || read(in.get(), &more, 1) != 0 || fstat(in.get(), &after) != 0 ||
+      !(IdentityOf(after) == identity)) {
+    return refuse("the file changed while it was read", unsure);
+  }
+  if (fcntl(copy.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) !=
+      0) {
+    return no_copy();
+  }
+  return Copy{std::move(copy), identity};
 }
 
 // Whole seconds of the monotonic clock, read without a system call.
@@ -73,28 +158,32 @@ bool Database::Identity::operator==(const Identity& other) const {
          mtime.tv_sec == other.mtime.tv_sec && mtime.tv_nsec == other.mtime.tv_nsec;
 }
 
-std::expected<std::shared_ptr<const Database>, std::string> Database::Open(
+std::expected<std::shared_ptr<const Database>, Database::Refusal> Database::Open(
     const std::string& path) {
-  auto identity = IdentityOf(path);
-  if (!identity) return std::unexpected(std::move(identity.error()));
+  auto copy = ReadCopy(path);
+  if (!copy) return std::unexpected(std::move(copy.error()));
+  const Identity identity = copy->identity;
   std::shared_ptr<Database> db(new Database());
+  // The reader maps the copy through its own name; the mapping keeps the
+  // copy once the descriptor is closed.
+  const std::string name = "/proc/self/fd/" + std::to_string(copy->fd.get());
   errno = 0;
-  const int status = MMDB_open(path.c_str(), MMDB_MODE_MMAP, &db->mmdb_);
+  const int status = MMDB_open(name.c_str(), MMDB_MODE_MMAP, &db->mmdb_);
   if (status != MMDB_SUCCESS) {
     // MMDB_open releases what it took on failure; nothing is left to close.
     auto reason = Reason(path, status);
     db->mmdb_ = MMDB_s{};
-    return std::unexpected(std::move(reason));
+    return std::unexpected(Refusal{std::move(reason), identity});
   }
   const char* declared = db->mmdb_.metadata.database_type;
   const std::string_view type = declared != nullptr ? declared : "";
   auto kind = KindOf(type);
   if (!kind) {
-    return std::unexpected(path + ": unknown database type \"" + std::string(type) + "\"");
+    return std::unexpected(
+        Refusal{path + ": unknown database type \"" + std::string(type) + "\"", identity});
   }
   db->kind_ = *kind;
-  db->identity_ = *identity;
-  if (auto after = IdentityOf(path); !after || !(*after == *identity)) db->identity_.unsure = true;
+  db->identity_ = identity;
   return std::shared_ptr<const Database>(std::move(db));
 }
 
@@ -129,22 +218,49 @@ DatabaseFile::DatabaseFile(std::string path, Clock clock)
       clock_(std::move(clock)),
       checked_(std::numeric_limits<int64_t>::min()) {}
 
-std::expected<std::shared_ptr<const Database>, std::string> DatabaseFile::Get() const {
+std::expected<DatabaseFile::Current, std::string> DatabaseFile::Get() const {
   const int64_t now = clock_ ? clock_() : CoarseSeconds();
   std::shared_ptr<const Database> current = current_.load(std::memory_order_acquire);
-  if (current && checked_.load(std::memory_order_relaxed) == now) return current;
+  if (current && checked_.load(std::memory_order_relaxed) == now) return Current{current, {}};
+  return Check(now, std::move(current));
+}
+
+std::expected<DatabaseFile::Current, std::string> DatabaseFile::Check(
+    int64_t now, std::shared_ptr<const Database> current) const {
+  std::unique_lock lock(checking_, std::try_to_lock);
+  if (!lock.owns_lock()) {
+    // Another task is looking, maybe reading a large file: the database
+    // there is serves meanwhile.
+    if (current) return Current{std::move(current), {}};
+    lock.lock();
+    current = current_.load(std::memory_order_acquire);
+    if (current && checked_.load(std::memory_order_relaxed) == now) return Current{current, {}};
+  }
   auto identity = IdentityOf(path_);
   if (!identity) return std::unexpected(std::move(identity.error()));
   if (current && current->identity() == *identity) {
     checked_.store(now, std::memory_order_relaxed);
-    return current;
+    return Current{std::move(current), {}};
+  }
+  if (refused_ && refused_->identity == *identity) {
+    checked_.store(now, std::memory_order_relaxed);
+    if (current) return Current{std::move(current), {}};
+    return std::unexpected(refused_->reason);
   }
   auto fresh = Database::Open(path_);
-  if (!fresh) return std::unexpected(std::move(fresh.error()));
-  // Two tasks that both saw the change both open it; either copy serves.
+  if (!fresh) {
+    checked_.store(now, std::memory_order_relaxed);
+    // A file that changed while it was read is read again at the next look
+    // and told of only if it is still bad then.
+    const bool told = !fresh.error().identity.unsure;
+    if (told) refused_ = fresh.error();
+    if (!current) return std::unexpected(std::move(fresh.error().reason));
+    return Current{std::move(current), told ? refused_->reason : std::string()};
+  }
+  refused_.reset();
   current_.store(*fresh, std::memory_order_release);
   checked_.store(now, std::memory_order_relaxed);
-  return fresh;
+  return Current{std::move(*fresh), {}};
 }
 
 }  // namespace ostrel::ipaddr::maxmind

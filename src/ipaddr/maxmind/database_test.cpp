@@ -33,14 +33,16 @@ TEST_P(DatabaseOpen, KnowsTheTypeItDeclares) {
   if (!c.type.empty()) {
     mmdb::WriteFile(path, {c.type},
                     {{"81.2.69.0/24", mmdb::Map{{"autonomous_system_number", uint32_t{1}}}}});
+  } else if (c.name == "Directory") {
+    std::filesystem::create_directory(path);
   } else if (c.name != "Missing") {
     std::ofstream(path, std::ios::binary) << c.bytes;
   }
   auto db = Database::Open(path);
-  ASSERT_EQ(db.has_value(), c.ok) << (db ? "" : db.error());
+  ASSERT_EQ(db.has_value(), c.ok) << (db ? "" : db.error().reason);
   if (!db) {
-    EXPECT_THAT(db.error(), HasSubstr(path + ": "));
-    EXPECT_THAT(db.error(), HasSubstr(c.reason));
+    EXPECT_THAT(db.error().reason, HasSubstr(path + ": "));
+    EXPECT_THAT(db.error().reason, HasSubstr(c.reason));
     return;
   }
   EXPECT_EQ((*db)->kind().type, c.type);
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"TypeIsCaseSensitive", "geolite2-city", "", false, "unknown database type"},
         OpenCase{"NotADatabase", "", "city,country\n", false, "MaxMind DB"},
         OpenCase{"Empty", "", "", false, ""},
-        OpenCase{"Missing", "", "", false, "No such file or directory"}),
+        OpenCase{"Missing", "", "", false, "No such file or directory"},
+        OpenCase{"Directory", "", "", false, "Is a directory"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Database, LooksUpIPv4AndIPv6AddressesInOneTree) {
@@ -72,7 +75,7 @@ TEST(Database, LooksUpIPv4AndIPv6AddressesInOneTree) {
                   {{"81.2.69.0/24", mmdb::Map{{"autonomous_system_number", uint32_t{1}}}},
                    {"2a02:cf40::/32", mmdb::Map{{"autonomous_system_number", uint32_t{2}}}}});
   auto db = Database::Open(path);
-  ASSERT_TRUE(db.has_value()) << db.error();
+  ASSERT_TRUE(db.has_value()) << db.error().reason;
   struct Case {
     std::vector<uint8_t> address;
     uint32_t want;  // 0: not found
@@ -93,6 +96,35 @@ TEST(Database, LooksUpIPv4AndIPv6AddressesInOneTree) {
     EXPECT_EQ(data.uint32, c.want);
   }
   EXPECT_FALSE((*db)->Lookup(std::vector<uint8_t>{1, 2, 3}).has_value());
+}
+
+// The database is read into memory of its own: the file truncated and
+// written over in place under it changes nothing a lookup reads (a mapping
+// of the file would fault past its new end).
+TEST(Database, OutlivesItsFileTruncatedAndWrittenInPlace) {
+  ostrel::testing::TempDir dir;
+  const std::string path = dir / "db.mmdb";
+  mmdb::WriteFile(path, {"GeoLite2-ASN"},
+                  {{"81.2.69.0/24", mmdb::Map{{"autonomous_system_number", uint32_t{7}}}}});
+  auto db = Database::Open(path);
+  ASSERT_TRUE(db.has_value()) << db.error().reason;
+  const Database::Identity read = (*db)->identity();
+  std::ofstream(path, std::ios::binary | std::ios::trunc).flush();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(100, '\xff');
+  for (int i = 0; i < 3; ++i) {
+    auto found = (*db)->Lookup(std::vector<uint8_t>{81, 2, 69, 1});
+    ASSERT_TRUE(found.has_value() && found->has_value());
+    MMDB_entry_s entry = **found;
+    MMDB_entry_data_s data;
+    ASSERT_EQ(MMDB_get_value(&entry, &data, "autonomous_system_number", nullptr), MMDB_SUCCESS);
+    EXPECT_EQ(data.uint32, 7u);
+  }
+  // The same file, written since: another identity.
+  auto again = Database::Open(path);
+  ASSERT_FALSE(again.has_value());
+  EXPECT_FALSE(again.error().identity.unsure);
+  EXPECT_EQ(again.error().identity.ino, read.ino);
+  EXPECT_FALSE(again.error().identity == read);
 }
 
 }  // namespace

@@ -142,25 +142,30 @@ std::optional<Found> LookUp(const logger::Logger& log, std::string_view label,
     }
     return std::nullopt;
   }
-  auto db = file.Get();
-  if (!db) {
-    LogError(log, label, "Failed to open DB: ", db.error());
+  auto current = file.Get();
+  if (!current) {
+    LogError(log, label, "Failed to open DB: ", current.error());
     return std::nullopt;
   }
-  if (!((*db)->kind().*holds)) {
+  if (!current->refused.empty()) {
+    LogError(log, label, "Failed to open DB: ",
+             current->refused + " (the database read before stays in use)");
+  }
+  const std::shared_ptr<const Database>& db = current->db;
+  if (!(db->kind().*holds)) {
     if (log.Enabled(logger::Level::kError)) {
       LogError(log, label, "Failed to query DB: ",
-               file.path() + ": a " + std::string((*db)->kind().type) + " database holds no " +
+               file.path() + ": a " + std::string(db->kind().type) + " database holds no " +
                    std::string(records) + " records");
     }
     return std::nullopt;
   }
-  auto found = (*db)->Lookup(*parsed);
+  auto found = db->Lookup(*parsed);
   if (!found) {
     LogError(log, label, "Failed to query DB: ", found.error());
     return std::nullopt;
   }
-  return Found{std::move(*db), *found};
+  return Found{std::move(current->db), *found};
 }
 
 }  // namespace
@@ -258,14 +263,10 @@ std::optional<AttrMap> Geoip::Fetch(std::string_view address, uint64_t asn) {
     if (read == Read::kFailed) failed = true;
     return read == Read::kFound ? TextOf(data) : std::string_view{};
   };
-  // A name of `part` in the chosen language, or in English when the record
-  // has none in it.
-  const std::string& lang = options_.Lang;
-  auto name = [&](const char* part) -> std::string_view {
-    std::string_view found = text(part, "names", lang.c_str());
-    if (found.empty() && lang != "en") found = text(part, "names", "en");
-    return found;
-  };
+  // A name of `part` in the chosen language only: a record without one
+  // writes no name, whatever other languages it holds.
+  const char* lang = options_.Lang.c_str();
+  auto name = [&](const char* part) { return text(part, "names", lang); };
   auto set = [&](Key key, std::string_view value) {
     if (!value.empty()) attrs.Set(key, Text(value));
   };

@@ -4,9 +4,10 @@
 // address's AS number and organisation from an ASN database; Geoip its
 // city, country, continent, coordinates and time zone from a City database,
 // the values and the language chosen by the settings. Private addresses are
-// never looked up. Each keeps its database open and memory-mapped between
-// lookups and opens it afresh once another file takes its path (looked at
-// once a second at most).
+// never looked up. Each keeps a copy of its database open in memory between
+// lookups and reads the file afresh once another file takes its path or the
+// file is written (looked at once a second at most); a file that does not
+// open cleanly is logged once and the copy read before stays in use.
 
 #include <cstdint>
 #include <memory>

@@ -183,8 +183,11 @@ TEST_F(MaxmindTest, GeoipWritesTheChosenValues) {
             Flat{{"geo.city.name", "London (de)"},
                  {"geo.country.name", "Vereinigtes Königreich"},
                  {"geo.continent.name", "Europa"}}},
-           {"GermanMissingFallsBackToEnglish", "city,country", "de", "81.2.70.1",
-            Flat{{"geo.city.name", "Sheffield"}, {"geo.country.name", "Vereinigtes Königreich"}}},
+           // Names in the chosen language only: no English in its place.
+           {"GermanMissingWritesNoName", "city,country", "de", "81.2.70.1",
+            Flat{{"geo.country.name", "Vereinigtes Königreich"}}},
+           {"FrenchMissingEverywhere", "city,country,continent,country_code", "fr", "81.2.69.142",
+            Flat{{"geo.country.code", "GB"}}},
            {"NoNameInEitherLanguage", "city,country,country_code", "fr", "81.2.75.1",
             Flat{{"geo.country.code", "SE"}}},
            {"IPv6", "city,location", "de", "2a02:cf40::9",
@@ -349,6 +352,87 @@ TEST_F(MaxmindTest, AReplacedDatabaseIsReadFromTheNextSecondOn) {
 
   mmdb::WriteFile(asn_path_, {"GeoLite2-ASN"}, kAsnNetworks);
   EXPECT_EQ(label(), "Example Net (64500)");
+}
+
+// An ASN database of one network whose organisation names the edition;
+// editions differ in size, as real ones do.
+std::vector<mmdb::Network> AsnEditionNetworks(int edition) {
+  return {{"81.2.69.0/24",
+           mmdb::Map{{"autonomous_system_number", uint32_t(64500 + edition)},
+                     {"autonomous_system_organization", "Edition " + std::string(edition, 'I')}}}};
+}
+std::string AsnEdition(int edition) {
+  return mmdb::Write({"GeoLite2-ASN"}, AsnEditionNetworks(edition));
+}
+
+// Writes `bytes` over the file at `path` in place, as cp does: the same
+// file, truncated and then written.
+void WriteInPlace(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The database file copied over in place, truncated, half written and
+// removed: lookups keep the last edition that opened cleanly, a bad file is
+// logged once, and every clean edition is read from the next second on.
+TEST_F(MaxmindTest, AFileWrittenInPlaceIsReadOnceItOpensCleanly) {
+  struct Step {
+    std::string name;
+    std::function<void()> change;
+    bool next_second;    // the clock moves on before the lookup
+    std::string want;    // "as.label", or "<none>"
+    std::string logged;  // a part of the one error line; empty: no line
+  };
+  const std::string half = AsnEdition(2).substr(0, AsnEdition(2).size() / 2);
+  std::vector<Step> steps = {
+      {"edition 1 in place", [&] { WriteInPlace(asn_path_, AsnEdition(1)); }, true,
+       "Edition I (64501)", ""},
+      // Under a mapping of the file this lookup would fault.
+      {"truncated, the same second", [&] { WriteInPlace(asn_path_, ""); }, false,
+       "Edition I (64501)", ""},
+      {"truncated", [] {}, true, "Edition I (64501)",
+       ": the file is empty (the database read before stays in use)"},
+      {"still truncated: told once", [] {}, true, "Edition I (64501)", ""},
+      {"half written", [&] { WriteInPlace(asn_path_, half); }, true, "Edition I (64501)",
+       "(the database read before stays in use)"},
+      {"edition 2 in place, the same second", [&] { WriteInPlace(asn_path_, AsnEdition(2)); },
+       false, "Edition I (64501)", ""},
+      {"edition 2 read", [] {}, true, "Edition II (64502)", ""},
+      {"not a database", [&] { WriteInPlace(asn_path_, "city,country\n"); }, true,
+       "Edition II (64502)", "(the database read before stays in use)"},
+      // Every lookup fails until a file is back.
+      {"removed", [&] { std::filesystem::remove(asn_path_); }, true, "<none>",
+       "No such file or directory"},
+      {"edition 3 renamed over",
+       [&] { mmdb::WriteFile(asn_path_, {"GeoLite2-ASN"}, AsnEditionNetworks(3)); }, true,
+       "Edition III (64503)", ""},
+  };
+  for (int edition = 4; edition <= 7; ++edition) {
+    steps.push_back({"edition " + std::to_string(edition) + " in place",
+                     [&, edition] { WriteInPlace(asn_path_, AsnEdition(edition)); }, true,
+                     "Edition " + std::string(edition, 'I') + " (" +
+                         std::to_string(64500 + edition) + ")",
+                     ""});
+  }
+
+  ostrel::testing::FakeClock clock;
+  auto asn = NewAsn(*log_, {true, asn_path_}, clock.SecondsClock());
+  ASSERT_TRUE(asn->Fetch("81.2.69.142", 0).has_value());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    if (step.next_second) clock.Advance(std::chrono::seconds(1));
+    auto got = asn->Fetch("81.2.69.142", 0);
+    EXPECT_EQ(got ? Flatten(*got)["as.label"] : "<none>", step.want);
+    const std::vector<std::string> lines = Errors();
+    if (step.logged.empty()) {
+      EXPECT_THAT(lines, ElementsAre());
+    } else {
+      EXPECT_THAT(lines, ElementsAre(::testing::AllOf(
+                             ::testing::StartsWith("error Maxmind ASN: Failed to open DB: " +
+                                                   asn_path_ + ": "),
+                             HasSubstr(step.logged))));
+    }
+  }
 }
 
 TEST_F(MaxmindTest, LookupsFromManyTasksWhileTheFileIsReplaced) {

@@ -10,7 +10,8 @@ namespace ostrel::decoder::enums::itu {
 
 // Read by the translation kind "3gpp_mcc". The reader takes `Detail`.
 // Rows: the MCCs and countries of the npm package mcc-mnc-list 1.1.11 (a public E.212 list),
-// zones 2 to 7 and 901; the rows with a fixed text keep it.
+// zones 2 to 7 and 901; the rows with a fixed text keep it. 430 and 431, the United Arab Emirates'
+// codes beside 424, come from the E.212 assignments: the list names no networks under them.
 extern const Detail Mcc;
 
 // Mobile networks (mnc_table.cpp).

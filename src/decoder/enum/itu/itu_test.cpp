@@ -11,7 +11,7 @@
 namespace ostrel::decoder::enums::itu {
 namespace {
 
-TEST(ItuTablesTest, BothTablesHoldTheSameCountries) {
+TEST(ItuTablesTest, EveryCountryWithNetworksIsNamed) {
   EXPECT_EQ(tablecheck::CheckRows(&Mcc), "");
   EXPECT_EQ(tablecheck::CheckRows(&Mnc), "");
   std::set<uint64_t> countries;
@@ -21,7 +21,14 @@ TEST(ItuTablesTest, BothTablesHoldTheSameCountries) {
     networks.insert(row.code);
     EXPECT_GT(row.inner.size(), 0u) << row.code;
   }
-  EXPECT_EQ(countries, networks);
+  // Every country of the networks is named; 430 and 431, named like 424,
+  // are the only countries whose networks the source list leaves out.
+  std::set<uint64_t> without_networks;
+  for (uint64_t mcc : countries) {
+    if (!networks.contains(mcc)) without_networks.insert(mcc);
+  }
+  for (uint64_t mcc : networks) EXPECT_TRUE(countries.contains(mcc)) << mcc;
+  EXPECT_EQ(without_networks, (std::set<uint64_t>{430, 431}));
   for (uint64_t mcc : countries) {
     const uint64_t zone = mcc / 100;
     EXPECT_TRUE((zone >= 2 && zone <= 7) || mcc == 901) << mcc;
@@ -62,6 +69,9 @@ TEST(ItuTablesTest, CountriesByCode) {
       {230, "cz", "Czech Rep."},
       {218, "ba", "Bosnia & Herzegov."},
       {454, "hk", "Hongkong, China"},
+      {424, "ae", "United Arab Emirates"},
+      {430, "ae", "United Arab Emirates"},
+      {431, "ae", "United Arab Emirates"},
   };
   for (const Case& c : cases) {
     const std::optional<DetailEntry> got = Mcc.Lookup(c.mcc);

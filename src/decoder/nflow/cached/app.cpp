@@ -123,7 +123,6 @@ Attrs App::Fetch(const AppIndex& key) {
 
 void App::Store(const AppIndex& key, const Record& attrs) {
   const int64_t now = clock_();
-  bool over = false;
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
@@ -138,10 +137,9 @@ void App::Store(const AppIndex& key, const Record& attrs) {
       weight = key_bytes + RecordWeight(*merged);
     }
     evicted = cache_.Put(key, {now, std::move(merged), weight});
-    over = detail::OverBound(cache_.size(), size_) && detail::PurgeDue(last_purge_, now);
+    purge_.Run(cache_, size_, clock_, detail::kPurgeStep);
   }
   evictions_.Report(evicted);
-  if (over) Purge();
 }
 
 void App::Remove(const AppIndex& key) {
@@ -151,7 +149,12 @@ void App::Remove(const AppIndex& key) {
 
 void App::Purge() {
   std::unique_lock lock(mu_);
-  detail::PurgeLocked(cache_, size_, clock_);
+  purge_.Run(cache_, size_, clock_, SIZE_MAX);
+}
+
+uint64_t App::purgeWork() const {
+  std::shared_lock lock(mu_);
+  return purge_.looked();
 }
 
 size_t App::size() const {

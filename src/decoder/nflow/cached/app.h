@@ -70,13 +70,13 @@ class App {
   Attrs Fetch(const AppIndex& key);
 
   // Merges `attrs` over the entry of `key` into a new map, stamps it with the
-  // current time and purges when the cache is then above its bound. `attrs`
-  // is only read.
+  // current time and, when the cache is then above its bound, purges a few
+  // old entries (see bounded.h). `attrs` is only read.
   void Store(const AppIndex& key, const Record& attrs);
 
   void Remove(const AppIndex& key);
 
-  // Drops old entries until the cache is within its bound (see bounded.h).
+  // Drops old entries until the cache is within its bound, all at once.
   void Purge();
 
   // The name of an application that no exporter named: built from the
@@ -86,16 +86,18 @@ class App {
   size_t size() const;
   size_t weight() const;
   uint64_t evictions() const { return evictions_.total(); }
+  // Entries the purge has looked at so far.
+  uint64_t purgeWork() const;
 
  private:
   struct Hash {
     size_t operator()(const AppIndex& key) const noexcept;
   };
 
-  mutable std::shared_mutex mu_;  // guards cache_
+  mutable std::shared_mutex mu_;  // guards cache_ and purge_
   int64_t size_;
-  int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
+  detail::AgePurge purge_;
   detail::EvictingMap<AppIndex, Attrs, Hash, detail::TextOwner, std::hash<std::string>> cache_;
   EvictionLog evictions_;
 };

@@ -2,12 +2,11 @@
 
 #include <arpa/inet.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <yaml-cpp/yaml.h>
+
+#include "decoder/nflow/cached/userfile.h"
 
 namespace ostrel::decoder::nflow::cached {
 namespace {
@@ -18,21 +17,6 @@ bool IsIPAddress(const std::string& text) {
   unsigned char bytes[16];
   return inet_pton(AF_INET, text.c_str(), bytes) == 1 ||
          inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-}
-
-std::expected<std::string, std::string> ReadFile(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) return std::unexpected(error.message());
-  std::ifstream in(absolute, std::ios::binary);
-  if (!in) {
-    return std::unexpected("open " + absolute.string() + ": " +
-                           std::error_code(errno, std::generic_category()).message());
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::unexpected("read " + absolute.string() + ": I/O error");
-  return text.str();
 }
 
 }  // namespace
@@ -47,7 +31,7 @@ std::string_view AppUserDef::Fetch(std::string_view address, uint64_t port) cons
 std::expected<std::shared_ptr<const AppUserDef>, std::string> NewAppUserDef(
     bool enabled, const std::string& path) {
   if (!enabled) return std::make_shared<const AppUserDef>();
-  auto text = ReadFile(path);
+  auto text = ReadUserFile(path);
   if (!text) return std::unexpected(std::string(kReadFailure) + text.error());
 
   std::unordered_map<std::string, AppUserDef::Ports> apps;

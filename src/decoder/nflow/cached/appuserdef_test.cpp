@@ -81,5 +81,22 @@ TEST_F(AppsFile, BadFilesStopWithTheirText) {
   }
 }
 
+// A path that names a directory stops start-up as a missing file does,
+// instead of giving an empty table.
+TEST_F(AppsFile, ADirectoryIsNoFile) {
+  const std::string missing = (dir_ / "absent.yml").string();
+  const std::string directory = (dir_ / "apps.d").string();
+  std::filesystem::create_directory(directory);
+  const std::pair<std::string, std::string> cases[] = {
+      {missing, "Could not read user defined apps: open " + missing + ": No such file or directory"},
+      {directory, "Could not read user defined apps: read " + directory + ": Is a directory"},
+  };
+  for (const auto& [path, want] : cases) {
+    auto apps = NewAppUserDef(true, path);
+    ASSERT_FALSE(apps) << path;
+    EXPECT_EQ(apps.error(), want);
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::decoder::nflow::cached

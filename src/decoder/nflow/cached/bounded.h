@@ -1,9 +1,10 @@
 #pragma once
 
 // The purge that keeps the application, interface and sampling-rate caches
-// near their configured sizes. Their memory is bounded apart from that, by
-// setting-free bounds in bytes (evicting.h), since the purge keeps every
-// entry younger than 15 minutes however many there are.
+// near their configured sizes, in bounded work per Store. Their memory is
+// bounded apart from that, by setting-free bounds in bytes (evicting.h),
+// since the purge keeps every entry younger than 15 minutes however many
+// there are.
 
 #include <algorithm>
 #include <cstddef>
@@ -56,29 +57,66 @@ inline bool OverBound(size_t entries, int64_t bound) {
   return bound < static_cast<int64_t>(entries);
 }
 
-// Whether a Store at `now` that found the map above its size runs the
-// purge: once a second at most, since a purge that finds every entry young
-// walks the whole map for nothing and the next Store would walk it again.
-// The setting-free bounds hold meanwhile. Updates `last`.
-inline bool PurgeDue(int64_t& last, int64_t now) {
-  if (now == last) return false;
-  last = now;
-  return true;
-}
+// Entries a Store removes for the purge at most; a purge with more to remove
+// goes on at the next Store. Each Store adds one entry at most, so the
+// purge keeps up with any flood.
+inline constexpr size_t kPurgeStep = 8;
 
-// Removes entries older than 90, 60, 30 and then 15 minutes, pass by pass,
-// until the map is no longer above `bound`; entries younger than 15 minutes
-// always stay. The first pass always runs. Each pass reads the clock once;
-// an entry exactly as old as the pass's age stays. The caller holds the
-// cache's write lock. `map` is an EvictingMap.
-template <typename Map>
-void PurgeLocked(Map& map, int64_t bound, const Clock& clock) {
-  static constexpr int64_t kAges[] = {5400, 3600, 1800, 900};
-  for (size_t pass = 0; pass < std::size(kAges); ++pass) {
-    if (pass > 0 && !OverBound(map.size(), bound)) return;
-    const int64_t oldest = clock() - kAges[pass];
-    map.EraseIf([oldest](const auto&, const auto& slot) { return slot.timestamp < oldest; });
+// The purge that keeps a cache near its size: passes that remove entries
+// older than 90, 60, 30 and then 15 minutes, the next pass only while the
+// map is still above its bound; entries younger than 15 minutes always
+// stay. The first pass runs to its end once begun. Each pass reads the
+// clock once; an entry exactly as old as the pass's age stays.
+//
+// A pass walks the map's age order from the oldest entry and ends at the
+// first entry young enough, so it looks at the entries it removes and one
+// more, never at the whole map: a map full of young entries costs a look at
+// its oldest entry per pass. Entries stamped by a clock that stepped back
+// wait behind a younger one until it goes. Not locked: the cache holds its
+// write lock around every call.
+class AgePurge {
+ public:
+  // Goes on with the running purge of `map` (an EvictingMap), or begins one
+  // when the map holds more entries than `bound`, removing at most `budget`
+  // entries.
+  template <typename Map>
+  void Run(Map& map, int64_t bound, const Clock& clock, size_t budget) {
+    if (pass_ == kIdle) {
+      if (!OverBound(map.size(), bound)) return;
+      Begin(0, clock);
+    }
+    for (;;) {
+      for (const auto* oldest = map.Oldest(); oldest != nullptr && oldest->timestamp < before_;
+           oldest = map.Oldest()) {
+        if (budget == 0) return;
+        --budget;
+        ++looked_;
+        map.EraseOldest();
+      }
+      ++looked_;  // the entry that ends the pass
+      if (pass_ + 1 == std::size(kAges) || !OverBound(map.size(), bound)) {
+        pass_ = kIdle;
+        return;
+      }
+      Begin(pass_ + 1, clock);
+    }
   }
-}
+
+  // Entries looked at so far: what the purge has cost.
+  uint64_t looked() const { return looked_; }
+
+ private:
+  static constexpr int64_t kAges[] = {5400, 3600, 1800, 900};
+  static constexpr size_t kIdle = std::size(kAges);
+
+  void Begin(size_t pass, const Clock& clock) {
+    pass_ = pass;
+    before_ = clock() - kAges[pass];
+  }
+
+  size_t pass_ = kIdle;  // the running pass
+  int64_t before_ = 0;   // it removes entries stamped before this second
+  uint64_t looked_ = 0;
+};
 
 }  // namespace ostrel::decoder::nflow::cached::detail

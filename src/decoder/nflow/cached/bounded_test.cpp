@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,71 @@ INSTANTIATE_TEST_SUITE_P(
                       // An entry exactly as old as a pass's age stays in that pass.
                       PurgeCase{"exactly_ninety_minutes", {90, 89}, 1}),
     [](const auto& info) { return info.param.name; });
+
+// One of the three bounded caches, seen through what the next test needs:
+// a store of a new entry (keys never repeat), the size and the purge's work.
+struct BoundedCache {
+  std::string name;
+  std::function<void(uint32_t)> store;
+  std::function<size_t()> size;
+  std::function<uint64_t()> work;
+};
+
+std::string ExporterOf(uint32_t i) {
+  return "10." + std::to_string(i >> 16 & 0xff) + "." + std::to_string(i >> 8 & 0xff) + "." +
+         std::to_string(i & 0xff);
+}
+
+std::vector<BoundedCache> BoundedCaches(int64_t size, FakeClock& clock) {
+  auto apps = std::make_shared<App>(size, clock.SecondsClock());
+  auto netifs = std::make_shared<Netif>(NetifOptions{.size = size}, clock.SecondsClock());
+  auto rates = std::make_shared<SampleRate>(size, clock.SecondsClock());
+  return {
+      {"App",
+       [apps](uint32_t i) {
+         const std::vector<uint8_t> id{13, static_cast<uint8_t>(i >> 16),
+                                       static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)};
+         apps->Store({ExporterOf(i % 4), ParseAppID(id)}, Record{});
+       },
+       [apps] { return apps->size(); }, [apps] { return apps->purgeWork(); }},
+      {"Netif", [netifs](uint32_t i) { netifs->Store({ExporterOf(i % 4), i + 1}, Record{}); },
+       [netifs] { return netifs->size(); }, [netifs] { return netifs->purgeWork(); }},
+      {"SampleRate", [rates](uint32_t i) { rates->Store(ExporterOf(i), 10); },
+       [rates] { return rates->size(); }, [rates] { return rates->purgeWork(); }},
+  };
+}
+
+// A flood of new keys into a cache far above its size: every store looks
+// at a few entries for the purge, never at the whole map, whether the
+// entries are all young (nothing to remove) or all old (removed a few at a
+// time by the stores that follow).
+TEST(LookupBounds, AStoreIntoAFullCacheLooksAtAFewEntries) {
+  constexpr int64_t kSize = 1000;
+  constexpr uint32_t kFlood = 20000;
+  constexpr uint64_t kMostPerStore = detail::kPurgeStep + 4;  // removals and the look ending each pass
+  FakeClock clock;
+  for (const BoundedCache& cache : BoundedCaches(kSize, clock)) {
+    SCOPED_TRACE(cache.name);
+    uint64_t most = 0;
+    auto store = [&](uint32_t i) {
+      const uint64_t before = cache.work();
+      cache.store(i);
+      most = std::max(most, cache.work() - before);
+    };
+    for (uint32_t i = 0; i < kFlood; ++i) store(i);
+    EXPECT_EQ(cache.size(), kFlood);  // all younger than 15 minutes: they stay
+    EXPECT_LE(most, 4u);              // one look at the oldest entry per pass
+    EXPECT_LE(cache.work(), 4u * kFlood);
+
+    // Two hours on, every entry is old: the stores that follow remove them.
+    clock.Advance(std::chrono::hours(2));
+    const uint32_t after = kFlood / (detail::kPurgeStep - 1) + 1;
+    for (uint32_t i = 0; i < after; ++i) store(kFlood + i);
+    EXPECT_EQ(cache.size(), after);
+    EXPECT_LE(most, kMostPerStore);
+    clock.Advance(-std::chrono::hours(2));
+  }
+}
 
 // The purge keeps every entry younger than 15 minutes; the setting-free
 // bounds hold even so, however large the configured size.

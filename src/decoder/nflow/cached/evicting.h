@@ -117,17 +117,12 @@ class EvictingMap {
     return true;
   }
 
-  // Removes every entry for which `pred(key, slot)` holds.
-  template <typename Pred>
-  void EraseIf(Pred pred) {
-    for (auto it = map_.begin(); it != map_.end();) {
-      if (pred(it->first, std::as_const(it->second.slot))) {
-        it = Drop(it);
-      } else {
-        ++it;
-      }
-    }
-  }
+  // The entry stored longest ago (by its last Store), or null when the map
+  // is empty.
+  const Slot* Oldest() const { return head_ != nullptr ? &head_->slot : nullptr; }
+
+  // Removes that entry; the map must not be empty.
+  void EraseOldest() { Drop(map_.find(*head_->key)); }
 
   // Evicts the oldest entries of the map until it is within `entries`
   // entries and its weight bound; returns the number evicted.

@@ -144,7 +144,9 @@ TEST(EvictingMap, ErasingTheLastEntryForgetsTheExporter) {
   EXPECT_EQ(map.exporters(), 2u);
   EXPECT_TRUE(map.Erase({"a", 1}));
   EXPECT_FALSE(map.Erase({"a", 1}));
-  map.EraseIf([](const auto&, const auto& slot) { return slot.timestamp == 2; });
+  ASSERT_EQ(map.Oldest()->timestamp, 2);
+  map.EraseOldest();
+  EXPECT_EQ(map.Oldest(), nullptr);
   EXPECT_EQ(map.exporters(), 0u);
   EXPECT_EQ(map.size(), 0u);
   EXPECT_EQ(map.weight(), 0u);

@@ -61,7 +61,6 @@ Attrs Netif::Fetch(const IfIndex& key) {
 
 void Netif::Store(const IfIndex& key, const Record& attrs) {
   const int64_t now = clock_();
-  bool over = false;
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
@@ -81,10 +80,9 @@ void Netif::Store(const IfIndex& key, const Record& attrs) {
     }
     const size_t weight = key_bytes + RecordWeight(*merged);
     evicted = cache_.Put(key, {now, std::move(merged), weight});
-    over = detail::OverBound(cache_.size(), options_.size) && detail::PurgeDue(last_purge_, now);
+    purge_.Run(cache_, options_.size, clock_, detail::kPurgeStep);
   }
   evictions_.Report(evicted);
-  if (over) Purge();
 }
 
 void Netif::Remove(const IfIndex& key) {
@@ -94,7 +92,12 @@ void Netif::Remove(const IfIndex& key) {
 
 void Netif::Purge() {
   std::unique_lock lock(mu_);
-  detail::PurgeLocked(cache_, options_.size, clock_);
+  purge_.Run(cache_, options_.size, clock_, SIZE_MAX);
+}
+
+uint64_t Netif::purgeWork() const {
+  std::shared_lock lock(mu_);
+  return purge_.looked();
 }
 
 size_t Netif::size() const {

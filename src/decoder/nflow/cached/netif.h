@@ -67,16 +67,20 @@ class Netif {
 
   // Merges `attrs` over the entry of `key` into a new map; a map without
   // "netif.name" takes "netif.descr", else "index: <n>", as its name. Stamps
-  // the entry with the current time and purges when above the bound.
+  // the entry with the current time and, when above the bound, purges a few
+  // old entries (see bounded.h).
   void Store(const IfIndex& key, const Record& attrs);
 
   void Remove(const IfIndex& key);
+  // Drops old entries until the cache is within its bound, all at once.
   void Purge();
 
   const NetifOptions& options() const { return options_; }
   size_t size() const;
   size_t weight() const;
   uint64_t evictions() const { return evictions_.total(); }
+  // Entries the purge has looked at so far.
+  uint64_t purgeWork() const;
   // SNMP polls started so far.
   uint64_t polls() const { return snmp_ ? snmp_->started() : 0; }
 
@@ -85,10 +89,10 @@ class Netif {
     size_t operator()(const IfIndex& key) const noexcept;
   };
 
-  mutable std::shared_mutex mu_;  // guards cache_
+  mutable std::shared_mutex mu_;  // guards cache_ and purge_
   NetifOptions options_;
-  int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
+  detail::AgePurge purge_;
   detail::EvictingMap<IfIndex, Attrs, Hash, detail::TextOwner, std::hash<std::string>> cache_;
   EvictionLog evictions_;
   std::unique_ptr<SnmpPoller> snmp_;  // last: its threads store into the rest

@@ -39,18 +39,15 @@ void SampleRate::StoreNoExpire(std::string_view exporter, uint64_t rate) {
 }
 
 void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
-  const int64_t now = clock_();
-  bool over = false;
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
     evicted = cache_.Put(std::string(exporter),
                          {entry.timestamp, entry.rate, kLookupEntryBytes + exporter.size()});
+    purge_.Run(cache_, size_, clock_, detail::kPurgeStep);
     generation_.fetch_add(1, std::memory_order_acq_rel);
-    over = detail::OverBound(cache_.size(), size_) && detail::PurgeDue(last_purge_, now);
   }
   evictions_.Report(evicted);
-  if (over) Purge();
 }
 
 void SampleRate::Remove(std::string_view exporter) {
@@ -61,8 +58,13 @@ void SampleRate::Remove(std::string_view exporter) {
 
 void SampleRate::Purge() {
   std::unique_lock lock(mu_);
-  detail::PurgeLocked(cache_, size_, clock_);
+  purge_.Run(cache_, size_, clock_, SIZE_MAX);
   generation_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+uint64_t SampleRate::purgeWork() const {
+  std::shared_lock lock(mu_);
+  return purge_.looked();
 }
 
 size_t SampleRate::size() const {

@@ -55,6 +55,8 @@ class SampleRate {
 
   // Removes the learnt rate; a configured one stays.
   void Remove(std::string_view exporter);
+  // Drops old learnt rates until the cache is within its bound, all at
+  // once; a Store purges a few at a time (see bounded.h).
   void Purge();
   // Changes whenever a rate is stored, removed or purged: a caller that
   // remembers a fetched rate with the generation it saw may use it again
@@ -64,15 +66,17 @@ class SampleRate {
   size_t size() const;
   size_t weight() const;
   uint64_t evictions() const { return evictions_.total(); }
+  // Entries the purge has looked at so far.
+  uint64_t purgeWork() const;
 
  private:
   void Put(std::string_view exporter, SampleRateEntry entry);
 
   std::atomic<uint64_t> generation_{0};
-  mutable std::shared_mutex mu_;  // guards cache_, configured_ and last_purge_
+  mutable std::shared_mutex mu_;  // guards cache_, configured_ and purge_
   int64_t size_;
-  int64_t last_purge_ = INT64_MIN;  // Unix seconds of the last purge; guarded by mu_
   Clock clock_;
+  detail::AgePurge purge_;
   detail::EvictingMap<std::string, uint64_t, std::hash<std::string>, detail::TextOwner,
                       std::hash<std::string>>
       cache_;
@@ -82,7 +86,8 @@ class SampleRate {
 
 // Builds the cache with the bound `size` and, when `enabled`, reads the
 // sample-rate file at `path`: a YAML mapping from exporter address text to
-// an integer rate of at least 1. The error is the text to stop start-up with.
+// an integer rate of 0 to 2^64 - 1. The error is the text to stop start-up
+// with.
 std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t size, bool enabled,
                                                                      const std::string& path,
                                                                      Clock clock = {});

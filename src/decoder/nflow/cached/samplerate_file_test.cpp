@@ -35,13 +35,18 @@ class SampleRateFile : public ::testing::Test {
 
 TEST_F(SampleRateFile, ConfiguredRatesOutliveLearntOnes) {
   FakeClock clock;
-  auto rates = NewSampleRate(100, true, Write("192.0.2.10: 1000\n\"2001:db8::1\": 0x10\n"),
+  auto rates = NewSampleRate(100, true,
+                             Write("192.0.2.10: 1000\n\"2001:db8::1\": 0x10\n"
+                                   "192.0.2.20: 0\n192.0.2.21: 18446744073709551615\n"),
                              clock.SecondsClock());
   ASSERT_TRUE(rates) << rates.error();
   SampleRate& r = **rates;
   EXPECT_EQ(r.Fetch("192.0.2.10"), 1000u);
   EXPECT_EQ(r.Fetch("2001:db8::1"), 16u);
   EXPECT_EQ(r.Fetch("192.0.2.11"), 1u);
+  // 0 as a learnt rate of 0 is; the largest rate that fits.
+  EXPECT_EQ(r.Fetch("192.0.2.20"), 0u);
+  EXPECT_EQ(r.Fetch("192.0.2.21"), UINT64_MAX);
   clock.Advance(std::chrono::hours(24 * 365));
   EXPECT_EQ(r.Fetch("192.0.2.10"), 1000u);
   r.Store("192.0.2.10", 512);  // options data
@@ -83,8 +88,16 @@ TEST_F(SampleRateFile, BadFilesStopStartUpWithTheirText) {
       {"a list", "192.0.2.10: [1000]\n",
        "Provided sample rate value for 192.0.2.10 is not an integer!"},
       {"a negative rate", "192.0.2.10: -5\n",
-       "Provided sample rate value for 192.0.2.10 is below 1!"},
-      {"a rate of 0", "192.0.2.10: 0\n", "Provided sample rate value for 192.0.2.10 is below 1!"},
+       "Provided sample rate value for 192.0.2.10 is negative!"},
+      // Beyond 64 bits: taken as 2^64 - 1 it would wrap every counter.
+      {"a rate beyond 64 bits", "192.0.2.10: 99999999999999999999999\n",
+       "Provided sample rate value for 192.0.2.10 is not an integer!"},
+      {"just beyond 64 bits", "192.0.2.10: 18446744073709551616\n",
+       "Provided sample rate value for 192.0.2.10 is not an integer!"},
+      {"a hexadecimal rate beyond 64 bits", "192.0.2.10: 0x10000000000000000\n",
+       "Provided sample rate value for 192.0.2.10 is not an integer!"},
+      {"nothing", "192.0.2.10:\n",
+       "Provided sample rate value for 192.0.2.10 is not an integer!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,6 +123,13 @@ TEST_F(SampleRateFile, AMissingFileOnlyMattersWhenEnabled) {
                             ": No such file or directory");
   auto empty = NewSampleRate(100, true, Write(""));
   ASSERT_TRUE(empty) << empty.error();
+  // A directory stops start-up as a missing file does, not as an empty one.
+  const std::string directory = (dir_ / "settings.d").string();
+  std::filesystem::create_directory(directory);
+  auto dir = NewSampleRate(100, true, directory);
+  ASSERT_FALSE(dir);
+  EXPECT_EQ(dir.error(),
+            "Could not read sample rate settings: read " + directory + ": Is a directory");
 }
 
 }  // namespace
