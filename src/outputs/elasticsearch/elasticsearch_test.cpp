@@ -544,6 +544,12 @@ TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNo
   EXPECT_EQ(put.path, "/_template/1.3");
   EXPECT_EQ(put.Header("Authorization"), "");  // this way sends no credentials
   (*output)->Run();
+  // Both probed: the picks alternate from the one made before the first
+  // batch, whichever connection came alive first.
+  ASSERT_TRUE(Eventually([&] {
+    for (const auto& c : (*output)->connmgr().conns()) if (!c->isAlive()) return false;
+    return true;
+  }));
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Flow(n)});
     ASSERT_TRUE(Eventually([&] { return a.Bulks().size() + b.Bulks().size() == n + 1; }));

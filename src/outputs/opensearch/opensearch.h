@@ -44,6 +44,7 @@ class OpenSearch : public Outputter {
   Prepare Preparer() const;
   // The schema version read from the template document.
   const std::string& version() const { return version_; }
+  const HTTPOutput& framework() const { return *output_; }
 
  private:
   std::unique_ptr<HTTPOutput> output_;
