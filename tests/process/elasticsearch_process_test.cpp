@@ -1,6 +1,8 @@
 // The collector with the Elasticsearch output on, against a store on
 // loopback: the template goes in first, then the records of a datagram
-// arrive as bulk entries naming their day's index.
+// arrive as bulk entries naming their day's index; beside a node that
+// accepts and never answers, the records go to the working one and
+// standard output keeps printing.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ namespace ostrel::outputs::elasticsearch {
 namespace {
 
 using ostrel::testing::Collector;
+using ostrel::testing::Env;
 using ostrel::testing::Eventually;
 using ostrel::testing::LoopbackSocket;
 using utils::httptest::Bulks;
@@ -41,6 +44,58 @@ TEST(Process, ElasticsearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   // The default password goes to the store and nowhere else.
   EXPECT_EQ(collector.LogsAbout("vorplent").size(), 0u);
 }
+
+struct HungCase {
+  std::string_view name;
+  Env settings;
+};
+
+void PrintTo(const HungCase& c, std::ostream* os) { *os << c.name; }
+
+class HungNode : public ::testing::TestWithParam<HungCase> {};
+
+// The writers hand each record to the Elasticsearch output before standard
+// output: a request that waited for good there stopped both. The request
+// to the hung node ends at its deadline (on the client's way its bulk is
+// sent again to the working node; on the framework's way the node never
+// passes its health check), and the records before and after go on.
+TEST_P(HungNode, EveryRecordReachesTheWorkingNodeAndStandardOutputKeepsPrinting) {
+  Server working;
+  working.SetHandler(utils::httptest::AcceptingStore());
+  Server hung;
+  hung.SetHang(true);
+  Env env = ostrel::testing::StdoutEnv({{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+                                        {"NV_RUZU_OUTPUT_ELASTICSEARCH_ADDRESSES",
+                                         working.address() + "," + hung.address()},
+                                        {"NV_RUZU_OUTPUT_ELASTICSEARCH_BATCH_DEADLINE", "50"},
+                                        {"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "1"}});
+  for (const auto& [key, value] : GetParam().settings) env[key] = value;
+  Collector collector(env);
+  ASSERT_TRUE(ostrel::testing::WaitUntilRunning(collector)) << collector.Output();
+  LoopbackSocket exporter;
+  constexpr size_t kDatagrams = 20;
+  for (size_t n = 1; n <= kDatagrams; ++n) {
+    exporter.SendTo(collector.port(), ostrel::testing::kReadmeV5);
+    // Printed at once, whatever the hung node holds.
+    ASSERT_TRUE(collector.WaitForRecords(n)) << "datagram " << n << "\n" << collector.Output();
+  }
+  const auto entries = [&] {
+    size_t n = 0;
+    for (const auto& bulk : Bulks(working)) n += utils::httptest::BulkEntries(bulk.body).size();
+    return n;
+  };
+  // A bulk the hung node held goes to the working node after the deadline.
+  ASSERT_TRUE(Eventually([&] { return entries() >= kDatagrams; }, std::chrono::seconds(90)))
+      << entries() << " records at the working node\n" << collector.Output();
+  EXPECT_EQ(entries(), kDatagrams);
+  EXPECT_GE(hung.Count(), 1u) << "the hung node was tried";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Process, HungNode,
+    ::testing::Values(HungCase{"BulkIndexer", {}},
+                      HungCase{"HTTPFramework", {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE_NEW", "true"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel::outputs::elasticsearch

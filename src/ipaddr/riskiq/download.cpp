@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -120,7 +122,12 @@ std::expected<std::vector<uint8_t>, std::string> Download(const logger::Logger& 
   curl_easy_setopt(c, CURLOPT_NOPROXY, NoProxy().c_str());
   curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, nullptr);
   if (endpoint.timeoutSeconds > 0) {
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(endpoint.timeoutSeconds * 1000));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(std::min<int64_t>(endpoint.timeoutSeconds, LONG_MAX / 1000) * 1000));
+  } else if (endpoint.stallSeconds > 0) {
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(endpoint.stallSeconds));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(endpoint.stallSeconds));
   }
   Exchange exchange;
   exchange.maxBody = MaxBodyFor(maxDecompressed);

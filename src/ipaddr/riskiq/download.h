@@ -33,6 +33,10 @@ struct Endpoint {
   std::string user;
   std::string key;  // a secret: sent, never logged
   int64_t timeoutSeconds = 180;  // the whole exchange; 0 or less: no limit
+  // Without that limit, a server that sends nothing for this long ends the
+  // exchange: a slow download goes on as long as it takes, one that hangs
+  // does not hold the refresh, or the start that waits for it, for good.
+  int64_t stallSeconds = 30;
 };
 
 // What a download writes in its log lines.

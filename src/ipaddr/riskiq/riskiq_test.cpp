@@ -13,6 +13,7 @@
 
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "ipaddr/riskiq/apitest.h"
+#include "ipaddr/riskiq/download.h"
 #include "ipaddr/userfile/testfile.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "proto/enrichment.pb.h"
@@ -389,6 +390,27 @@ TEST(Download, AnEmptyMessageEmptiesTheTables) {
   EXPECT_TRUE(asn->Fetch("45.33.99.1", 0)->empty());
   EXPECT_FALSE(rep->Fetch("45.33.10.7", 0).has_value());
   EXPECT_FALSE(rep->Fetch("203.0.114.10", 0).has_value());
+}
+
+// A server that accepts and never answers ends the exchange at the time
+// limit, or, with none, once it has sent nothing for the stall limit.
+TEST(Download, AServerThatNeverAnswersEndsTheDownload) {
+  Api api(Body(kSystems));
+  api.server.SetHang(true);
+  Logs logs;
+  const struct {
+    std::string_view name;
+    Endpoint endpoint;
+  } cases[] = {
+      {"time limit", {api.URL(), "u", "k", 1, 30}},
+      {"no time limit, a stall limit", {api.URL(), "u", "k", 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto got = Download(*logs.logger, {"RiskIQ ASNs", "ASN"}, c.endpoint, kMaxDecompressed);
+    ASSERT_FALSE(got.has_value());
+    EXPECT_THAT(got.error(), HasSubstr("RiskIQ ASNs: request to enrichment API failed: "));
+  }
 }
 
 TEST(Download, LogsTheStepsAndSizes) {

@@ -21,9 +21,10 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   };
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
+                                                    std::chrono::milliseconds timeout) {
   return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath);
+                                           conf.TLSCACertFilepath, timeout);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ std::expected<std::string, std::string> preprocessRecord(
 
 std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
                                 const std::vector<HTTPOutput::Option>& options,
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+                                std::chrono::milliseconds requestTimeout) {
   return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
       .Origin = kOrigin,
       .Addresses = conf.Addresses,
@@ -61,7 +63,7 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .BatchMaxBytes = conf.BatchMaxBytes,
       .BatchDeadline = conf.BatchDeadline,
       .PreprocessRecord = preprocessRecord,
-      .BuildHTTPClient = createBuildHTTPClient(conf),
+      .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
       .BuildHealthCheck = nullptr,
       .PerformHealthCheck = nullptr,
       .BuildRequest = createBuildRequest(conf),
@@ -71,6 +73,7 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .Logger = &logger::L(),
       .Options = options,
       .Sleeper = std::move(sleeper),
+      .RequestTimeout = requestTimeout,
   });
 }
 

@@ -118,8 +118,40 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   }
   if (!config.Transport) return std::unexpected(std::string("cannot create client: no transport"));
   if (!config.Sleeper) config.Sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
+  if (!config.Clock) config.Clock = [] { return std::chrono::steady_clock::now(); };
+  for (size_t i = 0; i < client->nodes_.size(); ++i) {
+    client->standing_.push_back(std::make_unique<Standing>(config.RequestTimeout));
+  }
   client->config_ = std::move(config);
   return client;
+}
+
+size_t Client::Pick() {
+  using utils::ejection::Ejection;
+  const size_t n = nodes_.size();
+  const size_t start = next_.fetch_add(1, std::memory_order_relaxed) % n;
+  const auto now = config_.Clock();
+  size_t least = n;
+  size_t soonest = n;
+  int load = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t at = (start + i) % n;
+    Standing& node = *standing_[at];
+    const Ejection::Standing standing = node.unanswered.At(now);
+    if (standing == Ejection::Standing::kInUse) {
+      const int inFlight = node.inFlight.load(std::memory_order_relaxed);
+      if (least == n || inFlight < load) {
+        least = at;
+        load = inFlight;
+      }
+      continue;
+    }
+    if (standing == Ejection::Standing::kDue && node.unanswered.Claim(now)) return at;
+    if (soonest == n || node.unanswered.RestsUntil() < standing_[soonest]->unanswered.RestsUntil()) {
+      soonest = at;
+    }
+  }
+  return least != n ? least : soonest;
 }
 
 std::expected<Response, std::string> Client::Perform(std::string_view method, std::string_view path,
@@ -144,24 +176,33 @@ std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
       config_.DisableRetry ? 1 : (config_.MaxRetries > 0 ? config_.MaxRetries : 3);
   std::expected<Response, std::string> last = std::unexpected(std::string("no attempt made"));
   for (int64_t attempt = 1; attempt <= attempts; ++attempt) {
-    const size_t index = pinned ? *pinned : NextNode();
-    const std::string& node = nodes_[index];
+    const size_t picked = pinned ? *pinned : Pick();
+    const std::string& node = nodes_[picked];
     std::string url = node;
     if (!url.empty() && url.back() == '/' && !path.empty() && path.front() == '/') url.pop_back();
     url.append(path);
     auto request = utils::httpclient::NewRequest(std::string(method), std::move(url), body);
-    if (!request) return std::unexpected(std::move(request.error()));
+    if (!request) {
+      // Nothing was sent; a try this pick claimed must not stay taken.
+      standing_[picked]->unanswered.Failed(config_.Clock());
+      return std::unexpected(std::move(request.error()));
+    }
     request->maxBody = maxBody;
     if (!contentType.empty()) request->AddHeader("Content-Type", std::string(contentType));
     // Credentials written into the address itself are curl's to send.
-    if (!ownCredentials_[index] && !authorization_.empty()) {
+    if (!ownCredentials_[picked] && !authorization_.empty()) {
       request->AddHeader("Authorization", authorization_);
     }
+    Standing& standing = *standing_[picked];
+    standing.inFlight.fetch_add(1, std::memory_order_relaxed);
     last = config_.Transport->Do(*request);
+    standing.inFlight.fetch_sub(1, std::memory_order_relaxed);
     bool retry;
     if (!last) {
+      standing.unanswered.Failed(config_.Clock());
       retry = !TimedOut(last.error()) || config_.EnableRetryOnTimeout;
     } else {
+      standing.unanswered.Answered();
       retry = Retriable(last->status);
     }
     if (!retry || config_.DisableRetry) return last;

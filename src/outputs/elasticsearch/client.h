@@ -1,8 +1,12 @@
 #pragma once
 
-// A small Elasticsearch client: a list of nodes taken in turn, the
-// output's authentication, and retries of requests that failed on the
-// network or were answered 502, 503 or 504, with a back-off between tries.
+// A small Elasticsearch client: a list of nodes taken in turn, the one with
+// the fewest requests in flight first, the output's authentication, and
+// retries of requests that failed on the network or were answered 502, 503
+// or 504, with a back-off between tries. A node that gave no answer (it
+// refused, reset or held the request to its deadline) is set aside for a
+// rest and the retry goes to another; a node that hangs thus holds one
+// request at a time, not every one in turn.
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "outputs/utils/ejection/ejection.h"
 #include "outputs/utils/httpauth/httpauth.h"
 #include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/sleeper/sleeper.h"
@@ -37,6 +42,11 @@ struct ClientConfig {
   std::shared_ptr<utils::httpclient::HTTPClient> Transport;
   // Every back-off wait goes through it; null: real time.
   std::shared_ptr<utils::sleeper::Sleeper> Sleeper;
+  // The transport's deadline of one request: a node that gave no answer
+  // rests this long, once more each time in a row, at most ten times.
+  std::chrono::milliseconds RequestTimeout = utils::httpclient::kRequestTimeout;
+  // The rests are read from it; null: the steady clock.
+  std::function<std::chrono::steady_clock::time_point()> Clock;
 };
 
 class Client {
@@ -61,21 +71,34 @@ class Client {
                                                  std::shared_ptr<const std::string> body,
                                                  std::string_view contentType = "",
                                                  size_t maxBody = 0);
-  // The node the next request goes to; taking it moves the turn on.
-  size_t NextNode() { return next_.fetch_add(1, std::memory_order_relaxed) % nodes_.size(); }
+  // The node the next request goes to, as Perform would choose it; taking
+  // it moves the turn on.
+  size_t NextNode() { return Pick(); }
 
   const std::vector<std::string>& Nodes() const { return nodes_; }
 
  private:
+  struct Standing {
+    explicit Standing(std::chrono::milliseconds rest) : unanswered(rest) {}
+    utils::ejection::Ejection unanswered;
+    std::atomic<int> inFlight = 0;
+  };
+
   Client() = default;
-  // Sends with retries, each attempt to `node` or, without one, to the next.
+  // Sends with retries, each attempt to `node` or, without one, to the one
+  // Pick chooses.
   std::expected<Response, std::string> Send(std::optional<size_t> node, std::string_view method,
                                             std::string_view path,
                                             std::shared_ptr<const std::string> body,
                                             std::string_view contentType, size_t maxBody);
+  // The node of the next attempt: one due to be tried again after its rest,
+  // else the one in use with the fewest requests in flight (in turn among
+  // equals), else, when every node rests, the one whose rest ends first.
+  size_t Pick();
 
   ClientConfig config_;
   std::vector<std::string> nodes_;
+  std::vector<std::unique_ptr<Standing>> standing_;  // one per node
   std::vector<bool> ownCredentials_;  // the node's address carries user and password
   std::string authorization_;          // the header's value; empty: none
   std::atomic<uint64_t> next_ = 0;

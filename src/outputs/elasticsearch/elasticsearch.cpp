@@ -101,7 +101,8 @@ std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt) {
 
 std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewElasticsearch(
     const Conf& conf, const decoder::nflow::Conf& decoderConf,
-    std::shared_ptr<OutputQueue> recordStreamIn, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    std::shared_ptr<OutputQueue> recordStreamIn, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+    std::chrono::milliseconds requestTimeout) {
   std::vector<std::string> addresses;
   if (conf.CloudID.empty()) {
     addresses = Split(conf.Addresses, ',');
@@ -117,7 +118,8 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
   std::unique_ptr<Elasticsearch> es(new Elasticsearch);
   es->ownsSleeper_ = sleeper == nullptr;
   es->sleeper_ = sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>();
-  es->transport_ = std::make_shared<utils::httpclient::CurlClient>(std::move(*transport));
+  es->transport_ =
+      std::make_shared<utils::httpclient::CurlClient>(std::move(*transport), requestTimeout);
   const int64_t step = conf.RetryBackoff;
   auto client = Client::New(ClientConfig{
       .Addresses = std::move(addresses),
@@ -131,6 +133,8 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
       .RetryBackoff = [step](int64_t attempt) { return RetryBackoff(step, attempt); },
       .Transport = es->transport_,
       .Sleeper = es->sleeper_,
+      .RequestTimeout = requestTimeout,
+      .Clock = nullptr,
   });
   if (!client) return std::unexpected(std::move(client.error()));
   es->client_ = std::move(*client);
@@ -302,7 +306,8 @@ void Pool::Run() {
 }
 
 bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
-  auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_);
+  auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_,
+                                            requestTimeout_);
   if (!es) {
     logger::L().Panic("failed to initialize elasticsearch client",
                       {Field::Str("code", kCannotInitialize), Field::Str("reason", es.error())});
@@ -320,7 +325,8 @@ bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
 
 void Pool::Start(std::stop_token stop) {
   if (conf_->EnableNew) {
-    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, sleeper_);
+    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, sleeper_,
+                      requestTimeout_);
     if (!output) {
       logger::L().Panic("failed to initialize elasticsearch client",
                         {Field::Str("code", kCannotInitialize), Field::Str("reason", output.error())});
@@ -333,7 +339,8 @@ void Pool::Start(std::stop_token stop) {
   }
   if (!handleElasticsearchIndexTemplate(stop)) return;
   for (int64_t i = 0; i < size_ && !stop.stop_requested(); ++i) {
-    auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_);
+    auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_,
+                                              requestTimeout_);
     if (!es) {
       logger::L().Panic("failed to initialize elasticsearch client",
                         {Field::Str("code", kCannotInitialize), Field::Str("reason", es.error())});

@@ -67,11 +67,13 @@ class Elasticsearch {
  public:
   // Builds the transport, the client and the index template document, and
   // logs "Elasticsearch Output: reading index template". `sleeper` serves the
-  // client's back-off waits (null: real time).
+  // client's back-off waits (null: real time); every request ends within
+  // `requestTimeout`.
   static std::expected<std::unique_ptr<Elasticsearch>, std::string> NewElasticsearch(
       const Conf& conf, const decoder::nflow::Conf& decoderConf,
       std::shared_ptr<OutputQueue> recordStreamIn,
-      std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+      std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+      std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
   // Aborts requests in progress and stops the task and the indexer; the
   // task ends once the record queue is closed, which its owner does first.
   ~Elasticsearch();
@@ -118,16 +120,19 @@ class Elasticsearch {
 // EnableNew, one output on the batched HTTP framework.
 class Pool {
  public:
-  // `sleeper` serves every wait of the output (null: real time).
+  // `sleeper` serves every wait of the output (null: real time); every
+  // request ends within `requestTimeout`.
   Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
        int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
-       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+       std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout)
       : conf_(std::move(conf)),
         decoderConfig_(std::move(decoderConfig)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
         sleeper_(sleeper ? std::move(sleeper)
-                         : std::make_shared<utils::sleeper::DefaultSleeper>()) {}
+                         : std::make_shared<utils::sleeper::DefaultSleeper>()),
+        requestTimeout_(requestTimeout) {}
   ~Pool();
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
@@ -146,6 +151,7 @@ class Pool {
   int64_t size_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
   std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  std::chrono::milliseconds requestTimeout_;
   std::mutex mu_;
   std::vector<std::unique_ptr<Elasticsearch>> instances_;  // guarded by mu_
   std::unique_ptr<HTTPOutput> output_;                     // guarded by mu_
@@ -155,12 +161,15 @@ class Pool {
 // --- The way on the batched HTTP framework (framework.cpp)
 
 // The framework output, after the template has been put (25 tries, 5 s
-// apart, through `sleeper`). `size` is the connection-worker count.
+// apart, through `sleeper`). `size` is the connection-worker count; every
+// request, health checks and template tries included, ends within
+// `requestTimeout`.
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
 
 // The bulk entry of one record on that way: `{ "index" : { "_index" :
 // "<name>" } }`, a line feed, the document and a line feed.

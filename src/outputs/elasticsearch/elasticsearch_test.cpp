@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <mutex>
+#include <utility>
 
 #include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/fake_clock.h"
 #include "testing/outputs.h"
 #include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
@@ -107,6 +110,67 @@ TEST(ElasticsearchRetry, TheWaitGrowsByOneStepPerAttempt) {
   EXPECT_EQ(RetryBackoff(250, 2), milliseconds(500));
   EXPECT_EQ(RetryBackoff(-5, 2), milliseconds(0));
   EXPECT_EQ(RetryBackoff(INT64_MAX, 2), milliseconds(0));
+}
+
+// Two nodes as the client's transport sees them: "hung" holds every
+// request to its deadline (30 s on the test's clock), "ok" answers at once.
+class TwoNodes : public utils::httpclient::HTTPClient {
+ public:
+  explicit TwoNodes(testing::FakeClock& clock) : clock_(clock) {}
+  std::expected<utils::httpclient::Response, std::string> Do(
+      const utils::httpclient::Request& request) override {
+    const std::string node = request.url.substr(7, request.url.find(':', 7) - 7);
+    {
+      std::lock_guard lock(mu_);
+      nodes_.push_back(node);
+    }
+    if (node == "hung") {
+      clock_.Advance(std::chrono::seconds(30));
+      return std::unexpected(std::string("Operation timed out after 30000 milliseconds with 0 bytes received"));
+    }
+    return utils::httpclient::Response{.status = 200, .body = "{}"};
+  }
+  // The nodes asked since the last call, in order.
+  std::vector<std::string> Take() {
+    std::lock_guard lock(mu_);
+    return std::exchange(nodes_, {});
+  }
+
+ private:
+  testing::FakeClock& clock_;
+  std::mutex mu_;
+  std::vector<std::string> nodes_;  // guarded by mu_
+};
+
+TEST(ElasticsearchClient, ANodeWithoutAnswerRestsAndItsRequestGoesToTheOther) {
+  testing::FakeClock clock;
+  auto transport = std::make_shared<TwoNodes>(clock);
+  ClientConfig config;
+  config.Addresses = {"http://hung:9200", "http://ok:9200"};
+  config.EnableRetryOnTimeout = true;
+  config.Transport = transport;
+  config.RequestTimeout = std::chrono::seconds(30);
+  config.Clock = clock.SteadyClock();
+  auto client = Client::New(std::move(config));
+  ASSERT_TRUE(client.has_value()) << client.error();
+  const auto perform = [&] {
+    auto response = (*client)->Perform("POST", "/_bulk", std::make_shared<const std::string>("x"));
+    EXPECT_TRUE(response.has_value());
+    return transport->Take();
+  };
+  EXPECT_THAT(perform(), ElementsAre("hung", "ok"));
+  // Set aside for one deadline: the others take every request meanwhile.
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(perform(), ElementsAre("ok"));
+  clock.Advance(std::chrono::seconds(1));
+  EXPECT_THAT(perform(), ElementsAre("ok"));
+  // Its rest over, one request tries it; still hanging, it rests twice as
+  // long.
+  clock.Advance(std::chrono::seconds(29));
+  EXPECT_THAT(perform(), ElementsAre("hung", "ok"));
+  clock.Advance(std::chrono::seconds(59));
+  EXPECT_THAT(perform(), ElementsAre("ok"));
+  clock.Advance(std::chrono::seconds(1));
+  EXPECT_THAT(perform(), ElementsAre("hung", "ok"));
 }
 
 TEST(ElasticsearchDocument, TheDocumentIsTheNestedRecordWithItsTime) {
@@ -481,13 +545,11 @@ TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
   for (const Received& r : store.Bulks()) EXPECT_EQ(std::count(r.body.begin(), r.body.end(), '\n'), 2);
 }
 
-TEST_F(ElasticsearchOutput, TasksShareTheQueueAndNodesAreTakenInTurn) {
+TEST_F(ElasticsearchOutput, TasksShareTheQueueAndEveryRecordIsIndexedOnce) {
   FakeStore a, b;
   Start(Settings(a.server.address() + "," + b.server.address()), 3);
   for (uint64_t n = 0; n < 12; ++n) Send({Flow(n)});
   ASSERT_TRUE(Eventually([&] { return a.Documents().size() + b.Documents().size() == 12; }));
-  EXPECT_GT(a.Bulks().size(), 0u);
-  EXPECT_GT(b.Bulks().size(), 0u);
   EXPECT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: running"}, 3));
 }
 
@@ -496,6 +558,19 @@ TEST_F(ElasticsearchOutput, AnAddressWrittenWithItsSchemeIsUsedAsWritten) {
   Start(Settings("http://" + store.server.address()));
   Send({Flow(1)});
   ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+}
+
+TEST_F(ElasticsearchOutput, NodesAreTakenInTurnWhileNoneIsBusy) {
+  FakeStore a, b;
+  Start(Settings(a.server.address() + "," + b.server.address()));
+  // Each bulk answered before the next record goes in: no node has a
+  // request in flight when the next is picked.
+  for (size_t n = 0; n < 4; ++n) {
+    Send({Flow(n)});
+    ASSERT_TRUE(LogCapture::Get().WaitFor({"Elasticsearch Output: record batch flushed"}, n + 1));
+  }
+  EXPECT_EQ(a.Bulks().size(), 2u);
+  EXPECT_EQ(b.Bulks().size(), 2u);
 }
 
 TEST_F(ElasticsearchOutput, AnAPIKeyTakesThePlaceOfThePassword) {
@@ -593,6 +668,12 @@ TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNo
   EXPECT_EQ(put.path, "/_template/1.3");
   EXPECT_EQ(put.Header("Authorization"), "");  // this way sends no credentials
   (*output)->Run();
+  // Both probed: the picks alternate from the one made before the first
+  // batch, whichever connection came alive first.
+  ASSERT_TRUE(Eventually([&] {
+    for (const auto& c : (*output)->connmgr().conns()) if (!c->isAlive()) return false;
+    return true;
+  }));
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Flow(n)});
     ASSERT_TRUE(Eventually([&] { return a.Bulks().size() + b.Bulks().size() == n + 1; }));

@@ -27,16 +27,18 @@ std::string createISMPolicy(const Conf& conf) {
   return utils::indextemplate::BuildISMPolicy(conf.IndexTemplateISMPolicy);
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
+                                                    std::chrono::milliseconds timeout) {
   return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath);
+                                           conf.TLSCACertFilepath, timeout);
 }
 
 // One try; no error: the template is in place.
 std::optional<std::string> putIndexTemplate(const std::string& version,
                                             const std::shared_ptr<const std::string>& document,
-                                            const Conf& conf, const std::string& address) {
-  auto client = createBuildHTTPClient(conf)();
+                                            const Conf& conf, const std::string& address,
+                                            std::chrono::milliseconds timeout) {
+  auto client = createBuildHTTPClient(conf, timeout)();
   if (!client) return client.error();
   auto request = utils::httpclient::NewRequest(
       "PUT", utils::AddURIScheme(conf.TLSEnable, address + "/_template/" + version), document);
@@ -52,9 +54,10 @@ std::optional<std::string> putIndexTemplate(const std::string& version,
 
 std::optional<std::string> runIndexTemplateProcess(
     const std::string& version, const std::shared_ptr<const std::string>& document,
-    const Conf& conf, const std::string& address, utils::sleeper::Sleeper& sleeper) {
+    const Conf& conf, const std::string& address, utils::sleeper::Sleeper& sleeper,
+    std::chrono::milliseconds timeout) {
   for (int attempt = 0; attempt < kTemplateTries; ++attempt) {
-    if (!putIndexTemplate(version, document, conf, address)) return std::nullopt;
+    if (!putIndexTemplate(version, document, conf, address, timeout)) return std::nullopt;
     sleeper.Sleep(kTemplateRetryMs);
   }
   return std::string("max attempts exceeded for putIndexTemplate");
@@ -140,7 +143,8 @@ std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
-    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+    std::chrono::milliseconds requestTimeout) {
   if (!sleeper) sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
   auto built = utils::indextemplate::GetIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
@@ -149,7 +153,8 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
       createISMPolicy(conf));
   if (!built) return std::unexpected(std::move(built.error()));
   const std::string address = conf.Addresses.substr(0, conf.Addresses.find(','));
-  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, *sleeper)) {
+  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, *sleeper,
+                                           requestTimeout)) {
     return std::unexpected(std::move(*error));
   }
   std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
@@ -167,7 +172,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
               const utils::httpbatch::PreprocessRecordParams& p) {
             return preprocessRecord(conf, decoderConf, version, p.Record);
           },
-      .BuildHTTPClient = createBuildHTTPClient(conf),
+      .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
       .BuildHealthCheck = buildCreateHealthCheck(conf),
       .PerformHealthCheck = performHealthCheck,
       .BuildRequest = createBuildRequest(conf),
@@ -177,6 +182,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
       .Logger = logger,
       .Options = all,
       .Sleeper = std::move(sleeper),
+      .RequestTimeout = requestTimeout,
   });
 }
 

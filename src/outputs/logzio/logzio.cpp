@@ -1,5 +1,6 @@
 #include "outputs/logzio/logzio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -138,7 +139,8 @@ std::expected<utils::httpclient::Response, std::string> performRequest(
 std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
                                 const logger::Logger* log,
                                 const std::vector<HTTPOutput::Option>& options,
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+                                std::chrono::milliseconds requestTimeout) {
   std::vector<HTTPOutput::Option> all{HTTPOutput::WithLogger(log)};
   all.insert(all.end(), options.begin(), options.end());
   return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
@@ -163,6 +165,9 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .Logger = log,
       .Options = std::move(all),
       .Sleeper = std::move(sleeper),
+      // The setting bounds each attempt, and a timed-out attempt is tried
+      // again while the request's deadline lasts.
+      .RequestTimeout = std::max(requestTimeout, std::chrono::milliseconds(conf.Timeout)),
   });
 }
 

@@ -46,11 +46,14 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf);
 std::expected<utils::httpclient::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p, std::string_view token);
 
-// One framework output on the queue; never fails.
-std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
-                                const logger::Logger* log,
-                                const std::vector<HTTPOutput::Option>& options = {},
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+// One framework output on the queue; never fails. Each attempt ends within
+// conf.Timeout, and a batch's request with all its attempts within the
+// longer of conf.Timeout and `requestTimeout`.
+std::unique_ptr<HTTPOutput> New(
+    const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn, const logger::Logger* log,
+    const std::vector<HTTPOutput::Option>& options = {},
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
 
 class Pool {
  public:

@@ -49,9 +49,10 @@ size_t AnswerBound(const std::string* body) {
   return std::min<size_t>(256 << 20, 64 * 1024 + (lines / 2 + 1) * 1024);
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
+                                                    std::chrono::milliseconds timeout) {
   return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath);
+                                           conf.TLSCACertFilepath, timeout);
 }
 
 }  // namespace
@@ -174,9 +175,10 @@ Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
-    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+    std::chrono::milliseconds requestTimeout) {
   const std::vector<std::string> addresses = Split(conf.Addresses, ',');
-  roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf);
+  roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf, requestTimeout);
   auto client = buildClient();
   if (!client) return std::unexpected(std::move(client.error()));
   auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, sleeper);
@@ -213,6 +215,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       .Logger = logger,
       .Options = all,
       .Sleeper = std::move(sleeper),
+      .RequestTimeout = requestTimeout,
   });
   return std::make_unique<OpenSearch>(std::move(framework), std::move(append), std::move(*version));
 }

@@ -44,6 +44,7 @@ class OpenSearch : public Outputter {
   Prepare Preparer() const;
   // The schema version read from the template document.
   const std::string& version() const { return version_; }
+  const HTTPOutput& framework() const { return *output_; }
 
  private:
   std::unique_ptr<HTTPOutput> output_;
@@ -54,12 +55,14 @@ class OpenSearch : public Outputter {
 // Builds the template document, installs it when templates are on (this
 // can take two minutes of tries), and builds the framework output with
 // conf.PoolSize sending workers. `sleeper` serves every wait (null: real
-// time).
+// time); every request, the template's and the health checks included,
+// ends within `requestTimeout`.
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
 
 // The schema version; the template installed on the first of `addresses`
 // (white space around it removed) when conf.IndexTemplateEnable.

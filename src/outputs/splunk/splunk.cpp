@@ -80,15 +80,17 @@ std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthChe
   return std::nullopt;
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
+                                                    std::chrono::milliseconds requestTimeout) {
   return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath);
+                                           conf.TLSCACertFilepath, requestTimeout);
 }
 
 std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
                                 const decoder::nflow::Conf& decoderConf, int64_t workers,
                                 const std::vector<HTTPOutput::Option>& options,
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+                                std::chrono::milliseconds requestTimeout) {
   return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
       .Origin = kOrigin,
       .Addresses = conf.Addresses,
@@ -98,7 +100,7 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
       .BatchMaxBytes = conf.BatchMaxBytes,
       .BatchDeadline = conf.BatchDeadline,
       .PreprocessRecord = createPreprocessRecord(conf, decoderConf),
-      .BuildHTTPClient = createBuildHTTPClient(conf),
+      .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
       .BuildHealthCheck = buildCreateHealthCheck(conf),
       .PerformHealthCheck = performHealthCheck,
       .BuildRequest = createBuildRequest(conf),
@@ -108,6 +110,7 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
       .Logger = &logger::L(),
       .Options = options,
       .Sleeper = std::move(sleeper),
+      .RequestTimeout = requestTimeout,
   });
 }
 

@@ -49,14 +49,17 @@ std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthChe
 std::expected<utils::httpclient::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p);
 // Clients over a transport of the TLS settings, without a client certificate.
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf);
+roundrobin::BuildHTTPClientFn createBuildHTTPClient(
+    const Conf& conf, std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
 
 // One output instance on the Splunk record queue with `workers` connection
 // workers (conf.PoolSize, or W when that is 0); never fails.
+// Every request, health checks included, ends within `requestTimeout`.
 std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
                                 const decoder::nflow::Conf& decoderConf, int64_t workers,
                                 const std::vector<HTTPOutput::Option>& options = {},
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+                                std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
 
 class Pool {
  public:

@@ -154,10 +154,6 @@ void* CurlClient::Acquire() {
   // Batches are megabytes: fewer, larger writes.
   curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-  if (timeout_.count() > 0) {
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::min<int64_t>(timeout_.count(), LONG_MAX)));
-  }
   curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 30L);
   curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 30L);
@@ -203,6 +199,13 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
     headers = curl_slist_append(headers, "Content-Type:");
   }
 
+  // Set for every request: a handle keeps the last one's.
+  std::chrono::milliseconds timeout = timeout_;
+  if (request.timeout.count() > 0 && (timeout.count() <= 0 || request.timeout < timeout)) {
+    timeout = request.timeout;
+  }
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                   static_cast<long>(std::clamp<int64_t>(timeout.count(), 0, LONG_MAX)));
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);

@@ -16,6 +16,15 @@
 
 namespace ostrel::outputs::utils::httpclient {
 
+// The most a request to an output's peer may take, connecting, sending and
+// waiting for the whole answer included. A working store answers a bulk of
+// the largest default batch (8 MiB) in a few seconds, even busy or over a
+// slow link (8 MiB at 10 Mbit/s is about 7 s); a node that accepts and never
+// answers holds a request this long and no longer. It is the connect
+// time-out the transports already have and the hosted log service's own
+// default, so every output gives up on a peer at the same point.
+inline constexpr std::chrono::milliseconds kRequestTimeout{30000};
+
 struct Header {
   std::string name;
   std::string value;
@@ -32,6 +41,9 @@ struct Request {
   // answer that lists what became of every part of a large request needs
   // more.
   size_t maxBody = 0;
+  // The most this request may take, above zero; the client's own time-out
+  // still bounds it. 0: the client's alone.
+  std::chrono::milliseconds timeout{0};
 
   void AddHeader(std::string name, std::string value) {
     headers.push_back({std::move(name), std::move(value)});
@@ -88,8 +100,8 @@ struct Certificate {
 // The connection settings behind a client: proxies from the standard
 // environment variables (never for loopback), 30 s to connect, TCP
 // keep-alive every 30 s, 10 s for the TLS handshake, at most 100 idle
-// connections closed after 90 s, HTTP/2 when a TLS server offers it; no
-// time-out for a whole request.
+// connections closed after 90 s, HTTP/2 when a TLS server offers it. The
+// time-out of a whole request is the client's (CurlClient).
 struct Transport {
   // Verification of the server's chain and host name.
   bool verify = true;
@@ -104,9 +116,10 @@ struct Transport {
 class CurlClient : public HTTPClient {
  public:
   // `timeout` above zero bounds each whole request, connecting included;
-  // a request that takes longer fails.
+  // a request that takes longer fails with an error that says it timed out.
+  // 0: no bound of the client's own.
   explicit CurlClient(std::shared_ptr<const Transport> transport,
-                      std::chrono::milliseconds timeout = std::chrono::milliseconds(0));
+                      std::chrono::milliseconds timeout = kRequestTimeout);
   ~CurlClient() override;
   CurlClient(const CurlClient&) = delete;
   CurlClient& operator=(const CurlClient&) = delete;

@@ -45,6 +45,7 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
       .WorkerPoolSize = poolSize,
       .Options = {httproundrobin::ConnManager::WithLogger(props.Logger)},
       .BatchBuffers = batchBuffers,
+      .RequestTimeout = props.RequestTimeout,
   };
   if (props.Sleeper) {
     managerProps.Options.push_back(httproundrobin::ConnManager::WithSleeper(props.Sleeper));

@@ -4,6 +4,7 @@
 // pool of batchers and a round-robin connection manager joined by one
 // bounded batch queue.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ struct HTTPOutputProps {
   std::vector<std::function<void(HTTPOutput&)>> Options;
   // Every wait of the connection manager goes through it; null: real time.
   std::shared_ptr<sleeper::Sleeper> Sleeper;
+  // The most one batch's request (its attempts and the waits between them)
+  // or one health check may take; a server that holds one so long counts
+  // as down.
+  std::chrono::milliseconds RequestTimeout = httpclient::kRequestTimeout;
 };
 
 class HTTPOutput : public Outputter {

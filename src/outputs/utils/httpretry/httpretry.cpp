@@ -38,6 +38,13 @@ std::unique_ptr<HTTPRetry> HTTPRetry::New(std::string origin, PerformRequestFn p
   return retry;
 }
 
+HTTPRetry::Option HTTPRetry::WithDeadline(std::chrono::milliseconds total, Clock clock) {
+  return [total, clock = std::move(clock)](HTTPRetry& retry) {
+    retry.deadline_ = total;
+    retry.clock_ = clock ? clock : Clock([] { return std::chrono::steady_clock::now(); });
+  };
+}
+
 HTTPRetry::Option HTTPRetry::WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper) {
   return [sleeper = std::move(sleeper)](HTTPRetry& retry) { retry.sleeper_ = sleeper; };
 }
@@ -51,8 +58,17 @@ std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
   Response result;
   result.Request = &request;
   const bool hasBody = request.body != nullptr;
+  const bool bounded = deadline_.count() > 0;
+  const auto end = bounded ? clock_() + deadline_ : std::chrono::steady_clock::time_point::max();
+  const auto left = [&] { return end - clock_(); };
   for (int n = 1;; ++n) {
     result.TotalAttempts = n;
+    // Rounded up: an attempt that takes all it is given ends past the
+    // deadline, not a hair before it.
+    if (bounded) {
+      request.timeout = std::max(std::chrono::milliseconds(1),
+                                 std::chrono::ceil<std::chrono::milliseconds>(left()));
+    }
     // Every attempt sends the stored bytes, whatever an earlier attempt did
     // with the request's body.
     if (hasBody) {
@@ -78,6 +94,8 @@ std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
     result.ResponseErrors.push_back(std::move(error));
     result.FinalErr = std::move(failure);
     if (!retry) break;
+    // No attempt once the deadline is spent, nor a wait that would spend it.
+    if (bounded && left() <= std::chrono::milliseconds(shouldWait ? wait : 0)) break;
     if (shouldWait) {
       sleeper_->Sleep(wait);
       result.WaitTimes.push_back(wait);
@@ -86,6 +104,8 @@ std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
       result.WaitTimes.push_back(0);
     }
   }
+  result.DeadlineExceeded = bounded && !result.Success && !result.Responses.back().has_value() &&
+                            left() <= std::chrono::steady_clock::duration::zero();
   bodyBytes_.reset();
   return result;
 }

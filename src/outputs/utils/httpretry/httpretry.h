@@ -3,6 +3,7 @@
 // Sends one HTTP request, judges each attempt by a retry strategy and tries
 // again after waits until the strategy says stop.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -79,6 +80,9 @@ struct Response {
   // 0, then the wait slept before each further attempt (0 when none).
   std::vector<int64_t> WaitTimes{0};
   Error FinalErr;
+  // The request's deadline is spent and its last attempt brought no
+  // answer: the server held it without answering.
+  bool DeadlineExceeded = false;
 };
 
 class HTTPRetryer {
@@ -106,6 +110,12 @@ class HTTPRetry : public HTTPRetryer {
 
   // The waits go through `sleeper` instead of a real sleep.
   static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Each Do, its attempts and the waits between them, ends within `total`:
+  // every attempt is given what remains of it, and none begins once it is
+  // spent, whatever the strategy says. Time is read from `clock` (null: the
+  // steady clock).
+  static Option WithDeadline(std::chrono::milliseconds total, Clock clock = nullptr);
 
   PerformRequestFn PerformRequest;
   BuildRequestFn BuildCustomRequest;
@@ -119,6 +129,8 @@ class HTTPRetry : public HTTPRetryer {
   std::shared_ptr<const std::string> bodyBytes_;
   Strategy strategy_;
   std::shared_ptr<HTTPClient> httpClient_;
+  std::chrono::milliseconds deadline_{0};  // 0: none
+  Clock clock_;
 };
 
 }  // namespace ostrel::outputs::utils::httpretry

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 
 namespace ostrel::outputs::utils::httpretry {
@@ -115,6 +116,105 @@ TEST(HTTPRetry, RequestWithoutBodyAndEveryDoStartsAt200) {
   EXPECT_EQ(sleeper->slept, (std::vector<int64_t>{200, 200}));
   EXPECT_EQ(client->bodies, (std::vector<std::optional<std::string>>(4, std::nullopt)));
 }
+
+// --- the deadline of a whole request
+
+// A clock the fake server and the waits move.
+struct Time {
+  std::atomic<int64_t> ms = 0;
+  HTTPRetry::Clock Clock() {
+    return [this] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)); };
+  }
+};
+
+// One attempt as the server meets it: it answers `status` after `ms`, or
+// holds the request to its time-out when `ms` is past it (-1: for ever).
+struct Step {
+  int64_t ms;
+  int status;
+};
+
+class Timed : public HTTPClient {
+ public:
+  Timed(Time& time, std::vector<Step> steps) : time_(time), steps_(steps.begin(), steps.end()) {}
+  std::expected<HTTPResponse, std::string> Do(const Request& request) override {
+    given.push_back(request.timeout.count());
+    const Step step = steps_.size() > 1 ? steps_.front() : steps_.back();
+    if (steps_.size() > 1) steps_.pop_front();
+    const int64_t limit = request.timeout.count();
+    if (step.ms < 0 || (limit > 0 && step.ms >= limit)) {
+      time_.ms += limit;
+      return std::unexpected("Operation timed out after " + std::to_string(limit) + " milliseconds");
+    }
+    time_.ms += step.ms;
+    if (step.status == 0) return std::unexpected(std::string("connection refused"));
+    return HTTPResponse{.status = step.status, .body = ""};
+  }
+  std::vector<int64_t> given;  // the time-out of each attempt
+
+ private:
+  Time& time_;
+  std::deque<Step> steps_;
+};
+
+class Waiting : public sleeper::Sleeper {
+ public:
+  explicit Waiting(Time& time) : time_(time) {}
+  void Sleep(int64_t ms) override { time_.ms += ms; }
+  void Stop() override {}
+
+ private:
+  Time& time_;
+};
+
+struct DeadlineCase {
+  std::string_view name;
+  int64_t deadline;  // ms; 0: none
+  std::vector<Step> steps;
+  std::vector<int64_t> given;  // the time-out each attempt was given
+  bool exceeded;
+};
+
+class DeadlineTest : public ::testing::TestWithParam<DeadlineCase> {};
+
+TEST_P(DeadlineTest, AttemptsShareTheDeadlineOfTheRequest) {
+  const DeadlineCase& c = GetParam();
+  Time time;
+  auto client = std::make_shared<Timed>(time, c.steps);
+  std::vector<HTTPRetry::Option> options = {HTTPRetry::WithSleeper(std::make_shared<Waiting>(time))};
+  if (c.deadline > 0) {
+    options.push_back(HTTPRetry::WithDeadline(std::chrono::milliseconds(c.deadline), time.Clock()));
+  }
+  auto retry = HTTPRetry::New(
+      "w", [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); }, nullptr,
+      ThreeAttemptsWait200ms(), options);
+  retry->SetHTTPClient(client);
+  auto request = httpclient::NewRequest("POST", "http://127.0.0.1:1/", std::make_shared<const std::string>("b"));
+  ASSERT_TRUE(request.has_value());
+  auto result = retry->Do(*request);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(client->given, c.given);
+  EXPECT_EQ(result->TotalAttempts, static_cast<int>(c.given.size()));
+  EXPECT_EQ(result->DeadlineExceeded, c.exceeded);
+  if (c.deadline > 0) {
+    EXPECT_LE(time.ms, c.deadline);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HTTPRetry, DeadlineTest,
+    ::testing::Values(
+        // A node that accepts and never answers holds the request once.
+        DeadlineCase{"HungServerOneAttempt", 1000, {{-1, 0}}, {1000}, true},
+        // Refusals are tried four times, each with what remains.
+        DeadlineCase{"RefusedFourTimes", 1000, {{0, 0}}, {1000, 800, 600, 400}, false},
+        DeadlineCase{"SlowFailureThenHung", 1000, {{500, 503}, {-1, 0}}, {1000, 300}, true},
+        // An answer, however late, is no hung server; no wait is slept that
+        // would leave nothing for the attempt after it.
+        DeadlineCase{"SlowAnswerSpendsTheDeadline", 1000, {{900, 503}}, {1000}, false},
+        DeadlineCase{"OkWithinTheDeadline", 1000, {{999, 200}}, {1000}, false},
+        DeadlineCase{"NoDeadline", 0, {{0, 0}}, {0, 0, 0, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel::outputs::utils::httpretry

@@ -23,7 +23,8 @@ std::string Trim(std::string_view text) {
 }  // namespace
 
 BuildHTTPClientFn CreateBuildHTTPClient(bool tlsEnable, bool tlsSkipVerification,
-                                        std::string caCertFilepath) {
+                                        std::string caCertFilepath,
+                                        std::chrono::milliseconds timeout) {
   return CreateBuildHTTPClient(transportConfigs{
       .TLSEnable = tlsEnable,
       .TLSSkipVerification = tlsSkipVerification,
@@ -31,7 +32,7 @@ BuildHTTPClientFn CreateBuildHTTPClient(bool tlsEnable, bool tlsSkipVerification
       .ClientCACertFilepath = "",
       .ClientCertFilepath = "",
       .ClientKeyFilepath = "",
-  });
+  }, timeout);
 }
 
 PerformRequestFn LoggingPerformRequest(std::string label) {
@@ -46,15 +47,16 @@ PerformRequestFn LoggingPerformRequest(std::string label) {
   };
 }
 
-BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs) {
-  return [configs = std::move(configs)]() -> std::expected<std::shared_ptr<HTTPClient>, std::string> {
+BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs, std::chrono::milliseconds timeout) {
+  return [configs = std::move(configs),
+          timeout]() -> std::expected<std::shared_ptr<HTTPClient>, std::string> {
     auto builder = transportbuilder::TransportBuilder::New(
         configs.TLSEnable, configs.TLSSkipVerification, configs.TLSCACertFilepath,
         configs.ClientCACertFilepath, configs.ClientCertFilepath, configs.ClientKeyFilepath);
     if (!builder) return std::unexpected(std::move(builder.error()));
     auto transport = builder->Build();
     if (!transport) return std::unexpected(std::move(transport.error()));
-    return std::make_shared<httpclient::CurlClient>(std::move(*transport));
+    return std::make_shared<httpclient::CurlClient>(std::move(*transport), timeout);
   };
 }
 
@@ -68,7 +70,9 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
       logger::L().Error(props.Origin + ": Error building httpclient - " + client.error());
       continue;
     }
-    auto connection = std::make_unique<conn>();
+    // A server that held a batch to its deadline rests a deadline more each
+    // time, so that it holds a worker now and then, not on every turn.
+    auto connection = std::make_unique<conn>(props.RequestTimeout);
     connection->client = std::move(*client);
     connection->address = Trim(address);
     connection->shown = net::WithoutUserInfo(connection->address);
@@ -88,6 +92,8 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
   manager->workerRetryStrategy_ = std::move(props.WorkerRetryStrategy);
   manager->sleeper_ = std::make_shared<sleeper::DefaultSleeper>();
   manager->batchBuffers_ = std::move(props.BatchBuffers);
+  manager->requestTimeout_ = props.RequestTimeout;
+  manager->clock_ = [] { return std::chrono::steady_clock::now(); };
   for (const Option& option : props.Options) option(*manager);
   return manager;
 }
@@ -108,11 +114,19 @@ ConnManager::Option ConnManager::WithSleeper(std::shared_ptr<sleeper::Sleeper> s
   return [sleeper = std::move(sleeper)](ConnManager& manager) { manager.sleeper_ = sleeper; };
 }
 
+ConnManager::Option ConnManager::WithClock(Clock clock) {
+  return [clock = std::move(clock)](ConnManager& manager) {
+    if (clock) manager.clock_ = clock;
+  };
+}
+
 void ConnManager::Run() {
   spawnWorkers();
-  if (healthChecksActive()) {
+  if (!healthChecksActive()) return;
+  for (const auto& connection : conns_) {
+    conn* c = connection.get();
     tasks_.push_back(ostrel::utils::tasks::Start(
-        "http health checker", [this](std::stop_token stop) { healthCheck(stop); }));
+        "http health checker", [this, c](std::stop_token stop) { healthCheck(*c, stop); }));
   }
 }
 
@@ -121,47 +135,61 @@ uint64_t ConnManager::nextIndex() {
 }
 
 conn* ConnManager::nextConn() {
+  using Standing = ejection::Ejection::Standing;
   const size_t n = conns_.size();
   if (n == 0) return nullptr;
   const uint64_t start = nextIndex();
+  const bool resting = !healthChecksActive();
+  const auto now = resting ? clock_() : std::chrono::steady_clock::time_point();
+  conn* soonest = nullptr;  // of the connections set aside
   for (size_t i = 0; i < n; ++i) {
     const uint64_t at = (start + i) % n;
-    if (!conns_[at]->isAlive()) continue;
+    conn* c = conns_[at].get();
+    if (!c->isAlive()) continue;
+    if (resting) {
+      const Standing standing = c->unanswered.At(now);
+      if (standing != Standing::kInUse && !(standing == Standing::kDue && c->unanswered.Claim(now))) {
+        if (soonest == nullptr || c->unanswered.RestsUntil() < soonest->unanswered.RestsUntil()) {
+          soonest = c;
+        }
+        continue;
+      }
+    }
     // The next pick starts just after the connection found.
     if (at != start) currentConnectionIndex_.store(at, std::memory_order_relaxed);
-    return conns_[at].get();
+    return c;
   }
-  return nullptr;
+  // Every server rests: the one whose rest ends first still gets the batch,
+  // as every connection would without rests.
+  return soonest;
 }
 
-void ConnManager::healthCheck(std::stop_token stop) {
+void ConnManager::healthCheck(conn& connection, std::stop_token stop) {
   const std::string prefix = "ConnectionManager[" + origin_ + "]: ";
-  while (!stop.stop_requested()) {
-    for (const auto& connection : conns_) {
-      if (stop.stop_requested()) return;
-      if (connection->isAlive()) continue;
-      const std::string& address = connection->shown;
-      logger_->Info(prefix + "Attempting healthcheck for " + address);
-      auto probe = buildHealthCheck_(BuildHealthCheckParams{connection->address});
-      if (!probe) {
-        logger_->Error("ConnectionManager: Build Healtcheck failed: " + probe.error());
-        continue;
-      }
-      const auto failed =
-          performHealthCheck_(PerformHealthCheckParams{connection->client.get(), *probe});
-      if (logger_->Enabled(logger::Level::kDebug)) {
-        logger_->Debug(prefix + "Healthcheck for " + address + " finished");
-      }
-      if (failed) {
-        logger_->Error("ConnectionManager: Healthcheck failed: error - " + *failed);
-        logger_->Info("ConnectionManager: Connection " + address +
-                      " is unavailable. Please make sure " + address + " is up and running.");
-        continue;
-      }
-      logger_->Info(prefix + "Healthcheck success. Connection " + address + " is now available.");
-      connection->setAlive(true);
+  const std::string& address = connection.shown;
+  for (; !stop.stop_requested(); sleeper_->Sleep(kHealthCheckMs)) {
+    if (connection.isAlive()) continue;
+    logger_->Info(prefix + "Attempting healthcheck for " + address);
+    auto probe = buildHealthCheck_(BuildHealthCheckParams{connection.address});
+    if (!probe) {
+      logger_->Error("ConnectionManager: Build Healtcheck failed: " + probe.error());
+      continue;
     }
-    sleeper_->Sleep(kHealthCheckMs);
+    // A server that holds the probe fails it at the deadline, as one that
+    // refuses it does at once.
+    probe->timeout = requestTimeout_;
+    const auto failed = performHealthCheck_(PerformHealthCheckParams{connection.client.get(), *probe});
+    if (logger_->Enabled(logger::Level::kDebug)) {
+      logger_->Debug(prefix + "Healthcheck for " + address + " finished");
+    }
+    if (failed) {
+      logger_->Error("ConnectionManager: Healthcheck failed: error - " + *failed);
+      logger_->Info("ConnectionManager: Connection " + address +
+                    " is unavailable. Please make sure " + address + " is up and running.");
+      continue;
+    }
+    logger_->Info(prefix + "Healthcheck success. Connection " + address + " is now available.");
+    connection.setAlive(true);
   }
 }
 
@@ -178,13 +206,27 @@ void ConnManager::spawnWorkers() {
   const httpretry::BuildRequestFn build = [this](const httpretry::BuildRequestParams& p) {
     return buildRequest_(BuildRequestParams{p.Address, p.DataReader, logger_, {}});
   };
+  // With health checks a failed send marks its connection dead; without,
+  // a server that held a batch to its deadline is set aside for a rest.
+  ConnWorker::Outcome outcome;
+  if (!healthChecksActive()) {
+    outcome = [this](conn& connection, bool answered) {
+      if (answered) {
+        connection.unanswered.Answered();
+      } else {
+        connection.unanswered.Failed(clock_());
+      }
+    };
+  }
   for (int64_t i = 0; i < workerPoolSize_; ++i) {
     std::string id = "ConnectionWorker-" + std::to_string(i) + "[" + origin_ + "]";
-    auto retry = httpretry::HTTPRetry::New(id, perform, build, workerRetryStrategy_,
-                                           {httpretry::HTTPRetry::WithSleeper(sleeper_)});
+    auto retry = httpretry::HTTPRetry::New(
+        id, perform, build, workerRetryStrategy_,
+        {httpretry::HTTPRetry::WithSleeper(sleeper_),
+         httpretry::HTTPRetry::WithDeadline(requestTimeout_, clock_)});
     workers_.push_back(std::make_unique<ConnWorker>(
         std::move(id), batchChan_, std::move(retry), [this] { return nextConn(); },
-        healthChecksActive(), sleeper_, batchBuffers_));
+        healthChecksActive(), sleeper_, batchBuffers_, outcome));
     ConnWorker* worker = workers_.back().get();
     tasks_.push_back(ostrel::utils::tasks::Start(
         "http connection worker", [worker](std::stop_token stop) { worker->Run(stop); }));
@@ -198,14 +240,15 @@ ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> ba
                        std::unique_ptr<httpretry::HTTPRetryer> httpRetry,
                        std::function<conn*()> nextConn, bool healthCheckActive,
                        std::shared_ptr<sleeper::Sleeper> sleeper,
-                       std::shared_ptr<httpbatch::BufferPool> batchBuffers)
+                       std::shared_ptr<httpbatch::BufferPool> batchBuffers, Outcome outcome)
     : id_(std::move(id)),
       batchChan_(std::move(batchChan)),
       httpRetry_(std::move(httpRetry)),
       nextConn_(std::move(nextConn)),
       healthCheckActive_(healthCheckActive),
       sleeper_(std::move(sleeper)),
-      batchBuffers_(std::move(batchBuffers)) {}
+      batchBuffers_(std::move(batchBuffers)),
+      outcome_(std::move(outcome)) {}
 
 void ConnWorker::Run(std::stop_token stop) {
   sleeper_->Sleep(kWorkerStartMs);
@@ -221,10 +264,12 @@ void ConnWorker::Run(std::stop_token stop) {
     if (logger::Enabled(logger::Level::kDebug)) logger::L().Debug(id_ + ": picking up next batch");
     auto body = std::make_shared<std::string>(std::move(*batch));
     // Sent on the connection picked before the wait, even if it died since.
-    if (auto error = buildAndSendRequest(*connection, body)) {
+    bool answered = true;
+    if (auto error = buildAndSendRequest(*connection, body, answered)) {
       logger::L().Error(id_ + ": run error - " + *error);
       if (healthCheckActive_) connection->setAlive(false);
     }
+    if (outcome_) outcome_(*connection, answered);
     // Whatever the output's functions kept of the body, it is no longer
     // read once the request is done; only a body no one holds is reused.
     if (batchBuffers_ && body.use_count() == 1) batchBuffers_->Put(std::move(*body));
@@ -232,7 +277,7 @@ void ConnWorker::Run(std::stop_token stop) {
 }
 
 std::optional<std::string> ConnWorker::buildAndSendRequest(
-    conn& connection, std::shared_ptr<const std::string> batch) {
+    conn& connection, std::shared_ptr<const std::string> batch, bool& answered) {
   const bool debug = logger::Enabled(logger::Level::kDebug);
   if (debug) logger::L().Debug(id_ + ": Building request for connection " + connection.shown);
   auto request =
@@ -244,6 +289,7 @@ std::optional<std::string> ConnWorker::buildAndSendRequest(
   if (debug) logger::L().Debug(id_ + ": Performing request");
   auto result = httpRetry_->Do(*request);
   if (!result) return id_ + ": there was an error with the retryer - " + result.error();
+  answered = !result->DeadlineExceeded;
   if (result->FinalErr) {
     return "there was an error with request after " + std::to_string(result->TotalAttempts) +
            " attempts - " + *result->FinalErr;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "logger/logger.h"
+#include "outputs/utils/ejection/ejection.h"
 #include "outputs/utils/httpbatch/httpbatch.h"
 #include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/httpretry/httpretry.h"
@@ -74,13 +75,22 @@ struct ConnManagerProps {
   std::vector<std::function<void(ConnManager&)>> Options;
   // Sent batches go back here for the batchers to fill again; optional.
   std::shared_ptr<httpbatch::BufferPool> BatchBuffers;
+  // The most one batch's request, its attempts and waits included, or one
+  // health check may take.
+  std::chrono::milliseconds RequestTimeout = httpclient::kRequestTimeout;
 };
 
 // One connection: a server address and the client that reaches it.
 struct conn {
+  explicit conn(std::chrono::milliseconds rest) : unanswered(rest) {}
+
   std::shared_ptr<HTTPClient> client;
   std::string address;  // surrounding white space removed
   std::string shown;    // the address as log lines give it: without user and password
+  // Without health checks nothing marks a connection dead; one whose server
+  // held a batch to its deadline without answering is set aside instead,
+  // and tried again after a rest.
+  ejection::Ejection unanswered;
 
   bool isAlive() const {
     std::shared_lock lock(mu);
@@ -106,11 +116,13 @@ struct transportConfigs {
 };
 
 // A client builder: every call builds a new transport from `configs` and
-// a libcurl client over it, with no overall request time-out.
-BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs);
+// a libcurl client over it, each of whose requests ends within `timeout`.
+BuildHTTPClientFn CreateBuildHTTPClient(
+    transportConfigs configs, std::chrono::milliseconds timeout = httpclient::kRequestTimeout);
 // The same for an output that presents no client certificate.
-BuildHTTPClientFn CreateBuildHTTPClient(bool tlsEnable, bool tlsSkipVerification,
-                                        std::string caCertFilepath);
+BuildHTTPClientFn CreateBuildHTTPClient(
+    bool tlsEnable, bool tlsSkipVerification, std::string caCertFilepath,
+    std::chrono::milliseconds timeout = httpclient::kRequestTimeout);
 
 // A perform function that sends the request and, at debug level, logs the
 // answer's body as "<label> performRequest response - <body>".
@@ -141,13 +153,19 @@ class ConnManager {
   // Every wait of the manager, its workers and their retryers goes through
   // `sleeper`.
   static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Request deadlines and the rests of unanswering servers are read from
+  // `clock` (null: the steady clock).
+  static Option WithClock(Clock clock);
 
   const std::vector<std::unique_ptr<conn>>& conns() const { return conns_; }
 
  private:
   ConnManager() = default;
   uint64_t nextIndex();
-  void healthCheck(std::stop_token stop);
+  // Probes `connection` whenever it is dead; one task per connection, so
+  // that a server that holds its probe delays no other's.
+  void healthCheck(conn& connection, std::stop_token stop);
   void spawnWorkers();
   bool healthChecksActive() const { return buildHealthCheck_ && performHealthCheck_; }
 
@@ -164,6 +182,8 @@ class ConnManager {
   std::atomic<uint64_t> currentConnectionIndex_ = 0;
   std::shared_ptr<sleeper::Sleeper> sleeper_;
   std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
+  std::chrono::milliseconds requestTimeout_{0};
+  Clock clock_;
   std::vector<std::unique_ptr<class ConnWorker>> workers_;
   std::vector<std::jthread> tasks_;  // last: joined before anything they use goes
 };
@@ -171,16 +191,24 @@ class ConnManager {
 // One worker: takes batches and sends each on the connection it picked.
 class ConnWorker {
  public:
+  // What became of a send to a connection: the connection's server
+  // answered (whatever it said), or it held the request to its deadline.
+  using Outcome = std::function<void(conn& connection, bool answered)>;
+
   ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> batchChan,
              std::unique_ptr<httpretry::HTTPRetryer> httpRetry, std::function<conn*()> nextConn,
              bool healthCheckActive, std::shared_ptr<sleeper::Sleeper> sleeper,
-             std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr);
+             std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr,
+             Outcome outcome = nullptr);
 
   void Run(std::stop_token stop);
 
  private:
+  // The error of a failed send, if any; `answered` false when the server
+  // held the request to its deadline.
   std::optional<std::string> buildAndSendRequest(conn& connection,
-                                                 std::shared_ptr<const std::string> batch);
+                                                 std::shared_ptr<const std::string> batch,
+                                                 bool& answered);
 
   std::string id_;
   std::shared_ptr<httpbatch::BatchQueue> batchChan_;
@@ -189,6 +217,7 @@ class ConnWorker {
   bool healthCheckActive_;
   std::shared_ptr<sleeper::Sleeper> sleeper_;
   std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
+  Outcome outcome_;
 };
 
 }  // namespace ostrel::outputs::utils::httproundrobin

@@ -5,6 +5,7 @@
 
 #include "outputs/utils/httptest/httptest.h"
 #include "server/testutil.h"
+#include "testing/fake_clock.h"
 
 namespace ostrel::outputs::utils::httproundrobin {
 namespace {
@@ -165,6 +166,189 @@ TEST(ConnManager, AWorkerPoolOfZeroStartsNoWorker) {
   ASSERT_TRUE(batches->Put("x"));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(batches->Size(), 1u);
+}
+
+// --- servers that accept and never answer
+
+using std::chrono::milliseconds;
+
+// A server as a fake client sees it: it answers at once, or, hanging, holds
+// every request to its deadline, which passes on `clock` alone.
+class Peer : public HTTPClient {
+ public:
+  explicit Peer(testing::FakeClock& clock) : clock_(clock) {}
+  std::expected<Response, std::string> Do(const Request& request) override {
+    {
+      std::lock_guard lock(mu_);
+      bodies_.push_back(request.body ? *request.body : "");
+    }
+    if (hanging) {
+      clock_.Advance(request.timeout);
+      return std::unexpected("Operation timed out after " + std::to_string(request.timeout.count()) +
+                             " milliseconds with 0 bytes received");
+    }
+    return Response{.status = 200, .body = ""};
+  }
+  std::vector<std::string> Bodies() {
+    std::lock_guard lock(mu_);
+    return bodies_;
+  }
+  std::atomic<bool> hanging = false;
+
+ private:
+  testing::FakeClock& clock_;
+  std::mutex mu_;
+  std::vector<std::string> bodies_;  // guarded by mu_
+};
+
+class Unanswered : public ::testing::Test {
+ protected:
+  void SetUp() override { LogCapture::Get().Clear(); }
+  // A manager without health checks over `peers`, one connection each, in
+  // order; time is the fake clock's.
+  std::unique_ptr<ConnManager> Start(std::vector<std::shared_ptr<Peer>> peers) {
+    ConnManagerProps props = Props({}, false);
+    for (size_t i = 0; i < peers.size(); ++i) props.Addresses.push_back("peer" + std::to_string(i));
+    props.BuildHTTPClient = [peers, next = std::make_shared<size_t>(0)] {
+      return std::expected<std::shared_ptr<HTTPClient>, std::string>(peers[(*next)++]);
+    };
+    props.RequestTimeout = milliseconds(1000);
+    props.Options = {ConnManager::WithSleeper(sleeper_), ConnManager::WithClock(clock_.SteadyClock())};
+    batches_ = props.BatchChan;
+    auto manager = ConnManager::New(std::move(props));
+    manager->Run();
+    return manager;
+  }
+  // Puts a batch and waits until one of `peers` got it.
+  void Send(const std::string& batch, const std::vector<std::shared_ptr<Peer>>& peers) {
+    ASSERT_TRUE(batches_->Put(std::string(batch)));
+    ASSERT_TRUE(Eventually([&] {
+      for (const auto& peer : peers) {
+        for (const std::string& body : peer->Bodies()) if (body == batch) return true;
+      }
+      return false;
+    }));
+  }
+
+  testing::FakeClock clock_;
+  std::shared_ptr<sleeper::Sleeper> sleeper_ =
+      std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(10));
+  std::shared_ptr<httpbatch::BatchQueue> batches_;
+};
+
+// Without health checks a server that held a batch to its deadline is set
+// aside: the batch is dropped as any failed one is, after that one attempt
+// (the deadline is the whole request's), and the next batches go to the
+// others until its rest is over; then one batch tries it again.
+TEST_F(Unanswered, AServerThatHeldABatchToItsDeadlineRestsWhileTheOthersTakeTheBatches) {
+  auto& logs = LogCapture::Get();
+  auto working = std::make_shared<Peer>(clock_);
+  auto hung = std::make_shared<Peer>(clock_);
+  hung->hanging = true;
+  // The first pick is the second connection.
+  auto manager = Start({working, hung});
+  const std::vector<std::shared_ptr<Peer>> both = {working, hung};
+  Send("b1", both);
+  ASSERT_TRUE(logs.WaitFor({"ConnectionWorker-0[test]: run error - there was an error with request "
+                            "after 1 attempts - check response failure - Operation timed out after "
+                            "1000 milliseconds"}));
+  EXPECT_EQ(hung->Bodies(), std::vector<std::string>{"b1"});
+  for (const std::string batch : {"b2", "b3", "b4"}) Send(batch, {working});
+  EXPECT_EQ(working->Bodies(), (std::vector<std::string>{"b2", "b3", "b4"}));
+  EXPECT_EQ(hung->Bodies().size(), 1u);
+
+  // Its rest over, one batch tries it; still hanging, it rests twice as long.
+  clock_.Advance(milliseconds(1000));
+  // (The worker picks before it takes a batch: the pick of the next batch
+  // may have been made before the clock moved.)
+  Send("b5", both);
+  Send("b6", both);
+  EXPECT_EQ(hung->Bodies().size(), 2u);
+  clock_.Advance(milliseconds(1000));
+  Send("b7", {working});
+  EXPECT_EQ(hung->Bodies().size(), 2u);
+  // Answering again, it takes its share from its next try on.
+  hung->hanging = false;
+  clock_.Advance(milliseconds(1000));
+  for (const std::string batch : {"b8", "b9", "b10", "b11"}) Send(batch, both);
+  EXPECT_EQ(hung->Bodies().size(), 4u);
+  EXPECT_EQ(working->Bodies().size(), 7u);
+}
+
+// One server that hangs still gets every batch, each given up at its
+// deadline: set aside, no server would be left.
+TEST_F(Unanswered, AServerAloneIsTriedEvenWhileItRests) {
+  auto& logs = LogCapture::Get();
+  auto hung = std::make_shared<Peer>(clock_);
+  hung->hanging = true;
+  auto manager = Start({hung});
+  Send("b1", {hung});
+  Send("b2", {hung});
+  EXPECT_TRUE(logs.WaitFor({"run error - there was an error with request after 1 attempts"}, 2));
+  EXPECT_EQ(logs.Count({"No alive connections available"}), 0u);
+}
+
+// A health-checked manager over a server that accepts and never answers
+// and a working one, in this order.
+class HealthCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LogCapture::Get().Clear();
+    hung_.SetHang(true);
+  }
+  std::unique_ptr<ConnManager> Start(milliseconds deadline) {
+    ConnManagerProps props = Props({hung_.address(), working_.address()}, true);
+    props.BuildHTTPClient = CreateBuildHTTPClient({}, milliseconds(120000));
+    props.RequestTimeout = deadline;
+    props.Options = {ConnManager::WithSleeper(
+        std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(20)))};
+    batches_ = props.BatchChan;
+    auto manager = ConnManager::New(std::move(props));
+    manager->Run();
+    return manager;
+  }
+
+  httptest::Server hung_, working_;
+  std::shared_ptr<httpbatch::BatchQueue> batches_;
+};
+
+// The hung server fails its probe at the deadline and stays dead while the
+// other takes the batches; once it answers, it comes back and takes its
+// share.
+TEST_F(HealthCheck, AHungServerFailsItsProbeAtTheDeadlineAndComesBackWhenItAnswers) {
+  auto& logs = LogCapture::Get();
+  auto manager = Start(milliseconds(300));
+  const std::string address = hung_.address();
+  ASSERT_TRUE(logs.WaitFor({"ConnectionManager: Healthcheck failed: error - GET \\\"http://" + address +
+                            "/health\\\": Operation timed out after"}, 2));
+  EXPECT_TRUE(logs.WaitFor({"ConnectionManager: Connection " + address + " is unavailable."}, 2));
+  ASSERT_TRUE(Eventually([&] { return manager->conns()[1]->isAlive(); }));
+  EXPECT_FALSE(manager->conns()[0]->isAlive());
+  for (const std::string batch : {"b1", "b2"}) ASSERT_TRUE(batches_->Put(std::string(batch)));
+  ASSERT_TRUE(Eventually([&] { return working_.Count() >= 3; }));  // a probe and two batches
+  for (const auto& r : hung_.Requests()) EXPECT_EQ(r.path, "/health");
+
+  hung_.SetHang(false);
+  ASSERT_TRUE(logs.WaitFor({"ConnectionManager[test]: Healthcheck success. Connection " + address +
+                            " is now available."}));
+  ASSERT_TRUE(Eventually([&] { return manager->conns()[0]->isAlive(); }));
+  // The worker picked its connection for the next batch before: of the
+  // next two, one goes to the revived server.
+  ASSERT_TRUE(batches_->Put("b3"));
+  ASSERT_TRUE(batches_->Put("b4"));
+  ASSERT_TRUE(Eventually([&] {
+    for (const auto& r : hung_.Requests()) if (r.path == "/in") return true;
+    return false;
+  }));
+}
+
+// Each connection is checked on its own: a probe that the server holds
+// delays no other.
+TEST_F(HealthCheck, AProbeThatHangsDelaysNoOtherConnection) {
+  auto manager = Start(milliseconds(120000));
+  ASSERT_TRUE(hung_.WaitForRequests(1));
+  ASSERT_TRUE(Eventually([&] { return manager->conns()[1]->isAlive(); }));
+  EXPECT_EQ(LogCapture::Get().Count({"Healthcheck failed"}), 0u);  // the hung probe still waits
 }
 
 }  // namespace

@@ -335,7 +335,14 @@ void Server::Serve(int fd, std::stop_token stop) {
     if (options_.keep) request.body = std::string(body);
     Handler handler;
     {
-      std::lock_guard lock(mu_);
+      std::unique_lock lock(mu_);
+      if (hang_) {
+        ++count_;
+        if (options_.keep) received_.push_back(std::move(request));
+        changed_.notify_all();
+        while (hang_ && !stop.stop_requested()) changed_.wait_for(lock, std::chrono::milliseconds(20));
+        break;
+      }
       handler = handler_;
     }
     if (handler && !options_.keep) request.body = std::string(body);
@@ -375,6 +382,14 @@ void Server::SetStatus(int status) {
 void Server::FailNext(int n, int status) {
   std::lock_guard lock(mu_);
   for (int i = 0; i < n; ++i) next_.push_back(status);
+}
+
+void Server::SetHang(bool hang) {
+  {
+    std::lock_guard lock(mu_);
+    hang_ = hang;
+  }
+  changed_.notify_all();
 }
 
 void Server::SetHandler(Handler handler) {

@@ -88,6 +88,10 @@ class Server {
   // Consulted for every request from now on; null: none. An answer to HEAD
   // carries its body's length but not the body.
   void SetHandler(Handler handler);
+  // While on, every request is read and kept but never answered, as by a
+  // node that accepts and then hangs; turned off, the held connections are
+  // closed unanswered and later requests are answered again.
+  void SetHang(bool hang);
 
   std::vector<Received> Requests();
   size_t Count();
@@ -122,6 +126,7 @@ class Server {
   std::chrono::nanoseconds cpu_{0};
   int status_ = 200;
   std::deque<int> next_;
+  bool hang_ = false;
   std::string replyBody_ = "{\"ok\":true}";
   Handler handler_;
   std::vector<int> open_;  // connection sockets
