@@ -209,11 +209,14 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
   DatagramEnrichment enrich(conf, components);
   const size_t reserved = family.record.KeysHint();
-  // Builds flow record `i` of its fields `raw`.
-  auto build = [&](const Record::SharedBase& shared_base, uint64_t i, RawFields& raw) {
+  // A new flow record `i`, and its building from its fields `raw`.
+  auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
     Record& record = records.emplace_back(shared_base);
     record.reserve(reserved);
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
+    return record;
+  };
+  auto build = [&](Record& record, RawFields& raw) {
     enrich.Prefetch(raw);
     translate::Translate(record, raw, conf, components);
     if (auto start = RawUint(raw, kStartUptime)) {
@@ -248,20 +251,23 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
       buffer.SkipToEnd();
       break;
     }
-    decodeRawFields(buffer, family.record, raw);
     if (enrich.Gathers()) {
+      decodeRawFields(buffer, family.record, raw);
       enrich.Begin(raw);
       gathered.Add(raw);
       continue;
     }
-    build(shared_base, i, raw);
+    Record& record = start(shared_base, i);
+    decodeRawFields(buffer, family.record, raw);
+    build(record, raw);
   }
   if (enrich.Gathers()) {
     enrich.Exporter(base);
     shared_base = Record::Freeze(std::move(base));
     for (size_t i = 0; i < gathered.size(); ++i) {
+      Record& record = start(shared_base, i);
       gathered.Take(i, raw);
-      build(shared_base, i, raw);
+      build(record, raw);
     }
   }
   return records;

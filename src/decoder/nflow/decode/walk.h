@@ -120,11 +120,12 @@ class TemplatedWalk {
   }
 
   void Data(Cursor& body, uint16_t id);
-  // `held` keeps `plan` for records read ahead (Gathers), null otherwise.
-  void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
-                  const std::shared_ptr<const LearntPlan>& held);
-  // Builds the flow record of the fields in raw_.
-  void CompleteRecord(const LearntPlan& plan, uint16_t id);
+  void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id);
+  // Reads a flow record's fields ahead of its building (Gathers), starting
+  // its lookups; `plan` stays alive with it.
+  void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
+  // Builds `record` of `plan` from the fields in raw_.
+  void CompleteRecord(Record& record, const LearntPlan& plan, uint16_t id);
   // Builds the flow records read ahead, in order.
   void Flush();
   const Record::SharedBase& SetBase(uint16_t id);
@@ -237,8 +238,11 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
 template <typename Protocol>
 void TemplatedWalk<Protocol>::Flush() {
   for (size_t i = 0; i < gathered_.size(); ++i) {
+    const LearntPlan& plan = *gathered_[i].plan;
+    Record& record = records_.emplace_back(SetBase(gathered_[i].id));
+    record.reserve(plan.all.KeysHint());
     gathered_fields_.Take(i, raw_);
-    CompleteRecord(*gathered_[i].plan, gathered_[i].id);
+    CompleteRecord(record, plan, gathered_[i].id);
   }
   gathered_.clear();
   gathered_fields_.Clear();
@@ -326,7 +330,11 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   for (size_t k = 0; body.Remaining() >= 4; ++k) {
     if (k >= kMaxDataRecords) return Corrupt("data record", id);
     if (!Spend(reading, id)) return;
-    FlowRecord(body, reading, id, held);
+    if (held) {
+      GatherRecord(body, held, id);
+    } else {
+      FlowRecord(body, plan, id);
+    }
   }
 }
 
@@ -345,22 +353,24 @@ const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
 }
 
 template <typename Protocol>
-void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
-                                         const std::shared_ptr<const LearntPlan>& held) {
+void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
+  Record& record = records_.emplace_back(SetBase(id));
+  record.reserve(plan.all.KeysHint());
   decodeRawFields(body, plan.all, raw_);
-  if (held) {
-    enrich_.Begin(raw_);
-    gathered_.push_back({held, id});
-    gathered_fields_.Add(raw_);
-    return;
-  }
-  CompleteRecord(plan, id);
+  CompleteRecord(record, plan, id);
 }
 
 template <typename Protocol>
-void TemplatedWalk<Protocol>::CompleteRecord(const LearntPlan& plan, uint16_t id) {
-  Record& record = records_.emplace_back(SetBase(id));
-  record.reserve(plan.all.KeysHint());
+void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan,
+                                           uint16_t id) {
+  decodeRawFields(body, plan->all, raw_);
+  enrich_.Begin(raw_);
+  gathered_.push_back({plan, id});
+  gathered_fields_.Add(raw_);
+}
+
+template <typename Protocol>
+void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan, uint16_t id) {
   fields_.clear();
   fields_.reserve(raw_.size() + 1);
   fields_.push_back(TemplateIdField(id));
