@@ -5,8 +5,10 @@
 #include <string>
 
 #include "decoder/nflow/decode/decode.h"
+#include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "logger/logger.h"
 #include "utils/tasks/tasks.h"
+#include "utils/tasks/waiting.h"
 
 namespace ostrel::decoder {
 namespace {
@@ -36,14 +38,21 @@ Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Compone
 
 void Decoder::Run() {
   logger::L().Info("ruzu record decoder is running");
+  // A datagram whose address lookups wait on a name server holds up what
+  // this task took with it: it then takes one datagram at a time, and the
+  // queue hands what waits for it to others meanwhile.
+  const bool lookups_wait = conf_->EnrichEnable && cached_.EnrichIPaddr != nullptr &&
+                            cached_.EnrichIPaddr->Waits();
+  const size_t per_take = lookups_wait ? 1 : kMaxDatagramsPerTake;
+  utils::tasks::WaitNotice notice([this] { inputStream_->Waiting(consumer_); });
   std::string address_text;
   std::vector<server::NetPacket> packets;
-  packets.reserve(kMaxDatagramsPerTake);
+  packets.reserve(per_take);
   while (true) {
     packets.clear();
     // Taking again releases the datagrams taken before, so their exporters
     // may move on to another task only once they are decoded.
-    if (!inputStream_->Take(consumer_, packets, kMaxDatagramsPerTake)) return;
+    if (!inputStream_->Take(consumer_, packets, per_take)) return;
     for (const server::NetPacket& packet : packets) {
       if (logger::Enabled(logger::Level::kDebug)) {
         address_text.clear();

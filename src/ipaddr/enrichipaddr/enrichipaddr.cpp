@@ -14,6 +14,7 @@
 #include "ipaddr/enrichipaddr/enrichers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
+#include "utils/tasks/waiting.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
 namespace {
@@ -198,6 +199,11 @@ EnrichIPaddr::EnrichIPaddr(Options options, Enrichers enrichers)
                   !(options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip) &&
                   !(options_.RiskiqAsn.Enabled && enrichers_.riskiqAsn) &&
                   !(options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep)),
+      waits_((options_.Hostname.Enabled && enrichers_.hostname && enrichers_.hostname->Waits()) ||
+             (options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip &&
+              enrichers_.maxmindGeoip->Waits()) ||
+             (options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep &&
+              enrichers_.riskiqIPRep->Waits())),
       id_(next_id.fetch_add(1)) {
   if (!options_.clock) options_.clock = WallSeconds;
   memStore_ = std::make_unique<memStore>(log(), options_.Custodian.TTL, options_.clock,
@@ -281,8 +287,7 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(std::string_view address) {
     if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", address);
   } else {
     if (debug_) DebugAbout(service_.log(), "CACHE MISS for ", address);
-    attrs = service_.Compute(address);
-    misses_.push_back(entry{std::string(address), attrs, 0});
+    attrs = Missed(address);
   }
   // The slot keeps the map alive for the caller.
   slot.owner = service_.id_;
@@ -320,8 +325,7 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::strin
     if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", address_text);
   } else {
     if (debug_) DebugAbout(service_.log(), "CACHE MISS for ", address_text);
-    attrs = service_.Compute(address_text);
-    misses_.push_back(entry{address_text, attrs, 0});
+    attrs = Missed(address_text);
   }
   slot.tag = tag;
   slot.address = address;
@@ -331,7 +335,68 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::strin
   return *slot.attrs;
 }
 
+void EnrichIPaddr::Batch::Begin(std::string_view address) {
+  if (service_.sourceless_) return;
+  if (front) {
+    const size_t hash = detail::TextHash{}(address);
+    const FrontSlot& slot = front[hash % kFrontSlots];
+    if (slot.owner == service_.id_ && slot.generation == generation_ && slot.hash == hash &&
+        slot.address == address) {
+      return;
+    }
+  }
+  BeginMiss(address);
+}
+
+void EnrichIPaddr::Batch::Begin(const net::IPAddr& address) {
+  if (service_.sourceless_) return;
+  if (byte_front) {
+    const ByteSlot& slot = byte_front[BytesHash(address) & (kByteSlots - 1)];
+    if (slot.tag == SlotTag(service_.id_, generation_) && slot.address == address) return;
+  }
+  text_.clear();
+  utils::iptext::AppendIP(text_, address.Span());
+  BeginMiss(text_);
+}
+
+void EnrichIPaddr::Batch::BeginMiss(std::string_view address) {
+  if (started_.find(address) != started_.end()) return;
+  if (service_.memStore_->fetch(address) != nullptr) return;
+  started_.emplace(std::string(address), Started{service_.Start(address), nullptr});
+}
+
+std::shared_ptr<const AttrMap> EnrichIPaddr::Batch::Missed(std::string_view address) {
+  if (!started_.empty()) {
+    auto it = started_.find(address);
+    if (it != started_.end()) {
+      Started& started = it->second;
+      // Taken already, for a record whose slot another address took since.
+      if (started.attrs) return started.attrs;
+      if (!waited_ && !Ready(*started.pending)) {
+        waited_ = true;
+        utils::tasks::AboutToWait();
+      }
+      started.attrs = service_.Finish(address, std::move(*started.pending));
+      started.pending.reset();
+      misses_.push_back(entry{std::string(address), started.attrs, 0});
+      return started.attrs;
+    }
+  }
+  // Not started: it may wait all the same.
+  if (!waited_ && service_.waits_) {
+    waited_ = true;
+    utils::tasks::AboutToWait();
+  }
+  std::shared_ptr<const AttrMap> attrs = service_.Compute(address);
+  misses_.push_back(entry{std::string(address), attrs, 0});
+  return attrs;
+}
+
 std::shared_ptr<const AttrMap> EnrichIPaddr::Compute(std::string_view address) {
+  return Finish(address, Start(address));
+}
+
+EnrichIPaddr::Pending EnrichIPaddr::Start(std::string_view address) {
   Source* phase[3];
   size_t n = 0;
   if (options_.MaxmindAsn.Enabled && enrichers_.maxmindAsn) phase[n++] = enrichers_.maxmindAsn.get();
@@ -345,25 +410,53 @@ std::shared_ptr<const AttrMap> EnrichIPaddr::Compute(std::string_view address) {
   if (options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep) {
     second[m++] = enrichers_.riskiqIPRep.get();
   }
+
+  Pending pending;
+  pending.result = std::make_shared<AttrMap>();
+  AttrMap& result = *pending.result;
+  pending.any = RunPhase({phase, n}, address, 0, result);
+  if (!result.Contains(kAsAsn)) {
+    const Word word = FallbackWord(address);
+    pending.fallback = word == Word::kPrivate  ? &private_
+                       : word == Word::kPublic ? &public_
+                                               : &undetermined_;
+    result.Set(kAsAsn, uint64_t{0});
+    result.Set(kAsOrg, Text::Static(WordText(word)));
+    result.Set(kAsLabel, Text::Static(WordText(word)));
+  } else {
+    pending.any = true;
+  }
+  const uint64_t* found = result.GetAs<uint64_t>(kAsAsn);
+  pending.asn = found != nullptr ? *found : 0;
+
+  // The second phase's sources write keys of their own, so the order their
+  // answers are merged in does not matter: those from memory answer now,
+  // while the one that asks a peer is only started.
+  for (size_t i = 0; i < m; ++i) {
+    Begun begun = second[i]->Begin(address, pending.asn);
+    if (begun.later) {
+      pending.later.push_back(std::move(begun.later));
+    } else if (begun.now) {
+      pending.any = Merge(result, *begun.now) || pending.any;
+    }
+  }
+  return pending;
+}
+
+bool EnrichIPaddr::Ready(const Pending& pending) {
+  return std::all_of(pending.later.begin(), pending.later.end(),
+                     [](const std::unique_ptr<Later>& later) { return later->Ready(); });
+}
+
+std::shared_ptr<const AttrMap> EnrichIPaddr::Finish(std::string_view address, Pending pending) {
+  AttrMap& result = *pending.result;
+  bool any = pending.any;
+  for (const std::unique_ptr<Later>& later : pending.later) {
+    if (auto attrs = later->Take()) any = Merge(result, *attrs) || any;
+  }
   Source* metadata =
       options_.Metadata.Enabled && enrichers_.metadata ? enrichers_.metadata.get() : nullptr;
-
-  auto result = std::make_shared<AttrMap>();
-  bool any = RunPhase({phase, n}, address, 0, *result);
-  Word word = Word::kUndetermined;
-  if (!result->Contains(kAsAsn)) {
-    word = FallbackWord(address);
-    result->Set(kAsAsn, uint64_t{0});
-    result->Set(kAsOrg, Text::Static(WordText(word)));
-    result->Set(kAsLabel, Text::Static(WordText(word)));
-  } else {
-    any = true;
-  }
-  const uint64_t* found = result->GetAs<uint64_t>(kAsAsn);
-  const uint64_t asn = found != nullptr ? *found : 0;
-
-  any = RunPhase({second, m}, address, asn, *result) || any;
-
+  const uint64_t asn = pending.asn;
   if (metadata != nullptr) {
     if (auto attrs = metadata->Fetch(address, asn)) {
       for (const auto& [key, value] : *attrs) {
@@ -375,23 +468,14 @@ std::shared_ptr<const AttrMap> EnrichIPaddr::Compute(std::string_view address) {
             target = plain;
           }
         }
-        result->Set(target, value);
+        result.Set(target, value);
         any = true;
       }
     }
   }
-  if (!any) {
-    // Nothing but the fallback: one map serves every such address.
-    switch (word) {
-      case Word::kPrivate:
-        return private_;
-      case Word::kPublic:
-        return public_;
-      case Word::kUndetermined:
-        return undetermined_;
-    }
-  }
-  return result;
+  // Nothing but the fallback: one map serves every such address.
+  if (!any) return *pending.fallback;
+  return std::move(pending.result);
 }
 
 void EnrichIPaddr::Store(std::string_view address, std::shared_ptr<const AttrMap> attrs) {

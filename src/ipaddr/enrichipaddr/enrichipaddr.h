@@ -14,6 +14,12 @@
 // seen, checked against one counter of the memory store that the batch reads
 // once, so a hit takes no lock; the maps a batch missed go to the service's
 // tasks together when it ends.
+//
+// A source that asks a peer (reverse DNS) may keep a miss waiting up to its
+// time limit. A batch that is told a datagram's addresses first (Begin)
+// starts all their misses at once, so the datagram waits for the slowest
+// of them rather than for each in turn; before it first waits, it says so
+// to its task's owner (utils::tasks::AboutToWait).
 
 #include <cstdint>
 #include <expected>
@@ -21,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ipaddr/enrichipaddr/options.h"
@@ -31,6 +38,17 @@
 namespace ostrel::ipaddr::enrichipaddr {
 
 class EnrichIPaddr {
+  // A miss under way: phase 1, the fallback and the phase-2 answers already
+  // in are in `result`; `later` holds the answers still on their way.
+  struct Pending {
+    std::shared_ptr<AttrMap> result;
+    std::vector<std::unique_ptr<Later>> later;
+    uint64_t asn = 0;
+    bool any = false;  // a source gave a key: the result is more than the fallback
+    // The shared map of the fallback attributes the result holds, if any.
+    const std::shared_ptr<const AttrMap>* fallback = nullptr;
+  };
+
  public:
   // Builds the enrichers that `options` names (none exist yet), the two
   // tables, the four queues and the five tasks of the service.
@@ -48,6 +66,9 @@ class EnrichIPaddr {
   // "as.label". The map is the caller's; list values stay shared and are
   // only read.
   AttrMap Fetch(std::string_view address);
+
+  // Whether a miss may wait on a peer: an enabled source asks one.
+  bool Waits() const { return waits_; }
 
   // The lookups of one datagram. A map it hands out is shared and read-only,
   // and stays valid until the batch's next Fetch; the maps it computed are
@@ -70,11 +91,29 @@ class EnrichIPaddr {
     // before that Fetch hides the wait for memory.
     void Prefetch(const net::IPAddr& address) const;
 
+    // Starts computing `address` when it misses, so that its sources answer
+    // while the batch starts the others; its Fetch takes the answer. An
+    // address that the batch or the memory store holds costs no more.
+    void Begin(std::string_view address);
+    void Begin(const net::IPAddr& address);
+
    private:
+    // A miss that Begin started: under way, then its answer.
+    struct Started {
+      std::optional<Pending> pending;
+      std::shared_ptr<const AttrMap> attrs;
+    };
+    void BeginMiss(std::string_view address);
+    // The answer to a miss of `address`, computed now or taken from Begin's
+    // start, and queued for the tables when the batch ends.
+    std::shared_ptr<const AttrMap> Missed(std::string_view address);
+
     EnrichIPaddr& service_;
     uint64_t generation_;
     bool debug_;
+    bool waited_ = false;  // AboutToWait was called
     std::vector<entry> misses_;
+    std::unordered_map<std::string, Started, detail::TextHash, std::equal_to<>> started_;
     std::string text_;  // the text of an address given as bytes, when nothing is cached
   };
 
@@ -103,6 +142,11 @@ class EnrichIPaddr {
   const std::shared_ptr<const AttrMap>& FallbackOf(const net::IPAddr& bytes) const;
   // Asks the enabled sources for `address`; nothing is stored.
   std::shared_ptr<const AttrMap> Compute(std::string_view address);
+  // Compute in two steps: Start asks every source, Finish waits for the
+  // answers still on their way and applies the user metadata.
+  Pending Start(std::string_view address);
+  static bool Ready(const Pending& pending);
+  std::shared_ptr<const AttrMap> Finish(std::string_view address, Pending pending);
   const logger::Logger& log() const;
 
   Options options_;
@@ -122,6 +166,7 @@ class EnrichIPaddr {
   // from the address faster than any cache could give it back, so nothing
   // is cached.
   bool sourceless_;
+  bool waits_;
   // Tells this service's entries in the decoder tasks' private copies from
   // those of another service (tests build many).
   const uint64_t id_;

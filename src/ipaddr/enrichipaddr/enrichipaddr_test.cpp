@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/fake_clock.h"
+#include "utils/tasks/waiting.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
 namespace {
@@ -231,6 +232,116 @@ TEST(EnrichIPaddr, TheTablesStayWithinTheirBound) {
   // The latest address is among those kept, and still answered.
   EXPECT_TRUE(service->Cached("10.0.3.231"));
   EXPECT_EQ(Str(service->Fetch("10.0.0.1"), kAsOrg), "PRIVATE");
+}
+
+// After a flood of more addresses than the tables hold, the addresses of a
+// datagram that follows stay cached: the next datagram asks no source.
+TEST(EnrichIPaddr, NewAddressesAreCachedAfterAFloodPastTheBound) {
+  std::atomic<int> calls{0};
+  Options options;
+  options.MaxAddresses = 100;
+  options.MaxmindAsn.Enabled = true;
+  Enrichers enrichers;
+  enrichers.maxmindAsn = std::make_unique<FakeSource>(AttrMap{{kAsAsn, uint64_t{64500}}}, &calls);
+  auto service = Service(options, std::move(enrichers));
+  for (int i = 0; i < 1000; ++i) {
+    EnrichIPaddr::Batch batch(*service);
+    batch.Fetch("10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256));
+  }
+  ASSERT_TRUE(Eventually([&] { return service->Evictions() == 900; })) << service->Evictions();
+  auto fresh = [](int i) { return "203.0.113." + std::to_string(i); };
+  {
+    EnrichIPaddr::Batch batch(*service);
+    for (int i = 0; i < 30; ++i) batch.Fetch(fresh(i));
+  }
+  ASSERT_TRUE(Eventually([&] { return service->Evictions() == 930; })) << service->Evictions();
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(Eventually([&] { return service->Cached(fresh(i)); })) << i;
+  EnrichIPaddr::Batch again(*service);
+  for (int i = 0; i < 30; ++i) again.Fetch(fresh(i));
+  EXPECT_EQ(calls, 1030);
+}
+
+// A source that asks a peer: its answers wait until the test lets them in.
+class PeerSource : public Source {
+ public:
+  class Answer : public Later {
+   public:
+    Answer(PeerSource& source, std::string address) : source_(source), address_(std::move(address)) {}
+    bool Ready() override { return source_.answered; }
+    std::optional<AttrMap> Take() override {
+      ++source_.taken;
+      return AttrMap{{kHostName, Text("name-of-" + address_)}};
+    }
+
+   private:
+    PeerSource& source_;
+    std::string address_;
+  };
+  std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override {
+    return Begin(address, asn).later->Take();
+  }
+  Begun Begin(std::string_view address, uint64_t) override {
+    ++begun;
+    return {std::nullopt, std::make_unique<Answer>(*this, std::string(address))};
+  }
+  bool Waits() const override { return true; }
+
+  std::atomic<int> begun{0};
+  std::atomic<int> taken{0};
+  std::atomic<bool> answered{false};
+};
+
+// The misses of a datagram are all started before any is waited for; the
+// task's owner hears once, before the first wait, and only when it waits.
+TEST(EnrichIPaddr, ABatchStartsItsMissesTogetherAndSaysOnceWhenItWaits) {
+  Options options;
+  options.Hostname.Enabled = true;
+  options.MaxmindGeoip.Enabled = true;
+  Enrichers enrichers;
+  auto peer = std::make_unique<PeerSource>();
+  PeerSource& dns = *peer;
+  enrichers.hostname = std::move(peer);
+  enrichers.maxmindGeoip = std::make_unique<FakeSource>(AttrMap{{kGeoCityName, "Paris"}});
+  auto service = Service(options, std::move(enrichers));
+  EXPECT_TRUE(service->Waits());
+  int notices = 0;
+  utils::tasks::WaitNotice notice([&] { ++notices; });
+
+  const net::IPAddr first = net::IPAddr::V4(20, 30, 40, 1);
+  {
+    EnrichIPaddr::Batch batch(*service);
+    batch.Begin(first);
+    batch.Begin("20.30.40.2");
+    batch.Begin("20.30.40.2");  // once per address
+    EXPECT_EQ(dns.begun, 2);
+    EXPECT_EQ(dns.taken, 0);
+    std::string_view text;
+    const AttrMap& attrs = batch.Fetch(first, text);
+    EXPECT_EQ(text, "20.30.40.1");
+    EXPECT_EQ(Str(attrs, kHostName), "name-of-20.30.40.1");
+    EXPECT_EQ(Str(attrs, kGeoCityName), "Paris");
+    EXPECT_EQ(Str(attrs, kAsOrg), "PUBLIC");
+    EXPECT_EQ(Str(batch.Fetch("20.30.40.2"), kHostName), "name-of-20.30.40.2");
+    // Not started: looked up in full at its Fetch.
+    EXPECT_EQ(Str(batch.Fetch("20.30.40.3"), kHostName), "name-of-20.30.40.3");
+    EXPECT_EQ(dns.begun, 3);
+    EXPECT_EQ(dns.taken, 3);
+    EXPECT_EQ(notices, 1);
+  }
+  ASSERT_TRUE(Eventually([&] { return service->Cached("20.30.40.2"); }));
+  // Answers that are in by the time they are needed cost no notice; cached
+  // addresses start nothing.
+  dns.answered = true;
+  {
+    EnrichIPaddr::Batch batch(*service);
+    batch.Begin("20.30.40.2");
+    batch.Begin("20.30.40.9");
+    EXPECT_EQ(dns.begun, 4);
+    EXPECT_EQ(Str(batch.Fetch("20.30.40.9"), kHostName), "name-of-20.30.40.9");
+    EXPECT_EQ(Str(batch.Fetch("20.30.40.2"), kHostName), "name-of-20.30.40.2");
+  }
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(dns.taken, 4);
 }
 
 // Many addresses expire at once while some of them are looked up again, so

@@ -46,6 +46,22 @@ inline constexpr decoder::nflow::Key kKnownKeys[] = {
     kThreatFeedName, kGeoCityName,   kGeoCountryName, kGeoCountryCode,   kGeoContinentName,
     kGeoContinentCode, kGeoTzName,   kGeoLocCoord};
 
+// An answer on its way from a peer (a name server).
+class Later {
+ public:
+  virtual ~Later() = default;
+  // Whether Take would return at once.
+  virtual bool Ready() = 0;
+  // The answer, waited for within the source's own deadline; taken once.
+  virtual std::optional<AttrMap> Take() = 0;
+};
+
+// What a source's Begin gives: its answer now, or `later`.
+struct Begun {
+  std::optional<AttrMap> now;
+  std::unique_ptr<Later> later;
+};
+
 class Source {
  public:
   virtual ~Source() = default;
@@ -54,6 +70,13 @@ class Source {
   // known; the AS sources themselves get 0. Called from many tasks at once;
   // never fails: problems are the source's to log.
   virtual std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) = 0;
+
+  // What Fetch gives, for a caller that has more addresses to start before
+  // it waits: a source that asks a peer only starts asking. A source that
+  // answers from memory answers now.
+  virtual Begun Begin(std::string_view address, uint64_t asn) { return {Fetch(address, asn), nullptr}; }
+  // Whether an answer may have to wait on a peer.
+  virtual bool Waits() const { return false; }
 };
 
 // The enrichers of one service, by the step that consults them. A null slot

@@ -145,7 +145,13 @@ custodian::custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay, 
       toDeleteMem_(std::move(toDeleteMem)),
       toDelete_(std::move(toDelete)),
       toStore_(std::move(toStore)),
-      maxAddresses_(std::max<size_t>(maxAddresses, 1)) {}
+      maxAddresses_(std::max<size_t>(maxAddresses, 1)) {
+  if (passDelay_ < kMinPassDelay) {
+    log_.Warn("IP Enricher: custodian pass delay of " + std::to_string(passDelay_) +
+              " ms raised to " + std::to_string(kMinPassDelay) + " ms");
+    passDelay_ = kMinPassDelay;
+  }
+}
 
 custodian::~custodian() { Stop(); }
 
@@ -178,6 +184,27 @@ std::optional<int64_t> custodian::stamp(std::string_view address) const {
   return it->second.stamp;
 }
 
+void custodian::MakeLatest(Node& node) {
+  Stamp& stamp = node.second;
+  stamp.older = latest_;
+  stamp.newer = nullptr;
+  if (latest_ != nullptr) latest_->second.newer = &node;
+  latest_ = &node;
+  if (oldest_ == nullptr) oldest_ = &node;
+}
+
+void custodian::Unlink(Node& node) {
+  Stamp& stamp = node.second;
+  (stamp.older != nullptr ? stamp.older->second.newer : oldest_) = stamp.newer;
+  (stamp.newer != nullptr ? stamp.newer->second.older : latest_) = stamp.older;
+  stamp.older = stamp.newer = nullptr;
+}
+
+custodian::Table::iterator custodian::Erase(Table::iterator it) {
+  Unlink(*it);
+  return addrs_.erase(it);
+}
+
 void custodian::runDelete() {
   log_.Info("IP Enricher: custodian listening for IPs to delete");
   std::vector<deletion> forward;
@@ -191,7 +218,7 @@ void custodian::runDelete() {
         auto it = addrs_.find(item.ip);
         // Renewed since the pass saw it: the address stays in both tables.
         if (it != addrs_.end() && (item.stamp == kAnyStamp || it->second.stamp == item.stamp)) {
-          addrs_.erase(it);
+          Erase(it);
           removed = true;
         }
       }
@@ -214,16 +241,19 @@ void custodian::runStore() {
         auto found = addrs_.find(item.ip);
         if (found != addrs_.end()) {
           found->second.stamp = std::max(found->second.stamp, item.stamp);
+          Unlink(*found);
+          MakeLatest(*found);
           continue;
         }
         if (addrs_.size() >= maxAddresses_) {
-          // Whichever address the table yields first: the memory store
-          // drops it too, unless a store renewed it there meanwhile.
-          auto victim = addrs_.begin();
-          evicted.push_back({victim->first, victim->second.stamp});
-          addrs_.erase(victim);
+          // The address stored longest ago, so that the new ones stay: the
+          // memory store drops it too, unless a store renewed it there
+          // meanwhile.
+          Node& victim = *oldest_;
+          evicted.push_back({victim.first, victim.second.stamp});
+          Erase(addrs_.find(victim.first));
         }
-        addrs_.try_emplace(std::move(item.ip), item.stamp);
+        MakeLatest(*addrs_.try_emplace(std::move(item.ip), item.stamp).first);
       }
     }
     if (evicted.empty()) continue;
@@ -271,8 +301,7 @@ void custodian::runExpire(std::stop_token stop) {
     log_.Debug("IP Enricher: custodian expiration check finished");
     passes_.fetch_add(1, std::memory_order_acq_rel);
     std::unique_lock lock(sleepMu_);
-    sleep_.wait_for(lock, stop, std::chrono::milliseconds(std::max<int64_t>(passDelay_, 0)),
-                    [] { return false; });
+    sleep_.wait_for(lock, stop, std::chrono::milliseconds(passDelay_), [] { return false; });
   }
 }
 

@@ -120,12 +120,18 @@ class memStore {
 
 // The most addresses the service holds. Addresses come from the flows, so
 // an exporter (or whoever forges its datagrams) decides how many there are:
-// past this bound the custodian drops an address of its choice from both
-// tables for each new one, counts it and says so at warn once a minute.
+// past this bound the custodian drops the address stored longest ago from
+// both tables for each new one, counts it and says so at warn once a
+// minute.
 inline constexpr size_t kMaxAddresses = size_t{1} << 20;
+
+// The shortest pause between expiry passes: a shorter one, 0 included,
+// would keep a core busy walking the table for nothing.
+inline constexpr int64_t kMinPassDelay = 1;  // milliseconds
 
 class custodian {
  public:
+  // A `passDelay` below kMinPassDelay is raised to it, with a warning.
   custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay, Clock clock,
             std::shared_ptr<DeleteQueue> toDeleteMem, std::shared_ptr<DeleteQueue> toDelete,
             std::shared_ptr<EntryQueue> toStore, size_t maxAddresses = kMaxAddresses);
@@ -133,6 +139,8 @@ class custodian {
 
   size_t size() const;
   std::optional<int64_t> stamp(std::string_view address) const;
+  // The pause between expiry passes, milliseconds.
+  int64_t passDelay() const { return passDelay_; }
   // Expiry passes finished so far.
   uint64_t passes() const { return passes_.load(std::memory_order_acquire); }
   // Addresses dropped to keep within the bound.
@@ -153,15 +161,31 @@ class custodian {
   std::shared_ptr<DeleteQueue> toDeleteMem_;
   std::shared_ptr<DeleteQueue> toDelete_;
   std::shared_ptr<EntryQueue> toStore_;
-  mutable std::shared_mutex mu_;  // guards addrs_
+  struct Stamp;
+  using Table = std::unordered_map<std::string, Stamp, detail::TextHash, std::equal_to<>>;
+  // A table entry; it stays where it is until it is erased, whatever the
+  // table does to its buckets.
+  using Node = std::pair<const std::string, Stamp>;
   struct Stamp {
     int64_t stamp = 0;
     // The stamp whose deletion is queued: a later pass does not queue the
     // same deletion again. Written by the expiry task under the read lock.
     mutable std::atomic<int64_t> queued{0};
+    // The age order, from the address stored longest ago to the latest: a
+    // store of an address held already makes it the latest again.
+    Node* older = nullptr;
+    Node* newer = nullptr;
     explicit Stamp(int64_t s) : stamp(s) {}
   };
-  std::unordered_map<std::string, Stamp, detail::TextHash, std::equal_to<>> addrs_;
+  // Under the write lock.
+  void MakeLatest(Node& node);
+  void Unlink(Node& node);
+  Table::iterator Erase(Table::iterator it);
+
+  mutable std::shared_mutex mu_;  // guards addrs_, oldest_ and latest_
+  Table addrs_;
+  Node* oldest_ = nullptr;
+  Node* latest_ = nullptr;
   std::atomic<uint64_t> passes_{0};
   size_t maxAddresses_;
   std::atomic<uint64_t> evictions_{0};

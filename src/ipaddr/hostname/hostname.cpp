@@ -15,6 +15,23 @@ enrichipaddr::AttrMap Named(std::string_view name) {
   return attrs;
 }
 
+// A reverse lookup under way and what makes its answer a name.
+class PendingName final : public enrichipaddr::Later {
+ public:
+  PendingName(const Enricher& enricher, std::string_view address,
+              std::unique_ptr<Resolver::Query> query)
+      : enricher_(enricher), address_(address), query_(std::move(query)) {}
+  bool Ready() override { return query_->Ready(); }
+  std::optional<enrichipaddr::AttrMap> Take() override {
+    return Named(enricher_.NameFrom(address_, query_->Wait()));
+  }
+
+ private:
+  const Enricher& enricher_;
+  std::string address_;
+  std::unique_ptr<Resolver::Query> query_;
+};
+
 }  // namespace
 
 std::expected<std::unique_ptr<Enricher>, std::string> Enricher::New(const logger::Logger& log,
@@ -54,36 +71,66 @@ Enricher::Enricher(const logger::Logger& log, const Options& options,
       enabled_(options.Enabled),
       resolvePrivate_(options.ResolvePrivate),
       resolvePublic_(options.ResolvePublic),
+      timeout_(options.Timeout),
       userDef_(std::move(userDef)),
       inclExcl_(std::move(inclExcl)),
       resolver_(std::move(resolver)) {}
 
-std::optional<enrichipaddr::AttrMap> Enricher::Fetch(std::string_view address, uint64_t asn) {
+std::optional<std::string> Enricher::Settled(std::string_view address, uint64_t asn) const {
   if (std::string name = userDef_->Fetch(address); !name.empty()) {
     if (log_.Enabled(logger::Level::kDebug)) {
       log_.Debug("Hostname Enricher: found a user-defined name for " + std::string(address));
     }
-    return Named(name);
+    return name;
   }
   if (!inclExcl_->IsIncluded(address, asn)) {
     if (log_.Enabled(logger::Level::kDebug)) {
       log_.Debug("Hostname Enricher: " + std::string(address) + " not included by includes/excludes");
     }
-    return Named(address);
+    return std::string(address);
   }
   const std::optional<userfile::Address> parsed = userfile::ParseAddress(address);
-  if (!parsed) return Named(address);
+  if (!parsed) return std::string(address);
   const bool isPrivate = utils::iputils::IsPrivate(parsed->Span());
-  if ((isPrivate && resolvePrivate_) || (!isPrivate && resolvePublic_)) {
-    return Named(queryDNS(address));
-  }
-  return Named(address);
+  if ((isPrivate && resolvePrivate_) || (!isPrivate && resolvePublic_)) return std::nullopt;
+  return std::string(address);
+}
+
+std::optional<enrichipaddr::AttrMap> Enricher::Fetch(std::string_view address, uint64_t asn) {
+  std::optional<std::string> name = Settled(address, asn);
+  return Named(name ? *name : queryDNS(address));
+}
+
+enrichipaddr::Begun Enricher::Begin(std::string_view address, uint64_t asn) {
+  if (std::optional<std::string> name = Settled(address, asn)) return {Named(*name), nullptr};
+  if (!enabled_ || resolver_ == nullptr) return {Named(address), nullptr};
+  return {std::nullopt, std::make_unique<PendingName>(*this, address, resolver_->Begin(address))};
+}
+
+bool Enricher::Waits() const {
+  return enabled_ && resolver_ != nullptr && (resolvePrivate_ || resolvePublic_);
 }
 
 std::string Enricher::queryDNS(std::string_view address) {
   if (!enabled_ || resolver_ == nullptr) return std::string(address);
-  auto names = resolver_->LookupAddr(address);
-  if (!names || names->empty()) return std::string(address);
+  return NameFrom(address, resolver_->LookupAddr(address));
+}
+
+std::string Enricher::NameFrom(std::string_view address, Names names) const {
+  if (!names) {
+    // Sampled by their kinds: a silent name server times every lookup out.
+    if (names.error() == kTimedOut && log_.Enabled(logger::Level::kWarn)) {
+      log_.Warn(logger::Kind("Hostname Enricher: reverse lookup timed out"),
+                "Hostname Enricher: reverse lookup of " + std::string(address) + " timed out after " +
+                    std::to_string(timeout_) + " ms");
+    } else if (names.error() == kTooMany && log_.Enabled(logger::Level::kWarn)) {
+      log_.Warn(logger::Kind("Hostname Enricher: too many reverse lookups in flight"),
+                "Hostname Enricher: too many reverse lookups in flight, " + std::string(address) +
+                    " not looked up");
+    }
+    return std::string(address);
+  }
+  if (names->empty()) return std::string(address);
   std::string name = std::move(names->front());
   while (!name.empty() && name.back() == '.') name.pop_back();
   // A name of dots alone names nothing.

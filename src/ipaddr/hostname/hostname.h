@@ -40,15 +40,28 @@ class Enricher : public enrichipaddr::Source {
 
   // Always {"host.name": a text}. `asn` feeds the include/exclude test.
   std::optional<enrichipaddr::AttrMap> Fetch(std::string_view address, uint64_t asn) override;
+  // The same; a reverse lookup is only started, its answer comes later.
+  enrichipaddr::Begun Begin(std::string_view address, uint64_t asn) override;
+  // Whether any lookup is ever made.
+  bool Waits() const override;
 
   // The looked-up name of `address`, trailing dots removed, or the address.
   std::string queryDNS(std::string_view address);
 
+  // The name that the answer `names` of a lookup of `address` gives: its
+  // first name, trailing dots removed, or the address. A lookup that timed
+  // out or was refused is logged at warn.
+  std::string NameFrom(std::string_view address, Names names) const;
+
  private:
+  // The name of `address` when no lookup is to be made for it.
+  std::optional<std::string> Settled(std::string_view address, uint64_t asn) const;
+
   const logger::Logger& log_;
   const bool enabled_;
   const bool resolvePrivate_;
   const bool resolvePublic_;
+  const int64_t timeout_;  // milliseconds
   std::unique_ptr<cidr2value::Mapper> userDef_;
   std::unique_ptr<inclexcl::InclExcler> inclExcl_;
   std::unique_ptr<Resolver> resolver_;

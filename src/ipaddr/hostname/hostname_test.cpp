@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <thread>
+#include <vector>
 
 #include "ipaddr/hostname/testdns.h"
 #include "ipaddr/userfile/testfile.h"
@@ -163,20 +165,57 @@ TEST(Enricher, LooksUpOnlyWhatTheSwitchesAllowAtTheConfiguredServer) {
   EXPECT_EQ(HostName(**both, "10.0.0.9"), "db.lab.example");
 }
 
-TEST(Enricher, ASilentServerGivesTheAddressAtTheDeadline) {
+// Lookups that a silent server leaves unanswered: each gives the address at
+// its deadline and is logged at warn; begun together, they are all in flight
+// before the first is waited for, and those beyond the bound are refused.
+TEST(Enricher, ASilentServerTimesLookupsOutTogetherAndEachIsLogged) {
   SilentServer server("127.0.53.8");
   if (!server.why().empty()) GTEST_SKIP() << server.why();
   Fixture f;
   Options options;
   options.Enabled = true;
-  options.Nameserver = server.ip();
-  options.Timeout = 200;
-  auto enricher = Enricher::New(*f.log, options);
-  ASSERT_TRUE(enricher.has_value()) << enricher.error();
-  EXPECT_EQ(HostName(**enricher, "8.8.4.4"), "8.8.4.4");
-  EXPECT_GE(server.received(), 1);
-  // Nothing is logged of a failed lookup.
-  EXPECT_EQ(f.capture->Count({"8.8.4.4"}), 0u);
+  options.Timeout = 300;
+  auto userDef = cidr2value::Mappings::New(*f.log, "", 0ns);
+  auto inclExcl = inclexcl::InclExcl::New(*f.log, "", 0ns);
+  auto resolve = Resolve::New(server.ip(), std::chrono::milliseconds(options.Timeout), 53, 8);
+  ASSERT_TRUE(userDef.has_value() && inclExcl.has_value() && resolve.has_value());
+  const Resolve& client = **resolve;
+  Enricher enricher(*f.log, options, std::move(*userDef), std::move(*inclExcl), std::move(*resolve));
+  EXPECT_TRUE(enricher.Waits());
+
+  std::vector<std::string> addresses;
+  for (int i = 0; i < 10; ++i) addresses.push_back("198.51.100." + std::to_string(i));
+  std::vector<enrichipaddr::Begun> begun;
+  for (const std::string& address : addresses) begun.push_back(enricher.Begin(address, 0));
+  // All eight queries the bound lets out are at the server before anything waits.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (server.received() < 8 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(server.received(), 8);
+  for (size_t i = 0; i < begun.size(); ++i) {
+    SCOPED_TRACE(addresses[i]);
+    ASSERT_FALSE(begun[i].now.has_value());
+    ASSERT_NE(begun[i].later, nullptr);
+    std::optional<enrichipaddr::AttrMap> attrs = begun[i].later->Take();
+    ASSERT_TRUE(attrs.has_value());
+    const Text* name = attrs->GetAs<Text>(enrichipaddr::kHostName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->str(), addresses[i]);
+    const std::string want =
+        i < 8 ? "Hostname Enricher: reverse lookup of " + addresses[i] + " timed out after 300 ms"
+              : "Hostname Enricher: too many reverse lookups in flight, " + addresses[i] +
+                    " not looked up";
+    EXPECT_EQ(f.capture->Count({"\"level\":\"warn\"", "\"msg\":\"" + want + "\""}), 1u);
+  }
+  // The same through Fetch, once the client has given the others up too.
+  while (client.Outstanding() != 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(HostName(enricher, "198.51.100.77"), "198.51.100.77");
+  EXPECT_EQ(f.capture->Count({"\"level\":\"warn\"",
+                              "reverse lookup of 198.51.100.77 timed out after 300 ms"}),
+            1u);
 }
 
 }  // namespace

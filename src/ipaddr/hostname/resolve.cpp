@@ -31,6 +31,40 @@ struct Resolve::Lookup {
 
 namespace {
 
+// A lookup whose answer is known when it starts: made at once, or failed.
+class Known final : public Resolver::Query {
+ public:
+  explicit Known(Names names) : names_(std::move(names)) {}
+  bool Ready() override { return true; }
+  Names Wait() override { return std::move(names_); }
+
+ private:
+  Names names_;
+};
+
+// A query handed to the resolver task; the task's callback finishes it.
+class InFlight final : public Resolver::Query {
+ public:
+  InFlight(std::shared_ptr<Resolve::Lookup> lookup, std::chrono::steady_clock::time_point deadline)
+      : lookup_(std::move(lookup)), deadline_(deadline) {}
+  bool Ready() override {
+    std::lock_guard lock(lookup_->mu);
+    return lookup_->done || std::chrono::steady_clock::now() >= deadline_;
+  }
+  Names Wait() override {
+    std::unique_lock lock(lookup_->mu);
+    if (!lookup_->answered.wait_until(lock, deadline_, [&] { return lookup_->done; })) {
+      return std::unexpected(std::string(kTimedOut));
+    }
+    if (!lookup_->error.empty()) return std::unexpected(lookup_->error);
+    return lookup_->names;
+  }
+
+ private:
+  std::shared_ptr<Resolve::Lookup> lookup_;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
 std::once_flag library_once;
 int library_status = ARES_SUCCESS;
 
@@ -53,6 +87,7 @@ void Answered(void* arg, int status, int, unsigned char* reply, int length) {
       static_cast<std::shared_ptr<Resolve::Lookup>*>(arg));
   Resolve::Lookup& lookup = **held;
   lookup.outstanding->fetch_sub(1, std::memory_order_acq_rel);
+  if (status == ARES_ETIMEOUT) return Finish(lookup, {}, std::string(kTimedOut));
   if (status != ARES_SUCCESS) return Finish(lookup, {}, ares_strerror(status));
   hostent* host = nullptr;
   const int family = lookup.address.len == 4 ? AF_INET : AF_INET6;
@@ -170,15 +205,24 @@ void Resolve::Wake() {
   [[maybe_unused]] ssize_t n = write(wake_[1], &byte, 1);
 }
 
-std::expected<std::vector<std::string>, std::string> Resolve::LookupAddr(std::string_view address) {
-  if (timeout_ <= std::chrono::milliseconds::zero()) return std::unexpected("no time to look up");
+std::unique_ptr<Resolver::Query> Resolver::Begin(std::string_view address) {
+  return std::make_unique<Known>(LookupAddr(address));
+}
+
+Names Resolve::LookupAddr(std::string_view address) { return Begin(address)->Wait(); }
+
+std::unique_ptr<Resolver::Query> Resolve::Begin(std::string_view address) {
+  auto failed = [](std::string_view error) {
+    return std::make_unique<Known>(std::unexpected(std::string(error)));
+  };
+  if (timeout_ <= std::chrono::milliseconds::zero()) return failed("no time to look up");
   const auto deadline = std::chrono::steady_clock::now() + timeout_;
   std::optional<std::string> name = ReverseName(address);
-  if (!name) return std::unexpected("not an IP address");
+  if (!name) return failed("not an IP address");
   // Claims a place among the queries in flight, or fails now.
   size_t in_flight = outstanding_.load(std::memory_order_acquire);
   do {
-    if (in_flight >= maxOutstanding_) return std::unexpected("too many lookups in flight");
+    if (in_flight >= maxOutstanding_) return failed(kTooMany);
   } while (!outstanding_.compare_exchange_weak(in_flight, in_flight + 1, std::memory_order_acq_rel));
 
   auto lookup = std::make_shared<Lookup>();
@@ -190,12 +234,7 @@ std::expected<std::vector<std::string>, std::string> Resolve::LookupAddr(std::st
     pending_.push_back(lookup);
   }
   Wake();
-  std::unique_lock lock(lookup->mu);
-  if (!lookup->answered.wait_until(lock, deadline, [&] { return lookup->done; })) {
-    return std::unexpected("deadline exceeded");
-  }
-  if (!lookup->error.empty()) return std::unexpected(lookup->error);
-  return lookup->names;
+  return std::make_unique<InFlight>(std::move(lookup), deadline);
 }
 
 void Resolve::Run(std::stop_token stop) {

@@ -25,14 +25,34 @@
 
 namespace ostrel::ipaddr::hostname {
 
+using Names = std::expected<std::vector<std::string>, std::string>;
+
+// The errors of a lookup that no answer ended in time, and of one refused
+// because the most queries are in flight already.
+inline constexpr std::string_view kTimedOut = "timed out";
+inline constexpr std::string_view kTooMany = "too many lookups in flight";
+
 // The reverse lookup that the host-name enricher asks.
 class Resolver {
  public:
+  // One lookup under way.
+  class Query {
+   public:
+    virtual ~Query() = default;
+    // Whether Wait would return at once.
+    virtual bool Ready() = 0;
+    // Its answer, waited for until the lookup's deadline; once.
+    virtual Names Wait() = 0;
+  };
+
   virtual ~Resolver() = default;
   // The names of `address` (its text), the first as the server gave it;
   // an error when the lookup fails, times out or finds nothing.
-  virtual std::expected<std::vector<std::string>, std::string> LookupAddr(
-      std::string_view address) = 0;
+  virtual Names LookupAddr(std::string_view address) = 0;
+  // Starts the lookup of `address`, its deadline running from now, so that
+  // a caller with many addresses has their lookups in flight together and
+  // waits once. One that cannot wait makes the lookup now.
+  virtual std::unique_ptr<Query> Begin(std::string_view address);
 };
 
 // The most queries in flight at once, by default.
@@ -51,8 +71,8 @@ class Resolve : public Resolver {
   Resolve(const Resolve&) = delete;
   Resolve& operator=(const Resolve&) = delete;
 
-  std::expected<std::vector<std::string>, std::string> LookupAddr(
-      std::string_view address) override;
+  Names LookupAddr(std::string_view address) override;
+  std::unique_ptr<Query> Begin(std::string_view address) override;
 
   // Queries handed to the DNS client and not yet answered or timed out.
   size_t Outstanding() const { return outstanding_.load(std::memory_order_acquire); }

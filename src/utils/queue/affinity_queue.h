@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <iterator>
@@ -31,6 +33,11 @@ namespace ostrel::utils::queue {
 // light load brings. Should such a consumer fall behind, it hands the keys
 // of all but its first queued item to others when it comes back to find
 // more than it takes at once (nothing of them is in work then).
+//
+// A consumer whose work in hand is about to wait on a peer says so
+// (Waiting): until it comes back for more, no new key joins it, and the keys
+// queued for it with nothing in work there move to consumers that are not
+// waiting, so that other senders' items do not wait behind it.
 //
 // The capacity counts queued items (not those in work); Put blocks while the
 // queue is full. Close wakes everyone: later Puts fail, and each consumer
@@ -109,6 +116,7 @@ class AffinityQueue {
                  std::chrono::time_point<Clock, Duration> deadline) {
     sync::Lock lock(mutex_);
     Consumer& consumer = consumers_[index];
+    consumer.waiting = false;
     Release(consumer);
     if (fill_ > 1 && consumer.keys > 1 && consumer.items.size() > (max == 0 ? 1 : max)) {
       Spread(index);
@@ -134,6 +142,22 @@ class AffinityQueue {
     queued_ -= taken;
     if (waiting_putters_ > 0) not_full_.notify_all();  // rare: a full queue
     return true;
+  }
+
+  // For consumer `index`, about to wait with the items it took: see above.
+  void Waiting(size_t index) {
+    sync::Lock lock(mutex_);
+    Consumer& consumer = consumers_[index];
+    consumer.waiting = true;
+    bool free_elsewhere = false;
+    for (size_t c = 0; c < consumers_.size(); ++c) {
+      free_elsewhere = free_elsewhere || (c != index && !consumers_[c].waiting);
+    }
+    if (!free_elsewhere) return;
+    MoveQueued(index, [&consumer](const Owner* owner) {
+      return std::find(consumer.in_work.begin(), consumer.in_work.end(), owner) !=
+             consumer.in_work.end();
+    });
   }
 
   void Close() {
@@ -173,6 +197,7 @@ class AffinityQueue {
     size_t load = 0;              // items queued or in work
     size_t keys = 0;              // keys it owns
     bool sleeping = false;
+    bool waiting = false;         // on a peer, with what it took last
     std::condition_variable ready;
   };
 
@@ -183,7 +208,7 @@ class AffinityQueue {
       owner.key = key;
       const size_t last = next_ == 0 ? consumers_.size() - 1 : next_ - 1;
       const size_t load = consumers_[last].load;
-      owner.consumer = load > 0 && load < fill_ ? last : LeastLoaded();
+      owner.consumer = load > 0 && load < fill_ && !consumers_[last].waiting ? last : LeastLoaded();
       ++consumers_[owner.consumer].keys;
     }
     return owner;
@@ -195,17 +220,25 @@ class AffinityQueue {
   // owns several keys, so one exporter's long backlog is not walked again
   // at every take.
   void Spread(size_t index) REQUIRES(mutex_) {
-    Consumer& from = consumers_[index];
     bool idle_elsewhere = false;
     for (size_t c = 0; c < consumers_.size(); ++c) {
       idle_elsewhere = idle_elsewhere || (c != index && consumers_[c].load == 0);
     }
     if (!idle_elsewhere) return;
-    Owner* const kept_owner = from.items.front().owner;
+    const Owner* const kept_owner = consumers_[index].items.front().owner;
+    MoveQueued(index, [kept_owner](const Owner* owner) { return owner == kept_owner; });
+  }
+
+  // Moves the queued items of consumer `index` whose key `keep` does not
+  // hold for to the least busy of the others, a key at a time, keeping each
+  // key's order.
+  template <typename Keep>
+  void MoveQueued(size_t index, const Keep& keep) REQUIRES(mutex_) {
+    Consumer& from = consumers_[index];
     std::deque<Queued> kept;
     for (Queued& queued : from.items) {
       Owner* owner = queued.owner;
-      if (owner == kept_owner) {
+      if (keep(owner)) {
         kept.push_back(std::move(queued));
         continue;
       }
@@ -226,10 +259,16 @@ class AffinityQueue {
     from.items = std::move(kept);
   }
 
+  // How busy a consumer is: its load, and any consumer that waits on a
+  // peer busier than every one that does not.
+  static uint64_t Busy(const Consumer& consumer) {
+    return consumer.load + (consumer.waiting ? uint64_t{1} << 62 : 0);
+  }
+
   size_t LeastLoadedBut(size_t index) REQUIRES(mutex_) {
     size_t best = index == 0 ? 1 : 0;
     for (size_t c = best + 1; c < consumers_.size(); ++c) {
-      if (c != index && consumers_[c].load < consumers_[best].load) best = c;
+      if (c != index && Busy(consumers_[c]) < Busy(consumers_[best])) best = c;
     }
     return best;
   }
@@ -239,9 +278,9 @@ class AffinityQueue {
   size_t LeastLoaded() REQUIRES(mutex_) {
     const size_t n = consumers_.size();
     size_t best = next_ % n;
-    for (size_t step = 1; step < n && consumers_[best].load > 0; ++step) {
+    for (size_t step = 1; step < n && Busy(consumers_[best]) > 0; ++step) {
       const size_t candidate = (next_ + step) % n;
-      if (consumers_[candidate].load < consumers_[best].load) best = candidate;
+      if (Busy(consumers_[candidate]) < Busy(consumers_[best])) best = candidate;
     }
     next_ = best + 1;
     return best;

@@ -612,5 +612,46 @@ TEST(AffinityQueue, AConsumerThatFallsBehindHandsKeysOn) {
   EXPECT_EQ(out.size(), 4u);
 }
 
+// A consumer about to wait on a peer with what it took keeps the keys it
+// works for; the others queued for it, and new keys, go to consumers that
+// are free to work on them, until it comes back for more.
+TEST(AffinityQueue, AWaitingConsumerKeepsOnlyTheKeysItWorksFor) {
+  using Items = std::vector<std::pair<int, int>>;
+  Affinity queue(100, 3, 8);
+  const auto soon = [] { return std::chrono::steady_clock::now() + 10ms; };
+  ASSERT_TRUE(queue.Put({1, 0}));
+  Items out;
+  ASSERT_TRUE(queue.TakeUntil(0, out, 1, soon()));
+  EXPECT_EQ(out, (Items{{1, 0}}));
+  // Consumer 0 is at work with little: a new key joins it.
+  Items more = {{2, 0}, {1, 1}, {2, 1}};
+  ASSERT_TRUE(queue.Put(std::span(more)));
+  queue.Waiting(0);
+  ASSERT_TRUE(queue.Put({3, 0}));
+  std::vector<Items> others(3);
+  for (size_t c = 1; c < 3; ++c) queue.TakeUntil(c, others[c], 10, soon());
+  std::sort(others.begin() + 1, others.end());
+  EXPECT_EQ(others[1], (Items{{2, 0}, {2, 1}}));
+  EXPECT_EQ(others[2], (Items{{3, 0}}));
+  out.clear();
+  ASSERT_TRUE(queue.TakeUntil(0, out, 10, soon()));
+  EXPECT_EQ(out, (Items{{1, 1}}));
+  // With every other consumer waiting too, nothing moves.
+  Affinity alone(100, 2, 8);
+  ASSERT_TRUE(alone.Put({5, 0}));
+  ASSERT_TRUE(alone.Put({6, 0}));
+  Items taken;
+  ASSERT_TRUE(alone.TakeUntil(0, taken, 1, soon()));
+  ASSERT_TRUE(alone.TakeUntil(1, taken, 1, soon()));
+  EXPECT_EQ(taken, (Items{{5, 0}, {6, 0}}));
+  Items queued = {{5, 1}, {7, 0}};
+  ASSERT_TRUE(alone.Put(std::span(queued)));
+  alone.Waiting(1);
+  alone.Waiting(0);
+  out.clear();
+  ASSERT_TRUE(alone.TakeUntil(0, out, 10, soon()));
+  EXPECT_EQ(out, (Items{{5, 1}, {7, 0}}));
+}
+
 }  // namespace
 }  // namespace ostrel::utils::queue

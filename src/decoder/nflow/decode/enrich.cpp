@@ -23,6 +23,7 @@ namespace {
 namespace eip = ipaddr::enrichipaddr;
 
 constexpr Key kExportIPAddr = "ruzu.export.ip.addr";
+constexpr Key kExportPrefix = "ruzu.export";
 constexpr Key kIsServer = "ruzu.isServer";
 constexpr Key kLocality = "ruzu.locality";
 constexpr Key kAppName = "app.name";
@@ -199,6 +200,28 @@ void DatagramEnrichment::Prefetch(std::span<const RawField> fields) {
   for (const RawField& field : fields) {
     if (TagOf(field.enrich) != Tag::kIPAddr) continue;
     if (const IPAddr* addr = get_if<IPAddr>(&field.value)) Lookups().Prefetch(*addr);
+  }
+}
+
+void DatagramEnrichment::BeginExporter(std::string_view address) {
+  if (!gathers_ || address.empty() || address == "0.0.0.0") return;
+  Lookups().Begin(address);
+}
+
+void DatagramEnrichment::Begin(std::span<const RawField> fields) {
+  if (!gathers_) return;
+  for (const RawField& field : fields) {
+    const IPAddr* addr = get_if<IPAddr>(&field.value);
+    if (addr == nullptr || (addr->len != 4 && addr->len != 16)) continue;
+    if (TagOf(field.enrich) == Tag::kIPAddr) {
+      if (RoleOf(field.name) != Role::kNone && !IsZeroV4(*addr)) Lookups().Begin(*addr);
+    } else if (field.name == kExportPrefix && field.translate == "ip_addr_string") {
+      // The record names its exporter itself (a mediator's export): the
+      // exporter step looks that address up.
+      text_.clear();
+      utils::iptext::AppendIP(text_, addr->Span());
+      BeginExporter(text_);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/record.h"
+#include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "net/addr.h"
 
 namespace ostrel::decoder::nflow::decode {
@@ -22,12 +23,30 @@ namespace ostrel::decoder::nflow::decode {
 // fields are looked up as one batch of the IP-address service. A decoder
 // makes one for each datagram and keeps it while it enriches the
 // datagram's records; it is not shared between tasks.
+//
+// When a lookup may wait on a name server (Gathers), the decoder tells it
+// every address of the datagram before it enriches any record (BeginExporter,
+// Begin), so that the misses among them wait together, and the datagram
+// waits about one lookup's time limit however many it holds.
 class DatagramEnrichment {
  public:
   DatagramEnrichment(const Conf& conf, const cached::Components& components)
-      : conf_(conf), components_(components) {}
+      : conf_(conf),
+        components_(components),
+        gathers_(conf.EnrichEnable && components.EnrichIPaddr != nullptr &&
+                 components.EnrichIPaddr->Waits()) {}
   DatagramEnrichment(const DatagramEnrichment&) = delete;
   DatagramEnrichment& operator=(const DatagramEnrichment&) = delete;
+
+  // Whether the decoder reads a datagram's flow records ahead of enriching
+  // them, telling this their addresses first.
+  bool Gathers() const { return gathers_; }
+  // Starts the lookup of the exporter `address` (its text), which the
+  // records' base or the records themselves will get.
+  void BeginExporter(std::string_view address);
+  // Starts the lookups of the addresses that enriching a record of
+  // `fields` looks up.
+  void Begin(std::span<const RawField> fields);
 
   // Writes the exporter's attributes into `base`, a base record of flow
   // records (never of options records, which are not enriched). Does
@@ -52,6 +71,7 @@ class DatagramEnrichment {
 
   const Conf& conf_;
   const cached::Components& components_;
+  const bool gathers_;
   cached::SampleRateMemo sampleRate_;
   std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
   bool exporter_known_ = false;

@@ -10,6 +10,7 @@
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/decode/enrich.h"
 #include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/decode/gathered.h"
 #include "decoder/nflow/decode/netflow.h"
 #include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/template/layouts.h"
@@ -207,10 +208,38 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
   DatagramEnrichment enrich(conf, components);
-  enrich.Exporter(base);
-  // Every record of the datagram starts from one shared copy of the base.
-  const Record::SharedBase shared_base = Record::Freeze(std::move(base));
   const size_t reserved = family.record.KeysHint();
+  // A new flow record `i`, and its building from its fields `raw`.
+  auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
+    Record& record = records.emplace_back(shared_base);
+    record.reserve(reserved);
+    if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
+    return record;
+  };
+  auto build = [&](Record& record, RawFields& raw) {
+    enrich.Prefetch(raw);
+    translate::Translate(record, raw, conf, components);
+    if (auto start = RawUint(raw, kStartUptime)) {
+      record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
+    }
+    if (auto end = RawUint(raw, kEndUptime)) {
+      record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
+    }
+    family.record.NoteKeys(Enrich(record, raw, conf, components, enrich));
+  };
+  // Every record of the datagram starts from one shared copy of the base,
+  // which holds the exporter's attributes: while lookups may wait, it is
+  // made once every record's fields are read and their lookups started.
+  Record::SharedBase shared_base;
+  GatheredFields gathered;
+  if (enrich.Gathers()) {
+    if (const Text* exporter = base.GetAs<Text>("ruzu.export.ip.addr")) {
+      enrich.BeginExporter(exporter->view());
+    }
+  } else {
+    enrich.Exporter(base);
+    shared_base = Record::Freeze(std::move(base));
+  }
   RawFields raw;
   raw.reserve(family.record.slots().size());
   for (uint64_t i = 0; i < flows; ++i) {
@@ -222,19 +251,24 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
       buffer.SkipToEnd();
       break;
     }
-    Record& record = records.emplace_back(shared_base);
-    record.reserve(reserved);
-    if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
+    if (enrich.Gathers()) {
+      decodeRawFields(buffer, family.record, raw);
+      enrich.Begin(raw);
+      gathered.Add(raw);
+      continue;
+    }
+    Record& record = start(shared_base, i);
     decodeRawFields(buffer, family.record, raw);
-    enrich.Prefetch(raw);
-    translate::Translate(record, raw, conf, components);
-    if (auto start = RawUint(raw, kStartUptime)) {
-      record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
+    build(record, raw);
+  }
+  if (enrich.Gathers()) {
+    enrich.Exporter(base);
+    shared_base = Record::Freeze(std::move(base));
+    for (size_t i = 0; i < gathered.size(); ++i) {
+      Record& record = start(shared_base, i);
+      gathered.Take(i, raw);
+      build(record, raw);
     }
-    if (auto end = RawUint(raw, kEndUptime)) {
-      record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
-    }
-    family.record.NoteKeys(Enrich(record, raw, conf, components, enrich));
   }
   return records;
 }

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/sflow/sflow.h"
 #include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/enrich.h"
+#include "decoder/nflow/decode/gathered.h"
 #include "decoder/nflow/decode/learnt.h"
 #include "decoder/nflow/decode/sflow5_flows.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
@@ -154,7 +156,26 @@ RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
   RecordBatch records;
   records.reserve(std::min<uint64_t>(count, buffer.Remaining() / kSampleHeaderBytes));
   const Record::SharedBase shared_base = Record::Freeze(std::move(base));
+  // While lookups may wait, the samples' records are enriched once all are
+  // read and their lookups started.
+  DatagramEnrichment datagram_enrichment(conf, components);
+  const bool gathers = datagram_enrichment.Gathers();
+  struct Gathered {
+    size_t record;
+    const BoundLayout* header;
+  };
+  std::vector<Gathered> gathered;
+  GatheredFields gathered_fields;
+  datagram_enrichment.BeginExporter(exporter);
   RawFields fields;
+  auto enrich_gathered = [&] {
+    for (size_t i = 0; i < gathered.size(); ++i) {
+      gathered_fields.Take(i, fields);
+      Record& record = records[gathered[i].record];
+      Enrich(record, fields, conf, components, datagram_enrichment);
+      gathered[i].header->NoteKeys(record.OwnSize());
+    }
+  };
   for (uint64_t taken = 0; taken < count && buffer.Remaining() >= kSampleHeaderBytes; ++taken) {
     const uint64_t data_format = readWord(buffer);
     const uint64_t enterprise = data_format >> 12;
@@ -167,6 +188,7 @@ RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
                     Decimal("", buffer.Remaining(), " bytes)!"),
                 {});
       }
+      enrich_gathered();
       return records;
     }
     Cursor sample(buffer.TakeUpTo(padded));
@@ -205,9 +227,16 @@ RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
     }
     translate::Translate(record, fields, conf, components);
     SetDirection(record);
+    if (gathers) {
+      datagram_enrichment.Begin(fields);
+      gathered.push_back({records.size() - 1, header});
+      gathered_fields.Add(fields);
+      continue;
+    }
     Enrich(record, fields, conf, components);
     header->NoteKeys(record.OwnSize());
   }
+  enrich_gathered();
   return records;
 }
 

@@ -34,15 +34,18 @@
 // value takes at least one byte). What is cut is logged once per datagram.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/enrich.h"
 #include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/decode/gathered.h"
 #include "decoder/nflow/decode/learnt.h"
 #include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/record.h"
@@ -118,6 +121,13 @@ class TemplatedWalk {
 
   void Data(Cursor& body, uint16_t id);
   void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id);
+  // Reads a flow record's fields ahead of its building (Gathers), starting
+  // its lookups; `plan` stays alive with it.
+  void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
+  // Builds `record` of `plan` from the fields in raw_.
+  void CompleteRecord(Record& record, const LearntPlan& plan, uint16_t id);
+  // Builds the flow records read ahead, in order.
+  void Flush();
   const Record::SharedBase& SetBase(uint16_t id);
   // Takes the cost of one record of `plan` from the datagram's budget;
   // false, the cut logged, when the record is not to be built.
@@ -147,6 +157,14 @@ class TemplatedWalk {
   size_t budget_;          // fields the rest of the datagram may still decode
   bool cut_logged_ = false;
 
+  // Flow records read ahead of their building, while lookups are under way.
+  struct Gathered {
+    std::shared_ptr<const LearntPlan> plan;
+    uint16_t id;
+  };
+  std::vector<Gathered> gathered_;
+  GatheredFields gathered_fields_;
+
   RecordBatch records_;
   RawFields raw_;         // one record's fields as read
   RawFields option_raw_;  // the option fields of an IPFIX options record
@@ -173,6 +191,7 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
   if (const uint64_t* port = base_.GetAs<uint64_t>("ruzu.export.l4.port.id")) port_ = *port;
   // Every record of the datagram starts from one shared copy of the base.
   shared_base_ = Record::Freeze(std::move(base_));
+  enrich_.BeginExporter(exporter_);
 
   const std::string_view set_word = Protocol::kSet;
   while (buffer_.Remaining() >= 5) {
@@ -212,7 +231,21 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
       Data(body, id);
     }
   }
+  Flush();
   return std::move(records_);
+}
+
+template <typename Protocol>
+void TemplatedWalk<Protocol>::Flush() {
+  for (size_t i = 0; i < gathered_.size(); ++i) {
+    const LearntPlan& plan = *gathered_[i].plan;
+    Record& record = records_.emplace_back(SetBase(gathered_[i].id));
+    record.reserve(plan.all.KeysHint());
+    gathered_fields_.Take(i, raw_);
+    CompleteRecord(record, plan, gathered_[i].id);
+  }
+  gathered_.clear();
+  gathered_fields_.Clear();
 }
 
 template <typename Protocol>
@@ -258,6 +291,9 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   const LearntPlan& plan = PlanOf(stored, Protocol::Split(stored.Template), local);
 
   if (stored.Template.Option != 0) {
+    // Options data feed the caches that enrichment reads: the flow records
+    // before them are built first.
+    Flush();
     for (size_t k = 0; body.Remaining() >= 4; ++k) {
       if (k >= kMaxOptionRecords) return Corrupt("option data record", id);
       if (!Spend(plan, id)) return;
@@ -276,10 +312,29 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   if (wanted > records_.capacity()) {
     records_.reserve(records_.empty() ? wanted : std::max(wanted, records_.capacity() * 2));
   }
+  // Records read ahead keep their plan, and the template it reads, alive.
+  std::shared_ptr<const LearntPlan> held;
+  if (enrich_.Gathers()) {
+    if (local) {
+      struct Made {
+        cached::TemplatePtr stored;
+        LearntPlan plan;
+      };
+      auto made = std::make_shared<const Made>(Made{*fetched, std::move(*local)});
+      held = std::shared_ptr<const LearntPlan>(made, &made->plan);
+    } else {
+      held = std::shared_ptr<const LearntPlan>(*fetched, &plan);
+    }
+  }
+  const LearntPlan& reading = held ? *held : plan;
   for (size_t k = 0; body.Remaining() >= 4; ++k) {
     if (k >= kMaxDataRecords) return Corrupt("data record", id);
-    if (!Spend(plan, id)) return;
-    FlowRecord(body, plan, id);
+    if (!Spend(reading, id)) return;
+    if (held) {
+      GatherRecord(body, held, id);
+    } else {
+      FlowRecord(body, plan, id);
+    }
   }
 }
 
@@ -301,8 +356,21 @@ template <typename Protocol>
 void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
   Record& record = records_.emplace_back(SetBase(id));
   record.reserve(plan.all.KeysHint());
-
   decodeRawFields(body, plan.all, raw_);
+  CompleteRecord(record, plan, id);
+}
+
+template <typename Protocol>
+void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan,
+                                           uint16_t id) {
+  decodeRawFields(body, plan->all, raw_);
+  enrich_.Begin(raw_);
+  gathered_.push_back({plan, id});
+  gathered_fields_.Add(raw_);
+}
+
+template <typename Protocol>
+void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan, uint16_t id) {
   fields_.clear();
   fields_.reserve(raw_.size() + 1);
   fields_.push_back(TemplateIdField(id));
