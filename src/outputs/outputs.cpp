@@ -84,6 +84,16 @@ PoolSizes SizePools(const Conf& conf, int64_t cores) {
                             "NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "workers"),
       .kafka = size(conf.Kafka->PoolSize, cores, conf.Kafka->Enable,
                     "NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "workers"),
+      .logzio = size(conf.Logzio->PoolSize, 1, conf.Logzio->Enable,
+                     "NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "workers"),
+      .riskiq = size(conf.RiskIQ->PoolSize, HalfCores(cores), conf.RiskIQ->Enable,
+                     "NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE", "workers"),
+      .splunk = size(conf.Splunk->PoolSize, cores, conf.Splunk->Enable,
+                     "NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "workers"),
+      .cribl = size(conf.Cribl->PoolSize, cores, conf.Cribl->Enable,
+                    "NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "workers"),
+      .opensearch = size(conf.OpenSearch->PoolSize, cores, conf.OpenSearch->Enable,
+                         "NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "workers"),
       .writers = size(conf.Self->WriterPoolSize, HalfCores(cores), true,
                       "NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "writers"),
   };
@@ -125,8 +135,8 @@ void Outputs::Run() {
   }
   if (conf_.Logzio->Enable) {
     auto stream = add("logzio", logzio::Pool::Preparer(conf_.Logzio));
-    const int64_t size = std::max<int64_t>(conf_.Logzio->PoolSize, 1);
-    logzio_ = std::make_unique<logzio::Pool>(conf_.Logzio, size, std::move(stream), &logger::L());
+    logzio_ = std::make_unique<logzio::Pool>(conf_.Logzio, sizes.logzio, std::move(stream),
+                                             &logger::L());
     logzio_->Run();
   }
   if (conf_.Monitor->Enable) {
@@ -142,20 +152,18 @@ void Outputs::Run() {
   if (conf_.RiskIQ->Enable) {
     auto stream = add("riskiq");
     riskiq_ = std::make_unique<riskiq::Pool>(
-        conf_.RiskIQ, decoderConfig_, riskiq::Pool::Size(*conf_.RiskIQ, cores_), std::move(stream));
+        conf_.RiskIQ, decoderConfig_, sizes.riskiq, std::move(stream));
     riskiq_->Run();
   }
   if (conf_.Splunk->Enable) {
     auto stream = add("splunk", splunk::Pool::Preparer(*conf_.Splunk, *decoderConfig_));
     splunk_ = std::make_unique<splunk::Pool>(
-        conf_.Splunk, decoderConfig_, conf_.Splunk->PoolSize > 0 ? conf_.Splunk->PoolSize : cores_,
-        std::move(stream));
+        conf_.Splunk, decoderConfig_, sizes.splunk, std::move(stream));
     splunk_->Run();
   }
   if (conf_.Cribl->Enable) {
     auto stream = add("cribl", cribl::Pool::Preparer());
-    cribl_ = std::make_unique<cribl::Pool>(
-        conf_.Cribl, conf_.Cribl->PoolSize > 0 ? conf_.Cribl->PoolSize : cores_, std::move(stream));
+    cribl_ = std::make_unique<cribl::Pool>(conf_.Cribl, sizes.cribl, std::move(stream));
     cribl_->Run();
   }
   if (conf_.Stdout->Enable) {
@@ -165,7 +173,7 @@ void Outputs::Run() {
     tasks_.push_back(ostrel::utils::tasks::Start("stdout output", [output] { output->Run(); }));
   }
   if (conf_.OpenSearch->Enable) {
-    if (conf_.OpenSearch->PoolSize < 1) conf_.OpenSearch->PoolSize = cores_;
+    conf_.OpenSearch->PoolSize = sizes.opensearch;
     // Built here, before the writers start: no record moves until the
     // template is in place.
     auto stream = add("opensearch");

@@ -34,6 +34,7 @@
 #include "outputs/stdout/stdout.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "utils/queue/queue.h"
+#include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs {
 
@@ -72,11 +73,7 @@ struct OutputStream {
   Prepare prepare = {};
 };
 
-// The most tasks of a pool whose size a setting chooses (the writers, the
-// Elasticsearch and Kafka outputs' workers): beyond it more threads only
-// cost memory, and a setting far beyond it would exhaust the system's
-// threads.
-inline constexpr int64_t kMaxPoolSize = 256;
+using ostrel::utils::tasks::kMaxPoolSize;
 // The most records a writer takes from the record queue at once.
 inline constexpr size_t kMaxRecordsPerTake = 2048;
 // How long an idle writer lets records gather before it takes them, unless
@@ -93,13 +90,19 @@ decoder::BatchEncoder EncoderAtDecode(const Conf& conf);
 int64_t HalfCores(int64_t cores);
 // The task counts the fan-out starts for the pools whose size a setting
 // chooses: the setting when at least 1, else the default (W for the
-// Elasticsearch and Kafka outputs, ceil(W / 2) for the writers), and at most
-// kMaxPoolSize. A setting above the cap logs at warn, for an enabled output
+// Elasticsearch, Kafka, Splunk, Cribl and OpenSearch outputs, 1 for the
+// hosted log service, ceil(W / 2) for the RiskIQ export and the writers),
+// and at most kMaxPoolSize. A setting above the cap logs at warn, for an enabled output
 // and for the writers: "Outputs: <variable> is above the most <tasks>; 256
 // <tasks> are started".
 struct PoolSizes {
   int64_t elasticsearch = 0;
   int64_t kafka = 0;
+  int64_t logzio = 0;
+  int64_t riskiq = 0;
+  int64_t splunk = 0;
+  int64_t cribl = 0;
+  int64_t opensearch = 0;
   int64_t writers = 0;
 };
 PoolSizes SizePools(const Conf& conf, int64_t cores);

@@ -318,6 +318,11 @@ TEST_P(PoolSizeTest, AtMostTheCapWithAWarningForALargerSetting) {
   const PoolSizes sizes = SizePools(*conf, 6);
   EXPECT_EQ(sizes.elasticsearch, c.want.elasticsearch);
   EXPECT_EQ(sizes.kafka, c.want.kafka);
+  EXPECT_EQ(sizes.logzio, c.want.logzio);
+  EXPECT_EQ(sizes.riskiq, c.want.riskiq);
+  EXPECT_EQ(sizes.splunk, c.want.splunk);
+  EXPECT_EQ(sizes.cribl, c.want.cribl);
+  EXPECT_EQ(sizes.opensearch, c.want.opensearch);
   EXPECT_EQ(sizes.writers, c.want.writers);
   std::vector<std::string> warned;
   for (const auto& line : logs.Take()) {
@@ -338,6 +343,25 @@ const Env kSearchAndKafkaOn = {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
                                {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"},
                                {"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}};
 
+// The sizes of the Elasticsearch and Kafka outputs and of the writers, the
+// others at their defaults with 6 processors (Splunk, Cribl and OpenSearch
+// default to 1).
+PoolSizes Sizes(int64_t elasticsearch, int64_t kafka, int64_t writers) {
+  return PoolSizes{.elasticsearch = elasticsearch, .kafka = kafka, .logzio = 1, .riskiq = 3,
+                   .splunk = 1, .cribl = 1, .opensearch = 1, .writers = writers};
+}
+
+const Env kOthersOn = {{"NV_RUZU_OUTPUT_LOGZIO_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_LOGZIO_TOKEN", "t"},
+                       {"NV_RUZU_OUTPUT_RISKIQ_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_RISKIQ_CUSTOMER_UUID", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+                       {"NV_RUZU_OUTPUT_RISKIQ_CUSTOMER_ENCRYPTION_KEY", "AAECAwQFBgcICQoLDA0ODw=="},
+                       {"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", "t"},
+                       {"NV_RUZU_OUTPUT_CRIBL_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_CRIBL_TOKEN", "t"},
+                       {"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"}};
+
 Env With(Env env, const Env& more) {
   for (const auto& [key, value] : more) env[key] = value;
   return env;
@@ -346,30 +370,54 @@ Env With(Env env, const Env& more) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, PoolSizeTest,
     ::testing::Values(
-        PoolCase{"Defaults", kSearchAndKafkaOn, {6, 6, 3}, {}},
+        PoolCase{"Defaults", kSearchAndKafkaOn, Sizes(6, 6, 3), {}},
         PoolCase{"Set", With(kSearchAndKafkaOn, {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "3"},
                                                  {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "-1"},
                                                  {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "9"}}),
-                 {3, 6, 9}, {}},
+                 Sizes(3, 6, 9), {}},
         PoolCase{"AtTheCap", With(kSearchAndKafkaOn, {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "256"},
                                                       {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "256"},
                                                       {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "256"}}),
-                 {256, 256, 256}, {}},
+                 Sizes(256, 256, 256), {}},
         PoolCase{"Absurd",
                  With(kSearchAndKafkaOn,
                       {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2147483648000"},
                        {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "2147483648000"},
                        {"NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "9223372036854775807"}}),
-                 {256, 256, 256},
+                 Sizes(256, 256, 256),
                  {"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "NV_RUZU_OUTPUT_KAFKA_POOL_SIZE",
                   "NV_RUZU_OUTPUT_WRITER_POOL_SIZE"}},
         PoolCase{"OneAbove", With(kSearchAndKafkaOn, {{"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "257"}}),
-                 {6, 256, 3}, {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE"}},
+                 Sizes(6, 256, 3), {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE"}},
         // A disabled output starts nothing: its setting is not worth a word.
         PoolCase{"AbsurdButDisabled",
                  {{"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2147483648000"},
                   {"NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "2147483648000"}},
-                 {256, 256, 3}, {}}),
+                 Sizes(256, 256, 3), {}},
+        // The other outputs' instance counts, which Splunk and Cribl also
+        // take as the workers of each instance.
+        PoolCase{"OtherOutputsAbsurd",
+                 With(kOthersOn, {{"NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "2147483648000"},
+                                  {"NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE", "2147483648000"},
+                                  {"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "2147483648000"},
+                                  {"NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "2147483648000"},
+                                  {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "2147483648000"}}),
+                 PoolSizes{.elasticsearch = 6, .kafka = 6, .logzio = 256, .riskiq = 256,
+                           .splunk = 256, .cribl = 256, .opensearch = 256, .writers = 3},
+                 {"NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE",
+                  "NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "NV_RUZU_OUTPUT_CRIBL_POOL_SIZE",
+                  "NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE"}},
+        PoolCase{"OtherOutputsDefaults", kOthersOn,
+                 Sizes(6, 6, 3), {}},
+        PoolCase{"OtherOutputsZero",
+                 With(kOthersOn, {{"NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "0"},
+                                  {"NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE", "0"},
+                                  {"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "0"},
+                                  {"NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "0"},
+                                  {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "0"}}),
+                 PoolSizes{.elasticsearch = 6, .kafka = 6, .logzio = 1, .riskiq = 3,
+                           .splunk = 6, .cribl = 6, .opensearch = 6, .writers = 3},
+                 {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Outputs, StartsTheRequestedNumberOfWriters) {

@@ -221,6 +221,17 @@ TEST_F(CriblOutput, PoolSizesMakeTheBatchQueue) {
   EXPECT_EQ(output->batchQueueCapacity(), 10u);
 }
 
+TEST_F(CriblOutput, PoolSizesAboveTheCapAreLoweredWithAWarning) {
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  Conf conf = Settings("127.0.0.1:1");
+  conf.PoolSize = 2147483648000;
+  conf.BatchPoolSize = 2147483648000;
+  auto output = New(conf, records_, {}, sleeper_);
+  EXPECT_EQ(output->batchQueueCapacity(), 5u * 256);
+  EXPECT_EQ(logs.Count({"Cribl Logstream Output: pool sizes above 256 are lowered to 256"}), 1u);
+}
+
 // The whole road: the settings enable the output, the fan-out's writers
 // prepare the records and the Cribl pool sends them. Real time: the worker
 // waits its five seconds before the first batch.

@@ -2,12 +2,19 @@
 
 // Starting the long-running tasks of the pipeline's stages.
 
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 namespace ostrel::utils::tasks {
+
+// The most tasks of a pool whose size a setting chooses (the writers, each
+// output's instances, workers and batchers): beyond it more threads only
+// cost memory, and a setting far beyond it would exhaust the system's
+// threads.
+inline constexpr int64_t kMaxPoolSize = 256;
 
 // Logs at level fatal that the task `what` could not be started, with the
 // system's reason, and ends the process with status 1.

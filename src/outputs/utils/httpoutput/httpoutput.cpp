@@ -1,10 +1,14 @@
 #include "outputs/utils/httpoutput/httpoutput.h"
 
 #include <algorithm>
+#include <string>
+
+#include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::utils::httpoutput {
 
 namespace logger = ostrel::logger;
+namespace tasks = ostrel::utils::tasks;
 
 std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   // Sizes the frame cannot run with would stop the whole pipeline through
@@ -17,12 +21,20 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
     logger::L().Warn(props.Origin +
                      " Output: pool sizes and batch deadline below 1 are raised to 1");
   }
+  // A pool size far beyond any use would exhaust the system's threads.
+  constexpr int64_t kMost = tasks::kMaxPoolSize;
+  if (poolSize > kMost || batchPoolSize > kMost) {
+    logger::L().Warn(props.Origin + " Output: pool sizes above " + std::to_string(kMost) +
+                     " are lowered to " + std::to_string(kMost));
+  }
+  const int64_t workers = std::min(poolSize, kMost);
+  const int64_t batchers = std::min(batchPoolSize, kMost);
 
   std::unique_ptr<HTTPOutput> output(new HTTPOutput);
-  output->batchChan_ = std::make_shared<httpbatch::BatchQueue>(static_cast<size_t>(5 * poolSize));
+  output->batchChan_ = std::make_shared<httpbatch::BatchQueue>(static_cast<size_t>(5 * workers));
   // As many buffers as can be in use at once: queued, sending, filling.
   auto batchBuffers = std::make_shared<httpbatch::BufferPool>(
-      static_cast<size_t>(6 * poolSize + batchPoolSize), SIZE_MAX);
+      static_cast<size_t>(6 * workers + batchers), SIZE_MAX);
 
   std::vector<std::string> addresses;
   for (size_t start = 0;;) {
@@ -42,7 +54,7 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
       .PerformHealthCheck = props.PerformHealthCheck,
       .BatchChan = output->batchChan_,
       .WorkerRetryStrategy = httpretry::ThreeAttemptsWait200ms(),
-      .WorkerPoolSize = poolSize,
+      .WorkerPoolSize = workers,
       .Options = {httproundrobin::ConnManager::WithLogger(props.Logger)},
       .BatchBuffers = batchBuffers,
       .RequestTimeout = props.RequestTimeout,
@@ -53,7 +65,7 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   output->connmgr_ = httproundrobin::ConnManager::New(std::move(managerProps));
 
   output->preprocess_ = props.PreprocessRecord;
-  output->batchPool_ = httpbatch::Pool::NewPool("", batchPoolSize,
+  output->batchPool_ = httpbatch::Pool::NewPool("", batchers,
                                                 httpbatch::Props{
                                                     .Origin = props.Origin,
                                                     .RecordStreamIn = props.RecordStreamIn,
