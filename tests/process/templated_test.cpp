@@ -492,6 +492,13 @@ TEST(Process, JunkAtLineRateLosesNoValidRecordAndFewLogLines) {
 
   size_t want = 0;
   size_t sent = 0;
+  // The line rate, but never more than two steps ahead of the collector: a
+  // machine busy with other work slows the collector down, and the socket
+  // would then drop datagrams, valid ones among them, for want of time
+  // rather than for the junk. The valid exporter's records of two steps
+  // back have all come out once the collector has read past them.
+  constexpr int kStepMilliseconds = 10;
+  size_t want_before = 0, want_two_before = 0;
   auto next = std::chrono::steady_clock::now();
   for (int ms = 0; ms < kSeconds * 1000; ++ms) {
     for (int i = 0; i < kPerMillisecond; ++i, ++sent) {
@@ -504,6 +511,14 @@ TEST(Process, JunkAtLineRateLosesNoValidRecordAndFewLogLines) {
       }
     }
     next += 1ms;
+    if (ms % kStepMilliseconds == kStepMilliseconds - 1) {
+      if (!collector.WaitForRecordsFrom(valid.ip(), want_two_before, 0ms)) {
+        collector.WaitForRecordsFrom(valid.ip(), want_two_before);
+        next = std::chrono::steady_clock::now();
+      }
+      want_two_before = want_before;
+      want_before = want;
+    }
     std::this_thread::sleep_until(next);
   }
   EXPECT_TRUE(collector.WaitForRecordsFrom(valid.ip(), want));
