@@ -116,9 +116,13 @@ TEST(Gathered, RecordsComeOutAsWhenEachIsEnrichedInTurn) {
     ASSERT_TRUE(gathered.EnrichIPaddr->Waits());
     size_t records = 0;
     for (const std::vector<uint8_t>& datagram : c.datagrams) {
-      const RecordBatch want = DecodeDatagram(datagram, inTurn, c.sender);
-      const RecordBatch got = DecodeDatagram(datagram, gathered, c.sender);
+      RecordBatch want = DecodeDatagram(datagram, inTurn, c.sender);
+      RecordBatch got = DecodeDatagram(datagram, gathered, c.sender);
       ASSERT_EQ(got.size(), want.size());
+      // The two decodes may fall in different milliseconds of the clock.
+      for (RecordBatch* batch : {&want, &got}) {
+        for (Record& r : *batch) r.Set("ruzu.collect.timestamp", uint64_t{0});
+      }
       for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_TRUE(got[i] == want[i]) << i;
         EXPECT_EQ(Keys(got[i]), Keys(want[i])) << i;
