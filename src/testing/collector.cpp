@@ -265,13 +265,27 @@ bool Collector::WaitUntil(
   return changed_.wait_for(lock, timeout, [&] { return done(records_, logs_); });
 }
 
-size_t Collector::PeakRss() const {
-  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+namespace {
+
+// The number after `field` (e.g. "Threads:") in /proc/<pid>/status; 0
+// when there is none.
+size_t StatusField(pid_t pid, std::string_view field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+    if (line.starts_with(field)) return std::strtoull(line.c_str() + field.size(), nullptr, 10);
   }
   return 0;
+}
+
+}  // namespace
+
+size_t Collector::PeakRss() const {
+  return StatusField(pid_, "VmHWM:") * 1024;
+}
+
+size_t Collector::Threads() const {
+  return StatusField(pid_, "Threads:");
 }
 
 void Collector::Signal(int signal) {

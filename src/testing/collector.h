@@ -112,6 +112,8 @@ class Collector {
   // The most memory the child has held so far (its peak resident set), in
   // bytes; 0 when it cannot be read.
   size_t PeakRss() const;
+  // The threads the child runs now; 0 when they cannot be read.
+  size_t Threads() const;
 
   // The exit status; nothing when the process still runs after `timeout`;
   // 128 + the signal when a signal ended it. Everything it printed has been

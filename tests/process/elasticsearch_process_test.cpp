@@ -1,8 +1,8 @@
 // The collector with the Elasticsearch output on, against a store on
 // loopback: the template goes in first, then the records of a datagram
-// arrive as bulk entries naming their day's index; beside a node that
-// accepts and never answers, the records go to the working one and
-// standard output keeps printing.
+// arrive as bulk entries naming their day's index, however the address is
+// written; beside a node that accepts and never answers, the records go to
+// the working one and standard output keeps printing.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,15 +23,28 @@ using ostrel::testing::LoopbackSocket;
 using utils::httptest::Bulks;
 using utils::httptest::Server;
 
-TEST(Process, ElasticsearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
+// How a user may write the store's address: on the output's default way,
+// the bulk indexer, an address with its scheme is used as written, not
+// given a second one.
+struct AddressCase {
+  std::string_view name;
+  std::string_view scheme;  // written before "127.0.0.1:<port>"
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+
+class Addresses : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(Addresses, ElasticsearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   Server store;
   store.SetHandler(utils::httptest::AcceptingStore());
   const uint16_t port = ostrel::testing::FreePort();
-  Collector collector({{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
-                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
-                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_ADDRESSES", store.address()},
-                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_BATCH_DEADLINE", "50"},
-                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2"}});
+  Collector collector(
+      {{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
+       {"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+       {"NV_RUZU_OUTPUT_ELASTICSEARCH_ADDRESSES", std::string(GetParam().scheme) + store.address()},
+       {"NV_RUZU_OUTPUT_ELASTICSEARCH_BATCH_DEADLINE", "50"},
+       {"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2"}});
   ASSERT_TRUE(collector.WaitFor({"Elasticsearch Output: running"}, 2)) << collector.Output();
   LoopbackSocket exporter;
   exporter.SendTo(port, ostrel::testing::kReadmeV5);
@@ -43,6 +56,40 @@ TEST(Process, ElasticsearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   ostrel::testing::ExpectTheFlowInItsDaysIndex(Bulks(store).front().body);
   // The default password goes to the store and nowhere else.
   EXPECT_EQ(collector.LogsAbout("vorplent").size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, Addresses,
+                         ::testing::Values(AddressCase{"HostAndPort", ""},
+                                           AddressCase{"WithItsScheme", "http://"},
+                                           AddressCase{"WithItsSchemeInCapitals", "HTTP://"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pool size far beyond any use starts the most workers and says so; the
+// threads stay bounded (the uncapped pool started workers until the process
+// aborted) and the records still reach the store.
+TEST(Process, AnAbsurdElasticsearchPoolSizeStartsTheMostWorkers) {
+  Server store;
+  store.SetHandler(utils::httptest::AcceptingStore());
+  const uint16_t port = ostrel::testing::FreePort();
+  Collector collector({{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
+                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_ADDRESSES", store.address()},
+                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_BATCH_DEADLINE", "50"},
+                       {"NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "2147483648000"}});
+  ASSERT_TRUE(collector.WaitFor({"Elasticsearch Output: running"})) << collector.Output();
+  const auto warned = collector.Logged(
+      "Outputs: NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE is above the most workers; 256 workers are "
+      "started");
+  ASSERT_EQ(warned.size(), 1u) << collector.Output();
+  EXPECT_EQ(warned[0].value("level", ""), "warn");
+  EXPECT_LT(collector.Threads(), 2000u);
+
+  LoopbackSocket exporter;
+  exporter.SendTo(port, ostrel::testing::kReadmeV5);
+  ASSERT_TRUE(Eventually([&] { return !Bulks(store).empty(); })) << collector.Output();
+  ostrel::testing::ExpectTheFlowInItsDaysIndex(Bulks(store).front().body);
+  EXPECT_LT(collector.Threads(), 2000u);
+  EXPECT_FALSE(collector.WaitExit(std::chrono::milliseconds(0)).has_value()) << collector.Output();
 }
 
 struct HungCase {

@@ -69,6 +69,39 @@ TEST(KafkaProcess, EachFlowOfAV5DatagramIsOneMessageKeyedByTheExporter) {
   EXPECT_EQ(testing::Text(sent[1], "ruzu.seq_num"), "1001");
 }
 
+// A pool size far beyond any use starts the most workers, says so and
+// delivers; the threads stay bounded (the uncapped pool started producers
+// until the process aborted).
+TEST(KafkaProcess, AnAbsurdPoolSizeStartsTheMostWorkers) {
+  kafkatest::MockCluster cluster;
+  cluster.CreateTopic("flows", 1);
+  const uint16_t port = testing::FreePort();
+  Env env = Settings(port, cluster.bootstraps());
+  env["NV_RUZU_OUTPUT_KAFKA_POOL_SIZE"] = "2147483648000";
+  Collector collector(env);
+  // The writers start once every producer has.
+  ASSERT_TRUE(collector.WaitFor({"\"msg\":\"Writer running\""}, 1, std::chrono::seconds(60)))
+      << collector.Output();
+  const auto warned = collector.Logged(
+      "Outputs: NV_RUZU_OUTPUT_KAFKA_POOL_SIZE is above the most workers; 256 workers are started");
+  ASSERT_EQ(warned.size(), 1u) << collector.Output();
+  EXPECT_EQ(warned[0].value("level", ""), "warn");
+  // Each producer's own threads and its worker's tasks, and the rest of the
+  // collector.
+  EXPECT_LT(collector.Threads(), 2000u);
+
+  const std::string flow(kFlow);
+  testing::LoopbackSocket exporter;
+  exporter.SendTo(port,
+                  testing::Hex("0005 0001 00002710 5F5E1000 00000000 000003E8 01 02 4064" + flow));
+  ASSERT_TRUE(collector.WaitForRecords(1)) << collector.Output();
+  const auto messages = kafkatest::Consume(cluster.bootstraps(), "flows", 1);
+  ASSERT_EQ(messages.size(), 1u) << collector.Output();
+  EXPECT_EQ(json::parse(messages[0].value), collector.Records()[0]);
+  EXPECT_LT(collector.Threads(), 2000u);
+  EXPECT_FALSE(collector.WaitExit(std::chrono::milliseconds(0)).has_value()) << collector.Output();
+}
+
 struct StartCase {
   std::string name;
   Env env;  // beside Settings(), which it overrides
