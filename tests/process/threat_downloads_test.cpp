@@ -18,6 +18,7 @@
 #include "testing/collector.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
+#include "utils/base64/base64.h"
 
 namespace ostrel::ipaddr::riskiq {
 namespace {
@@ -101,7 +102,7 @@ TEST(Process, DownloadedTablesEnrichTheFlowsAddresses) {
   ASSERT_EQ(requests.size(), 2u);
   for (const auto& request : requests) {
     EXPECT_EQ(request.Header("authorization"),
-              "Basic " + apitest::Base64("collector:" + std::string(kApiKey)));
+              "Basic " + ostrel::utils::base64::EncodeBase64("collector:" + std::string(kApiKey)));
   }
   EXPECT_THAT(collector.Output(), ::testing::Not(::testing::HasSubstr(kApiKey)));
   collector.Signal(SIGTERM);

@@ -5,10 +5,11 @@
 
 #include <zlib.h>
 
-#include <cstdint>
 #include <string>
 
 #include <google/protobuf/message_lite.h>
+
+#include "utils/base64/base64.h"
 
 namespace ostrel::ipaddr::riskiq::apitest {
 
@@ -26,27 +27,8 @@ inline std::string Gzip(const std::string& data) {
   return out;
 }
 
-inline std::string Base64(const std::string& in) {
-  static constexpr char d[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 3 <= in.size(); i += 3) {
-    const uint32_t v = uint32_t{uint8_t(in[i])} << 16 | uint32_t{uint8_t(in[i + 1])} << 8 |
-                       uint8_t(in[i + 2]);
-    for (int s = 18; s >= 0; s -= 6) out += d[(v >> s) & 63];
-  }
-  if (in.size() - i == 1) {
-    const uint32_t v = uint32_t{uint8_t(in[i])} << 16;
-    out += {d[v >> 18], d[(v >> 12) & 63], '=', '='};
-  } else if (in.size() - i == 2) {
-    const uint32_t v = uint32_t{uint8_t(in[i])} << 16 | uint32_t{uint8_t(in[i + 1])} << 8;
-    out += {d[v >> 18], d[(v >> 12) & 63], d[(v >> 6) & 63], '='};
-  }
-  return out;
-}
-
 inline std::string Body(const google::protobuf::MessageLite& message) {
-  return "\"" + Base64(Gzip(message.SerializeAsString())) + "\"";
+  return "\"" + ::ostrel::utils::base64::EncodeBase64(Gzip(message.SerializeAsString())) + "\"";
 }
 
 }  // namespace ostrel::ipaddr::riskiq::apitest

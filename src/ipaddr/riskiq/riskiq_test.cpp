@@ -18,6 +18,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "proto/enrichment.pb.h"
 #include "testing/log_capture.h"
+#include "utils/base64/base64.h"
 
 namespace ostrel::ipaddr::riskiq {
 namespace {
@@ -28,7 +29,7 @@ using decoder::nflow::Text;
 using outputs::utils::httptest::Server;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
-using apitest::Base64;
+using ::ostrel::utils::base64::EncodeBase64;
 using apitest::Body;
 using apitest::Gzip;
 
@@ -304,7 +305,7 @@ TEST(IPRep, AnUnreadableIncludeExcludeFileAdmitsEveryAddress) {
 
 TEST(Download, EveryFailureIsLoggedAndKeepsTheTables) {
   std::string zeros((size_t{64} << 20) + 1, '\0');
-  const std::string tooBig = "\"" + Base64(Gzip(zeros)) + "\"";
+  const std::string tooBig = "\"" + EncodeBase64(Gzip(zeros)) + "\"";
   zeros.clear();
   zeros.shrink_to_fit();
   const std::string good = Body(kSystems);
@@ -334,10 +335,10 @@ TEST(Download, EveryFailureIsLoggedAndKeepsTheTables) {
        "RiskIQ ASNs: failed to initialize DB: RiskIQ ASNs: failed to base64decode enrichment "
        "API response: illegal base64 data at input byte " +
            std::to_string((good.size() - 1) / 4 * 4)},
-      {"Base64 of no gzip", 200, "\"" + Base64("not gzip at all") + "\"",
+      {"Base64 of no gzip", 200, "\"" + EncodeBase64("not gzip at all") + "\"",
        "RiskIQ ASNs: failed to initialize DB: RiskIQ ASNs: failed to decompress enrichment API "
        "response: gzip: incorrect header check"},
-      {"gzip of no protobuf", 200, "\"" + Base64(Gzip("\xff\xff\xff")) + "\"",
+      {"gzip of no protobuf", 200, "\"" + EncodeBase64(Gzip("\xff\xff\xff")) + "\"",
        "RiskIQ ASNs: failed to initialize DB: RiskIQ ASNs: failed to unmarshal protobuf: cannot "
        "parse invalid wire-format data"},
       {"decompresses past the limit", 200, tooBig,
@@ -383,8 +384,8 @@ TEST(Download, AnEmptyMessageEmptiesTheTables) {
   ASSERT_FALSE(asn->Fetch("45.33.99.1", 0)->empty());
   ASSERT_TRUE(rep->Fetch("45.33.10.7", 0).has_value());
   // Zero bytes of protobuf: gzip of nothing.
-  asnApi.server.SetReplyBody("\"" + Base64(Gzip("")) + "\"");
-  repApi.server.SetReplyBody("\"" + Base64(Gzip("")) + "\"");
+  asnApi.server.SetReplyBody("\"" + EncodeBase64(Gzip("")) + "\"");
+  repApi.server.SetReplyBody("\"" + EncodeBase64(Gzip("")) + "\"");
   ASSERT_TRUE(asn->populate().has_value());
   ASSERT_TRUE(rep->populate().has_value());
   EXPECT_TRUE(asn->Fetch("45.33.99.1", 0)->empty());
@@ -441,7 +442,7 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
     std::string key;
     std::string want;
   } cases[] = {
-      {"user and key", "api-user", "s3cr3t-key", "Basic " + Base64("api-user:s3cr3t-key")},
+      {"user and key", "api-user", "s3cr3t-key", "Basic " + EncodeBase64("api-user:s3cr3t-key")},
       {"both empty", "", "", "Basic Og=="},
   };
   for (const auto& c : cases) {
@@ -469,7 +470,7 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
                                     1));
   ASSERT_TRUE(logs.capture->WaitFor({"status 401"}, 2));
   asn.reset();
-  const std::string header = Base64("api-user:s3cr3t-key");
+  const std::string header = EncodeBase64("api-user:s3cr3t-key");
   for (const std::string& line : logs.capture->Lines()) {
     EXPECT_THAT(line, ::testing::Not(HasSubstr("s3cr3t-key")));
     EXPECT_THAT(line, ::testing::Not(HasSubstr("url-pass")));

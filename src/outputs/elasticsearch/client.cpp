@@ -1,41 +1,14 @@
 #include "outputs/elasticsearch/client.h"
 
 #include <algorithm>
-#include <array>
 
 #include "net/userinfo.h"
+#include "utils/base64/base64.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
 using utils::httpauth::EncodeBase64;
-
-std::expected<std::string, std::string> DecodeBase64(std::string_view in) {
-  static constexpr std::array<int8_t, 256> kValues = [] {
-    std::array<int8_t, 256> v{};
-    v.fill(-1);
-    const std::string_view alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (size_t i = 0; i < alphabet.size(); ++i) v[static_cast<uint8_t>(alphabet[i])] = static_cast<int8_t>(i);
-    return v;
-  }();
-  while (!in.empty() && in.back() == '=') in.remove_suffix(1);
-  std::string out;
-  uint32_t acc = 0;
-  int bits = 0;
-  for (const char c : in) {
-    const int8_t value = kValues[static_cast<uint8_t>(c)];
-    if (value < 0) return std::unexpected(std::string("illegal base64 data"));
-    acc = (acc << 6) | static_cast<uint32_t>(value);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<char>((acc >> bits) & 0xFF));
-    }
-  }
-  if (bits >= 6) return std::unexpected(std::string("illegal base64 data"));
-  return out;
-}
 
 bool Retriable(long status) { return status == 502 || status == 503 || status == 504; }
 
@@ -51,9 +24,10 @@ std::expected<std::string, std::string> CloudAddress(std::string_view cloudID) {
   if (colon == std::string_view::npos || colon + 1 >= cloudID.size()) {
     return std::unexpected(std::string("cannot parse cloud ID: no encoded part"));
   }
-  auto decoded = DecodeBase64(cloudID.substr(colon + 1));
+  // Cloud identifiers are often written without their padding.
+  auto decoded = ::ostrel::utils::base64::DecodeBase64Unpadded(cloudID.substr(colon + 1));
   if (!decoded) return std::unexpected("cannot parse cloud ID: " + decoded.error());
-  const std::string_view text = *decoded;
+  const std::string_view text(reinterpret_cast<const char*>(decoded->data()), decoded->size());
   const size_t first = text.find('$');
   if (first == std::string_view::npos || first == 0) {
     return std::unexpected(std::string("cannot parse cloud ID: invalid format"));

@@ -76,4 +76,24 @@ std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view t
   return out;
 }
 
+std::expected<std::vector<uint8_t>, std::string> DecodeBase64Unpadded(std::string_view text) {
+  while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+  std::vector<uint8_t> out;
+  out.reserve(text.size() * 3 / 4);
+  uint32_t bits = 0;
+  int held = 0;  // bits in `bits` not yet written
+  for (const char c : text) {
+    const int v = kDigits[static_cast<unsigned char>(c)];
+    if (v < 0) return std::unexpected(std::string("illegal base64 data"));
+    bits = bits << 6 | static_cast<uint32_t>(v);
+    held += 6;
+    if (held >= 8) {
+      held -= 8;
+      out.push_back(static_cast<uint8_t>(bits >> held));
+    }
+  }
+  if (held >= 6) return std::unexpected(std::string("illegal base64 data"));
+  return out;
+}
+
 }  // namespace ostrel::utils::base64

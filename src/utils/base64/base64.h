@@ -26,4 +26,12 @@ constexpr size_t EncodedSize(size_t n) { return (n + 2) / 3 * 4; }
 // does not belong.
 std::expected<std::vector<uint8_t>, std::string> DecodeBase64(std::string_view text);
 
+// Lenient, for texts that may come without their padding: every trailing
+// "=" is dropped, and what is left may end in an incomplete quantum of two
+// or three digits, whose spare bits are ignored. A single digit after the
+// last whole quantum holds no byte and is refused, as is any byte outside
+// the alphabet, "=" inside the text included. The error, "illegal base64
+// data", names neither the text nor an offset.
+std::expected<std::vector<uint8_t>, std::string> DecodeBase64Unpadded(std::string_view text);
+
 }  // namespace ostrel::utils::base64

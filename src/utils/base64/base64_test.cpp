@@ -56,6 +56,46 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"BadByteBeforeAShortEnd", "QU*DQUJ", "", "illegal base64 data at input byte 4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A text and the bytes it stands for.
+struct Decoded {
+  std::string_view text;
+  std::string_view hex;
+};
+
+TEST(DecodeBase64Unpadded, ReadsTextsWithOrWithoutTheirPadding) {
+  const Decoded cases[] = {
+      {"QUI=", "4142"},
+      {"QUJDRA", "41424344"},     // a two-digit tail
+      {"QUJDREU", "4142434445"},  // a three-digit tail
+      {"+/+/", "fbffbf"},
+      {"QUI====", "4142"},  // however many "=" there are
+      {"==", ""},
+      {"", ""},
+      {"QR", "41"},  // the spare bits of a tail are not looked at
+  };
+  for (const auto& c : cases) {
+    const auto decoded = DecodeBase64Unpadded(c.text);
+    ASSERT_TRUE(decoded.has_value()) << c.text << ": " << decoded.error();
+    EXPECT_EQ(*decoded, Hex(c.hex)) << c.text;
+  }
+}
+
+TEST(DecodeBase64Unpadded, RefusesWithoutAnOffset) {
+  const std::string_view texts[] = {
+      "QUJDR",     // one digit after the last whole quantum holds no byte
+      "Q===",      // the same before the padding
+      "QQ==QUJD",  // "=" inside the text
+      "QU-_",      // the URL alphabet
+      "QUJD\n",
+      "QU\xc3\xa9",
+  };
+  for (const std::string_view text : texts) {
+    const auto decoded = DecodeBase64Unpadded(text);
+    ASSERT_FALSE(decoded.has_value()) << text;
+    EXPECT_EQ(decoded.error(), "illegal base64 data") << text;
+  }
+}
+
 TEST(EncodeBase64, PadsTheLastQuantumAndReadsBack) {
   const struct {
     std::string_view in;

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "utils/base64/base64.h"
 #include "utils/iptext/iptext.h"
 #include "utils/jsonescape/jsonescape.h"
 
@@ -28,144 +29,19 @@ using ::ostrel::utils::maputils::DotMapToNest;
 template <typename>
 constexpr bool kUnhandled = false;
 
-void AppendString(std::string& out, std::string_view text) {
-  ::ostrel::utils::jsonescape::AppendQuoted(out, text, ::ostrel::utils::jsonescape::Style::kRecord);
-}
-
-template <typename Int>
-void AppendInt(std::string& out, Int v) {
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, static_cast<size_t>(res.ptr - buf));
-}
-
-// Writes the shortest decimal that reads back to `f` at its own width.
-// Magnitudes below 1e-6 and from 1e21 up take the exponent form with at
-// least one exponent digit after the sign ("1e-7", "1e+21"); the others are
-// written in positional form from the same shortest digits, padded with
-// zeros (9.999999999999999e20 is 999999999999999900000, not the exact
-// binary value).
-template <typename F>
-bool AppendFloat(std::string& out, F f, std::string& err) {
-  if (std::isnan(f)) {
-    err = "json: unsupported value: NaN";
-    return false;
-  }
-  if (std::isinf(f)) {
-    err = f > 0 ? "json: unsupported value: +Inf" : "json: unsupported value: -Inf";
-    return false;
-  }
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
-  size_t n = static_cast<size_t>(res.ptr - buf);
-
-  const F a = std::fabs(f);
-  bool exponent_form;
-  if constexpr (std::is_same_v<F, float>) {
-    exponent_form = a != 0 && (a < 1e-6f || a >= 1e21f);
-  } else {
-    exponent_form = a != 0 && (a < 1e-6 || a >= 1e21);
-  }
-  if (exponent_form) {
-    // "e-07" becomes "e-7"; three-digit exponents have no leading zero.
-    if (n >= 4 && buf[n - 4] == 'e' && buf[n - 3] == '-' && buf[n - 2] == '0') {
-      buf[n - 2] = buf[n - 1];
-      --n;
-    }
-    out.append(buf, n);
-    return true;
-  }
-
-  // Take the digits and the exponent apart: [-]d[.ddd]e(+|-)xx.
-  const char* p = buf;
-  const char* end = buf + n;
-  if (*p == '-') {
-    out.push_back('-');
-    ++p;
-  }
-  char digits[24];
-  int nd = 0;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p != '.') digits[nd++] = *p;
-  }
-  int exp = 0;
-  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
-  const int dp = exp + 1;  // digits before the decimal point
-
-  if (dp > 0) {
-    const int m = std::min(nd, dp);
-    out.append(digits, static_cast<size_t>(m));
-    out.append(static_cast<size_t>(dp - m), '0');
-  } else {
-    out.push_back('0');
-  }
-  if (nd > dp) {
-    out.push_back('.');
-    for (int j = dp; j < nd; ++j) out.push_back(j < 0 ? '0' : digits[j]);
-  }
-  return true;
-}
-
-void AppendBase64(std::string& out, const Bytes& bytes) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const size_t n = bytes.size();
-  const size_t at = out.size();
-  out.resize(at + 2 + (n + 2) / 3 * 4);
-  char* w = out.data() + at;
-  *w++ = '"';
-  size_t i = 0;
-  for (; i + 3 <= n; i += 3) {
-    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
-    *w++ = kAlphabet[v >> 18];
-    *w++ = kAlphabet[v >> 12 & 0x3f];
-    *w++ = kAlphabet[v >> 6 & 0x3f];
-    *w++ = kAlphabet[v & 0x3f];
-  }
-  if (n - i == 1) {
-    const uint32_t v = uint32_t{bytes[i]} << 16;
-    *w++ = kAlphabet[v >> 18];
-    *w++ = kAlphabet[v >> 12 & 0x3f];
-    *w++ = '=';
-    *w++ = '=';
-  } else if (n - i == 2) {
-    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8;
-    *w++ = kAlphabet[v >> 18];
-    *w++ = kAlphabet[v >> 12 & 0x3f];
-    *w++ = kAlphabet[v >> 6 & 0x3f];
-    *w++ = '=';
-  }
-  *w = '"';
-}
-
-bool AppendAddress(std::string& out, const IPAddr& ip, std::string& err) {
-  // The length, not the stored bytes: a 20-byte value keeps only 16 bytes
-  // and must still be refused.
-  if (ip.len != 0 && ip.len != 4 && ip.len != 16) {
-    err = "json: invalid IP address of " + std::to_string(ip.len) + " bytes";
-    return false;
-  }
-  out.push_back('"');
-  if (ip.len != 0) ::ostrel::utils::iptext::AppendIP(out, ip.Span());
-  out.push_back('"');
-  return true;
-}
-
-// ---- Writing through a pointer into reserved room (RecordEncoder::Write).
+// ---- Writing through a pointer into reserved room.
 
 // The most bytes that a number, a boolean or an address takes: the kinds
 // before kText.
 constexpr size_t kMostScalarBytes = 48;
 static_assert(Value::Kind::kIP < Value::Kind::kText && Value::Kind::kDouble < Value::Kind::kText);
 
-// The most bytes that the JSON form of `value`, the value of `key`, can
-// take: a text byte takes at most six ("\u00XX", or "\ufffd" for a byte
-// that is not valid UTF-8), a float at most 40 characters. A value of an
-// unfolded key stands at the nesting level of its parts, a flat key's at 1.
-size_t MostBytes(const Value& value, std::string_view key, bool flat, bool pretty) {
-  const auto level = [&] {
-    return flat ? size_t{1} : static_cast<size_t>(std::count(key.begin(), key.end(), '.')) + 1;
-  };
+// The most bytes that the JSON form of `value` can take: a text byte takes
+// at most six ("\u00XX", or "\ufffd" for a byte that is not valid UTF-8), a
+// float at most 40 characters. `level()`, asked only for a list, tells the
+// nesting level the value stands at.
+template <typename Level>
+size_t MostBytes(const Value& value, Level level, bool pretty) {
   // An array element's separator, line break and indentation; the line
   // break and indentation before the closing bracket.
   const auto element = [&] { return pretty ? 2 + 4 * (level() + 1) : 1; };
@@ -192,9 +68,21 @@ size_t MostBytes(const Value& value, std::string_view key, bool flat, bool prett
     case Value::Kind::kUints:
       return 2 + close() + value.If<Uints>()->size() * (element() + 20);
     case Value::Kind::kBytes:
-      return 2 + (value.If<Bytes>()->size() + 2) / 3 * 4;
+      return 2 + ::ostrel::utils::base64::EncodedSize(value.If<Bytes>()->size());
   }
   return 0;
+}
+
+// The same for the value of `key`: an unfolded key's value stands at the
+// nesting level of its parts, a flat key's at 1.
+size_t MostBytes(const Value& value, std::string_view key, bool flat, bool pretty) {
+  return MostBytes(
+      value,
+      [&] {
+        return flat ? size_t{1}
+                    : static_cast<size_t>(std::count(key.begin(), key.end(), '.')) + 1;
+      },
+      pretty);
 }
 
 // Pieces of a shape's text are copied in whole chunks: the text is kept
@@ -214,6 +102,74 @@ char* PutChunks(char* w, const char* from, size_t n) {
 char* PutBytes(char* w, std::string_view bytes) {
   std::memcpy(w, bytes.data(), bytes.size());
   return w + bytes.size();
+}
+
+// Writes the shortest decimal that reads back to `f` at its own width;
+// nullptr, with `err` set, for a NaN or an infinity. Magnitudes below 1e-6
+// and from 1e21 up take the exponent form with at least one exponent digit
+// after the sign ("1e-7", "1e+21"); the others are written in positional
+// form from the same shortest digits, padded with zeros
+// (9.999999999999999e20 is 999999999999999900000, not the exact binary
+// value). At most 26 bytes.
+template <typename F>
+char* PutFloat(char* w, F f, std::string& err) {
+  if (std::isnan(f)) {
+    err = "json: unsupported value: NaN";
+    return nullptr;
+  }
+  if (std::isinf(f)) {
+    err = f > 0 ? "json: unsupported value: +Inf" : "json: unsupported value: -Inf";
+    return nullptr;
+  }
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+  size_t n = static_cast<size_t>(res.ptr - buf);
+
+  const F a = std::fabs(f);
+  bool exponent_form;
+  if constexpr (std::is_same_v<F, float>) {
+    exponent_form = a != 0 && (a < 1e-6f || a >= 1e21f);
+  } else {
+    exponent_form = a != 0 && (a < 1e-6 || a >= 1e21);
+  }
+  if (exponent_form) {
+    // "e-07" becomes "e-7"; three-digit exponents have no leading zero.
+    if (n >= 4 && buf[n - 4] == 'e' && buf[n - 3] == '-' && buf[n - 2] == '0') {
+      buf[n - 2] = buf[n - 1];
+      --n;
+    }
+    return PutBytes(w, std::string_view(buf, n));
+  }
+
+  // Take the digits and the exponent apart: [-]d[.ddd]e(+|-)xx.
+  const char* p = buf;
+  const char* end = buf + n;
+  if (*p == '-') {
+    *w++ = '-';
+    ++p;
+  }
+  char digits[24];
+  int nd = 0;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') digits[nd++] = *p;
+  }
+  int exp = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+  const int dp = exp + 1;  // digits before the decimal point
+
+  if (dp > 0) {
+    const int m = std::min(nd, dp);
+    w = PutBytes(w, std::string_view(digits, static_cast<size_t>(m)));
+    std::memset(w, '0', static_cast<size_t>(dp - m));
+    w += dp - m;
+  } else {
+    *w++ = '0';
+  }
+  if (nd > dp) {
+    *w++ = '.';
+    for (int j = dp; j < nd; ++j) *w++ = j < 0 ? '0' : digits[j];
+  }
+  return w;
 }
 
 // Texts are checked for bytes that need an escape eight at a time: a byte
@@ -293,7 +249,7 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
     }
   }
   scratch.clear();
-  AppendString(scratch, text);
+  ::ostrel::utils::jsonescape::AppendQuoted(scratch, text, ::ostrel::utils::jsonescape::Style::kRecord);
   return PutBytes(w, scratch);
 }
 
@@ -460,39 +416,11 @@ char* PutArray(char* w, const List& list, size_t level, Element element) {
   return w;
 }
 
-char* PutBase64(char* w, const Bytes& bytes) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const size_t n = bytes.size();
-  *w++ = '"';
-  size_t i = 0;
-  for (; i + 3 <= n; i += 3) {
-    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
-    *w++ = kAlphabet[v >> 18];
-    *w++ = kAlphabet[v >> 12 & 0x3f];
-    *w++ = kAlphabet[v >> 6 & 0x3f];
-    *w++ = kAlphabet[v & 0x3f];
-  }
-  if (n - i == 1) {
-    const uint32_t v = uint32_t{bytes[i]} << 16;
-    *w++ = kAlphabet[v >> 18];
-    *w++ = kAlphabet[v >> 12 & 0x3f];
-    *w++ = '=';
-    *w++ = '=';
-  } else if (n - i == 2) {
-    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8;
-    *w++ = kAlphabet[v >> 18];
-    *w++ = kAlphabet[v >> 12 & 0x3f];
-    *w++ = kAlphabet[v >> 6 & 0x3f];
-    *w++ = '=';
-  }
-  *w++ = '"';
-  return w;
-}
-
 // Writes a record value that stands at nesting level `level` into room of
 // MostBytes; nullptr, with `err` set, for a value that has no JSON form.
-template <bool kPretty>
+// The nested writer takes an instance of its own (kNested), so that each
+// instance has one caller and the record writer's stays inline in its loop.
+template <bool kPretty, bool kNested = false>
 char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, std::string& err) {
   return value.Visit([&](const auto& v) -> char* {
     using T = std::decay_t<decltype(v)>;
@@ -501,9 +429,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
     } else if constexpr (std::is_same_v<T, int64_t>) {
       return PutInt(w, v);
     } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
-      scratch.clear();
-      if (!AppendFloat(scratch, v, err)) return nullptr;
-      return PutBytes(w, scratch);
+      return PutFloat(w, v, err);
     } else if constexpr (std::is_same_v<T, bool>) {
       return v ? PutBytes(w, "true") : PutBytes(w, "false");
     } else if constexpr (std::is_same_v<T, Text>) {
@@ -521,104 +447,110 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
       return PutArray<kPretty>(
           w, v, level, [](char* at, uint64_t u) { return PutUint(at, u); });
     } else if constexpr (std::is_same_v<T, Bytes>) {
-      return PutBase64(w, v);
+      // Padded standard Base64, MostBytes' count.
+      *w++ = '"';
+      w = ::ostrel::utils::base64::EncodeBase64To(w, v);
+      *w++ = '"';
+      return w;
     } else {
       static_assert(kUnhandled<T>, "a record value type without a JSON form");
     }
   });
 }
 
-// A line break followed by the indentation of nesting level `level`.
+template <bool kPretty>
+char* PutMemberName(char* w, std::string_view name, std::string& scratch) {
+  w = PutString(w, name, scratch);
+  return kPretty ? PutBytes(w, ": ") : PutBytes(w, ":");
+}
+
+// The most bytes of PutMemberName.
+size_t MostNameBytes(std::string_view name) { return 2 + 6 * name.size() + 2; }
+
+// The most bytes of an object whose opening brace stands at nesting level
+// `level`.
+template <bool kPretty>
+size_t MostMapBytes(const NestedMap& map, size_t level) {
+  const size_t newline = kPretty ? 1 + 4 * (level + 1) : 0;
+  size_t n = 2 + (kPretty ? 1 + 4 * level : 0);
+  for (const auto& [name, entry] : map) {
+    n += 1 + newline + MostNameBytes(name);
+    if (const auto* inner = std::get_if<NestedMap>(&entry.node)) {
+      n += MostMapBytes<kPretty>(*inner, level + 1);
+    } else {
+      n += MostBytes(std::get<Value>(entry.node), [&] { return level + 1; }, kPretty);
+    }
+  }
+  return n;
+}
+
+// Writes an object whose opening brace stands at nesting level `level` into
+// room of MostMapBytes; nullptr, with `err` set, for a value that has no
+// JSON form.
+template <bool kPretty>
+char* PutMap(char* w, const NestedMap& map, size_t level, std::string& scratch, std::string& err) {
+  if (map.empty()) return PutBytes(w, "{}");
+  *w++ = '{';
+  bool first = true;
+  for (const auto& [name, entry] : map) {
+    if (!first) *w++ = ',';
+    first = false;
+    w = PutNewline<kPretty>(w, level + 1);
+    w = PutMemberName<kPretty>(w, name, scratch);
+    if (const auto* inner = std::get_if<NestedMap>(&entry.node)) {
+      w = PutMap<kPretty>(w, *inner, level + 1, scratch, err);
+    } else {
+      w = PutValue<kPretty, true>(w, std::get<Value>(entry.node), level + 1, scratch, err);
+    }
+    if (w == nullptr) return nullptr;
+  }
+  w = PutNewline<kPretty>(w, level);
+  *w++ = '}';
+  return w;
+}
+
+// Appends what `put` writes through a pointer into room of `most` bytes and
+// the spare the writers may store beyond their own bytes; false, with `out`
+// as it was, when `put` fails (returns nullptr).
+template <typename Put>
+bool AppendPut(std::string& out, size_t most, Put put) {
+  const size_t at = out.size();
+  bool ok = true;
+  out.resize_and_overwrite(at + most + kChunk, [&](char* data, size_t) {
+    char* const w = put(data + at);
+    if (w == nullptr) [[unlikely]] {
+      ok = false;
+      return at;
+    }
+    return static_cast<size_t>(w - data);
+  });
+  return ok;
+}
+
+// The document of an unfolded record, with its closing line feed.
+template <bool kPretty>
+bool AppendDocument(std::string& out, const NestedMap& map, std::string& scratch,
+                    std::string& err) {
+  return AppendPut(out, MostMapBytes<kPretty>(map, 0) + 1, [&](char* w) -> char* {
+    w = PutMap<kPretty>(w, map, 0, scratch, err);
+    if (w == nullptr) return nullptr;
+    *w++ = '\n';
+    return w;
+  });
+}
+
+// For the texts of shapes, learnt once for many records.
 template <bool kPretty>
 void Newline(std::string& out, size_t level) {
   if constexpr (kPretty) {
-    out.push_back('\n');
-    out.append(level * 4, ' ');
+    AppendPut(out, 1 + 4 * level, [&](char* w) { return PutNewline<kPretty>(w, level); });
   }
 }
 
 template <bool kPretty>
-void AppendMemberName(std::string& out, std::string_view name) {
-  AppendString(out, name);
-  if constexpr (kPretty) {
-    out.append(": ");
-  } else {
-    out.push_back(':');
-  }
-}
-
-// Writes an array whose opening bracket stands at nesting level `level`.
-template <bool kPretty, typename List, typename Element>
-void AppendArray(std::string& out, const List& list, size_t level, Element element) {
-  if (list.empty()) {
-    out.append("[]");
-    return;
-  }
-  out.push_back('[');
-  bool first = true;
-  for (const auto& item : list) {
-    if (!first) out.push_back(',');
-    first = false;
-    Newline<kPretty>(out, level + 1);
-    element(item);
-  }
-  Newline<kPretty>(out, level);
-  out.push_back(']');
-}
-
-// Writes a record value that stands at nesting level `level`.
-template <bool kPretty>
-bool AppendValue(std::string& out, const Value& value, size_t level, std::string& err) {
-  return value.Visit([&](const auto& v) -> bool {
-    using T = std::decay_t<decltype(v)>;
-    if constexpr (std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>) {
-      AppendInt(out, v);
-    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
-      return AppendFloat(out, v, err);
-    } else if constexpr (std::is_same_v<T, bool>) {
-      out.append(v ? "true" : "false");
-    } else if constexpr (std::is_same_v<T, Text>) {
-      AppendString(out, v.view());
-    } else if constexpr (std::is_same_v<T, IPAddr>) {
-      return AppendAddress(out, v, err);
-    } else if constexpr (std::is_same_v<T, Strings>) {
-      AppendArray<kPretty>(out, v, level, [&](const Text& s) { AppendString(out, s.view()); });
-    } else if constexpr (std::is_same_v<T, Uints>) {
-      AppendArray<kPretty>(out, v, level, [&](uint64_t u) { AppendInt(out, u); });
-    } else if constexpr (std::is_same_v<T, Bytes>) {
-      AppendBase64(out, v);
-    } else {
-      static_assert(kUnhandled<T>, "a record value type without a JSON form");
-    }
-    return true;
-  });
-}
-
-// Writes an object whose opening brace stands at nesting level `level`.
-template <bool kPretty>
-bool AppendMap(std::string& out, const NestedMap& map, size_t level, std::string& err) {
-  if (map.empty()) {
-    out.append("{}");
-    return true;
-  }
-  out.push_back('{');
-  bool first = true;
-  for (const auto& [name, entry] : map) {
-    if (!first) out.push_back(',');
-    first = false;
-    Newline<kPretty>(out, level + 1);
-    AppendMemberName<kPretty>(out, name);
-    bool ok;
-    if (const auto* inner = std::get_if<NestedMap>(&entry.node)) {
-      ok = AppendMap<kPretty>(out, *inner, level + 1, err);
-    } else {
-      ok = AppendValue<kPretty>(out, std::get<Value>(entry.node), level + 1, err);
-    }
-    if (!ok) return false;
-  }
-  Newline<kPretty>(out, level);
-  out.push_back('}');
-  return true;
+void AppendMemberName(std::string& out, std::string_view name, std::string& scratch) {
+  AppendPut(out, MostNameBytes(name),
+            [&](char* w) { return PutMemberName<kPretty>(w, name, scratch); });
 }
 
 // Orders keys so that each nesting level comes out sorted in byte order:
@@ -653,7 +585,7 @@ bool Conflicts(std::string_view prev, std::string_view next) {
 // opens its own. `write(out, entry, level)` writes each value.
 template <bool kPretty, typename WriteValue>
 bool AppendSorted(std::string& out, const std::vector<const Record::Entry*>& entries,
-                  WriteValue write) {
+                  std::string& scratch, WriteValue write) {
   out.push_back('{');
   std::string_view prev;
   size_t prev_parents = 0;  // parts of `prev` before its last one
@@ -682,13 +614,13 @@ bool AppendSorted(std::string& out, const std::vector<const Record::Entry*>& ent
     for (size_t dot = key.find('.', pos); dot != std::string_view::npos;
          pos = dot + 1, dot = key.find('.', pos)) {
       Newline<kPretty>(out, level);
-      AppendMemberName<kPretty>(out, key.substr(pos, dot - pos));
+      AppendMemberName<kPretty>(out, key.substr(pos, dot - pos), scratch);
       out.push_back('{');
       ++level;
       ++parents;
     }
     Newline<kPretty>(out, level);
-    AppendMemberName<kPretty>(out, key.substr(pos));
+    AppendMemberName<kPretty>(out, key.substr(pos), scratch);
     if (!write(out, *entry, level)) return false;
     prev = key;
     prev_parents = parents;
@@ -707,15 +639,11 @@ bool AppendSorted(std::string& out, const std::vector<const Record::Entry*>& ent
 }  // namespace
 
 std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, Format format) {
-  const size_t at = out.size();
+  std::string scratch;
   std::string err;
-  const bool ok = format == Format::kPretty ? AppendMap<true>(out, map, 0, err)
-                                            : AppendMap<false>(out, map, 0, err);
-  if (!ok) {
-    out.resize(at);
-    return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
-  }
-  out.push_back('\n');
+  const bool ok = format == Format::kPretty ? AppendDocument<true>(out, map, scratch, err)
+                                            : AppendDocument<false>(out, map, scratch, err);
+  if (!ok) return std::unexpected(Error{ErrorKind::kEncode, std::move(err)});
   return {};
 }
 
@@ -891,9 +819,9 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
   };
   shape.cuts.push_back(0);
   if (format == Format::kPretty) {
-    AppendSorted<true>(shape.text, order_, mark);
+    AppendSorted<true>(shape.text, order_, scratch_, mark);
   } else {
-    AppendSorted<false>(shape.text, order_, mark);
+    AppendSorted<false>(shape.text, order_, scratch_, mark);
   }
   // cuts: 0, then where each value goes: piece i, before value i, is
   // text[cuts[i], cuts[i + 1]), and the text from the last cut closes.
@@ -916,7 +844,7 @@ const RecordEncoder::Shape* RecordEncoder::LearnFlat() {
   shape.order.clear();
   for (const Record::Entry* entry : order_) {
     if (shape.text.size() > 1) shape.text.push_back(',');
-    AppendMemberName<false>(shape.text, entry->first);
+    AppendMemberName<false>(shape.text, entry->first, scratch_);
     shape.cuts.push_back(static_cast<uint32_t>(shape.text.size()));
     shape.levels.push_back(1);
     shape.order.push_back(static_cast<uint32_t>(
