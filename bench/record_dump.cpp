@@ -32,10 +32,10 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/sflow5_testsupport.h"
-#include "decoder/nflow/record.h"
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "logger/logger.h"
 #include "net/addr.h"
+#include "record/record.h"
 #include "testing/captures.h"
 #include "testing/hex.h"
 
@@ -43,8 +43,13 @@ namespace {
 
 namespace nflow = ostrel::decoder::nflow;
 namespace eip = ostrel::ipaddr::enrichipaddr;
-using nflow::Record;
-using nflow::Value;
+using ostrel::record::Bytes;
+using ostrel::record::Record;
+using ostrel::record::RecordBatch;
+using ostrel::record::Strings;
+using ostrel::record::Text;
+using ostrel::record::Uints;
+using ostrel::record::Value;
 using ostrel::net::IPAddr;
 using ostrel::net::UDPAddr;
 using ostrel::testing::Datagram;
@@ -103,14 +108,14 @@ std::optional<eip::AttrMap> PlaceOf(std::string_view address) {
 // One address in four is listed as a threat.
 std::optional<eip::AttrMap> ThreatOf(std::string_view address) {
   if (Mix(address) % 4 != 0) return std::nullopt;
-  return eip::AttrMap{{eip::kThreatName, nflow::Strings{"botnet"}},
-                      {eip::kThreatFeedName, nflow::Strings{"Alpha"}}};
+  return eip::AttrMap{{eip::kThreatName, Strings{"botnet"}},
+                      {eip::kThreatFeedName, Strings{"Alpha"}}};
 }
 
 std::optional<eip::AttrMap> MetadataOf(std::string_view address) {
   const bool odd = Mix(address) % 2 == 1;
   return eip::AttrMap{{eip::kSubnetName, odd ? "lab" : "office"},
-                      {eip::kSubnetTags, nflow::Strings{"a", odd ? "b" : "c"}},
+                      {eip::kSubnetTags, Strings{"a", odd ? "b" : "c"}},
                       {eip::kVlanTagID, uint64_t{odd ? 20u : 30u}},
                       {".site", odd ? "north" : "south"}};
 }
@@ -286,12 +291,12 @@ void PutValue(std::string& out, const Value& value) {
     }
     case Kind::kText:
       out += "text\t";
-      PutText(out, *value.If<nflow::Text>());
+      PutText(out, *value.If<Text>());
       return;
     case Kind::kStrings: {
       out += "strings\t[";
       const char* sep = "";
-      for (const nflow::Text& t : *value.If<nflow::Strings>()) {
+      for (const Text& t : *value.If<Strings>()) {
         out += sep;
         out += '"';
         PutText(out, t);
@@ -304,7 +309,7 @@ void PutValue(std::string& out, const Value& value) {
     case Kind::kUints: {
       out += "uints\t[";
       const char* sep = "";
-      for (uint64_t u : *value.If<nflow::Uints>()) {
+      for (uint64_t u : *value.If<Uints>()) {
         out += sep + std::to_string(u);
         sep = ", ";
       }
@@ -314,7 +319,7 @@ void PutValue(std::string& out, const Value& value) {
     case Kind::kBytes: {
       static constexpr char kDigits[] = "0123456789abcdef";
       out += "bytes\t";
-      for (uint8_t b : *value.If<nflow::Bytes>()) {
+      for (uint8_t b : *value.If<Bytes>()) {
         out += kDigits[b >> 4];
         out += kDigits[b & 15];
       }
@@ -329,7 +334,7 @@ void Dump(std::string_view run, const std::vector<Exporter>& exporters, const nf
   std::string out;
   for (const Exporter& exporter : exporters) {
     for (const Datagram& datagram : exporter.datagrams) {
-      const nflow::RecordBatch records =
+      const RecordBatch records =
           nflow::decode::Decode(datagram.bytes, exporter.sender, conf, components);
       out = "# " + std::string(run) + " " + datagram.name + " from " + exporter.sender.String() +
             ": " + std::to_string(records.size()) + " records\n";

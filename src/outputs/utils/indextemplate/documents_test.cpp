@@ -34,8 +34,8 @@ namespace ostrel::outputs::utils::indextemplate {
 namespace {
 
 using decoder::nflow::Conf;
-using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
+using record::Record;
+using record::RecordBatch;
 namespace cached = decoder::nflow::cached;
 namespace fs = std::filesystem;
 
@@ -199,7 +199,7 @@ class Enriched {
 
  private:
   void Answer(const Record& record) {
-    const auto* exporter = record.GetAs<decoder::nflow::Text>("ruzu.export.ip.addr");
+    const auto* exporter = record.GetAs<record::Text>("ruzu.export.ip.addr");
     if (exporter == nullptr) return;
     for (const auto& [key, value] : record) {
       const uint64_t* index = value.If<uint64_t>();
