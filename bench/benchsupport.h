@@ -42,8 +42,8 @@ inline std::vector<uint8_t> V5(int flows) {
 
 // The records of V5(flows) from 127.0.0.1:2055, decoded with the default
 // settings.
-inline decoder::nflow::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+inline record::RecordBatch Flows(int flows) {
+  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
                                         decoder::nflow::cached::Components{});
 }

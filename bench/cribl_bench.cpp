@@ -69,7 +69,7 @@ void BM_CriblPath(benchmark::State& state) {
       std::vector<outputs::OutputStream>{{"cribl", stream, outputs::cribl::Pool::Preparer()}});
   pool->Run();
 
-  std::vector<decoder::nflow::RecordBatch> batches;
+  std::vector<record::RecordBatch> batches;
   uint64_t target = 0;
   int64_t timed_out = 0;
   double cpu = 0;

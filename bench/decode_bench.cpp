@@ -21,7 +21,7 @@ using ostrel::testing::Put16;
 using ostrel::testing::Put32;
 using ostrel::testing::Put64;
 using ostrel::decoder::nflow::Conf;
-using ostrel::decoder::nflow::IPAddr;
+using ostrel::record::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
 using ostrel::decoder::nflow::decode::Decode;
 using ostrel::net::UDPAddr;

@@ -32,8 +32,8 @@ using namespace std::chrono_literals;
 using ostrel::bench::QuietLogs;
 using ostrel::bench::V5;
 
-decoder::nflow::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+record::RecordBatch Flows(int flows) {
+  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
                                         decoder::nflow::cached::Components{});
 }
@@ -119,9 +119,9 @@ void BM_ElasticsearchBulkPath(benchmark::State& state) {
   }();
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<decoder::nflow::SharedBatch> batches;
+    std::vector<record::SharedBatch> batches;
     for (int64_t i = 0; i < kRecordsPerIteration / kFlows; ++i) {
-      batches.push_back(std::make_shared<decoder::nflow::RecordBatch>(templates));
+      batches.push_back(std::make_shared<record::RecordBatch>(templates));
     }
     state.ResumeTiming();
     const double started = ProcessCPUSeconds();

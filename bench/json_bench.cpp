@@ -5,16 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decoder/nflow/record.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/record.h"
 #include "utils/maputils/maputils.h"
 
 namespace {
 
-using ostrel::decoder::nflow::IPAddr;
-using ostrel::decoder::nflow::Record;
-using ostrel::decoder::nflow::Strings;
-using ostrel::decoder::nflow::Uints;
+using ostrel::record::IPAddr;
+using ostrel::record::Record;
+using ostrel::record::Strings;
+using ostrel::record::Uints;
 using ostrel::outputs::utils::jsonenc::Format;
 using ostrel::outputs::utils::jsonenc::RecordEncoder;
 

@@ -74,7 +74,7 @@ void BM_KafkaPath(benchmark::State& state) {
     for (int w = 0; w < 4; ++w) {
       writers.emplace_back([&] {
         for (int64_t n = 0; n < kRecordsPerIteration / kFlows / 4; ++n) {
-          auto batch = std::make_shared<decoder::nflow::RecordBatch>(templates);
+          auto batch = std::make_shared<record::RecordBatch>(templates);
           stream->Put(outputs::Delivery{batch, batch->size(), {}});
         }
       });

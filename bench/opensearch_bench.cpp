@@ -23,8 +23,8 @@ using namespace ostrel;
 using ostrel::bench::QuietLogs;
 using ostrel::bench::V5;
 
-decoder::nflow::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+record::RecordBatch Flows(int flows) {
+  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
                                         decoder::nflow::cached::Components{});
 }
@@ -61,7 +61,7 @@ void BM_OpenSearchEntryOfACopy(benchmark::State& state) {
       outputs::utils::indexname::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", false, "",
                                             "daily");
       out.append("\"}}\n");
-      decoder::nflow::Record copy = utils::maputils::Copy(record);
+      record::Record copy = utils::maputils::Copy(record);
       benchmark::DoNotOptimize(outputs::utils::AppendDocument(out, encoder, copy, t, false, "ms"));
     }
     done += static_cast<int64_t>(records.size());

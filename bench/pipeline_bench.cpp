@@ -63,7 +63,7 @@ struct Pipeline {
         },
         // As the collector does with standard output alone: the decoders
         // print the records.
-        stdout_on ? outputs::stdout::Stdout::Encoder("json") : decoder::BatchEncoder{});
+        stdout_on ? outputs::stdout::Stdout::Encoder("json") : record::BatchEncoder{});
     pool->Run();
 
     std::vector<outputs::OutputStream> streams;

@@ -26,9 +26,9 @@
 namespace {
 
 using namespace ostrel;
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::Record;
+using record::Text;
 
 // A socket on 127.0.0.1 that nobody reads.
 class Sink {
@@ -101,7 +101,7 @@ void BM_RiskIQDelivery(benchmark::State& state) {
     state.SkipWithError("the instance did not start");
     return;
   }
-  const decoder::nflow::RecordBatch records(1024, Flow());
+  const record::RecordBatch records(1024, Flow());
   for (auto _ : state) instance->handleRecords(records);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records.size()));
 }

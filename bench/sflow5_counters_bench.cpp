@@ -98,8 +98,8 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& sample) {
   int64_t fields = 0;
   for (auto _ : state) {
     decode::Cursor cursor(sample);
-    const decode::RawFields raw = decode::decodeSflow5Counters(cursor, conf);
-    nflow::Record record;
+    const nflow::RawFields raw = decode::decodeSflow5Counters(cursor, conf);
+    ostrel::record::Record record;
     nflow::translate::Translate(record, raw, conf, components);
     decode::EnrichSflowHostCpu(record, conf);
     fields += static_cast<int64_t>(raw.size());

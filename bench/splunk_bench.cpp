@@ -20,8 +20,8 @@ namespace {
 
 using namespace ostrel;
 
-decoder::nflow::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+record::RecordBatch Flows(int flows) {
+  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   return decoder::nflow::decode::Decode(bench::V5(flows), sender, decoder::nflow::Conf{},
                                         decoder::nflow::cached::Components{});
 }
@@ -36,7 +36,7 @@ void Run(benchmark::State& state, const outputs::Prepare& prepare) {
   size_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto batch = std::make_shared<decoder::nflow::RecordBatch>(records);
+    auto batch = std::make_shared<record::RecordBatch>(records);
     outputs::Delivery delivery{batch, batch->size(), {}};
     state.ResumeTiming();
     prepare(delivery);

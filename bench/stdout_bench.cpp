@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "benchsupport.h"
-#include "decoder/batch.h"
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "outputs/outputs.h"
 #include "outputs/stdout/stdout.h"
+#include "record/batch.h"
 #include "utils/queue/queue.h"
 
 namespace {
@@ -78,7 +78,7 @@ void BM_StdoutPath(benchmark::State& state) {
   constexpr int64_t kRecordsPerIteration = 30000;
   constexpr auto kIterationLimit = 10s;
 
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   const auto datagram = V5(kFlows);
   const auto templates = decoder::nflow::decode::Decode(datagram, sender, decoder::nflow::Conf{},
                                                         decoder::nflow::cached::Components{});
@@ -88,7 +88,7 @@ void BM_StdoutPath(benchmark::State& state) {
   }
   // Fresh records each time, as the decoders would queue them; built before
   // timing so that only the road to the output is measured.
-  std::vector<decoder::nflow::RecordBatch> batches;
+  std::vector<record::RecordBatch> batches;
 
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   std::atomic<int64_t> written{0};
@@ -136,7 +136,7 @@ void BM_DecoderEncoding(benchmark::State& state) {
   QuietLogs();
   constexpr int kFlows = 30;
   constexpr int kBatches = 64;
-  net::UDPAddr sender{decoder::nflow::IPAddr::V4(127, 0, 0, 1), 2055, ""};
+  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
   const auto records = decoder::nflow::decode::Decode(V5(kFlows), sender, decoder::nflow::Conf{},
                                                       decoder::nflow::cached::Components{});
   if (records.size() != kFlows) {
@@ -144,7 +144,7 @@ void BM_DecoderEncoding(benchmark::State& state) {
     return;
   }
   const auto encode = outputs::stdout::Stdout::Encoder("json");
-  std::vector<decoder::DecodedBatch> batches;
+  std::vector<record::DecodedBatch> batches;
   int64_t bytes = 0;
   for (auto _ : state) {
     // Fresh batches, as the decoders build them; made before timing.

@@ -27,13 +27,13 @@
 namespace {
 
 using ostrel::decoder::nflow::Conf;
-using ostrel::decoder::nflow::IPAddr;
+using ostrel::record::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
-using ostrel::decoder::nflow::Record;
+using ostrel::record::Record;
 using ostrel::decoder::nflow::decode::BoundLayout;
 using ostrel::decoder::nflow::decode::Cursor;
 using ostrel::decoder::nflow::decode::Decode;
-using ostrel::decoder::nflow::decode::RawFields;
+using ostrel::decoder::nflow::RawFields;
 using ostrel::decoder::nflow::translate::Translate;
 using ostrel::decoder::nflow::templates::Field;
 using ostrel::decoder::nflow::templates::Template;

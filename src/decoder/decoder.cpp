@@ -27,7 +27,7 @@ void LogDecodeFailure(const server::UDPAddr& address, std::string_view reason) {
 
 Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
                  std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
-                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, BatchEncoder encode)
+                 std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, record::BatchEncoder encode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       inputStream_(std::move(inputStream)),
@@ -76,7 +76,7 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
                        logger::Field::Str("reason", reason)});
     return true;
   }
-  nflow::RecordBatch records;
+  record::RecordBatch records;
   // A fault while decoding one datagram costs that datagram only.
   try {
     records = decode_ ? decode_(buffer, address, *conf_, cached_)
@@ -90,7 +90,7 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
   }
   if (records.empty()) return true;
   // The datagram's records go in as one batch, in their order.
-  DecodedBatch batch(std::move(records));
+  record::DecodedBatch batch(std::move(records));
   const size_t count = batch.count;
   // Printed here, while the records are still in this thread's cache, and
   // let go on the thread that built them; but not once the writers fall
@@ -108,7 +108,7 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
 
 Pool::Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
            std::shared_ptr<server::PacketQueue> packetStreamIn,
-           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode, BatchEncoder encode)
+           std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode, record::BatchEncoder encode)
     : conf_(std::move(conf)),
       cached_(std::move(cached)),
       size_(size),

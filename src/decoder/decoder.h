@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "decoder/batch.h"
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/packed.h"
-#include "decoder/nflow/record.h"
+#include "record/batch.h"
+#include "record/packed.h"
+#include "record/record.h"
 #include "server/netpacket.h"
 #include "utils/queue/queue.h"
 
@@ -23,10 +23,10 @@ namespace ostrel::decoder {
 
 // Batches of records; a batch weighs its record count, so the capacity
 // counts records.
-using RecordQueue = utils::queue::BoundedQueue<DecodedBatch>;
+using RecordQueue = utils::queue::BoundedQueue<record::DecodedBatch>;
 
 // The decoding entry; replaceable so that the pool can be tested alone.
-using DecodeFn = std::function<nflow::RecordBatch(std::span<const uint8_t>, const server::UDPAddr&,
+using DecodeFn = std::function<record::RecordBatch(std::span<const uint8_t>, const server::UDPAddr&,
                                                   const nflow::Conf&,
                                                   const nflow::cached::Components&)>;
 
@@ -35,7 +35,7 @@ class Decoder {
   // `consumer` is this task's place among the packet queue's consumers.
   Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached,
           std::shared_ptr<server::PacketQueue> inputStream, size_t consumer,
-          std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, BatchEncoder encode = {});
+          std::shared_ptr<RecordQueue> outputStream, DecodeFn decode, record::BatchEncoder encode = {});
 
   // The task body: takes and decodes datagrams until the packet queue is
   // closed.
@@ -51,8 +51,8 @@ class Decoder {
   size_t consumer_;
   std::shared_ptr<RecordQueue> outputStream_;
   DecodeFn decode_;
-  BatchEncoder encode_;
-  nflow::RecordPacker packer_;
+  record::BatchEncoder encode_;
+  record::RecordPacker packer_;
 };
 
 // The record queue is backed up from 1 / kBacklogShare full on. Below that
@@ -76,7 +76,7 @@ class Pool {
   Pool(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Components cached, int64_t size,
        std::shared_ptr<server::PacketQueue> packetStreamIn,
        std::shared_ptr<RecordQueue> recordStreamOut, DecodeFn decode = {},
-       BatchEncoder encode = {});
+       record::BatchEncoder encode = {});
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
   // Closes both queues and waits for the tasks.
@@ -93,7 +93,7 @@ class Pool {
   std::shared_ptr<server::PacketQueue> packetStreamIn_;
   std::shared_ptr<RecordQueue> recordStreamOut_;
   DecodeFn decode_;
-  BatchEncoder encode_;
+  record::BatchEncoder encode_;
   std::vector<std::jthread> tasks_;
 };
 

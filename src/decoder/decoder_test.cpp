@@ -14,13 +14,13 @@
 namespace ostrel::decoder {
 namespace {
 
-using nflow::Record;
-using nflow::RecordBatch;
+using record::Record;
+using record::RecordBatch;
 using ostrel::testing::Eventually;
 using ostrel::testing::LogCapture;
 
 server::NetPacket Packet(std::vector<uint8_t> bytes, uint16_t port = 2055) {
-  return server::NewNetPacket(server::UDPAddr{nflow::IPAddr::V4(192, 0, 2, 1), port, ""}, bytes,
+  return server::NewNetPacket(server::UDPAddr{record::IPAddr::V4(192, 0, 2, 1), port, ""}, bytes,
                               static_cast<int64_t>(bytes.size()));
 }
 
@@ -62,7 +62,7 @@ struct Pipeline {
   std::vector<Record> pending;  // of the last batch taken, last first
 };
 
-uint64_t U(const std::optional<Record>& record, nflow::Key key) {
+uint64_t U(const std::optional<Record>& record, record::Key key) {
   return *record->GetAs<uint64_t>(key);
 }
 
@@ -140,7 +140,7 @@ TEST(Pool, AFullRecordQueueHoldsTheTaskBeforeItTakesTheNextDatagram) {
 }
 
 // Writes "id:seq" per record in place of the records.
-void EncodeIds(DecodedBatch& batch) {
+void EncodeIds(record::DecodedBatch& batch) {
   for (const Record& record : batch.records) {
     batch.documents += std::to_string(*record.GetAs<uint64_t>("id")) + ":" +
                        std::to_string(*record.GetAs<uint64_t>("seq")) + "\n";
@@ -160,7 +160,7 @@ TEST(Pool, AnEncoderQueuesEachDatagramAsItsTextWeighingItsRecordCount) {
   packets->Put(Packet({6, 2}));
   ASSERT_TRUE(Eventually([&] { return records->Size() == 2; }));
   EXPECT_EQ(records->Weight(), 5u);
-  std::vector<DecodedBatch> taken;
+  std::vector<record::DecodedBatch> taken;
   records->TakeBatch(taken, 16);
   ASSERT_EQ(taken.size(), 2u);
   EXPECT_TRUE(taken[0].encoded);
@@ -180,7 +180,7 @@ TEST(Pool, ARecordQueueFillingUpGetsPackedRecordsRatherThanTheirText) {
   pool.Run();
   for (uint8_t id = 1; id <= 4; ++id) packets->Put(Packet({id, 1}));
   ASSERT_TRUE(Eventually([&] { return records->Size() == 4; }));
-  std::vector<DecodedBatch> taken;
+  std::vector<record::DecodedBatch> taken;
   records->TakeBatch(taken, 16);
   ASSERT_EQ(taken.size(), 4u);
   const size_t encoded = 16 / kBacklogShare;
@@ -198,12 +198,12 @@ TEST(Pool, ARecordQueueFillingUpGetsPackedRecordsRatherThanTheirText) {
 RecordBatch DecodeWithBase(std::span<const uint8_t> buffer, const server::UDPAddr&,
                            const nflow::Conf&, const nflow::cached::Components&) {
   const auto base = Record::Freeze(
-      Record{{"id", uint64_t{buffer[0]}}, {"exporter", nflow::Text::Static("192.0.2.1")}});
+      Record{{"id", uint64_t{buffer[0]}}, {"exporter", record::Text::Static("192.0.2.1")}});
   RecordBatch records;
   for (uint64_t i = 0; i < buffer[1]; ++i) {
     Record record(base);
     record.Set("seq", i);
-    record.Set("label", i % 2 == 0 ? nflow::Text::Static("even") : nflow::Text("an odd record, owned"));
+    record.Set("label", i % 2 == 0 ? record::Text::Static("even") : record::Text("an odd record, owned"));
     if (i % 3 == 2) record.Erase("exporter");
     records.push_back(std::move(record));
   }
@@ -222,7 +222,7 @@ TEST(Pool, ABacklogQueuesRecordsPackedAndTheyComeBackInOrder) {
   for (uint8_t id = 2; id <= 5; ++id) packets->Put(Packet({id, 5}));
   ASSERT_TRUE(Eventually([&] { return records->Size() == 5; }));
   EXPECT_EQ(records->Weight(), 28u);
-  std::vector<DecodedBatch> taken;
+  std::vector<record::DecodedBatch> taken;
   records->TakeBatch(taken, 64);
   ASSERT_EQ(taken.size(), 5u);
   for (size_t i = 0; i < taken.size(); ++i) {
@@ -230,7 +230,7 @@ TEST(Pool, ABacklogQueuesRecordsPackedAndTheyComeBackInOrder) {
     EXPECT_EQ(taken[i].count, i == 0 ? 8u : 5u) << i;
   }
   RecordBatch all;
-  for (DecodedBatch& batch : taken) batch.MoveRecordsTo(all);
+  for (record::DecodedBatch& batch : taken) batch.MoveRecordsTo(all);
   RecordBatch want;
   for (uint8_t id = 1; id <= 5; ++id) {
     RecordBatch decoded = DecodeWithBase(std::vector<uint8_t>{id, id == 1 ? uint8_t{8} : uint8_t{5}},
@@ -240,8 +240,8 @@ TEST(Pool, ABacklogQueuesRecordsPackedAndTheyComeBackInOrder) {
   ASSERT_EQ(all.size(), want.size());
   for (size_t r = 0; r < all.size(); ++r) {
     EXPECT_EQ(all[r], want[r]) << r;
-    EXPECT_EQ(all[r].GetAs<nflow::Text>("label")->storage(),
-              want[r].GetAs<nflow::Text>("label")->storage()) << r;
+    EXPECT_EQ(all[r].GetAs<record::Text>("label")->storage(),
+              want[r].GetAs<record::Text>("label")->storage()) << r;
   }
   // Records of one datagram share their base again.
   EXPECT_EQ(all[8].SharedBaseOf(), all[12].SharedBaseOf());

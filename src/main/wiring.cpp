@@ -79,7 +79,7 @@ void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue>
 void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
                     std::shared_ptr<server::PacketQueue> packets,
                     std::shared_ptr<decoder::RecordQueue> records, Stages& stages,
-                    decoder::BatchEncoder encode) {
+                    record::BatchEncoder encode) {
   auto cached = decoder::nflow::cached::NewCachedComponents(*conf);
   logger::L().Debug("decoder initialized");
   stages.decoders = std::make_unique<decoder::Pool>(conf, std::move(cached), DecoderCount(workers),

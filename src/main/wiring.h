@@ -61,7 +61,7 @@ void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue>
 void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
                     std::shared_ptr<server::PacketQueue> packets,
                     std::shared_ptr<decoder::RecordQueue> records, Stages& stages,
-                    decoder::BatchEncoder encode = {});
+                    record::BatchEncoder encode = {});
 
 // Starts the enabled outputs and the writers.
 void runOutputs(int64_t workers, outputs::Conf conf,

@@ -54,7 +54,7 @@ std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf
   return conf;
 }
 
-decoder::BatchEncoder EncoderAtDecode(const Conf& conf) {
+record::BatchEncoder EncoderAtDecode(const Conf& conf) {
   if (!conf.Stdout->Enable) return {};
   // Every other output needs the records themselves.
   if (conf.Elasticsearch->Enable || conf.OpenSearch->Enable || conf.Kafka->Enable ||
@@ -237,7 +237,7 @@ void writer::Run() {
 }
 
 bool writer::DeliverRecords(size_t from, size_t to) {
-  using decoder::nflow::RecordBatch;
+  using record::RecordBatch;
   // The datagrams' batches become one, each keeping its records' order;
   // packed ones are unpacked here, off the decoders' threads.
   auto batch = std::make_shared<RecordBatch>();

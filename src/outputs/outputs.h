@@ -12,9 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "decoder/batch.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "outputs/cribl/conf.h"
 #include "outputs/cribl/cribl.h"
@@ -33,13 +31,15 @@
 #include "outputs/splunk/splunk.h"
 #include "outputs/stdout/stdout.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "record/batch.h"
+#include "record/record.h"
 #include "utils/queue/queue.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs {
 
 // The record queue the writers take from: batches weighing their record count.
-using RecordQueue = ostrel::utils::queue::BoundedQueue<decoder::DecodedBatch>;
+using RecordQueue = ostrel::utils::queue::BoundedQueue<record::DecodedBatch>;
 
 struct SelfConf {
   int64_t WriterPoolSize = 0;  // below 1: half the worker count, rounded up
@@ -84,7 +84,7 @@ inline constexpr std::chrono::microseconds kRecordsGather{2000};
 // The encoding the decoders do for the writers: with standard output
 // enabled and no output but the monitor beside it, every record is printed
 // where it was decoded and only its document travels on; else none.
-decoder::BatchEncoder EncoderAtDecode(const Conf& conf);
+record::BatchEncoder EncoderAtDecode(const Conf& conf);
 
 // ceil(cores / 2).
 int64_t HalfCores(int64_t cores);
@@ -187,7 +187,7 @@ class writer {
   std::shared_ptr<RecordQueue> recordStreamIn_;
   std::vector<OutputStream> outputStreams_;
   std::vector<bool> getsCopy_;  // of the records, for an output that changes them
-  std::vector<decoder::DecodedBatch> taken_;
+  std::vector<record::DecodedBatch> taken_;
 };
 
 }  // namespace ostrel::outputs

@@ -12,9 +12,9 @@
 namespace ostrel::outputs {
 namespace {
 
-using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
-using decoder::nflow::SharedBatch;
+using record::Record;
+using record::RecordBatch;
+using record::SharedBatch;
 using ostrel::testing::Eventually;
 using ostrel::testing::LogCapture;
 using ::testing::ElementsAre;
@@ -175,8 +175,8 @@ TEST(Writer, WaitsUntilTheOutputTookTheRecord) {
   task.join();
 }
 
-decoder::DecodedBatch Encoded(std::string documents, size_t count) {
-  decoder::DecodedBatch batch;
+record::DecodedBatch Encoded(std::string documents, size_t count) {
+  record::DecodedBatch batch;
   batch.documents = std::move(documents);
   batch.count = count;
   batch.encoded = true;
@@ -218,9 +218,9 @@ TEST(Writer, PrintedBatchesReachTheStandardOutputAsTextAndTheOthersAsACount) {
 TEST(Writer, PackedBatchesReachTheOutputsAsRecordsInTheirPlace) {
   FakeOutputs outputs({"monitor", "stdout"});
   auto records = std::make_shared<RecordQueue>(16);
-  decoder::nflow::RecordPacker packer;
+  record::RecordPacker packer;
   const auto packed = [&](RecordBatch batch) {
-    decoder::DecodedBatch queued(std::move(batch));
+    record::DecodedBatch queued(std::move(batch));
     queued.Pack(packer);
     return queued;
   };
@@ -266,10 +266,10 @@ TEST(EncoderAtDecode, OnlyWhenStandardOutputIsAloneOrBesideTheMonitor) {
   for (const Case& c : cases) {
     auto conf = NewConf(decoder::nflow::Conf{}, envconf::MapLookup(c.env));
     ASSERT_TRUE(conf.has_value()) << c.name << ": " << conf.error();
-    decoder::BatchEncoder encode = EncoderAtDecode(*conf);
+    record::BatchEncoder encode = EncoderAtDecode(*conf);
     ASSERT_EQ(static_cast<bool>(encode), c.encodes) << c.name;
     if (!encode) continue;
-    decoder::DecodedBatch batch(Batch({Record{{"b", uint64_t{2}}, {"a.c", true}}}));
+    record::DecodedBatch batch(Batch({Record{{"b", uint64_t{2}}, {"a.c", true}}}));
     encode(batch);
     EXPECT_TRUE(batch.encoded) << c.name;
     EXPECT_TRUE(batch.records.empty()) << c.name;

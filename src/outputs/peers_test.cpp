@@ -25,8 +25,8 @@
 namespace ostrel::outputs {
 namespace {
 
-using decoder::nflow::Record;
-using decoder::nflow::Text;
+using record::Record;
+using record::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
 using std::chrono::milliseconds;

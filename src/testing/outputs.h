@@ -20,9 +20,9 @@ namespace ostrel::testing {
 // Hands `records` to `queue` as one batch, as a writer does: prepared on
 // this thread by `prepare` (when given), then put. True once the output
 // has taken it; false when the queue is closed.
-inline bool Deliver(outputs::OutputQueue& queue, std::vector<decoder::nflow::Record> records,
+inline bool Deliver(outputs::OutputQueue& queue, std::vector<record::Record> records,
                     const outputs::Prepare& prepare = {}) {
-  auto batch = std::make_shared<decoder::nflow::RecordBatch>(std::move(records));
+  auto batch = std::make_shared<record::RecordBatch>(std::move(records));
   outputs::Delivery delivery{batch, batch->size(), {}, {}};
   if (prepare) prepare(delivery);
   return queue.Put(std::move(delivery));

@@ -11,8 +11,8 @@
 namespace ostrel::ipaddr::enrichipaddr {
 namespace {
 
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
+using record::Strings;
+using record::Text;
 using ostrel::testing::LogCapture;
 using userfile::TestFile;
 

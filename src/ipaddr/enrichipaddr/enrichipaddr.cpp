@@ -19,8 +19,8 @@
 namespace ostrel::ipaddr::enrichipaddr {
 namespace {
 
-using decoder::nflow::Key;
-using decoder::nflow::Text;
+using record::Key;
+using record::Text;
 
 int64_t WallSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(

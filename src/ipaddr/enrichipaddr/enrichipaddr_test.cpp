@@ -16,12 +16,12 @@ namespace ostrel::ipaddr::enrichipaddr {
 namespace {
 
 using namespace std::chrono_literals;
-using decoder::nflow::Text;
+using record::Text;
 using ostrel::testing::FakeClock;
 
 FakeClock ClockAt(int64_t seconds) { return FakeClock(FakeClock::TimePoint(std::chrono::seconds(seconds))); }
 
-std::string Str(const AttrMap& attrs, decoder::nflow::Key key) {
+std::string Str(const AttrMap& attrs, record::Key key) {
   const Text* text = attrs.GetAs<Text>(key);
   return text != nullptr ? text->str() : "<absent>";
 }

@@ -10,37 +10,37 @@
 #include <optional>
 #include <string_view>
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
 
 // An attribute map: attribute keys ("as.asn", "host.name", ...) to values.
 // Keys are process-lifetime texts, as record keys are.
-using AttrMap = decoder::nflow::Record;
+using AttrMap = record::Record;
 
 // The attribute keys that the enrichers write and record enrichment places
 // under an address's prefix; user metadata may add any other.
-inline constexpr decoder::nflow::Key kAsAsn = "as.asn";
-inline constexpr decoder::nflow::Key kAsOrg = "as.org";
-inline constexpr decoder::nflow::Key kAsLabel = "as.label";
-inline constexpr decoder::nflow::Key kHostName = "host.name";
-inline constexpr decoder::nflow::Key kIsInternal = "isInternal";
-inline constexpr decoder::nflow::Key kVlanTagID = "vlan.tag.id";
-inline constexpr decoder::nflow::Key kSubnetName = "ip.subnet.name";
-inline constexpr decoder::nflow::Key kSubnetTags = "ip.subnet.tags";
-inline constexpr decoder::nflow::Key kRoutedBlock = "ip.routed_block";
-inline constexpr decoder::nflow::Key kThreatName = "sec.threat.name";
-inline constexpr decoder::nflow::Key kThreatFeedName = "sec.threat.feed.name";
-inline constexpr decoder::nflow::Key kGeoCityName = "geo.city.name";
-inline constexpr decoder::nflow::Key kGeoCountryName = "geo.country.name";
-inline constexpr decoder::nflow::Key kGeoCountryCode = "geo.country.code";
-inline constexpr decoder::nflow::Key kGeoContinentName = "geo.continent.name";
-inline constexpr decoder::nflow::Key kGeoContinentCode = "geo.continent.code";
-inline constexpr decoder::nflow::Key kGeoTzName = "geo.tz.name";
-inline constexpr decoder::nflow::Key kGeoLocCoord = "geo.loc.coord";
+inline constexpr record::Key kAsAsn = "as.asn";
+inline constexpr record::Key kAsOrg = "as.org";
+inline constexpr record::Key kAsLabel = "as.label";
+inline constexpr record::Key kHostName = "host.name";
+inline constexpr record::Key kIsInternal = "isInternal";
+inline constexpr record::Key kVlanTagID = "vlan.tag.id";
+inline constexpr record::Key kSubnetName = "ip.subnet.name";
+inline constexpr record::Key kSubnetTags = "ip.subnet.tags";
+inline constexpr record::Key kRoutedBlock = "ip.routed_block";
+inline constexpr record::Key kThreatName = "sec.threat.name";
+inline constexpr record::Key kThreatFeedName = "sec.threat.feed.name";
+inline constexpr record::Key kGeoCityName = "geo.city.name";
+inline constexpr record::Key kGeoCountryName = "geo.country.name";
+inline constexpr record::Key kGeoCountryCode = "geo.country.code";
+inline constexpr record::Key kGeoContinentName = "geo.continent.name";
+inline constexpr record::Key kGeoContinentCode = "geo.continent.code";
+inline constexpr record::Key kGeoTzName = "geo.tz.name";
+inline constexpr record::Key kGeoLocCoord = "geo.loc.coord";
 
 // The 18 keys above, in one list.
-inline constexpr decoder::nflow::Key kKnownKeys[] = {
+inline constexpr record::Key kKnownKeys[] = {
     kAsAsn,         kAsOrg,          kAsLabel,        kHostName,         kIsInternal,
     kVlanTagID,     kSubnetName,     kSubnetTags,     kRoutedBlock,      kThreatName,
     kThreatFeedName, kGeoCityName,   kGeoCountryName, kGeoCountryCode,   kGeoContinentName,

@@ -11,7 +11,7 @@
 namespace ostrel::ipaddr::enrichipaddr {
 
 namespace {
-using decoder::nflow::Value;
+using record::Value;
 constexpr std::string_view kPrefix = "IP Enricher: ";
 
 // A debug line with the address appended, built only when debug is on.

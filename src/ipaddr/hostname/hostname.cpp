@@ -7,7 +7,7 @@
 namespace ostrel::ipaddr::hostname {
 namespace {
 
-using decoder::nflow::Text;
+using record::Text;
 
 enrichipaddr::AttrMap Named(std::string_view name) {
   enrichipaddr::AttrMap attrs;

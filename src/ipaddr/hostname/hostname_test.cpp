@@ -16,7 +16,7 @@ namespace ostrel::ipaddr::hostname {
 namespace {
 
 using namespace std::chrono_literals;
-using decoder::nflow::Text;
+using record::Text;
 using ostrel::testing::LogCapture;
 using userfile::TestFile;
 

@@ -13,8 +13,8 @@
 namespace ostrel::ipaddr::maxmind {
 namespace {
 
-using decoder::nflow::Key;
-using decoder::nflow::Text;
+using record::Key;
+using record::Text;
 
 // The raw bytes of `text` when it is a public IP address; nothing for a
 // private one or a text that is no address.

@@ -21,7 +21,7 @@ namespace ostrel::ipaddr::maxmind {
 namespace {
 
 namespace mmdb = ostrel::testing::mmdb;
-using decoder::nflow::Text;
+using record::Text;
 using ostrel::testing::LogCapture;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -11,7 +11,7 @@
 namespace ostrel::ipaddr::riskiq {
 namespace {
 
-using decoder::nflow::Text;
+using record::Text;
 
 constexpr Labels kAsnLabels{"RiskIQ ASNs", "ASN"};
 constexpr Labels kIPRepLabels{"RiskIQ Threats", "Threat"};

@@ -56,8 +56,8 @@ struct AsnDbEntry {
 };
 
 struct IPRepEntry {
-  decoder::nflow::Strings Feeds;
-  decoder::nflow::Strings Threats;
+  record::Strings Feeds;
+  record::Strings Threats;
 };
 
 // The refresh task that both enrichers run: one download every period,

@@ -24,8 +24,8 @@ namespace ostrel::ipaddr::riskiq {
 namespace {
 
 using namespace std::chrono_literals;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
+using record::Strings;
+using record::Text;
 using outputs::utils::httptest::Server;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
@@ -126,12 +126,12 @@ IPRepOptions IPRepAt(const std::string& url) {
   return options;
 }
 
-std::string Str(const AttrMap& attrs, decoder::nflow::Key key) {
+std::string Str(const AttrMap& attrs, record::Key key) {
   const Text* text = attrs.GetAs<Text>(key);
   return text != nullptr ? text->str() : "<absent>";
 }
 
-std::vector<std::string> List(const AttrMap& attrs, decoder::nflow::Key key) {
+std::vector<std::string> List(const AttrMap& attrs, record::Key key) {
   std::vector<std::string> out;
   if (const Strings* list = attrs.GetAs<Strings>(key)) {
     for (const Text& t : *list) out.push_back(t.str());

@@ -9,12 +9,12 @@
 namespace ostrel::ipaddr::udm {
 namespace {
 
-using decoder::nflow::InternKey;
-using decoder::nflow::Key;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
-using decoder::nflow::Uints;
-using decoder::nflow::Value;
+using record::InternKey;
+using record::Key;
+using record::Strings;
+using record::Text;
+using record::Uints;
+using record::Value;
 
 constexpr std::string_view kLabel = "IP Metadata Enricher: ";
 
@@ -158,7 +158,7 @@ void MergeMetadata(AttrMap& result, const AttrMap& layer) {
   for (const auto& [key, value] : layer) {
     if (key == enrichipaddr::kSubnetTags) {
       const Strings* held = result.GetAs<Strings>(key);
-      const Strings* more = decoder::nflow::get_if<Strings>(&value);
+      const Strings* more = record::get_if<Strings>(&value);
       if (held != nullptr && more != nullptr) {
         Strings joined;
         joined.reserve(held->size() + more->size());

@@ -11,10 +11,10 @@ namespace ostrel::ipaddr::udm {
 namespace {
 
 using namespace std::chrono_literals;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
-using decoder::nflow::Uints;
-using decoder::nflow::Value;
+using record::Strings;
+using record::Text;
+using record::Uints;
+using record::Value;
 using ostrel::testing::LogCapture;
 using userfile::TestFile;
 

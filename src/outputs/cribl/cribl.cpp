@@ -29,7 +29,7 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 
 }  // namespace
 
-std::expected<void, std::string> appendRecord(std::string& out, const decoder::nflow::Record& record) {
+std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record) {
   thread_local utils::jsonenc::RecordEncoder encoder;
   const size_t at = out.size();
   out.append("{\"_raw\":");

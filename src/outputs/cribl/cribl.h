@@ -34,7 +34,7 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
 std::expected<std::string, std::string> preprocessRecord(
     const utils::httpbatch::PreprocessRecordParams& params);
 // The same line appended to `out`; on failure `out` is left as it was.
-std::expected<void, std::string> appendRecord(std::string& out, const decoder::nflow::Record& record);
+std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record);
 
 class Pool {
  public:

@@ -215,10 +215,10 @@ void Elasticsearch::Run() {
   task_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
 }
 
-Entries Elasticsearch::Prepare(decoder::nflow::RecordBatch& records) {
+Entries Elasticsearch::Prepare(record::RecordBatch& records) {
   Entries entries;
   std::string& out = entries.bytes;
-  for (decoder::nflow::Record& record : records) {
+  for (record::Record& record : records) {
     const size_t at = out.size();
     out.append(4, '\0');
     const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);

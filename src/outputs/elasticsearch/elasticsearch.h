@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/record.h"
 #include "logger/logger.h"
 #include "outputs/elasticsearch/bulkindexer.h"
 #include "outputs/elasticsearch/client.h"
@@ -28,6 +27,7 @@
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "record/record.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::outputs::elasticsearch {
@@ -100,7 +100,7 @@ class Elasticsearch {
   Elasticsearch() = default;
   void Loop(std::stop_token stop);
   // The entries of a delivery's records, behind their lengths.
-  Entries Prepare(decoder::nflow::RecordBatch& records);
+  Entries Prepare(record::RecordBatch& records);
 
   std::shared_ptr<OutputQueue> recordStreamIn_;
   std::shared_ptr<utils::httpclient::HTTPClient> transport_;
@@ -176,7 +176,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
                                                          const decoder::nflow::Conf& decoderConf,
                                                          std::string_view version,
-                                                         const decoder::nflow::Record& record);
+                                                         const record::Record& record);
 
 // Logs at error every item a bulk answer reports as not indexed, with its
 // error type and reason; an answer that cannot be read logs nothing.

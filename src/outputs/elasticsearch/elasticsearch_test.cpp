@@ -22,9 +22,9 @@
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::Record;
+using record::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
 using ostrel::testing::RecordingSleeper;

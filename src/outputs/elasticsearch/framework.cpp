@@ -121,7 +121,7 @@ void LogFailedItems(std::string_view body, const logger::Logger& log) {
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
                                                          const decoder::nflow::Conf& decoderConf,
                                                          std::string_view version,
-                                                         const decoder::nflow::Record& record) {
+                                                         const record::Record& record) {
   thread_local utils::jsonenc::RecordEncoder encoder;
   const uint64_t t = utils::ExtractTimestampFromRecord(record, conf.TimestampSource);
   std::string out = "{ \"index\" : { \"_index\" : \"";
@@ -129,7 +129,7 @@ std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
                                          conf.ECSEnable, conf.IndexSuffix, conf.IndexPeriod));
   out.append("\" } }\n");
   // Other outputs may read the record: the document is made of a copy.
-  decoder::nflow::Record copy = ::ostrel::utils::maputils::Copy(record);
+  record::Record copy = ::ostrel::utils::maputils::Copy(record);
   auto appended = AppendDocument(out, encoder, copy, t, conf.ECSEnable, decoderConf.TimestampPrecision);
   if (!appended) {
     if (appended.error().kind == utils::jsonenc::ErrorKind::kUnfold) {

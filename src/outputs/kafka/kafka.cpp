@@ -9,8 +9,8 @@ namespace ostrel::outputs::kafka {
 namespace {
 
 namespace logger = ostrel::logger;
-using decoder::nflow::Record;
-using decoder::nflow::Value;
+using record::Record;
+using record::Value;
 
 void AppendNumber(std::string& out, auto number) {
   char buf[32];
@@ -53,11 +53,11 @@ std::expected<void, std::string> preprocessRecord(utils::jsonenc::RecordEncoder&
 }
 
 void AppendKeyText(std::string& out, const Value& value) {
-  using decoder::nflow::Bytes;
-  using decoder::nflow::IPAddr;
-  using decoder::nflow::Strings;
-  using decoder::nflow::Text;
-  using decoder::nflow::Uints;
+  using record::Bytes;
+  using record::IPAddr;
+  using record::Strings;
+  using record::Text;
+  using record::Uints;
   value.Visit([&out](const auto& v) {
     using T = std::decay_t<decltype(v)>;
     if constexpr (std::is_same_v<T, Text>) {

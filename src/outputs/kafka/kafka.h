@@ -21,13 +21,13 @@
 #include <utility>
 #include <vector>
 
-#include "decoder/nflow/record.h"
 #include "logger/logger.h"
 #include "outputs/kafka/conf.h"
 #include "outputs/kafka/config.h"
 #include "outputs/kafka/producer.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::kafka {
 
@@ -47,12 +47,12 @@ struct Options {
 // The message value of `record`: its keys unfolded into nested objects, as
 // compact JSON. Fails with the unfolding's or the encoding's error text.
 std::expected<void, std::string> preprocessRecord(utils::jsonenc::RecordEncoder& encoder,
-                                                  const decoder::nflow::Record& record,
+                                                  const record::Record& record,
                                                   std::string& value);
 // Appends the default text form of a record value: a text as it is, numbers
 // in decimal, an address as its text, a list in square brackets with blanks
 // between the elements.
-void AppendKeyText(std::string& out, const decoder::nflow::Value& value);
+void AppendKeyText(std::string& out, const record::Value& value);
 
 // Counts what an instance holds, in messages and bytes, and makes the
 // producing task wait while it is at either bound.
@@ -129,7 +129,7 @@ class Kafka final : public ReportHandler {
 
   // The message of `record` with the value `value`, built in `reused` when
   // one is given, whose buffers are kept.
-  std::unique_ptr<Message> generateProducerMessage(const decoder::nflow::Record& record,
+  std::unique_ptr<Message> generateProducerMessage(const record::Record& record,
                                                    std::string_view value,
                                                    std::unique_ptr<Message> reused = nullptr) const;
 

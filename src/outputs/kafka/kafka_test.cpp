@@ -19,14 +19,14 @@
 namespace ostrel::outputs::kafka {
 namespace {
 
-using decoder::nflow::Bytes;
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
-using decoder::nflow::Uints;
-using decoder::nflow::Value;
+using record::Bytes;
+using record::IPAddr;
+using record::Record;
+using record::RecordBatch;
+using record::Strings;
+using record::Text;
+using record::Uints;
+using record::Value;
 using kafkatest::Consume;
 using kafkatest::Consumed;
 using kafkatest::MockCluster;

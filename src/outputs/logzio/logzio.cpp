@@ -16,10 +16,10 @@ namespace {
 
 namespace logger = ostrel::logger;
 namespace jsonenc = utils::jsonenc;
-using decoder::nflow::Record;
-using decoder::nflow::Value;
+using record::Record;
+using record::Value;
 
-constexpr decoder::nflow::Key kTimestamp = "@timestamp";
+constexpr record::Key kTimestamp = "@timestamp";
 
 // `text` with every occurrence of `secret` cut out.
 std::string Without(std::string text, std::string_view secret) {

@@ -30,7 +30,7 @@ inline constexpr const char* kOrigin = "Logzio";
 // `out`; the record is changed on the way (ECS names when conf.ECSEnabled,
 // "@timestamp"), so it must be this output's own. On failure, with the
 // encoder's or the unfolding's error, `out` is left as it was.
-std::expected<void, std::string> appendDocument(std::string& out, decoder::nflow::Record& record,
+std::expected<void, std::string> appendDocument(std::string& out, record::Record& record,
                                                 const Conf& conf);
 // The same document as a preprocess function, working on a copy.
 utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf);

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "logger/logger.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::monitor {
 

@@ -14,7 +14,7 @@
 namespace ostrel::outputs::monitor {
 namespace {
 
-using decoder::nflow::Record;
+using record::Record;
 using ostrel::testing::Eventually;
 using ostrel::testing::FakeClock;
 using ostrel::testing::LogCapture;
@@ -56,7 +56,7 @@ TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
   // returns once the monitor has taken its batch, so all are counted before
   // the clock moves.
   for (int size : {1, 40, 4, 50}) {
-    auto batch = std::make_shared<decoder::nflow::RecordBatch>(size, Record{{"n", uint64_t{1}}});
+    auto batch = std::make_shared<record::RecordBatch>(size, Record{{"n", uint64_t{1}}});
     ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}, {}}));
   }
   monitor.clock.Advance(10s);
@@ -71,7 +71,7 @@ TEST(Monitor, RateIsTheCountDividedByTheIntervalRoundedDown) {
 
 TEST(Monitor, ATickComesOnlyWhenItsIntervalHasPassed) {
   Running monitor(10, 10s);
-  auto batch = std::make_shared<decoder::nflow::RecordBatch>(20, Record{{"n", uint64_t{1}}});
+  auto batch = std::make_shared<record::RecordBatch>(20, Record{{"n", uint64_t{1}}});
   ASSERT_TRUE(monitor.queue->Put(Delivery{batch, batch->size(), {}, {}}));
   monitor.clock.Advance(9999ms);
   // The monitor reads the clock after each batch it takes: once the third
@@ -86,7 +86,7 @@ TEST(Monitor, ATickComesOnlyWhenItsIntervalHasPassed) {
 
 TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
   Running monitor(1, 1s);
-  auto batch = std::make_shared<decoder::nflow::RecordBatch>(1);
+  auto batch = std::make_shared<record::RecordBatch>(1);
   std::atomic<bool> stop = false;
   std::thread feeder([&] {
     while (!stop && monitor.queue->Put(Delivery{batch, 1, {}, {}})) {

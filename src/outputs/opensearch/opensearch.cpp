@@ -15,7 +15,7 @@ namespace ostrel::outputs::opensearch {
 namespace {
 
 namespace logger = ostrel::logger;
-using decoder::nflow::Record;
+using record::Record;
 
 std::vector<std::string> Split(std::string_view text, char at) {
   std::vector<std::string> out;

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/record.h"
 #include "logger/logger.h"
 #include "outputs/opensearch/conf.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::opensearch {
 

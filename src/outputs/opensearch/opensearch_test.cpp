@@ -21,10 +21,10 @@
 namespace ostrel::outputs::opensearch {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::Record;
+using record::RecordBatch;
+using record::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
 using ostrel::testing::RecordingSleeper;

@@ -31,7 +31,7 @@
 
 namespace ostrel::outputs::riskiq {
 
-using decoder::nflow::RecordBatch;
+using record::RecordBatch;
 
 // How often an instance looks its host up again.
 inline constexpr std::chrono::hours kRefreshPeriod{1};

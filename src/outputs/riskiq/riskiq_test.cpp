@@ -23,9 +23,9 @@
 namespace ostrel::outputs::riskiq {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::RecordBatch;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::RecordBatch;
+using record::Text;
 using ostrel::testing::Eventually;
 using ostrel::testing::Hex;
 using ostrel::testing::LogCapture;

@@ -10,9 +10,9 @@
 namespace ostrel::outputs::riskiq {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Key;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::Key;
+using record::Text;
 
 constexpr uint32_t kUnknownProtocol = 256;  // one above the largest protocol number
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "decoder/nflow/record.h"
 #include "proto/flowrecord.pb.h"
+#include "record/record.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::outputs::riskiq {
 
-using decoder::nflow::Record;
+using record::Record;
 using ostrel::utils::timeutils::Unit;
 using riskiq_protobuf::RuzuRecord;
 

@@ -15,8 +15,8 @@
 namespace ostrel::outputs::riskiq {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::Text;
 
 IPAddr V4(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   return IPAddr::V4(a, b, c, d);

@@ -12,8 +12,8 @@
 namespace ostrel::outputs::schemamap {
 namespace {
 
-using decoder::nflow::Text;
-using decoder::nflow::Value;
+using record::Text;
+using record::Value;
 
 // The case tables of the C.UTF-8 locale, whatever the process's own locale.
 locale_t Utf8Locale() {

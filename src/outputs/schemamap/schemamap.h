@@ -10,16 +10,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::schemamap {
 
-using decoder::nflow::Key;
-using decoder::nflow::Record;
+using record::Key;
+using record::Record;
 
 // One renaming rule. `Source` and `Target` are record keys, and like every
 // record key they view text that lives as long as the process (literals, or
-// texts interned with decoder::nflow::InternKey).
+// texts interned with record::InternKey).
 struct SchemaMap {
   Key Source;
   Key Target;

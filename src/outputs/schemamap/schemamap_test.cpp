@@ -5,8 +5,8 @@
 namespace ostrel::outputs::schemamap {
 namespace {
 
-using decoder::nflow::Text;
-using decoder::nflow::Value;
+using record::Text;
+using record::Value;
 
 struct Case {
   std::string_view name;

@@ -8,11 +8,11 @@
 namespace ostrel::outputs::splunk {
 namespace {
 
-using decoder::nflow::Key;
-using decoder::nflow::Record;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
-using decoder::nflow::Value;
+using record::Key;
+using record::Record;
+using record::Strings;
+using record::Text;
+using record::Value;
 
 using C = CIMConversion;
 

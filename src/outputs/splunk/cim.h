@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::outputs::splunk {
@@ -27,8 +27,8 @@ enum class CIMConversion : uint8_t {
 
 struct CIMStep {
   std::string_view name;
-  decoder::nflow::Key source;
-  decoder::nflow::Key target;
+  record::Key source;
+  record::Key target;
   CIMConversion conversion;
 };
 
@@ -48,13 +48,13 @@ class CIMMapping {
   // (adds, replaces and removes keys, makes new texts), never a value that a
   // shallow copy shares with the original. A value of a type a converting
   // step does not expect is left under its dotted key.
-  void Apply(decoder::nflow::Record& record) const;
+  void Apply(record::Record& record) const;
 
  private:
   std::optional<::ostrel::utils::timeutils::Unit> precision_;
 };
 
 // CIMMapping(timestampPrecision).Apply(record).
-void ApplyCIMMapping(decoder::nflow::Record& record, std::string_view timestampPrecision);
+void ApplyCIMMapping(record::Record& record, std::string_view timestampPrecision);
 
 }  // namespace ostrel::outputs::splunk

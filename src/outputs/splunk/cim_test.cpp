@@ -7,11 +7,11 @@
 namespace ostrel::outputs::splunk {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
-using decoder::nflow::Uints;
+using record::IPAddr;
+using record::Record;
+using record::Strings;
+using record::Text;
+using record::Uints;
 
 // The record as one flat JSON object: keys sorted, types visible.
 std::string Flat(const Record& record) {

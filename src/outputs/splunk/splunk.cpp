@@ -8,7 +8,7 @@ namespace ostrel::outputs::splunk {
 namespace {
 
 namespace logger = ostrel::logger;
-using decoder::nflow::Record;
+using record::Record;
 
 // The request of one batch (or, empty, of a health check).
 std::expected<utils::httpclient::Request, std::string> buildRequest(

@@ -15,11 +15,11 @@
 namespace ostrel::outputs::splunk {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
+using record::IPAddr;
+using record::Record;
+using record::RecordBatch;
+using record::Strings;
+using record::Text;
 using server::testutil::Eventually;
 using server::testutil::LogCapture;
 using utils::httptest::Certificates;

@@ -28,7 +28,7 @@ namespace {
 // Encodes `record` behind `out`; a record that has no JSON form is logged and
 // leaves `out` as it was.
 void AppendDocument(utils::jsonenc::RecordEncoder& encoder, std::string& out,
-                    const decoder::nflow::Record& record, utils::jsonenc::Format format) {
+                    const record::Record& record, utils::jsonenc::Format format) {
   auto encoded = encoder.Append(out, record, format);
   if (encoded) return;
   if (encoded.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
@@ -53,7 +53,7 @@ void Stdout::Run() {
       Emit(std::move(delivery.documents));
       for (std::string& piece : delivery.pieces) Emit(std::move(piece));
       if (!delivery.batch) continue;
-      for (const decoder::nflow::Record& record : *delivery.batch) {
+      for (const record::Record& record : *delivery.batch) {
         AppendDocument(encoder_, pending_, record, encoding_);
         if (pending_.size() >= kFlushBytes) Flush();
       }
@@ -63,7 +63,7 @@ void Stdout::Run() {
   }
 }
 
-void Stdout::Print(const decoder::nflow::Record& record) {
+void Stdout::Print(const record::Record& record) {
   AppendDocument(encoder_, pending_, record, encoding_);
   Flush();
 }
@@ -80,7 +80,7 @@ Prepare Stdout::Preparer() const {
     documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record +
                       encoder.LastRoom());
     const size_t before = documents.size();
-    for (const decoder::nflow::Record& record : *delivery.batch) {
+    for (const record::Record& record : *delivery.batch) {
       AppendDocument(encoder, documents, record, format);
     }
     if (!delivery.batch->empty()) {
@@ -90,17 +90,17 @@ Prepare Stdout::Preparer() const {
   };
 }
 
-decoder::BatchEncoder Stdout::Encoder(const std::string& format) {
+record::BatchEncoder Stdout::Encoder(const std::string& format) {
   const auto encoding =
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
-  return [encoding](decoder::DecodedBatch& batch) {
+  return [encoding](record::DecodedBatch& batch) {
     // One encoder per decoder thread, its scratch reused for every batch.
     // The documents are written into a text that stays with the thread,
     // whose memory is at hand, and copied out at their size in one go.
     thread_local utils::jsonenc::RecordEncoder encoder;
     thread_local std::string written;
     written.clear();
-    for (const decoder::nflow::Record& record : batch.records) {
+    for (const record::Record& record : batch.records) {
       AppendDocument(encoder, written, record, encoding);
     }
     batch.documents.append(written);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "decoder/batch.h"
-#include "decoder/nflow/record.h"
 #include "envconf/envconf.h"
 #include "logger/logger.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/batch.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::stdout {
 
@@ -66,7 +66,7 @@ class Stdout {
   void Run();
   // Prints one record now; a record that has no JSON form is logged and
   // skipped.
-  void Print(const decoder::nflow::Record& record);
+  void Print(const record::Record& record);
 
   // Encodes a delivery's records into its documents on the writer's thread
   // and lets the records go there.
@@ -74,7 +74,7 @@ class Stdout {
 
   // Encodes a decoded batch's records into its documents, as Preparer
   // would, on the decoder's thread, and lets the records go there.
-  static decoder::BatchEncoder Encoder(const std::string& format);
+  static record::BatchEncoder Encoder(const std::string& format);
 
  private:
   std::string format_;

@@ -11,7 +11,7 @@
 namespace ostrel::outputs::stdout {
 namespace {
 
-using decoder::nflow::Record;
+using record::Record;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
 
@@ -89,7 +89,7 @@ TEST(Stdout, PrintsEveryRecordOfItsQueueInOrder) {
   });
   std::thread task([output] { output->Run(); });
   for (uint64_t i = 0; i < 3; ++i) {
-    auto batch = std::make_shared<decoder::nflow::RecordBatch>();
+    auto batch = std::make_shared<record::RecordBatch>();
     batch->push_back(Record{{"n", i}});
     if (i == 1) batch->push_back(Record{{"n", uint64_t{10}}});
     ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}, {}}));
@@ -107,7 +107,7 @@ TEST(Stdout, PrintsWhatTheWritersPreparedBesideWhatTheyDidNot) {
   auto& logs = LogCapture::Get();
   logs.Clear();
   // Prepared on a writer's thread: the documents travel, the records stay.
-  auto first = std::make_shared<decoder::nflow::RecordBatch>();
+  auto first = std::make_shared<record::RecordBatch>();
   first->push_back(Record{{"n", uint64_t{1}}});
   first->push_back(Record{{"x", std::nan("")}});
   first->push_back(Record{{"a.b", std::string("<")}});
@@ -120,7 +120,7 @@ TEST(Stdout, PrintsWhatTheWritersPreparedBesideWhatTheyDidNot) {
 
   std::thread task([output] { output->Run(); });
   ASSERT_TRUE(queue->Put(std::move(prepared)));
-  auto second = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{2}}});
+  auto second = std::make_shared<record::RecordBatch>(1, Record{{"n", uint64_t{2}}});
   ASSERT_TRUE(queue->Put(Delivery{second, 1, {}, {}}));
   queue->Close();
   task.join();
@@ -135,10 +135,10 @@ TEST(Stdout, PrintsTheDecodersTextsInTheirOrderAmongRecords) {
   std::thread task([output] { output->Run(); });
   // A text large enough to be written as it came sits between small ones.
   const std::string large = "{\"big\":\"" + std::string(kFlushBytes / 8, 'x') + "\"}\n";
-  auto first = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{1}}});
+  auto first = std::make_shared<record::RecordBatch>(1, Record{{"n", uint64_t{1}}});
   ASSERT_TRUE(queue->Put(Delivery{first, 1, {}, {}}));
   ASSERT_TRUE(queue->Put(Delivery{nullptr, 4, {}, {"{\"n\":2}\n", large, "{\"n\":3}\n{\"n\":4}\n"}}));
-  auto last = std::make_shared<decoder::nflow::RecordBatch>(1, Record{{"n", uint64_t{5}}});
+  auto last = std::make_shared<record::RecordBatch>(1, Record{{"n", uint64_t{5}}});
   ASSERT_TRUE(queue->Put(Delivery{last, 1, {}, {}}));
   queue->Close();
   task.join();
@@ -155,7 +155,7 @@ TEST(Stdout, WritesWholeDocumentsOnceTheQueueIsEmpty) {
   });
   std::thread task([output] { output->Run(); });
   // A lone batch is written at once, not held back to fill the buffer.
-  auto batch = std::make_shared<decoder::nflow::RecordBatch>();
+  auto batch = std::make_shared<record::RecordBatch>();
   batch->push_back(Record{{"n", uint64_t{1}}});
   batch->push_back(Record{{"x", std::nan("")}});  // has no JSON form: skipped whole
   batch->push_back(Record{{"n", uint64_t{2}}});
@@ -179,7 +179,7 @@ TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
   });
   std::thread task([output] { output->Run(); });
   const std::string text(1000, 'a');
-  auto batch = std::make_shared<decoder::nflow::RecordBatch>();
+  auto batch = std::make_shared<record::RecordBatch>();
   for (int i = 0; i < 3000; ++i) batch->push_back(Record{{"t", text}});
   ASSERT_TRUE(queue->Put(Delivery{batch, batch->size(), {}, {}}));
   queue->Close();
@@ -224,20 +224,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
   auto& logs = LogCapture::Get();
   for (const std::string format : {"json", "json_pretty", ""}) {
-    const decoder::nflow::RecordBatch records = {
+    const record::RecordBatch records = {
         Record{{"ruzu.in.bytes", uint64_t{64}},
-               {"ruzu.src.ip.addr", decoder::nflow::IPAddr::V4(10, 0, 0, 1)}},
+               {"ruzu.src.ip.addr", record::IPAddr::V4(10, 0, 0, 1)}},
         Record{{"x", std::nan("")}},  // no JSON form: logged and left out
         Record{{"l4.proto.name", std::string("TCP & <UDP>")},
-               {"tags", decoder::nflow::Strings{"a", "b"}}},
+               {"tags", record::Strings{"a", "b"}}},
     };
     auto queue = std::make_shared<RecordQueue>(0);
     Stdout output(format, queue, [](std::string_view) {});
-    Delivery prepared{std::make_shared<decoder::nflow::RecordBatch>(records), records.size(), {}, {}};
+    Delivery prepared{std::make_shared<record::RecordBatch>(records), records.size(), {}, {}};
     output.Preparer()(prepared);
 
     logs.Clear();
-    decoder::DecodedBatch batch(records);
+    record::DecodedBatch batch(records);
     std::thread([&, encode = Stdout::Encoder(format)] { encode(batch); }).join();
     EXPECT_EQ(batch.documents, prepared.documents) << format;
     EXPECT_EQ(logs.Count({"stdout Output: failed to encode record to json"}), 1u) << format;
@@ -253,14 +253,14 @@ TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
 TEST(Stdout, DecodersDocumentsKeepLittleMoreThanTheirBytes) {
   const auto encode = Stdout::Encoder("json");
   std::thread([&] {
-    decoder::DecodedBatch large(
-        decoder::nflow::RecordBatch{{{"s", std::string(1 << 20, 'x')}}});
+    record::DecodedBatch large(
+        record::RecordBatch{{{"s", std::string(1 << 20, 'x')}}});
     encode(large);
     ASSERT_EQ(large.documents.size(), (1u << 20) + 9);
     for (int round = 0; round < 3; ++round) {
-      decoder::nflow::RecordBatch records;
+      record::RecordBatch records;
       for (uint64_t i = 0; i < 40; ++i) records.push_back({{"ruzu.in.bytes", i}});
-      decoder::DecodedBatch small(std::move(records));
+      record::DecodedBatch small(std::move(records));
       encode(small);
       EXPECT_EQ(small.count, 40u);
       EXPECT_LE(small.documents.capacity(), small.documents.size() * 2 + 4096) << round;

@@ -9,8 +9,8 @@
 namespace ostrel::outputs::utils {
 namespace {
 
-using decoder::nflow::Record;
-using decoder::nflow::Text;
+using record::Record;
+using record::Text;
 
 enum Conversion { kNone, kLower, kTicks };
 

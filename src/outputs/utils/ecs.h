@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/nflow/record.h"
 #include "outputs/schemamap/schemamap.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::utils {
 
 // The eight constant ECS attributes ("ecs.version", "agent.type", ...),
 // built once and only read.
-const decoder::nflow::Record& ECSAttrs();
+const record::Record& ECSAttrs();
 
 // A new list of the 119 ECS rules, in their order (a later rule with the
 // same target wins); "ruzu.duration" is converted from `precision` to "ns".

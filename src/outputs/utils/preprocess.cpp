@@ -8,10 +8,10 @@
 namespace ostrel::outputs::utils {
 namespace {
 
-using decoder::nflow::Record;
+using record::Record;
 
 uint64_t Count(const Record& record, std::string_view key, bool& found) {
-  const decoder::nflow::Value* value = record.Get(key);
+  const record::Value* value = record.Get(key);
   found = value != nullptr;
   if (!found) return 0;
   const uint64_t* count = value->If<uint64_t>();
@@ -58,13 +58,13 @@ std::expected<::ostrel::outputs::utils::jsonenc::NestedMap, std::string> Preproc
   }
   auto nested = ::ostrel::utils::maputils::DotMapToNest(record);
   if (!nested) return std::unexpected(std::move(nested.error()));
-  (*nested)["@timestamp"] = ::ostrel::outputs::utils::jsonenc::NestedValue{decoder::nflow::Value(t)};
+  (*nested)["@timestamp"] = ::ostrel::outputs::utils::jsonenc::NestedValue{record::Value(t)};
   return std::move(*nested);
 }
 
 std::expected<void, jsonenc::Error> AppendDocument(std::string& out,
                                                    jsonenc::RecordEncoder& encoder,
-                                                   decoder::nflow::Record& record,
+                                                   record::Record& record,
                                                    uint64_t timestamp, bool ecs,
                                                    std::string_view precision) {
   if (ecs) {
@@ -79,7 +79,7 @@ std::expected<void, jsonenc::Error> AppendDocument(std::string& out,
 
 std::expected<void, jsonenc::Error> AppendSharedDocument(std::string& out,
                                                          jsonenc::RecordEncoder& encoder,
-                                                         const decoder::nflow::Record& record,
+                                                         const record::Record& record,
                                                          uint64_t timestamp, bool ecs,
                                                          std::string_view precision) {
   // Keys are sorted bytewise: a key whose first byte sorts after '@' sorts
@@ -89,7 +89,7 @@ std::expected<void, jsonenc::Error> AppendSharedDocument(std::string& out,
     first = !it->first.empty() && static_cast<unsigned char>(it->first.front()) > '@';
   }
   if (!first) {
-    decoder::nflow::Record copy = ::ostrel::utils::maputils::Copy(record);
+    record::Record copy = ::ostrel::utils::maputils::Copy(record);
     return AppendDocument(out, encoder, copy, timestamp, ecs, precision);
   }
   const size_t at = out.size();

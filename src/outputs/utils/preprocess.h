@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "decoder/nflow/record.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/record.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::utils {
@@ -17,7 +17,7 @@ namespace ostrel::outputs::utils {
 // chooses, in the record's own unit: "ruzu.<source>.timestamp" when present;
 // else, for "start" and "end", the export time when present; else the
 // collection time. 0 when even that is missing or not an unsigned count.
-uint64_t ExtractTimestampFromRecord(const decoder::nflow::Record& record,
+uint64_t ExtractTimestampFromRecord(const record::Record& record,
                                     std::string_view source);
 
 // The nested document of `record` with "@timestamp" set to the time that
@@ -26,7 +26,7 @@ uint64_t ExtractTimestampFromRecord(const decoder::nflow::Record& record,
 // ECS rules applied, "ruzu.duration" converted from `precision` to
 // nanoseconds. Fails with DotMapToNest's error when the keys cannot nest.
 std::expected<::ostrel::outputs::utils::jsonenc::NestedMap, std::string> PreprocessRecordForES(
-    decoder::nflow::Record& record, bool ecsEnabled, std::string_view precision,
+    record::Record& record, bool ecsEnabled, std::string_view precision,
     std::string_view timestampSource);
 
 // Appends the document of one record: the record nested, with "@timestamp"
@@ -36,7 +36,7 @@ std::expected<::ostrel::outputs::utils::jsonenc::NestedMap, std::string> Preproc
 // kEncode ones the encoding's.
 std::expected<void, jsonenc::Error> AppendDocument(std::string& out,
                                                    jsonenc::RecordEncoder& encoder,
-                                                   decoder::nflow::Record& record,
+                                                   record::Record& record,
                                                    uint64_t timestamp, bool ecs,
                                                    std::string_view precision);
 
@@ -45,7 +45,7 @@ std::expected<void, jsonenc::Error> AppendDocument(std::string& out,
 // without one whenever "@timestamp" sorts ahead of every key.
 std::expected<void, jsonenc::Error> AppendSharedDocument(std::string& out,
                                                          jsonenc::RecordEncoder& encoder,
-                                                         const decoder::nflow::Record& record,
+                                                         const record::Record& record,
                                                          uint64_t timestamp, bool ecs,
                                                          std::string_view precision);
 

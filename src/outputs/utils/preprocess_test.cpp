@@ -9,10 +9,10 @@
 namespace ostrel::outputs::utils {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::Text;
-using decoder::nflow::Value;
+using record::IPAddr;
+using record::Record;
+using record::Text;
+using record::Value;
 using ::ostrel::outputs::utils::jsonenc::NestedMap;
 using ::ostrel::outputs::utils::jsonenc::NestedValue;
 

@@ -1,6 +1,6 @@
 #include "utils/maputils/maputils.h"
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 
 #include <string>
 #include <string_view>
@@ -11,10 +11,10 @@
 namespace ostrel::utils::maputils {
 namespace {
 
-using decoder::nflow::IPAddr;
-using decoder::nflow::Record;
-using decoder::nflow::Strings;
-using decoder::nflow::Value;
+using record::IPAddr;
+using record::Record;
+using record::Strings;
+using record::Value;
 using NestedMap = BasicNestedMap<Value>;
 using NestedValue = BasicNestedValue<Value>;
 

@@ -12,33 +12,19 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "decoder/nflow/appid.h"
 #include "decoder/nflow/cached/bounded.h"
 #include "decoder/nflow/cached/clock.h"
 #include "decoder/nflow/cached/evicting.h"
 #include "decoder/nflow/cached/optiondata.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::cached {
-
-// An application identifier: a classification engine byte followed by a
-// selector (for engine 20, a 4-byte enterprise number and then the selector).
-struct AppID {
-  uint64_t Class = 0;     // the classification engine
-  uint64_t PEN = 0;       // engine 20 only
-  uint64_t Selector = 0;  // big-endian value of the selector bytes; 0 beyond 8 bytes
-  std::string App;        // "13..453", "20..9..12"; empty when too short for the engine
-
-  bool operator==(const AppID&) const = default;
-};
-
-// Parses an identifier. Never fails: one too short for its engine gives the
-// engine alone, and no bytes at all give the zero identifier with no text.
-AppID ParseAppID(std::span<const uint8_t> value);
 
 // The key of the application cache.
 struct AppIndex {
   std::string ExportIP;
-  cached::AppID AppID;
+  nflow::AppID AppID;
 
   bool operator==(const AppIndex&) const = default;
 };
@@ -81,7 +67,7 @@ class App {
 
   // The name of an application that no exporter named: built from the
   // engine's name and the selector.
-  std::string defaultAppName(const cached::AppID& id) const;
+  std::string defaultAppName(const nflow::AppID& id) const;
 
   size_t size() const;
   size_t weight() const;

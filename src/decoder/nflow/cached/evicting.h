@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "decoder/nflow/cached/clock.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::cached {
 

@@ -17,7 +17,7 @@
 #include "decoder/nflow/cached/optiondata.h"
 #include "decoder/nflow/cached/snmp.h"
 #include "decoder/nflow/cached/snmp_poller.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::cached {
 

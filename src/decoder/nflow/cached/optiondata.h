@@ -24,7 +24,7 @@
 
 #include "decoder/nflow/cached/clock.h"
 #include "decoder/nflow/cached/evicting.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 #include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::cached {
 

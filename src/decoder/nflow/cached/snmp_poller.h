@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "decoder/nflow/cached/snmp.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::cached {
 

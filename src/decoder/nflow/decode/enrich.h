@@ -11,7 +11,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "net/addr.h"
 

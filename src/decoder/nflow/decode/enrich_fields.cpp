@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/decode/bigbytes.h"
+#include "decoder/nflow/appid.h"
 #include "decoder/nflow/decode/sflow5_host_cpu.h"
 #include "decoder/nflow/decode/text_memo.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::decode {
+
+using utils::bigbytes::BigBytesToUint64;
 
 HostCpuEnricher EnrichHostCpu = EnrichSflowHostCpu;
 
@@ -282,7 +285,7 @@ void NameApp(Record& record, const RawField& field, const cached::Components& co
   if (exporter == nullptr) return;
   // One key a task, its text buffers reused from record to record.
   thread_local cached::AppIndex key;
-  key.AppID = cached::ParseAppID(*bytes);
+  key.AppID = ParseAppID(*bytes);
   if (key.AppID.App == "3..0" || key.AppID.App == "22..0") return;
   key.ExportIP.assign(exporter->view());
   const cached::Attrs attrs = components.App->Fetch(key);

@@ -6,7 +6,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::decode {
 

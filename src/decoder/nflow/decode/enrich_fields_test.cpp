@@ -176,7 +176,7 @@ TEST(EnrichApps, IdentifierFetchesTheApplicationOfTheExporter) {
       {"not bytes", uint64_t{13}, "<absent>"},
   };
   cached::Components components;
-  components.App->Store({std::string(kExporter), cached::ParseAppID(Bytes{0x0d, 0x00, 0x00, 0x50})},
+  components.App->Store({std::string(kExporter), ParseAppID(Bytes{0x0d, 0x00, 0x00, 0x50})},
                         Record{{"app.name", "web"}, {"app.descr", "the web"}});
   const Conf conf;
   for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 
 #include "decoder/nflow/cached/samplerate.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::decode {
 

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::decode {
+
+using utils::bigbytes::BigBytesToFloat64;
+using utils::bigbytes::BigBytesToInt64;
+using utils::bigbytes::BigBytesToUint64;
+
 namespace {
 
 using templates::TransformKind;

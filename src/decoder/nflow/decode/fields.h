@@ -10,35 +10,13 @@
 #include <vector>
 
 #include "decoder/nflow/decode/cursor.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/template/template.h"
-
-namespace ostrel::decoder::nflow::translate {
-struct Binding;
-}  // namespace ostrel::decoder::nflow::translate
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::decode {
 
 using translate::Binding;
-
-// One decoded element of a flow record.
-struct RawField {
-  // The prefix of the record keys that translation writes, or the record key
-  // itself for elements copied as they are. A view of process-lifetime text.
-  Key name;
-  Value value;
-  // A reverse-direction element; the readers never produce one.
-  bool rev = false;
-  // The translation kind; empty writes the value under `name` unchanged.
-  std::string_view translate;
-  // The enrichment kind; empty for most fields.
-  std::string_view enrich;
-  // The translation handling of (`name`, `translate`), bound when the layout
-  // was set up; null makes Translate look it up.
-  const Binding* binding = nullptr;
-};
-
-using RawFields = std::vector<RawField>;
 
 // Turns the bytes of one field into its typed value by the field's
 // transform text (or its resolved kind). "skip" never reaches here; as a

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/testsupport.h"
 
 namespace ostrel::decoder::nflow::decode {
@@ -73,15 +72,6 @@ TEST(Transform, TurnsBytesIntoTypedValues) {
     EXPECT_EQ(Transform(bytes, F(static_cast<uint16_t>(bytes.size()), c.transform)), c.want)
         << c.transform << " " << c.hex;
   }
-}
-
-TEST(BigBytes, ReadsOnlyOneToEightBytes) {
-  EXPECT_EQ(BigBytesToUint64(Hex("")), 0u);
-  EXPECT_EQ(BigBytesToUint64(Hex("2A")), 42u);
-  EXPECT_EQ(BigBytesToUint64(Hex("FF FF FF FF FF FF FF FF")), UINT64_MAX);
-  EXPECT_EQ(BigBytesToUint64(Hex("00 00 00 00 00 00 00 00 01")), 0u);
-  EXPECT_EQ(BigBytesToInt64(Hex("80 00")), -32768);
-  EXPECT_EQ(BigBytesToInt64(Hex("80 00 00 00 00 00 00")), int64_t{0x80000000000000});
 }
 
 // One reading of a layout: the fields collected, the warning, and where the

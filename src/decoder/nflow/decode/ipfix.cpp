@@ -11,13 +11,16 @@
 #include <optional>
 #include <string>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/templated.h"
 #include "decoder/nflow/decode/walk.h"
 #include "decoder/nflow/ie/ie.h"
+#include "utils/bigbytes/bigbytes.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::decode {
+
+using utils::bigbytes::BigBytesToUint64;
+
 namespace {
 
 using utils::timeutils::TimeTicksConv;

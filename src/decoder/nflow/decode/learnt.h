@@ -17,8 +17,8 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/record.h"
 #include "decoder/nflow/template/template.h"
+#include "decoder/nflow/types.h"
 #include "logger/logger.h"
 
 namespace ostrel::decoder::nflow::decode {

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "decoder/nflow/appid.h"
 #include "decoder/nflow/cached/optiondata.h"
 #include "decoder/nflow/decode/learnt.h"
 #include "decoder/nflow/translate/translate.h"
@@ -50,7 +51,7 @@ void Scan(std::span<const RawField> fields, const Record& options, const net::IP
     if (kind == "app_id") {
       // An identifier needs at least its engine byte.
       if (bytes != nullptr && !bytes->empty()) {
-        c.App->Store({exporter, cached::ParseAppID(*bytes)}, options);
+        c.App->Store({exporter, ParseAppID(*bytes)}, options);
         stored = true;
       }
     } else if (kind == "vrf_id") {

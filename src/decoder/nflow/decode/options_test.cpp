@@ -226,7 +226,7 @@ TEST(Options, IpfixApplicationAttributes) {
   DecodeDatagram(Bytes({kIpfixHeader, Set(3, "012C 0002 0001 005F 0004 0060 FFFF"),
                         Set(300, "0D0001C5 03 776562")}),
                  components);
-  const cached::AppIndex key{kExporterIP, cached::ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})};
+  const cached::AppIndex key{kExporterIP, ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})};
   EXPECT_EQ(Name(components.App->Fetch(key), "app.name"), "web");
 }
 

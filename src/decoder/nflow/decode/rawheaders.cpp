@@ -1,9 +1,12 @@
 #include "decoder/nflow/decode/rawheaders.h"
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/translate/translate.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::decode {
+
+using utils::bigbytes::BigBytesToUint64;
+
 namespace {
 
 constexpr size_t kMinTcpHeader = 20;

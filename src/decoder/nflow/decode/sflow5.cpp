@@ -12,7 +12,6 @@
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/sflow/sflow.h"
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/enrich.h"
 #include "decoder/nflow/decode/gathered.h"
 #include "decoder/nflow/decode/learnt.h"
@@ -20,6 +19,7 @@
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
+#include "utils/bigbytes/bigbytes.h"
 #include "utils/iptext/iptext.h"
 
 namespace ostrel::decoder::nflow::decode {

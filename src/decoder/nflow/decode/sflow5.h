@@ -7,7 +7,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::decode {
 

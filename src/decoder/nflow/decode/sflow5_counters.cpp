@@ -9,11 +9,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/sflow5.h"
 #include "logger/logger.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::decode {
+
+using utils::bigbytes::BigBytesToUint64;
+
 namespace {
 
 // A record's data format and length come before its data.

@@ -6,12 +6,15 @@
 
 #include <string>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/sflow5_flows.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
 #include "logger/logger.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::decode {
+
+using utils::bigbytes::BigBytesToUint64;
+
 namespace {
 
 constexpr size_t kRecordHeaderBytes = 8;  // data format and length

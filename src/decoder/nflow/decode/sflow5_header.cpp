@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/decode/rawheaders.h"
 #include "decoder/nflow/decode/sflow5_flows.h"
 #include "decoder/nflow/template/protocol/protocol.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {

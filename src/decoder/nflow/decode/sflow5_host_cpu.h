@@ -4,7 +4,7 @@
 // turned into shares of the total.
 
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::decode {
 

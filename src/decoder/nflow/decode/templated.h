@@ -14,7 +14,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/cursor.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 #include "net/addr.h"
 
 namespace ostrel::decoder::nflow::decode {

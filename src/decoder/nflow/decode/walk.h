@@ -47,9 +47,9 @@
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/decode/gathered.h"
 #include "decoder/nflow/decode/learnt.h"
-#include "decoder/nflow/translate/translate.h"
-#include "decoder/nflow/record.h"
 #include "decoder/nflow/template/template.h"
+#include "decoder/nflow/translate/translate.h"
+#include "decoder/nflow/types.h"
 #include "logger/logger.h"
 #include "net/addr.h"
 

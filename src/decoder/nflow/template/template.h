@@ -14,7 +14,7 @@ inline constexpr uint16_t kVariableLength = 65535;
 inline constexpr uint16_t kPaddedLength = 65534;
 
 // One field of a record layout. The texts view storage that lives as long as
-// the process (table literals, or keys interned with decoder::nflow::InternKey),
+// the process (table literals, or keys interned with record::InternKey),
 // so layouts can be copied and shared freely.
 struct Field {
   uint16_t Length = 0;  // bytes, or one of the two markers above

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/cached/app.h"
+#include "decoder/nflow/appid.h"
 #include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::translate {
@@ -91,7 +91,7 @@ void AppId(Record& record, const RawField& field, const Binding& bound,
   bool zero = true;
   for (uint8_t b : *bytes) zero = zero && b == 0;
   if (zero) return;  // also the empty value
-  cached::AppID id = cached::ParseAppID(*bytes);
+  AppID id = ParseAppID(*bytes);
   if (settings.keep_all) record.Set(bound.keys[0], id.Class);
   record.Set(bound.keys[1], LabelOrUnknown(bound.handling->table, id.Class));
   if (settings.keep_not_none) record.Set(bound.keys[2], std::move(id.App));

@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/translate/handlers.h"
+#include "utils/bigbytes/bigbytes.h"
 #include "utils/iputils/iputils.h"
 
 namespace ostrel::decoder::nflow::translate {
@@ -132,7 +132,7 @@ void MplsIpVpnRouteDist(Record& record, const RawField& field, const Binding& bo
   if (const uint64_t* number = AsUint(field)) {
     value = *number;
   } else if (const Bytes* bytes = get_if<Bytes>(&field.value); bytes != nullptr && bytes->size() == 8) {
-    value = decode::BigBytesToUint64(*bytes);
+    value = utils::bigbytes::BigBytesToUint64(*bytes);
   } else {
     return;
   }

@@ -1,8 +1,8 @@
 #include <optional>
 #include <string>
 
-#include "decoder/nflow/decode/bigbytes.h"
 #include "decoder/nflow/translate/handlers.h"
+#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::translate {
 
@@ -10,7 +10,7 @@ void TcpOptions(Record& record, const RawField& field, const Binding& bound,
                 const TranslateSettings& settings) {
   const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr) return;
-  if (settings.keep_all) record.Set(bound.keys[0], decode::BigBytesToUint64(*bytes));
+  if (settings.keep_all) record.Set(bound.keys[0], utils::bigbytes::BigBytesToUint64(*bytes));
   if (bytes->empty()) return;
   Strings tags;
   for (size_t i = 0; i < bytes->size(); ++i) {

@@ -17,12 +17,10 @@
 #include "decoder/enum/enum.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/record.h"
+#include "decoder/nflow/types.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::translate {
-
-using decode::RawField;
 
 // The most record keys, relative to a field's name, that one handling writes.
 inline constexpr size_t kMaxKeys = 6;

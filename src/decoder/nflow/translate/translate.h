@@ -14,9 +14,9 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/record.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/translate/rows.h"
+#include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::translate {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 #include "utils/queue/queue.h"
 
 namespace ostrel::outputs {
@@ -16,7 +16,7 @@ namespace ostrel::outputs {
 struct Delivery {
   // The records; shared by every output that only reads them. Null once an
   // output's Prepare took from them all it needs.
-  decoder::nflow::SharedBatch batch;
+  record::SharedBatch batch;
   // How many records `batch` holds (or held).
   size_t records = 0;
   // Text that Prepare made of the records for an output that prints them.

@@ -16,13 +16,13 @@
 #include <thread>
 #include <vector>
 
-#include "decoder/nflow/record.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "record/record.h"
 #include "utils/queue/queue.h"
 
 namespace ostrel::outputs::utils::httpbatch {
 
-using decoder::nflow::Record;
+using record::Record;
 
 // Finished batches, each the bytes of one request body.
 using BatchQueue = ::ostrel::utils::queue::BoundedQueue<std::string>;
@@ -30,7 +30,7 @@ using ErrorQueue = ::ostrel::utils::queue::BoundedQueue<std::string>;
 using SetMetaDataFn = std::function<void(const std::string& key, std::any value)>;
 
 struct PreprocessRecordParams {
-  const decoder::nflow::Record& Record;
+  const record::Record& Record;
   const SetMetaDataFn& SetMetaData;
 };
 

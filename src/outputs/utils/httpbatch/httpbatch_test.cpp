@@ -13,8 +13,8 @@
 namespace ostrel::outputs::utils::httpbatch {
 namespace {
 
-using decoder::nflow::RecordBatch;
-using decoder::nflow::Text;
+using record::RecordBatch;
+using record::Text;
 using server::testutil::LogCapture;
 
 // The entry of a record is its "e" text; a record without one fails.

@@ -13,9 +13,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +26,7 @@
 #include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/fit_testsupport.h"
 #include "proto/enrichment.pb.h"
+#include "testing/captures.h"
 #include "testing/mmdb.h"
 #include "testing/temp_dir.h"
 
@@ -36,31 +34,16 @@ namespace ostrel::outputs::utils::indextemplate {
 namespace {
 
 using decoder::nflow::Conf;
-using decoder::nflow::Record;
-using decoder::nflow::RecordBatch;
+using record::Record;
+using record::RecordBatch;
 namespace cached = decoder::nflow::cached;
 namespace fs = std::filesystem;
 
 // --- the records ---------------------------------------------------------------
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Datagram {
-  std::string name;
-  std::vector<uint8_t> bytes;
-};
-
-// The captures of one exporter, those carrying templates first; each
-// exporter sends from an address of its own, so that template ids of
-// different exporters do not meet in one cache.
-struct Exporter {
-  std::string name;
-  std::vector<Datagram> datagrams;
-  net::UDPAddr sender;
-};
+using ostrel::testing::Datagram;
+using ostrel::testing::Exporter;
+using ostrel::testing::ReadFile;
 
 // Public addresses, so that the exporter's geography is looked up too; no
 // datagram is ever sent to them.
@@ -70,26 +53,11 @@ net::UDPAddr SenderNumber(size_t n) {
 }
 
 std::vector<Exporter> Captures() {
-  std::map<std::string, std::vector<fs::path>> by_exporter;
+  std::vector<fs::path> paths;
   for (const auto& entry : fs::directory_iterator(OSTREL_CAPTURES_DIR)) {
-    if (entry.path().extension() != ".dat") continue;
-    static const std::regex kRole("_(tpl|tpls|opttpl|data|tpldata)[^/]*$");
-    const std::string stem = entry.path().stem().string();
-    by_exporter[std::regex_replace(stem, kRole, "")].push_back(entry.path());
+    if (entry.path().extension() == ".dat") paths.push_back(entry.path());
   }
-  std::vector<Exporter> out;
-  for (auto& [name, paths] : by_exporter) {
-    std::sort(paths.begin(), paths.end(), [](const fs::path& a, const fs::path& b) {
-      const bool at = a.stem().string().find("tpl") != std::string::npos;
-      const bool bt = b.stem().string().find("tpl") != std::string::npos;
-      return at != bt ? at : a < b;
-    });
-    Exporter exporter{name, {}, SenderNumber(out.size())};
-    for (const fs::path& path : paths)
-      exporter.datagrams.push_back({path.filename(), ReadFile(path)});
-    out.push_back(std::move(exporter));
-  }
-  return out;
+  return ostrel::testing::GroupCaptures(paths, SenderNumber);
 }
 
 // The sRuzu datagrams the decoder's fuzz corpus keeps: one that pmacct's
@@ -231,7 +199,7 @@ class Enriched {
 
  private:
   void Answer(const Record& record) {
-    const auto* exporter = record.GetAs<decoder::nflow::Text>("ruzu.export.ip.addr");
+    const auto* exporter = record.GetAs<record::Text>("ruzu.export.ip.addr");
     if (exporter == nullptr) return;
     for (const auto& [key, value] : record) {
       const uint64_t* index = value.If<uint64_t>();

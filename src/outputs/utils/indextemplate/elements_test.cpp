@@ -26,8 +26,8 @@ namespace ostrel::outputs::utils::indextemplate {
 namespace {
 
 using decoder::nflow::Conf;
-using decoder::nflow::Record;
-using decoder::nflow::decode::RawField;
+using record::Record;
+using decoder::nflow::RawField;
 using decoder::nflow::templates::Field;
 using decoder::nflow::templates::Template;
 namespace cached = decoder::nflow::cached;

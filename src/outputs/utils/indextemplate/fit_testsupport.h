@@ -28,10 +28,10 @@
 #include <nlohmann/json.hpp>
 
 #include "decoder/nflow/cached/snmp.h"
-#include "decoder/nflow/record.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
+#include "record/record.h"
 
 namespace ostrel::outputs::utils::indextemplate::fit {
 
@@ -319,7 +319,7 @@ class Faults {
 
 // The attributes of interface `index` as an SNMP agent answers for it:
 // name, alias, description, type and a bandwidth of 10 Gbit/s.
-inline decoder::nflow::Record AgentInterface(uint64_t index) {
+inline record::Record AgentInterface(uint64_t index) {
   using Binding = decoder::nflow::cached::SnmpBinding;
   const std::vector<Binding> reply = {
       {Binding::Type::kOctetString, "ge-0/0/" + std::to_string(index)},
@@ -361,7 +361,7 @@ class Schemas {
 
   // Prepares `record` as the search outputs do, in both schemas, and checks
   // each document against its schema's template.
-  void Check(const decoder::nflow::Record& record, std::string_view source) {
+  void Check(const record::Record& record, std::string_view source) {
     for (const bool ecs : {false, true}) {
       std::string body;
       const uint64_t t = ExtractTimestampFromRecord(record, "end");

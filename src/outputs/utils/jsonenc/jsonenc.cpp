@@ -18,12 +18,12 @@
 namespace ostrel::outputs::utils::jsonenc {
 namespace {
 
-using decoder::nflow::Bytes;
-using decoder::nflow::IPAddr;
-using decoder::nflow::Strings;
-using decoder::nflow::Text;
-using decoder::nflow::Uints;
-using decoder::nflow::Value;
+using record::Bytes;
+using record::IPAddr;
+using record::Strings;
+using record::Text;
+using record::Uints;
+using record::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
 
 template <typename>

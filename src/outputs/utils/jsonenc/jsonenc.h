@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::utils::jsonenc {
 
-using decoder::nflow::Record;
+using record::Record;
 // A record unfolded into nested objects.
-using NestedMap = ::ostrel::utils::maputils::BasicNestedMap<decoder::nflow::Value>;
-using NestedValue = ::ostrel::utils::maputils::BasicNestedValue<decoder::nflow::Value>;
+using NestedMap = ::ostrel::utils::maputils::BasicNestedMap<record::Value>;
+using NestedValue = ::ostrel::utils::maputils::BasicNestedValue<record::Value>;
 
 // Compact: no blanks at all. Pretty: every member and array element on its
 // own line, indented by four blanks per nesting level, a blank after each

@@ -13,13 +13,13 @@
 namespace ostrel::outputs::utils::jsonenc {
 namespace {
 
-using decoder::nflow::Bytes;
-using decoder::nflow::InternKey;
-using decoder::nflow::IPAddr;
-using decoder::nflow::Key;
-using decoder::nflow::Strings;
-using decoder::nflow::Uints;
-using decoder::nflow::Value;
+using record::Bytes;
+using record::InternKey;
+using record::IPAddr;
+using record::Key;
+using record::Strings;
+using record::Uints;
+using record::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
 
 struct Encoded {

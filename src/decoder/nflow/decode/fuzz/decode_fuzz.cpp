@@ -22,6 +22,7 @@ namespace {
 
 using ostrel::decoder::nflow::Conf;
 using ostrel::decoder::nflow::IPAddr;
+using ostrel::decoder::nflow::RawFields;
 using ostrel::decoder::nflow::Record;
 using ostrel::decoder::nflow::cached::Components;
 namespace decode = ostrel::decoder::nflow::decode;
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   {
     decode::Cursor cursor(bytes);
-    const decode::RawFields fields = decode::decodeRawFields(cursor, s.marked);
+    const RawFields fields = decode::decodeRawFields(cursor, s.marked);
     Record record;
     translate::Translate(record, fields, s.all, s.components);
   }
@@ -116,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     // The bytes as the records of one sRuzu counter sample.
     decode::Cursor cursor(bytes);
-    const decode::RawFields fields = decode::decodeSflow5Counters(cursor, conf);
+    const RawFields fields = decode::decodeSflow5Counters(cursor, conf);
     Record record;
     translate::Translate(record, fields, conf, s.components);
     decode::EnrichSflowHostCpu(record, conf);

@@ -1,8 +1,8 @@
-#include "decoder/nflow/decode/bigbytes.h"
+#include "utils/bigbytes/bigbytes.h"
 
 #include <bit>
 
-namespace ostrel::decoder::nflow::decode {
+namespace ostrel::utils::bigbytes {
 
 uint64_t BigBytesToUint64(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > 8) return 0;
@@ -34,4 +34,4 @@ double BigBytesToFloat64(std::span<const uint8_t> bytes) {
   return std::bit_cast<double>(BigBytesToUint64(bytes));
 }
 
-}  // namespace ostrel::decoder::nflow::decode
+}  // namespace ostrel::utils::bigbytes

@@ -11,9 +11,9 @@
 #include <span>
 #include <vector>
 
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 
-namespace ostrel::decoder::nflow {
+namespace ostrel::record {
 
 // Records packed into one buffer, in order. The shared bases stay shared:
 // the packed form holds one reference per distinct base. Unpacking gives
@@ -63,4 +63,4 @@ class RecordPacker {
   std::vector<uint8_t> scratch_;
 };
 
-}  // namespace ostrel::decoder::nflow
+}  // namespace ostrel::record

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <string>
 
-#include "decoder/nflow/packed.h"
-#include "decoder/nflow/record.h"
+#include "record/packed.h"
+#include "record/record.h"
 
-namespace ostrel::decoder {
+namespace ostrel::record {
 
 // One datagram's records, in order, in one of three forms:
 //   - the records as decoded, in `records`;
@@ -23,12 +23,12 @@ namespace ostrel::decoder {
 // form: the record queue weighs a batch by it.
 struct DecodedBatch {
   DecodedBatch() = default;
-  DecodedBatch(nflow::RecordBatch decoded)  // NOLINT: records as they are
+  DecodedBatch(RecordBatch decoded)  // NOLINT: records as they are
       : records(std::move(decoded)), count(records.size()) {}
 
-  nflow::RecordBatch records;
+  RecordBatch records;
   std::string documents;
-  nflow::PackedRecords packed;
+  PackedRecords packed;
   size_t count = 0;
   // Whether the records were turned into `documents` (and let go).
   bool encoded = false;
@@ -38,13 +38,13 @@ struct DecodedBatch {
   size_t RecordCount() const { return IsPacked() ? packed.size() : records.size(); }
 
   // Packs `records` into `packed` and lets them go.
-  void Pack(nflow::RecordPacker& packer) {
+  void Pack(RecordPacker& packer) {
     packed = packer.Pack(records);
     records = {};
   }
   // Appends the batch's records to `out`, in order, unpacking them when
   // packed; the batch keeps none.
-  void MoveRecordsTo(nflow::RecordBatch& out) {
+  void MoveRecordsTo(RecordBatch& out) {
     if (IsPacked()) {
       packed.UnpackInto(out);
       packed = {};
@@ -63,4 +63,4 @@ struct DecodedBatch {
 // `encoded` and lets the records go. Called by several decoders at once.
 using BatchEncoder = std::function<void(DecodedBatch&)>;
 
-}  // namespace ostrel::decoder
+}  // namespace ostrel::record

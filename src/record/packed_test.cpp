@@ -1,4 +1,4 @@
-#include "decoder/nflow/packed.h"
+#include "record/packed.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/decode/decode.h"
-#include "testing/hex.h"
+#include "record/packed_testsupport.h"
 
-namespace ostrel::decoder::nflow {
+namespace ostrel::record {
 namespace {
+
+using testing::ExpectSame;
+using testing::Holdings;
 
 // Texts that live as long as the process, for borrowed values.
 const std::vector<std::string>& StaticPool() {
@@ -129,39 +131,6 @@ class Model {
   std::vector<Key> keys_;
 };
 
-// The storage of a value's texts, in order; empty for other kinds.
-std::vector<Text::Storage> Holdings(const Value& value) {
-  std::vector<Text::Storage> held;
-  if (const Text* text = get_if<Text>(&value)) held.push_back(text->storage());
-  if (const Strings* items = get_if<Strings>(&value)) {
-    for (const Text& item : *items) held.push_back(item.storage());
-  }
-  return held;
-}
-
-// Equal entries in the same iteration order, with the same parts, and
-// every text held the same way.
-void ExpectSame(const Record& got, const Record& want, const std::string& where) {
-  EXPECT_EQ(got.SharedBaseOf(), want.SharedBaseOf()) << where;
-  EXPECT_EQ(got.HiddenBaseMask(), want.HiddenBaseMask()) << where;
-  ASSERT_EQ(got.OwnSize(), want.OwnSize()) << where;
-  ASSERT_EQ(got.size(), want.size()) << where;
-  auto g = got.begin();
-  for (auto w = want.begin(); w != want.end(); ++w, ++g) {
-    EXPECT_EQ(g->first.view(), w->first.view()) << where;
-    EXPECT_EQ(g->first.data(), w->first.data()) << where << ": keys stay the process's own";
-    EXPECT_TRUE(g->second == w->second) << where << " key " << w->first;
-    EXPECT_EQ(Holdings(g->second), Holdings(w->second)) << where << " key " << w->first;
-  }
-  EXPECT_EQ(got, want) << where;
-  // The record is whole again: its keys are found.
-  for (const auto& [key, value] : want) {
-    const Value* found = got.Get(key);
-    ASSERT_NE(found, nullptr) << where << " key " << key;
-    EXPECT_TRUE(*found == value) << where << " key " << key;
-  }
-}
-
 TEST(PackedRecords, UnpackingGivesTheSameRecordsInOrder) {
   Model model(20261216);
   RecordPacker packer;
@@ -270,48 +239,5 @@ TEST(PackedRecords, KeepsOneReferencePerDistinctBaseAndNoRecord) {
   EXPECT_EQ(unpacked[40].SharedBaseOf(), nullptr);
 }
 
-// What a record holds of its own: the record, its own entries and what
-// they keep out of line (its shared base is the datagram's). A lower bound:
-// vector slack and the allocator's headers come on top.
-size_t HeldBytes(const Record& record) {
-  size_t bytes = sizeof(Record) + record.OwnSize() * sizeof(RecordEntry);
-  const auto text = [](const Text& t) { return t.storage() == Text::Storage::kOwned ? t.size() : 0; };
-  for (const RecordEntry& entry : record.OwnEntries()) {
-    const Value& value = entry.second;
-    if (const Text* t = get_if<Text>(&value)) bytes += text(*t);
-    if (const Strings* items = get_if<Strings>(&value)) {
-      bytes += sizeof(Strings) + items->size() * sizeof(Text);
-      for (const Text& item : *items) bytes += text(item);
-    }
-    if (const Uints* items = get_if<Uints>(&value)) bytes += sizeof(Uints) + items->size() * 8;
-    if (const Bytes* items = get_if<Bytes>(&value)) bytes += sizeof(Bytes) + items->size();
-  }
-  return bytes;
-}
-
-TEST(PackedRecords, AnEnrichedRecordPacksIntoAFractionOfItsMemory) {
-  // NetRuzu v5, one TCP flow 10.0.0.1:443 -> 10.0.0.2:50000, decoded and
-  // enriched with the default settings.
-  const std::vector<uint8_t> datagram = ostrel::testing::Hex(
-      "0005000100002710500000000000000000000000010200000a0000010a00000200000000000300040000000a0000"
-      "05dc00000fa00000232801bbc350001206000000000018000000");
-  const net::UDPAddr sender{IPAddr::V4(127, 0, 0, 1), 36137, ""};
-  const RecordBatch records = decode::Decode(datagram, sender, Conf{}, cached::Components{});
-  ASSERT_EQ(records.size(), 1u);
-  const Record& record = records[0];
-  ASSERT_GE(record.OwnSize(), 30u) << "enriched";
-  RecordPacker packer;
-  const PackedRecords packed = packer.Pack(records);
-  RecordBatch unpacked;
-  packed.UnpackInto(unpacked);
-  ExpectSame(unpacked[0], record, "the enriched record");
-  const size_t held = HeldBytes(record);
-  RecordProperty("own_entries", static_cast<int>(record.OwnSize()));
-  RecordProperty("held_bytes", static_cast<int>(held));
-  RecordProperty("packed_bytes", static_cast<int>(packed.bytes()));
-  // 1,476 bytes held (39 own entries) against 395 packed.
-  EXPECT_LT(packed.bytes() * 3, held) << packed.bytes() << " packed, " << held << " held";
-}
-
 }  // namespace
-}  // namespace ostrel::decoder::nflow
+}  // namespace ostrel::record

@@ -1,4 +1,4 @@
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-namespace ostrel::decoder::nflow {
+namespace ostrel::record {
 
 Key InternKey(std::string_view text) {
   // A deque never moves its elements, so the views handed out stay valid.
@@ -559,4 +559,4 @@ bool Record::operator==(const Record& other) const {
   return true;
 }
 
-}  // namespace ostrel::decoder::nflow
+}  // namespace ostrel::record

@@ -21,7 +21,7 @@
 
 #include "net/addr.h"
 
-namespace ostrel::decoder::nflow {
+namespace ostrel::record {
 
 // A record key. Keys are views of storage that lives as long as the process:
 // string literals, or texts interned once with InternKey when a table, a
@@ -1090,4 +1090,4 @@ using RecordBatch = std::vector<Record>;
 // reads records shares one.
 using SharedBatch = std::shared_ptr<RecordBatch>;
 
-}  // namespace ostrel::decoder::nflow
+}  // namespace ostrel::record

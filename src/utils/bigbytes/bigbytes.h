@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace ostrel::decoder::nflow::decode {
+namespace ostrel::utils::bigbytes {
 
 // The big-endian value of 1 to 8 bytes; 0 for none or more than 8.
 uint64_t BigBytesToUint64(std::span<const uint8_t> bytes);
@@ -17,4 +17,4 @@ int64_t BigBytesToInt64(std::span<const uint8_t> bytes);
 // read by BigBytesToUint64 and its 64 bits are taken as a double's bits.
 double BigBytesToFloat64(std::span<const uint8_t> bytes);
 
-}  // namespace ostrel::decoder::nflow::decode
+}  // namespace ostrel::utils::bigbytes

@@ -1,9 +1,9 @@
-#include "decoder/nflow/packed.h"
+#include "record/packed.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace ostrel::decoder::nflow {
+namespace ostrel::record {
 namespace {
 
 // The layout, all integers as base-128 varints (low bits first):
@@ -393,4 +393,4 @@ void PackedRecords::UnpackInto(RecordBatch& out) const {
   }
 }
 
-}  // namespace ostrel::decoder::nflow
+}  // namespace ostrel::record

@@ -1,4 +1,4 @@
-#include "decoder/nflow/record.h"
+#include "record/record.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ostrel::decoder::nflow {
+namespace ostrel::record {
 namespace {
 
 TEST(Record, SetReplacesAndKeepsInsertionOrder) {
@@ -755,4 +755,4 @@ TEST(KeyPaths, StayWithinTheirBounds) {
 }
 
 }  // namespace
-}  // namespace ostrel::decoder::nflow
+}  // namespace ostrel::record
