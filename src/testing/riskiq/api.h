@@ -10,7 +10,7 @@
 
 #include <google/protobuf/message_lite.h>
 
-namespace ostrel::ipaddr::riskiq::apitest {
+namespace ostrel::testing::riskiq {
 
 inline std::string Gzip(const std::string& data) {
   z_stream zs{};
@@ -49,4 +49,4 @@ inline std::string Body(const google::protobuf::MessageLite& message) {
   return "\"" + Base64(Gzip(message.SerializeAsString())) + "\"";
 }
 
-}  // namespace ostrel::ipaddr::riskiq::apitest
+}  // namespace ostrel::testing::riskiq
