@@ -23,8 +23,8 @@
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/cribl/cribl.h"
 #include "outputs/outputs.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/preprocess.h"
+#include "testing/http/server.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void BM_CriblPath(benchmark::State& state) {
     state.SkipWithError("the datagram did not decode");
     return;
   }
-  outputs::utils::httptest::Server server({.tls = false, .requireClientCert = false, .keep = false});
+  testing::http::Server server({.tls = false, .requireClientCert = false, .keep = false});
   outputs::cribl::Conf conf;
   conf.Enable = true;
   conf.Addresses = server.address();

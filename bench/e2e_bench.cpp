@@ -84,17 +84,14 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -107,12 +104,16 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "testing/loopback.h"
+#include "testing/process.h"
 #include "testing/wire.h"
 
 extern char** environ;
@@ -121,6 +122,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using ostrel::testing::ChildProcess;
+using ostrel::testing::FreePort;
+using ostrel::testing::LineReader;
+using ostrel::testing::UniqueFd;
 
 // ---------------------------------------------------------------- flags
 
@@ -317,21 +322,6 @@ std::optional<uint64_t> SocketDrops(uint16_t port) {
   return std::stoull(socket->back());
 }
 
-uint16_t FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    std::perror("e2e_bench: free port");
-    std::exit(1);
-  }
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
-
 std::optional<std::string> FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   for (const std::string& dir : Split(path ? path : "/usr/bin:/bin", ':')) {
@@ -340,27 +330,6 @@ std::optional<std::string> FindOnPath(const std::string& program) {
   }
   return std::nullopt;
 }
-
-class UniqueFd {
- public:
-  UniqueFd() = default;
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  UniqueFd& operator=(UniqueFd&& other) noexcept {
-    Reset();
-    fd_ = std::exchange(other.fd_, -1);
-    return *this;
-  }
-  ~UniqueFd() { Reset(); }
-  int get() const { return fd_; }
-  void Reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -535,122 +504,7 @@ SendStats Send(std::vector<Exporter>& exporters, uint64_t count, uint64_t rate,
   return stats;
 }
 
-// ---------------------------------------------------------------- children
-
-// A child process with an environment of its own. Killed and reaped when
-// destroyed if still running.
-class Child {
- public:
-  // Where the child's standard output goes; standard error always goes to
-  // the log file.
-  enum class Out { kPipe, kLog, kNull };
-
-  // Standard output goes to a pipe (read with TakeStdout), to `log_path` or
-  // to /dev/null.
-  static Child Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                     Out out, const std::string& log_path) {
-    const bool pipe_stdout = out == Out::kPipe;
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& setting : env) envp.push_back(const_cast<char*>(setting.c_str()));
-    envp.push_back(nullptr);
-
-    int fds[2] = {-1, -1};
-    if (pipe_stdout && ::pipe2(fds, O_CLOEXEC) != 0) {
-      std::perror("e2e_bench: pipe");
-      std::exit(1);
-    }
-    // A pipe of the default 64 KiB would make a collector that writes 1 MiB
-    // at a time wait for the drain sixteen times per write, which /dev/null
-    // never does; 1 MiB is the most an unprivileged process may ask for by
-    // default. A refusal leaves the pipe as it was.
-    if (pipe_stdout) ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
-    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (log < 0 || null < 0) {
-      std::perror("e2e_bench: open");
-      std::exit(1);
-    }
-    Child child;
-    child.pid_ = ::fork();
-    if (child.pid_ == 0) {
-      // Only async-signal-safe calls from here to execve.
-      ::dup2(null, STDIN_FILENO);
-      ::dup2(pipe_stdout ? fds[1] : out == Out::kNull ? null : log, STDOUT_FILENO);
-      ::dup2(log, STDERR_FILENO);
-      ::execve(args[0], args.data(), envp.data());
-      ::_exit(127);
-    }
-    ::close(log);
-    ::close(null);
-    if (pipe_stdout) {
-      ::close(fds[1]);
-      child.stdout_ = UniqueFd(fds[0]);
-    }
-    if (child.pid_ < 0) {
-      std::perror("e2e_bench: fork");
-      std::exit(1);
-    }
-    return child;
-  }
-
-  Child() = default;
-  Child(Child&& other) noexcept
-      : pid_(std::exchange(other.pid_, -1)),
-        status_(other.status_),
-        stdout_(std::move(other.stdout_)) {}
-  Child& operator=(Child&&) = delete;
-  ~Child() {
-    if (Alive()) {
-      ::kill(pid_, SIGKILL);
-      Reap(true);
-    }
-  }
-
-  pid_t pid() const { return pid_; }
-  UniqueFd TakeStdout() { return std::move(stdout_); }
-
-  bool Alive() {
-    if (pid_ > 0 && status_ < 0) Reap(false);
-    return pid_ > 0 && status_ < 0;
-  }
-
-  // How it ended: "exit 0", "signal 9" and so on.
-  std::string Ending() const {
-    if (status_ < 0) return "running";
-    if (WIFEXITED(status_)) return "exit " + std::to_string(WEXITSTATUS(status_));
-    if (WIFSIGNALED(status_)) return "signal " + std::to_string(WTERMSIG(status_));
-    return "status " + std::to_string(status_);
-  }
-
-  // SIGTERM, then SIGKILL when it is still there after `grace`; returns
-  // whether SIGTERM alone ended it.
-  bool Stop(Clock::duration grace, UniqueFd* close_after_term = nullptr) {
-    if (!Alive()) return true;
-    ::kill(pid_, SIGTERM);
-    // A collector blocked writing to a pipe nobody reads gets EPIPE.
-    if (close_after_term) close_after_term->Reset();
-    const auto deadline = Clock::now() + grace;
-    while (Alive() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
-    if (!Alive()) return true;
-    ::kill(pid_, SIGKILL);
-    Reap(true);
-    return false;
-  }
-
- private:
-  void Reap(bool block) {
-    int status = 0;
-    const pid_t r = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
-    if (r == pid_) status_ = status;
-  }
-
-  pid_t pid_ = -1;
-  int status_ = -1;  // waitpid status once reaped
-  UniqueFd stdout_;
-};
+// ---------------------------------------------------------------- output
 
 // Reads a collector's standard output to its end: counts record lines and
 // picks the figures out of the log lines.
@@ -677,65 +531,40 @@ class OutputDrain {
   }
 
  private:
-  static constexpr std::string_view kLogStart = "{\"level\"";
   static constexpr std::string_view kRate = "Monitor Output: decoding rate: ";
   static constexpr size_t kLogLineLimit = 4096;
 
   void Run() {
-    std::vector<char> buffer(1 << 20);
-    // The line being read: its first bytes, kept whole only while it may be
-    // a log line.
-    std::string line;
-    bool may_be_log = true;
-    for (;;) {
-      const ssize_t n = ::read(fd_.get(), buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      const char* at = buffer.data();
-      const char* const end = at + n;
-      while (at < end) {
-        const char* newline = static_cast<const char*>(std::memchr(at, '\n', end - at));
-        const char* stop = newline ? newline : end;
-        if (may_be_log && line.size() < kLogLineLimit) {
-          // The first bytes tell a record from a log line; only log lines
-          // are kept whole.
-          size_t take = static_cast<size_t>(stop - at);
-          size_t head = 0;
-          if (line.size() < kLogStart.size()) {
-            head = std::min(take, kLogStart.size() - line.size());
-            line.append(at, head);
-            may_be_log = kLogStart.starts_with(line);
-          }
-          if (may_be_log) {
-            line.append(at + head, std::min(take - head, kLogLineLimit - line.size()));
-          }
+    // Reads of up to 1 MiB, as the collector writes them.
+    LineReader(1 << 20).ReadAll(fd_.get(), [this](std::span<const LineReader::Line> lines) {
+      uint64_t records = 0;
+      for (const auto& [text, kind] : lines) {
+        if (kind == LineReader::Kind::kRecord) {
+          ++records;
+        } else if (kind == LineReader::Kind::kLog) {
+          LogLine(text.substr(0, kLogLineLimit));
         }
-        if (!newline) break;
-        EndLine(line, may_be_log);
-        line.clear();
-        may_be_log = true;
-        at = newline + 1;
       }
-    }
+      records_ += records;
+    });
   }
 
-  void EndLine(const std::string& line, bool may_be_log) {
-    if (may_be_log && line.starts_with(kLogStart)) {
-      const size_t rate = line.find(kRate);
-      if (rate != std::string::npos) {
-        monitor_sum_ += std::strtoull(line.c_str() + rate + kRate.size(), nullptr, 10);
-        ++monitor_lines_;
-      }
-      std::lock_guard lock(mutex_);
-      if (!line.starts_with("{\"level\":\"info\"") && !line.starts_with("{\"level\":\"debug\"")) {
-        ++warnings_;
-        last_warning_ = line;
-      }
-      last_.push_back(line);
-      if (last_.size() > 20) last_.pop_front();
-    } else if (!line.empty() && line[0] == '{') {
-      ++records_;
+  void LogLine(std::string_view line) {
+    const size_t rate = line.find(kRate);
+    if (rate != std::string_view::npos) {
+      uint64_t n = 0;
+      const char* digits = line.data() + rate + kRate.size();
+      std::from_chars(digits, line.data() + line.size(), n);
+      monitor_sum_ += n;
+      ++monitor_lines_;
     }
+    std::lock_guard lock(mutex_);
+    if (!line.starts_with("{\"level\":\"info\"") && !line.starts_with("{\"level\":\"debug\"")) {
+      ++warnings_;
+      last_warning_ = line;
+    }
+    last_.emplace_back(line);
+    if (last_.size() > 20) last_.pop_front();
   }
 
   UniqueFd fd_;
@@ -869,11 +698,25 @@ Result RunMode(const std::string& mode, const Options& options) {
   // The drain outlives the child: it reads until the child's end closes the pipe.
   std::optional<OutputDrain> drain;
   UniqueFd held;
-  Child child = Child::Start(argv, env,
-                             nfcapd    ? Child::Out::kLog
-                             : to_null ? Child::Out::kNull
-                                       : Child::Out::kPipe,
-                             log_path);
+  // A pipe of the default 64 KiB would make a collector that writes 1 MiB
+  // at a time wait for the drain sixteen times per write, which /dev/null
+  // never does; 1 MiB is the most an unprivileged process may ask for by
+  // default.
+  ChildProcess::Options child_options;
+  child_options.argv = argv;
+  child_options.env = env;
+  child_options.out = nfcapd    ? ChildProcess::Stdout::kWithStderr
+                      : to_null ? ChildProcess::Stdout::kNull
+                                : ChildProcess::Stdout::kPipe;
+  child_options.stderr_path = log_path;
+  child_options.stdin_null = true;
+  child_options.pipe_size = 1 << 20;
+  auto started = ChildProcess::Start(child_options);
+  if (!started) {
+    std::fprintf(stderr, "e2e_bench: %s\n", started.error().c_str());
+    std::exit(1);
+  }
+  ChildProcess child = std::move(*started);
   if (!nfcapd && !to_null) {
     if (hold) {
       held = child.TakeStdout();
@@ -954,7 +797,8 @@ Result RunMode(const std::string& mode, const Options& options) {
   result.udp.in_errors = udp_after.in_errors - udp_before.in_errors;
   if (socket_drops) result.socket_drops = *socket_drops - socket_drops_before;
 
-  const bool stopped = child.Stop(nfcapd ? 15s : 5s, hold ? &held : nullptr);
+  // A collector blocked writing to the pipe nobody reads gets EPIPE.
+  const bool stopped = child.Stop(nfcapd ? 15s : 5s, [&] { held.Reset(); });
   if (!stopped) result.notes.push_back("SIGTERM did not end it; killed");
   if (drain) drain->Join();
   if (drain) {

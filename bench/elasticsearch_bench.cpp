@@ -21,9 +21,9 @@
 #include "benchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/elasticsearch/elasticsearch.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indexname/indexname.h"
 #include "outputs/utils/preprocess.h"
+#include "testing/http/server.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void BM_ElasticsearchBulkPath(benchmark::State& state) {
   constexpr int kFlows = 30;
   constexpr int64_t kRecordsPerIteration = 60000;
   const auto templates = Flows(kFlows);
-  outputs::utils::httptest::Server server({.tls = false, .requireClientCert = false, .keep = false});
+  testing::http::Server server({.tls = false, .requireClientCert = false, .keep = false});
   server.SetReplyBody(R"({"took":1,"errors":false,"items":[]})");
   auto conf = std::make_shared<outputs::elasticsearch::Conf>();
   conf->Enable = true;

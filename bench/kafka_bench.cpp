@@ -19,7 +19,7 @@
 #include "benchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/kafka/kafka.h"
-#include "outputs/kafka/kafkatest/kafkatest.h"
+#include "testing/kafka/mock_cluster.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void BM_KafkaPath(benchmark::State& state) {
     state.SkipWithError("the datagram did not decode");
     return;
   }
-  outputs::kafka::kafkatest::MockCluster cluster;
+  testing::kafka::MockCluster cluster;
   cluster.CreateTopic("flows", 8);
   auto conf = std::make_shared<outputs::kafka::Conf>();
   conf->Enable = true;

@@ -24,7 +24,7 @@
 #include "outputs/outputs.h"
 #include "outputs/stdout/stdout.h"
 #include "server/server.h"
-#include "server/testutil.h"
+#include "testing/packets.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct Pipeline {
                                                     static_cast<size_t>(2 * workers));
     records = std::make_shared<decoder::RecordQueue>(packets->Capacity() * 16);
 
-    port = server::testutil::FreePort();
+    port = testing::FreePort();
     server::Conf server_conf;
     listener = std::move(
         *server::NewServer(server_conf, "udp", "127.0.0.1:" + std::to_string(port), packets));
@@ -116,7 +116,7 @@ void BM_Pipeline(benchmark::State& state) {
   const int flows = static_cast<int>(state.range(1));
   Pipeline pipeline(stdout_on, flows);
   std::this_thread::sleep_for(100ms);  // the listener binds
-  server::testutil::LoopbackSocket sender;
+  testing::LoopbackSocket sender;
   const std::vector<uint8_t> datagram = V5(flows);
   int64_t sent = 0;
   int64_t timed_out = 0;

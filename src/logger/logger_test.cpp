@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "logger/encoder.h"
-#include "logger/test_util.h"
+#include "testing/logger.h"
 
 // Outside the logger's namespace and with external linkage, so that the frame
 // has a name in stack traces and is not taken for one of the logger's own.
@@ -25,7 +25,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
-using namespace ::ostrel::logger::testing;
+using namespace ::ostrel::testing;
 using namespace std::chrono_literals;
 
 // Sets the local zone for the life of the object.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "logger/test_util.h"
+#include "testing/logger.h"
 
 namespace ostrel::logger {
 namespace {
@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using namespace ::ostrel::logger::testing;
+using namespace ::ostrel::testing;
 using namespace std::chrono_literals;
 
 std::string Gunzip(const std::string& data) {

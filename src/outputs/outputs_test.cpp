@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/http/server.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 
@@ -435,7 +435,7 @@ TEST(Outputs, StartsTheRequestedNumberOfWriters) {
 TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
   auto& logs = LogCapture::Get();
   logs.Clear();
-  outputs::utils::httptest::Server store;
+  testing::http::Server store;
   Conf conf = *NewConf(decoder::nflow::Conf{},
                        envconf::MapLookup({{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
                                            {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"},

@@ -17,22 +17,22 @@
 #include "outputs/logzio/logzio.h"
 #include "outputs/opensearch/opensearch.h"
 #include "outputs/splunk/splunk.h"
-#include "outputs/utils/httptest/bulkstore.h"
-#include "outputs/utils/httptest/httptest.h"
-#include "server/testutil.h"
+#include "testing/http/bulkstore.h"
+#include "testing/http/server.h"
 #include "testing/outputs.h"
+#include "testing/packets.h"
 
 namespace ostrel::outputs {
 namespace {
 
 using record::Record;
 using record::Text;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
+using testing::Eventually;
+using testing::LogCapture;
 using std::chrono::milliseconds;
-using utils::httptest::Received;
-using utils::httptest::Reply;
-using utils::httptest::Server;
+using testing::http::Received;
+using testing::http::Reply;
+using testing::http::Server;
 
 constexpr milliseconds kDeadline{300};
 constexpr uint64_t kRecords = 12;
@@ -46,7 +46,7 @@ std::shared_ptr<utils::sleeper::Sleeper> Fast() {
 // and bulk API, the event collector's health check, and any other post.
 Server::Handler Store() {
   return [](const Received& r) -> std::optional<Reply> {
-    if (r.path == "/_bulk") return utils::httptest::AnswerBulk(r.body, "");
+    if (r.path == "/_bulk") return testing::http::AnswerBulk(r.body, "");
     if (r.path == "/services/collector" && r.body.empty()) {
       return Reply{400, std::string(splunk::kNoDataAnswer)};
     }

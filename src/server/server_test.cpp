@@ -5,14 +5,14 @@
 
 #include <thread>
 
-#include "server/testutil.h"
+#include "testing/packets.h"
 
 namespace ostrel::server {
 namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-using testutil::LoopbackSocket;
+using testing::LoopbackSocket;
 
 struct ConfCase {
   std::string name;
@@ -92,7 +92,7 @@ TEST(NewServer, AcceptsUdpInAnyCase) {
 }
 
 TEST(NewNetPacket, KeepsExactlyCountBytes) {
-  const auto bytes = testutil::Pattern(100);
+  const auto bytes = testing::Pattern(100);
   NetPacket packet = NewNetPacket(UDPAddr{net::IPAddr::V4(127, 0, 0, 1), 5, ""}, bytes, 21);
   EXPECT_EQ(packet.NBytes, 21);
   EXPECT_THAT(packet.Buffer, ElementsAreArray(bytes.data(), 21));
@@ -103,11 +103,11 @@ TEST(NewNetPacket, KeepsExactlyCountBytes) {
 class Listener {
  public:
   Listener(int family, size_t capacity)
-      : queue(std::make_shared<PacketQueue>(capacity)), port(testutil::FreePort(family)) {
+      : queue(std::make_shared<PacketQueue>(capacity)), port(testing::FreePort(family)) {
     const std::string address =
         family == AF_INET ? "127.0.0.1:" + std::to_string(port) : "[::1]:" + std::to_string(port);
     server = std::move(*NewServer(Conf{}, "udp", address, queue));
-    auto& logs = testutil::LogCapture::Get();
+    auto& logs = testing::LogCapture::Get();
     const size_t before = logs.Count({"UDP Server: running", address});
     thread = std::thread([this] { result = server->Run(); });
     EXPECT_TRUE(logs.WaitFor({"UDP Server: running", address}, before + 1));
@@ -139,18 +139,18 @@ TEST_P(IntakeTest, QueuesEveryDatagramOfMoreThan20BytesWhole) {
   Listener listener(c.family, 64);
   LoopbackSocket sender(c.family);
   for (size_t i = 0; i < c.sizes.size(); ++i) {
-    sender.SendTo(listener.port, testutil::Pattern(c.sizes[i], static_cast<uint8_t>(i)));
+    sender.SendTo(listener.port, testing::Pattern(c.sizes[i], static_cast<uint8_t>(i)));
   }
   const std::string from =
       (c.family == AF_INET ? "127.0.0.1:" : "[::1]:") + std::to_string(sender.port());
   for (size_t size : c.expected) {
     auto packet =
-        testutil::NextPacket(*listener.queue);
+        testing::NextPacket(*listener.queue);
     ASSERT_TRUE(packet.has_value()) << "waiting for " << size << " bytes";
     // Which datagram this is: the seed is its position in the sending order.
     const size_t position = std::find(c.sizes.begin(), c.sizes.end(), size) - c.sizes.begin();
     EXPECT_EQ(packet->NBytes, static_cast<int64_t>(size));
-    EXPECT_EQ(packet->Buffer, testutil::Pattern(size, static_cast<uint8_t>(position)));
+    EXPECT_EQ(packet->Buffer, testing::Pattern(size, static_cast<uint8_t>(position)));
     EXPECT_EQ(packet->Address.String(), from);
   }
   EXPECT_EQ(listener.queue->Size(), 0u);
@@ -167,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UDPServer, WaitsWhileThePacketQueueIsFullAndLosesNothing) {
   Listener listener(AF_INET, 1);
   LoopbackSocket sender;
-  for (size_t size : {40, 41, 42}) sender.SendTo(listener.port, testutil::Pattern(size));
-  ASSERT_TRUE(testutil::Eventually([&] { return listener.queue->Size() == 1; }));
+  for (size_t size : {40, 41, 42}) sender.SendTo(listener.port, testing::Pattern(size));
+  ASSERT_TRUE(testing::Eventually([&] { return listener.queue->Size() == 1; }));
   for (int64_t size : {40, 41, 42}) {
     auto packet =
-        testutil::NextPacket(*listener.queue);
+        testing::NextPacket(*listener.queue);
     ASSERT_TRUE(packet.has_value());
     EXPECT_EQ(packet->NBytes, size);
   }
@@ -179,16 +179,16 @@ TEST(UDPServer, WaitsWhileThePacketQueueIsFullAndLosesNothing) {
 
 TEST(UDPServer, ListensOnAnIPv6WildcardForIPv4SendersToo) {
   auto queue = std::make_shared<PacketQueue>(4);
-  const uint16_t port = testutil::FreePort(AF_INET6);
+  const uint16_t port = testing::FreePort(AF_INET6);
   const std::string address = "[::]:" + std::to_string(port);
   auto server = std::move(*NewServer(Conf{}, "udp", address, queue));
-  auto& logs = testutil::LogCapture::Get();
+  auto& logs = testing::LogCapture::Get();
   const size_t before = logs.Count({"UDP Server: running", address});
   std::thread thread([&] { (void)server->Run(); });
   ASSERT_TRUE(logs.WaitFor({"UDP Server: running", address}, before + 1));
   LoopbackSocket v4(AF_INET);
-  v4.SendTo(port, testutil::Pattern(25));
-  auto packet = testutil::NextPacket(*queue);
+  v4.SendTo(port, testing::Pattern(25));
+  auto packet = testing::NextPacket(*queue);
   ASSERT_TRUE(packet.has_value());
   EXPECT_EQ(packet->Address.String(), "127.0.0.1:" + std::to_string(v4.port()));
   server->Close();
@@ -215,10 +215,10 @@ TEST(UDPServer, RunFailsOnAnAddressThatDoesNotResolve) {
 
 TEST(UDPServer, CloseEndsRunWithAnError) {
   auto queue = std::make_shared<PacketQueue>(1);
-  const uint16_t port = testutil::FreePort();
+  const uint16_t port = testing::FreePort();
   const std::string address = "127.0.0.1:" + std::to_string(port);
   auto server = std::move(*NewServer(Conf{}, "udp", address, queue));
-  auto& logs = testutil::LogCapture::Get();
+  auto& logs = testing::LogCapture::Get();
   const size_t before = logs.Count({"UDP Server: running", address});
   std::expected<void, std::string> result;
   std::thread thread([&] { result = server->Run(); });
@@ -232,7 +232,7 @@ TEST(UDPServer, EndsQuietlyOnceThePacketQueueIsClosed) {
   Listener listener(AF_INET, 4);
   listener.queue->Close();
   LoopbackSocket sender;
-  sender.SendTo(listener.port, testutil::Pattern(30));
+  sender.SendTo(listener.port, testing::Pattern(30));
   listener.thread.join();
   EXPECT_TRUE(listener.result.has_value());
   listener.thread = std::thread([] {});

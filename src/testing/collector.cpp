@@ -1,16 +1,11 @@
 #include "testing/collector.h"
 
-#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 
 #include "testing/log_capture.h"
@@ -72,91 +67,41 @@ bool WaitUntilRunning(Collector& collector) {
 }
 
 Collector::Collector(const Env& env, Options options) : keep_(options.keep), port_(FirstPort(env)) {
+  ChildProcess::Options child;
+  child.argv = {OSTREL_BINARY};
+  child.address_space = options.address_space;
+  child.end_with_parent = true;
+  for (const auto& [name, value] : env) child.env.push_back(name + "=" + value);
+  if (options.block_signals) child.blocked_signals = {SIGINT, SIGTERM};
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   sched_getaffinity(0, sizeof allowed, &allowed);
-  cpu_set_t chosen;
-  CPU_ZERO(&chosen);
   for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
     if (options.processors > 0 && workers_ >= options.processors) break;
     if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &chosen);
+      child.cpus.push_back(cpu);
       ++workers_;
     }
   }
-  std::vector<std::string> env_texts;
-  for (const auto& [name, value] : env) env_texts.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (std::string& text : env_texts) envp.push_back(text.data());
-  envp.push_back(nullptr);
-  std::string binary = OSTREL_BINARY;
-  char* argv[] = {binary.data(), nullptr};
-  sigset_t mask;
-  sigemptyset(&mask);
-  if (options.block_signals) {
-    sigaddset(&mask, SIGINT);
-    sigaddset(&mask, SIGTERM);
-  }
-
-  int fds[2];
-  // Close-on-exec, so that no other child of the test holds the output open.
-  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-  // Blocked here already, so that the child holds them blocked from its
-  // first instruction on.
-  sigset_t saved;
-  pthread_sigmask(SIG_BLOCK, &mask, &saved);
-  pid_ = fork();
-  if (pid_ != 0) pthread_sigmask(SIG_SETMASK, &saved, nullptr);
-  if (pid_ == 0) {
-    // The collector ends with the thread that started it, however the test
-    // program ends.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(fds[1], STDOUT_FILENO);
-    dup2(fds[1], STDERR_FILENO);
-    sigprocmask(SIG_SETMASK, &mask, nullptr);
-    sched_setaffinity(0, sizeof chosen, &chosen);
-    if (options.address_space != 0) {
-      const rlimit limit{options.address_space, options.address_space};
-      setrlimit(RLIMIT_AS, &limit);
-    }
-    execve(argv[0], argv, envp.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  if (pid_ < 0) {
-    close(fds[0]);
-    throw std::runtime_error("fork");
-  }
-  reader_ = std::jthread([this, fd = fds[0]] { Read(fd); });
+  auto started = ChildProcess::Start(child);
+  if (!started) throw std::runtime_error(started.error());
+  child_ = std::move(*started);
+  reader_ = std::jthread([this, fd = child_.TakeStdout()] { Read(fd.get()); });
 }
 
 Collector::~Collector() {
-  if (!exited_) {
-    Signal(SIGTERM);
-    if (!WaitExit(10s)) {
-      kill(pid_, SIGKILL);
-      WaitExit(10s);
-    }
-  }
+  child_.Stop(10s);
   if (reader_.joinable()) reader_.join();
 }
 
 void Collector::Read(int fd) {
-  std::string pending;
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    pending.append(buffer, static_cast<size_t>(n));
-    // The collector writes many lines at once: take every whole line and
-    // drop them from the buffer together.
+  std::string rest = LineReader().ReadAll(fd, [this](std::span<const LineReader::Line> lines) {
+    // The collector writes many lines at once: take every whole line of a
+    // read under one lock.
     std::lock_guard lock(mutex_);
-    size_t start = 0;
-    for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-      std::string_view line = std::string_view(pending).substr(start, end - start);
-      const bool log = line.find("\"level\"") != line.npos;
-      if (!log && line.starts_with('{')) ++printed_;
+    for (const auto& [line, kind] : lines) {
+      const bool log = kind == LineReader::Kind::kLog;
+      if (kind == LineReader::Kind::kRecord) ++printed_;
       if (!keep_.empty() && line.find(keep_) == line.npos && !log) continue;
       lines_.emplace_back(line);
       auto parsed = json::parse(line, nullptr, false);
@@ -168,13 +113,11 @@ void Collector::Read(int fd) {
         records_.push_back(std::move(parsed));
       }
     }
-    pending.erase(0, start);
     // Once per read: the waiters look at everything printed so far.
     changed_.notify_all();
-  }
-  close(fd);
+  });
   std::lock_guard lock(mutex_);
-  if (!pending.empty()) lines_.push_back(pending);
+  if (!rest.empty()) lines_.push_back(std::move(rest));
   eof_ = true;
   changed_.notify_all();
 }
@@ -281,34 +224,22 @@ size_t StatusField(pid_t pid, std::string_view field) {
 }  // namespace
 
 size_t Collector::PeakRss() const {
-  return StatusField(pid_, "VmHWM:") * 1024;
+  return StatusField(child_.pid(), "VmHWM:") * 1024;
 }
 
 size_t Collector::Threads() const {
-  return StatusField(pid_, "Threads:");
+  return StatusField(child_.pid(), "Threads:");
 }
 
 void Collector::Signal(int signal) {
-  if (!exited_) kill(pid_, signal);
+  child_.Signal(signal);
 }
 
 std::optional<int> Collector::WaitExit(std::chrono::milliseconds timeout) {
-  if (exited_) return status_;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (true) {
-    int status = 0;
-    const pid_t done = waitpid(pid_, &status, WNOHANG);
-    if (done == pid_) {
-      exited_ = true;
-      if (reader_.joinable()) reader_.join();
-      status_ = WIFEXITED(status)     ? WEXITSTATUS(status)
-                : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
-                                      : -1;
-      return status_;
-    }
-    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-    std::this_thread::sleep_for(5ms);
-  }
+  const std::optional<int> status = child_.WaitExit(timeout);
+  // Everything it printed is read once it has gone.
+  if (status && reader_.joinable()) reader_.join();
+  return status;
 }
 
 std::string Collector::Output() {

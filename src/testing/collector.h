@@ -5,8 +5,6 @@
 // records both), signalled and reaped. What a user sees of the collector is
 // what these tests see.
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -21,6 +19,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "testing/process.h"
 
 namespace ostrel::testing {
 
@@ -131,11 +131,9 @@ class Collector {
                                      const std::function<bool(const nlohmann::json&)>& keep);
 
   std::string keep_;
-  pid_t pid_ = -1;
   int workers_ = 0;
   uint16_t port_ = 9995;
-  bool exited_ = false;
-  int status_ = -1;  // once exited_
+  ChildProcess child_;
   std::mutex mutex_;
   std::condition_variable changed_;
   // Guarded by mutex_: what was printed, and the JSON objects among it.

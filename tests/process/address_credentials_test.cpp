@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "outputs/utils/httptest/httptest.h"
 #include "testing/collector.h"
 #include "testing/hex.h"
+#include "testing/http/server.h"
 #include "testing/loopback.h"
 #include "testing/outputs.h"
 
 namespace ostrel {
 namespace {
 
-using outputs::utils::httptest::Server;
+using testing::http::Server;
 using testing::Collector;
 using testing::Env;
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ipaddr/hostname/testdns.h"
 #include "testing/collector.h"
+#include "testing/dns.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 
@@ -21,7 +21,7 @@ namespace ostrel::ipaddr {
 namespace {
 
 using json = nlohmann::json;
-using hostname::SilentServer;
+using ostrel::testing::SilentServer;
 using ostrel::testing::Bytes;
 using ostrel::testing::Collector;
 using ostrel::testing::LoopbackSocket;

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "outputs/utils/httptest/bulkstore.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "testing/collector.h"
+#include "testing/http/bulkstore.h"
+#include "testing/http/server.h"
 #include "testing/loopback.h"
-#include "search_store.h"
+#include "testing/search_store.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
@@ -20,8 +20,8 @@ using ostrel::testing::Collector;
 using ostrel::testing::Env;
 using ostrel::testing::Eventually;
 using ostrel::testing::LoopbackSocket;
-using utils::httptest::Bulks;
-using utils::httptest::Server;
+using ostrel::testing::http::Bulks;
+using ostrel::testing::http::Server;
 
 // How a user may write the store's address: on the output's default way,
 // the bulk indexer, an address with its scheme is used as written, not
@@ -37,7 +37,7 @@ class Addresses : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(Addresses, ElasticsearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   Server store;
-  store.SetHandler(utils::httptest::AcceptingStore());
+  store.SetHandler(testing::http::AcceptingStore());
   const uint16_t port = ostrel::testing::FreePort();
   Collector collector(
       {{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Process, Addresses,
 // aborted) and the records still reach the store.
 TEST(Process, AnAbsurdElasticsearchPoolSizeStartsTheMostWorkers) {
   Server store;
-  store.SetHandler(utils::httptest::AcceptingStore());
+  store.SetHandler(testing::http::AcceptingStore());
   const uint16_t port = ostrel::testing::FreePort();
   Collector collector({{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
                        {"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
@@ -108,7 +108,7 @@ class HungNode : public ::testing::TestWithParam<HungCase> {};
 // passes its health check), and the records before and after go on.
 TEST_P(HungNode, EveryRecordReachesTheWorkingNodeAndStandardOutputKeepsPrinting) {
   Server working;
-  working.SetHandler(utils::httptest::AcceptingStore());
+  working.SetHandler(testing::http::AcceptingStore());
   Server hung;
   hung.SetHang(true);
   Env env = ostrel::testing::StdoutEnv({{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
@@ -128,7 +128,7 @@ TEST_P(HungNode, EveryRecordReachesTheWorkingNodeAndStandardOutputKeepsPrinting)
   }
   const auto entries = [&] {
     size_t n = 0;
-    for (const auto& bulk : Bulks(working)) n += utils::httptest::BulkEntries(bulk.body).size();
+    for (const auto& bulk : Bulks(working)) n += testing::http::BulkEntries(bulk.body).size();
     return n;
   };
   // A bulk the hung node held goes to the working node after the deadline.

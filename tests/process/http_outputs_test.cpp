@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "outputs/utils/httptest/httptest.h"
 #include "testing/collector.h"
 #include "testing/hex.h"
+#include "testing/http/server.h"
 #include "testing/loopback.h"
 
 namespace ostrel::outputs {
@@ -22,9 +22,9 @@ namespace {
 
 using nlohmann::json;
 using testing::Collector;
-using utils::httptest::Received;
-using utils::httptest::Reply;
-using utils::httptest::Server;
+using testing::http::Received;
+using testing::http::Reply;
+using testing::http::Server;
 
 constexpr const char* kHECToken = "hec-7f3e2b1a-token";
 constexpr const char* kLogToken = "logServiceTokenQ9";

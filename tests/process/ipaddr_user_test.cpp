@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "ipaddr/hostname/testdns.h"
-#include "ipaddr/userfile/testfile.h"
 #include "testing/collector.h"
+#include "testing/dns.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
+#include "testing/userfile.h"
 
 namespace ostrel::ipaddr {
 namespace {
 
 using json = nlohmann::json;
-using hostname::Dnsmasq;
+using ostrel::testing::Dnsmasq;
 using ostrel::testing::Bytes;
 using ostrel::testing::Collector;
 using ostrel::testing::LoopbackSocket;
 using ostrel::testing::Text;
-using userfile::TestFile;
+using ostrel::testing::TestFile;
 
 // One NetRuzu v5 flow 10.0.0.1:443 -> 8.8.4.4:50000 over TCP.
 const std::vector<uint8_t> kV5 = Bytes(

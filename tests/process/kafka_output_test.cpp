@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "outputs/kafka/kafkatest/kafkatest.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "testing/collector.h"
 #include "testing/hex.h"
+#include "testing/http/server.h"
+#include "testing/kafka/mock_cluster.h"
 #include "testing/loopback.h"
 
 namespace ostrel::outputs::kafka {
@@ -38,7 +38,7 @@ Env Settings(uint16_t port, std::string brokers) {
 }
 
 TEST(KafkaProcess, EachFlowOfAV5DatagramIsOneMessageKeyedByTheExporter) {
-  kafkatest::MockCluster cluster;
+  testing::kafka::MockCluster cluster;
   cluster.CreateTopic("flows", 2);
   const uint16_t port = testing::FreePort();
   Collector collector(Settings(port, cluster.bootstraps()));
@@ -51,7 +51,7 @@ TEST(KafkaProcess, EachFlowOfAV5DatagramIsOneMessageKeyedByTheExporter) {
   exporter.SendTo(port, testing::Hex("0005 0002 00002710 5F5E1000 00000000 000003E8 01 02 4064" +
                                      flow + flow));
   ASSERT_TRUE(collector.WaitForRecords(2)) << collector.Output();
-  const auto messages = kafkatest::Consume(cluster.bootstraps(), "flows", 2);
+  const auto messages = testing::kafka::Consume(cluster.bootstraps(), "flows", 2);
   ASSERT_EQ(messages.size(), 2u) << collector.Output();
   // The same records the standard output prints, as nested JSON.
   std::vector<json> printed = collector.Records();
@@ -73,7 +73,7 @@ TEST(KafkaProcess, EachFlowOfAV5DatagramIsOneMessageKeyedByTheExporter) {
 // delivers; the threads stay bounded (the uncapped pool started producers
 // until the process aborted).
 TEST(KafkaProcess, AnAbsurdPoolSizeStartsTheMostWorkers) {
-  kafkatest::MockCluster cluster;
+  testing::kafka::MockCluster cluster;
   cluster.CreateTopic("flows", 1);
   const uint16_t port = testing::FreePort();
   Env env = Settings(port, cluster.bootstraps());
@@ -95,7 +95,7 @@ TEST(KafkaProcess, AnAbsurdPoolSizeStartsTheMostWorkers) {
   exporter.SendTo(port,
                   testing::Hex("0005 0001 00002710 5F5E1000 00000000 000003E8 01 02 4064" + flow));
   ASSERT_TRUE(collector.WaitForRecords(1)) << collector.Output();
-  const auto messages = kafkatest::Consume(cluster.bootstraps(), "flows", 1);
+  const auto messages = testing::kafka::Consume(cluster.bootstraps(), "flows", 1);
   ASSERT_EQ(messages.size(), 1u) << collector.Output();
   EXPECT_EQ(json::parse(messages[0].value), collector.Records()[0]);
   EXPECT_LT(collector.Threads(), 2000u);
@@ -115,7 +115,7 @@ class KafkaStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(KafkaStart, EndsTheProcess) {
   const StartCase& c = GetParam();
-  kafkatest::MockCluster cluster;
+  testing::kafka::MockCluster cluster;
   Env env = Settings(testing::FreePort(), cluster.bootstraps());
   for (const auto& [name, value] : c.env) env[name] = value;
   Collector collector(env);
@@ -127,7 +127,7 @@ TEST_P(KafkaStart, EndsTheProcess) {
 }
 
 std::vector<StartCase> StartCases() {
-  const auto& files = utils::httptest::Certificates();
+  const auto& files = testing::http::Certificates();
   return {
       {"NoBrokerAnswers",
        {{"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:" + std::to_string(testing::FreePort())},

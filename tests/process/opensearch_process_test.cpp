@@ -6,11 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "outputs/utils/httptest/bulkstore.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "testing/collector.h"
+#include "testing/http/bulkstore.h"
+#include "testing/http/server.h"
 #include "testing/loopback.h"
-#include "search_store.h"
+#include "testing/search_store.h"
 
 namespace ostrel::outputs::opensearch {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 using ostrel::testing::Collector;
 using ostrel::testing::Eventually;
 using ostrel::testing::LoopbackSocket;
-using utils::httptest::Bulks;
-using utils::httptest::Received;
-using utils::httptest::Server;
+using ostrel::testing::http::Bulks;
+using ostrel::testing::http::Received;
+using ostrel::testing::http::Server;
 
 constexpr const char* kPassword = "s3cr3t-process-password";
 // "flows:s3cr3t-process-password"
@@ -28,7 +28,7 @@ constexpr const char* kBasic = "Basic Zmxvd3M6czNjcjN0LXByb2Nlc3MtcGFzc3dvcmQ=";
 
 TEST(Process, OpenSearchGetsTheTemplateThenTheRecordsInTheirDaysIndex) {
   Server store;
-  store.SetHandler(utils::httptest::AcceptingStore());
+  store.SetHandler(testing::http::AcceptingStore());
   const uint16_t port = ostrel::testing::FreePort();
   Collector collector({{"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
                        {"NV_RUZU_LOGGER_LEVEL", "debug"},

@@ -13,10 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "outputs/riskiq/riskiqtest/riskiqtest.h"
 #include "testing/collector.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
+#include "testing/riskiq/receiver.h"
 
 namespace ostrel::outputs::riskiq {
 namespace {
@@ -61,7 +61,7 @@ const std::vector<uint8_t> kPrivateFlow =
         "040000000a000005dc00000fa00000232801bbc350001206000000000018000000");
 
 TEST(Process, RiskiqExportSendsTheFlowsPublicAddressesSealed) {
-  riskiqtest::Receiver receiver;
+  testing::riskiq::Receiver receiver;
   Env env = ExportTo(receiver.port());
   env["NV_RUZU_LOGGER_LEVEL"] = "debug";
   env["NV_RUZU_OUTPUT_STDOUT_ENABLE"] = "true";
@@ -82,7 +82,7 @@ TEST(Process, RiskiqExportSendsTheFlowsPublicAddressesSealed) {
   EXPECT_EQ(datagram->substr(0, kUuid.size()), kUuid);
   const std::vector<uint8_t> key =
       Hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-  auto opened = riskiqtest::Open(*datagram, kUuid, key);
+  auto opened = testing::riskiq::Open(*datagram, kUuid, key);
   ASSERT_TRUE(opened.has_value()) << opened.error();
   const auto& record = opened->record;
   EXPECT_EQ(record.srcip(), "93.184.216.34");

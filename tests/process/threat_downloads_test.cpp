@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ipaddr/riskiq/apitest.h"
-#include "outputs/riskiq/riskiqtest/riskiqtest.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "proto/enrichment.pb.h"
 #include "testing/collector.h"
 #include "testing/hex.h"
+#include "testing/http/server.h"
 #include "testing/loopback.h"
+#include "testing/riskiq/api.h"
+#include "testing/riskiq/receiver.h"
 #include "utils/base64/base64.h"
 
 namespace ostrel::ipaddr::riskiq {
@@ -52,16 +52,16 @@ TEST(Process, DownloadedTablesEnrichTheFlowsAddresses) {
   list->set_threat_type("botnet");
   list->add_entries()->set_cidr("45.33.10.7");
 
-  outputs::utils::httptest::Server api;
-  api.SetHandler([&](const outputs::utils::httptest::Received& request)
-                       -> std::optional<outputs::utils::httptest::Reply> {
-    if (request.path == "/as") return outputs::utils::httptest::Reply{200, apitest::Body(systems)};
+  testing::http::Server api;
+  api.SetHandler([&](const testing::http::Received& request)
+                       -> std::optional<testing::http::Reply> {
+    if (request.path == "/as") return testing::http::Reply{200, testing::riskiq::Body(systems)};
     if (request.path == "/threats") {
-      return outputs::utils::httptest::Reply{200, apitest::Body(lists)};
+      return testing::http::Reply{200, testing::riskiq::Body(lists)};
     }
-    return outputs::utils::httptest::Reply{404, "{}"};
+    return testing::http::Reply{404, "{}"};
   });
-  outputs::riskiq::riskiqtest::Receiver receiver;
+  testing::riskiq::Receiver receiver;
   const std::string base = "http://" + api.address();
   Env env{{"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
           {"NV_RUZU_SERVER_UDP_PORT", std::to_string(ostrel::testing::FreePort())},

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
-#include "ipaddr/userfile/testfile.h"
 #include "testing/log_capture.h"
+#include "testing/userfile.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using record::Strings;
 using record::Text;
 using ostrel::testing::LogCapture;
-using userfile::TestFile;
+using ostrel::testing::TestFile;
 
 struct Fixture {
   std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();

@@ -8,17 +8,19 @@
 #include <thread>
 #include <vector>
 
-#include "ipaddr/hostname/testdns.h"
-#include "ipaddr/userfile/testfile.h"
+#include "testing/dns.h"
 #include "testing/log_capture.h"
+#include "testing/userfile.h"
 
 namespace ostrel::ipaddr::hostname {
 namespace {
 
 using namespace std::chrono_literals;
 using record::Text;
+using ostrel::testing::Dnsmasq;
 using ostrel::testing::LogCapture;
-using userfile::TestFile;
+using ostrel::testing::SilentServer;
+using ostrel::testing::TestFile;
 
 struct Fixture {
   std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();

@@ -6,12 +6,15 @@
 #include <future>
 #include <thread>
 
-#include "ipaddr/hostname/testdns.h"
+#include "testing/dns.h"
 
 namespace ostrel::ipaddr::hostname {
 namespace {
 
 using namespace std::chrono_literals;
+using ostrel::testing::BindPort53;
+using ostrel::testing::Dnsmasq;
+using ostrel::testing::SilentServer;
 
 TEST(ReverseName, OfEachFamily) {
   struct Case {

@@ -4,15 +4,15 @@
 
 #include <chrono>
 
-#include "ipaddr/userfile/testfile.h"
 #include "testing/log_capture.h"
+#include "testing/userfile.h"
 
 namespace ostrel::ipaddr::inclexcl {
 namespace {
 
 using namespace std::chrono_literals;
 using ostrel::testing::LogCapture;
-using userfile::TestFile;
+using ostrel::testing::TestFile;
 
 struct Fixture {
   std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();

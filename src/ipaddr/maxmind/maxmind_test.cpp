@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "ipaddr/userfile/testfile.h"
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/mmdb.h"
 #include "testing/temp_dir.h"
+#include "testing/userfile.h"
 
 namespace ostrel::ipaddr::maxmind {
 namespace {
@@ -212,7 +212,7 @@ TEST_F(MaxmindTest, GeoipWritesTheChosenValues) {
 // Admits 81.2.0.0/16 and the addresses of AS 64510, then keeps out AS
 // 64666 and one address of the admitted network.
 TEST_F(MaxmindTest, GeoipLooksUpOnlyWhatItsIncludeExcludeFileAdmits) {
-  userfile::TestFile lists(
+  testing::TestFile lists(
       "include:\n"
       "  asn: [64510]\n"
       "  cidr: [81.2.0.0/16]\n"

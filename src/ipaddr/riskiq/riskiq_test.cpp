@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
-#include "ipaddr/riskiq/apitest.h"
 #include "ipaddr/riskiq/download.h"
-#include "ipaddr/userfile/testfile.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "proto/enrichment.pb.h"
+#include "testing/http/server.h"
 #include "testing/log_capture.h"
+#include "testing/riskiq/api.h"
+#include "testing/userfile.h"
 #include "utils/base64/base64.h"
 
 namespace ostrel::ipaddr::riskiq {
@@ -26,12 +26,12 @@ namespace {
 using namespace std::chrono_literals;
 using record::Strings;
 using record::Text;
-using outputs::utils::httptest::Server;
+using ostrel::testing::http::Server;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
 using ::ostrel::utils::base64::EncodeBase64;
-using apitest::Body;
-using apitest::Gzip;
+using ostrel::testing::riskiq::Body;
+using ostrel::testing::riskiq::Gzip;
 
 struct System {
   uint32_t asn;
@@ -254,7 +254,7 @@ constexpr std::string_view kThreatLists =
 TEST(IPRep, AnswersOnlyForAddressesTheIncludeExcludeFileAdmits) {
   Api api(Body(kLists));
   Logs logs;
-  userfile::TestFile lists(kThreatLists);
+  testing::TestFile lists(kThreatLists);
   IPRepOptions options = IPRepAt(api.URL("/v2/netflow/blocklist/download"));
   options.InclExclPath = lists.path();
   options.InclExclRefreshRate = 0;
@@ -290,7 +290,7 @@ TEST(IPRep, AnswersOnlyForAddressesTheIncludeExcludeFileAdmits) {
 TEST(IPRep, AnUnreadableIncludeExcludeFileAdmitsEveryAddress) {
   Api api(Body(kLists));
   Logs logs;
-  userfile::TestFile lists(kThreatLists);
+  testing::TestFile lists(kThreatLists);
   IPRepOptions options = IPRepAt(api.URL("/v2/netflow/blocklist/download"));
   options.InclExclPath = lists.path() + ".absent";
   options.InclExclRefreshRate = 0;
@@ -539,12 +539,12 @@ TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
   options.Timeout = 0;
   auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 10ms});
   ASSERT_EQ(asn->Populations(), 1u);
-  api.server.SetHandler([&](const outputs::utils::httptest::Received&) {
+  api.server.SetHandler([&](const testing::http::Received&) {
     std::unique_lock lock(mu);
     entered = true;
     cv.notify_all();
     cv.wait(lock, [&] { return release; });
-    return std::optional<outputs::utils::httptest::Reply>{};
+    return std::optional<testing::http::Reply>{};
   });
   {
     std::unique_lock lock(mu);
@@ -605,7 +605,7 @@ TEST(Service, AFlowAddressGetsItsRoutedBlockASLabelAndThreatLists) {
 
   // The AS number that the first phase found reaches the include/exclude
   // test of the threat lookup.
-  userfile::TestFile lists("exclude: {asn: [64501]}\n");
+  testing::TestFile lists("exclude: {asn: [64501]}\n");
   options.RiskiqIPRep.InclExclPath = lists.path();
   options.RiskiqIPRep.InclExclRefreshRate = 0;
   auto excluding = enrichipaddr::EnrichIPaddr::New(options);

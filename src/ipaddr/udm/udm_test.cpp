@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "ipaddr/userfile/testfile.h"
 #include "testing/log_capture.h"
+#include "testing/userfile.h"
 
 namespace ostrel::ipaddr::udm {
 namespace {
@@ -16,7 +16,7 @@ using record::Text;
 using record::Uints;
 using record::Value;
 using ostrel::testing::LogCapture;
-using userfile::TestFile;
+using ostrel::testing::TestFile;
 
 struct Fixture {
   std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();

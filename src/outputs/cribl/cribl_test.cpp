@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "outputs/outputs.h"
-#include "outputs/utils/httptest/httptest.h"
-#include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/http/server.h"
 #include "testing/outputs.h"
+#include "testing/packets.h"
 
 namespace ostrel::outputs::cribl {
 namespace {
@@ -16,10 +16,10 @@ using record::IPAddr;
 using record::Record;
 using record::RecordBatch;
 using record::Text;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
-using utils::httptest::Certificates;
-using utils::httptest::Server;
+using testing::Eventually;
+using testing::LogCapture;
+using testing::http::Certificates;
+using testing::http::Server;
 
 // --- settings
 

@@ -9,13 +9,13 @@
 #include <mutex>
 #include <utility>
 
-#include "outputs/utils/httptest/bulkstore.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
-#include "server/testutil.h"
 #include "testing/conf_case.h"
 #include "testing/fake_clock.h"
+#include "testing/http/bulkstore.h"
+#include "testing/http/server.h"
 #include "testing/outputs.h"
+#include "testing/packets.h"
 #include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
 
@@ -25,12 +25,12 @@ namespace {
 using record::IPAddr;
 using record::Record;
 using record::Text;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
+using ostrel::testing::Eventually;
+using ostrel::testing::LogCapture;
 using ostrel::testing::RecordingSleeper;
-using utils::httptest::Received;
-using utils::httptest::Reply;
-using utils::httptest::Server;
+using ostrel::testing::http::Received;
+using ostrel::testing::http::Reply;
+using ostrel::testing::http::Server;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -249,12 +249,12 @@ class FakeStore {
   // The documents holding this text are refused with a 400 item.
   std::string rejectMarker = "\"refuse-me\"";
 
-  std::vector<Received> Bulks() { return utils::httptest::Bulks(server); }
+  std::vector<Received> Bulks() { return testing::http::Bulks(server); }
   // The documents of every bulk request, and their index names.
   std::vector<std::pair<std::string, nlohmann::json>> Documents() {
     std::vector<std::pair<std::string, nlohmann::json>> out;
     for (const Received& r : Bulks()) {
-      for (auto& [action, document] : utils::httptest::BulkEntries(r.body)) {
+      for (auto& [action, document] : testing::http::BulkEntries(r.body)) {
         out.emplace_back(action["index"]["_index"], std::move(document));
       }
     }
@@ -270,7 +270,7 @@ class FakeStore {
     if (r.method == "GET" && r.path == "/") return Reply{200, R"({"tagline":"You Know, for Search"})"};
     if (r.path != "/_bulk") return Reply{404, "{}"};
     if (bulkStatus != 200) return Reply{bulkStatus, R"({"error":"unavailable"})"};
-    return utils::httptest::AnswerBulk(r.body, rejectMarker, &bodiesOk);
+    return testing::http::AnswerBulk(r.body, rejectMarker, &bodiesOk);
   }
 };
 
@@ -596,7 +596,7 @@ TEST_F(ElasticsearchOutput, CredentialsInTheAddressStayOutOfTheLog) {
 }
 
 TEST_F(ElasticsearchOutput, AClientCertificateIsPresentedWhenAllThreePathsAreSet) {
-  const auto& files = utils::httptest::Certificates();
+  const auto& files = testing::http::Certificates();
   FakeStore store({.tls = true, .requireClientCert = true});
   Conf conf = Settings(store.server.address());
   conf.TLSEnable = true;
@@ -613,7 +613,7 @@ TEST_F(ElasticsearchOutput, AClientCertificateIsPresentedWhenAllThreePathsAreSet
 TEST(ElasticsearchInstance, ATLSCAFileWithoutCertificatesStopsTheStart) {
   Conf conf;
   conf.TLSEnable = true;
-  conf.TLSCACertFilepath = utils::httptest::Certificates().noPem;
+  conf.TLSCACertFilepath = testing::http::Certificates().noPem;
   auto es = Elasticsearch::NewElasticsearch(conf, decoder::nflow::Conf{},
                                             std::make_shared<OutputQueue>(0));
   ASSERT_FALSE(es.has_value());

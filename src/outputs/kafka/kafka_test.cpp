@@ -9,12 +9,12 @@
 #include <set>
 #include <thread>
 
-#include "outputs/kafka/kafkatest/kafkatest.h"
 #include "outputs/outputs.h"
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/conf_case.h"
+#include "testing/http/server.h"
+#include "testing/kafka/mock_cluster.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
-#include "testing/conf_case.h"
 
 namespace ostrel::outputs::kafka {
 namespace {
@@ -27,9 +27,9 @@ using record::Strings;
 using record::Text;
 using record::Uints;
 using record::Value;
-using kafkatest::Consume;
-using kafkatest::Consumed;
-using kafkatest::MockCluster;
+using ostrel::testing::kafka::Consume;
+using ostrel::testing::kafka::Consumed;
+using ostrel::testing::kafka::MockCluster;
 using ostrel::testing::Eventually;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
@@ -245,7 +245,7 @@ struct TLSCase {
 class TLSTest : public ::testing::TestWithParam<TLSCase> {};
 
 TEST_P(TLSTest, TheFilesThatAreSetAreUsed) {
-  const auto& files = utils::httptest::Certificates();
+  const auto& files = testing::http::Certificates();
   const TLSCase& c = GetParam();
   Conf conf;
   conf.TLSEnable = true;
@@ -300,8 +300,8 @@ struct HandshakeCase {
 class TLSHandshake : public ::testing::TestWithParam<HandshakeCase> {};
 
 TEST_P(TLSHandshake, TheCAFileAloneIsTrusted) {
-  const auto& files = utils::httptest::Certificates();
-  utils::httptest::Server server({.tls = true, .requireClientCert = false, .keep = true});
+  const auto& files = testing::http::Certificates();
+  testing::http::Server server({.tls = true, .requireClientCert = false, .keep = true});
   auto capture = std::make_shared<LogCapture>();
   auto logger = LogCapture::LoggerTo(capture);
   Conf conf;

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <thread>
 
-#include "outputs/utils/httptest/httptest.h"
-#include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/http/server.h"
 #include "testing/outputs.h"
+#include "testing/packets.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::logzio {
@@ -25,12 +25,12 @@ namespace {
 using record::IPAddr;
 using record::Record;
 using record::Text;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
-using utils::httptest::Certificates;
-using utils::httptest::Received;
-using utils::httptest::Reply;
-using utils::httptest::Server;
+using testing::Eventually;
+using testing::LogCapture;
+using testing::http::Certificates;
+using testing::http::Received;
+using testing::http::Reply;
+using testing::http::Server;
 
 constexpr const char* kToken = "s3cr3tLogServiceToken";
 

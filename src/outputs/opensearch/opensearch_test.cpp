@@ -9,12 +9,12 @@
 #include <limits>
 #include <mutex>
 
-#include "outputs/utils/httptest/bulkstore.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/indextemplate.h"
-#include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/http/bulkstore.h"
+#include "testing/http/server.h"
 #include "testing/outputs.h"
+#include "testing/packets.h"
 #include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
 
@@ -25,12 +25,12 @@ using record::IPAddr;
 using record::Record;
 using record::RecordBatch;
 using record::Text;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
+using ostrel::testing::Eventually;
+using ostrel::testing::LogCapture;
 using ostrel::testing::RecordingSleeper;
-using utils::httptest::Received;
-using utils::httptest::Reply;
-using utils::httptest::Server;
+using ostrel::testing::http::Received;
+using ostrel::testing::http::Reply;
+using ostrel::testing::http::Server;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -186,11 +186,11 @@ class FakeStore {
       if (r.path.starts_with("/_index_template/")) return Reply{putStatus, R"({"acknowledged":true})"};
       if (r.method == "GET" && r.path == "/") return Reply{healthStatus, R"({"status":"red"})"};
       if (r.path != "/_bulk") return Reply{404, "{}"};
-      return utils::httptest::AnswerBulk(r.body, "\"refuse-me\"");
+      return testing::http::AnswerBulk(r.body, "\"refuse-me\"");
     });
   }
 
-  std::vector<Received> Bulks() { return utils::httptest::Bulks(server); }
+  std::vector<Received> Bulks() { return testing::http::Bulks(server); }
   size_t BulkLines() {
     size_t n = 0;
     for (const Received& r : Bulks()) n += static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '\n'));
@@ -345,7 +345,7 @@ TEST_F(OpenSearchOutput, ARefusedTemplateIsTriedTwentyFiveTimesThenTheStartFails
 TEST_F(OpenSearchOutput, AnUnusableCAFileStopsTheStart) {
   Conf conf = Settings("127.0.0.1:1");
   conf.TLSEnable = true;
-  conf.TLSCACertFilepath = utils::httptest::Certificates().noPem;
+  conf.TLSCACertFilepath = testing::http::Certificates().noPem;
   auto built = Build(conf);
   ASSERT_FALSE(built.has_value());
   EXPECT_EQ(built.error(), "invalid cert.pem file");

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "outputs/riskiq/riskiqtest/riskiqtest.h"
 #include "testing/hex.h"
+#include "testing/riskiq/receiver.h"
 
 namespace ostrel::outputs::riskiq {
 namespace {
@@ -55,7 +55,7 @@ TEST(SealerTest, OpensWithTheKeyAndTheUuid) {
     ASSERT_EQ(datagram.size(), kUuid.size() + 12 + message.size() + 16);
     EXPECT_NE(datagram.substr(kUuid.size() + 12, message.size()), message);
 
-    auto opened = riskiqtest::Open(datagram, kUuid, key);
+    auto opened = testing::riskiq::Open(datagram, kUuid, key);
     ASSERT_TRUE(opened.has_value()) << size << ": " << opened.error();
     EXPECT_EQ(opened->record.dstip(), "8.8.8.8");
 
@@ -63,10 +63,10 @@ TEST(SealerTest, OpensWithTheKeyAndTheUuid) {
     // does another key.
     std::string other = datagram;
     other[0] = '1';
-    EXPECT_FALSE(riskiqtest::Open(other, "1" + std::string(kUuid.substr(1)), key).has_value());
+    EXPECT_FALSE(testing::riskiq::Open(other, "1" + std::string(kUuid.substr(1)), key).has_value());
     std::vector<uint8_t> wrong = key;
     wrong[0] ^= 1;
-    EXPECT_FALSE(riskiqtest::Open(datagram, kUuid, wrong).has_value());
+    EXPECT_FALSE(testing::riskiq::Open(datagram, kUuid, wrong).has_value());
   }
 }
 
@@ -85,7 +85,7 @@ TEST(SealerTest, SealsAnEmptyMessage) {
   ASSERT_TRUE(sealer.has_value());
   const std::string datagram = SealedDatagram(*sealer, kUuid, "");
   EXPECT_EQ(datagram.size(), kUuid.size() + 28);
-  EXPECT_TRUE(riskiqtest::Open(datagram, kUuid, std::vector<uint8_t>(32, 2)).has_value());
+  EXPECT_TRUE(testing::riskiq::Open(datagram, kUuid, std::vector<uint8_t>(32, 2)).has_value());
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "outputs/riskiq/riskiqtest/riskiqtest.h"
 #include "testing/fake_clock.h"
 #include "testing/hex.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
+#include "testing/riskiq/receiver.h"
 
 namespace ostrel::outputs::riskiq {
 namespace {
@@ -29,8 +29,8 @@ using record::Text;
 using ostrel::testing::Eventually;
 using ostrel::testing::Hex;
 using ostrel::testing::LogCapture;
-using riskiqtest::Open;
-using riskiqtest::Receiver;
+using ostrel::testing::riskiq::Open;
+using ostrel::testing::riskiq::Receiver;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kUuid = "0f8fad5b-d9cb-469f-a165-70867728950e";

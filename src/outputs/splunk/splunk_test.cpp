@@ -7,10 +7,10 @@
 
 #include "outputs/outputs.h"
 #include "outputs/utils/httpclient/httpclient.h"
-#include "outputs/utils/httptest/httptest.h"
-#include "server/testutil.h"
 #include "testing/conf_case.h"
+#include "testing/http/server.h"
 #include "testing/outputs.h"
+#include "testing/packets.h"
 
 namespace ostrel::outputs::splunk {
 namespace {
@@ -20,12 +20,12 @@ using record::Record;
 using record::RecordBatch;
 using record::Strings;
 using record::Text;
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
-using utils::httptest::Certificates;
-using utils::httptest::Received;
-using utils::httptest::Reply;
-using utils::httptest::Server;
+using testing::Eventually;
+using testing::LogCapture;
+using testing::http::Certificates;
+using testing::http::Received;
+using testing::http::Reply;
+using testing::http::Server;
 
 constexpr const char* kToken = "5c2a9e1f-hec-token";
 

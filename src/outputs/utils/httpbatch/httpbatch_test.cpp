@@ -8,14 +8,14 @@
 
 #include <set>
 
-#include "server/testutil.h"
+#include "testing/packets.h"
 
 namespace ostrel::outputs::utils::httpbatch {
 namespace {
 
 using record::RecordBatch;
 using record::Text;
-using server::testutil::LogCapture;
+using testing::LogCapture;
 
 // The entry of a record is its "e" text; a record without one fails.
 std::expected<std::string, std::string> EntryOf(const PreprocessRecordParams& p) {
@@ -207,7 +207,7 @@ TEST(HTTPBatch, AFullBatchQueueHoldsTheRecordsBackAndLosesNothing) {
   });
   // Two batches fill the queue, one waits in the flush, one in hand: the
   // writer is held back.
-  ASSERT_TRUE(server::testutil::Eventually([&] { return b.batches->Size() == 2; }));
+  ASSERT_TRUE(testing::Eventually([&] { return b.batches->Size() == 2; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_LT(put.load(), 10);
   std::vector<std::string> got;

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/http/server.h"
 
 namespace ostrel::outputs::utils::httpclient {
 namespace {
@@ -24,7 +24,7 @@ class Deadline : public ::testing::TestWithParam<DeadlineCase> {};
 // A server that reads the request and never answers: the request ends at
 // the shorter of the two time-outs with an error that says so.
 TEST_P(Deadline, AServerThatNeverAnswersEndsTheRequestAtItsDeadline) {
-  httptest::Server server;
+  testing::http::Server server;
   server.SetHang(true);
   CurlClient client(Plain(), GetParam().client);
   auto request = NewRequest("POST", "http://" + server.address() + "/x",
@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurlClient, AHandleReusedAfterAShortDeadlineKeepsTheClientsOwn) {
-  httptest::Server server;
+  testing::http::Server server;
   CurlClient client(Plain(), kRequestTimeout);
   auto hurried = NewRequest("GET", "http://" + server.address() + "/");
   ASSERT_TRUE(hurried.has_value());
   hurried->timeout = milliseconds(1);
-  server.SetHandler([](const httptest::Received&) -> std::optional<httptest::Reply> {
+  server.SetHandler([](const testing::http::Received&) -> std::optional<testing::http::Reply> {
     std::this_thread::sleep_for(milliseconds(300));
     return std::nullopt;
   });

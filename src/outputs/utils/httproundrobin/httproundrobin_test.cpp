@@ -3,15 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "outputs/utils/httptest/httptest.h"
-#include "server/testutil.h"
 #include "testing/fake_clock.h"
+#include "testing/http/server.h"
+#include "testing/packets.h"
 
 namespace ostrel::outputs::utils::httproundrobin {
 namespace {
 
-using server::testutil::Eventually;
-using server::testutil::LogCapture;
+using testing::Eventually;
+using testing::LogCapture;
 
 // A client that answers 200 at once.
 class Quiet : public HTTPClient {
@@ -98,7 +98,7 @@ TEST(ConnManager, EveryClientFailingLeavesNoConnection) {
 TEST(ConnManager, ADeadConnectionComesBackOnceItsProbeSucceeds) {
   auto& logs = LogCapture::Get();
   logs.Clear();
-  httptest::Server server;
+  testing::http::Server server;
   ConnManagerProps props = Props({server.address()}, true);
   props.BuildHTTPClient = CreateBuildHTTPClient({});
   auto sleeper = std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(20));
@@ -308,7 +308,7 @@ class HealthCheck : public ::testing::Test {
     return manager;
   }
 
-  httptest::Server hung_, working_;
+  testing::http::Server hung_, working_;
   std::shared_ptr<httpbatch::BatchQueue> batches_;
 };
 

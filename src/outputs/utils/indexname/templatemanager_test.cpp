@@ -7,16 +7,16 @@
 #include <mutex>
 
 #include "outputs/utils/httproundrobin/httproundrobin.h"
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/http/server.h"
 #include "testing/log_capture.h"
 #include "testing/recording_sleeper.h"
 
 namespace ostrel::outputs::utils::indexname {
 namespace {
 
-using httptest::Received;
-using httptest::Reply;
-using httptest::Server;
+using ostrel::testing::http::Received;
+using ostrel::testing::http::Reply;
+using ostrel::testing::http::Server;
 using ostrel::testing::LogCapture;
 using ostrel::testing::RecordingSleeper;
 using ::testing::HasSubstr;
@@ -184,7 +184,7 @@ TEST(TemplateManager, CredentialsInTheAddressStayOutOfTheError) {
 TEST(TemplateManager, WithTLSBothRequestsGoOverHTTPSWithTheCredentials) {
   TemplateStore store({.tls = true});
   auto client = httproundrobin::CreateBuildHTTPClient(
-      {.TLSEnable = true, .TLSCACertFilepath = httptest::Certificates().serverCert})();
+      {.TLSEnable = true, .TLSCACertFilepath = testing::http::Certificates().serverCert})();
   ASSERT_TRUE(client.has_value()) << client.error();
   auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, nullptr,
                                                      std::make_shared<RecordingSleeper>());

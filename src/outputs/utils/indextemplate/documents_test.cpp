@@ -22,12 +22,12 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
-#include "ipaddr/riskiq/apitest.h"
-#include "outputs/utils/httptest/httptest.h"
 #include "outputs/utils/indextemplate/fit_testsupport.h"
 #include "proto/enrichment.pb.h"
 #include "testing/captures.h"
+#include "testing/http/server.h"
 #include "testing/mmdb.h"
+#include "testing/riskiq/api.h"
 #include "testing/temp_dir.h"
 
 namespace ostrel::outputs::utils::indextemplate {
@@ -147,8 +147,8 @@ const char* const kNetworks[] = {"0.0.0.0/1", "128.0.0.0/1", "2000::/3", "fc00::
 class Enriched {
  public:
   Enriched() {
-    asn_api_.SetReplyBody(ipaddr::riskiq::apitest::Body(Systems()));
-    threat_api_.SetReplyBody(ipaddr::riskiq::apitest::Body(Blocklists()));
+    asn_api_.SetReplyBody(testing::riskiq::Body(Systems()));
+    threat_api_.SetReplyBody(testing::riskiq::Body(Blocklists()));
     std::vector<testing::mmdb::Network> asn, city;
     for (const char* network : kNetworks) {
       asn.push_back({network, testing::mmdb::Map{{"autonomous_system_number", uint32_t{64501}},
@@ -209,8 +209,8 @@ class Enriched {
   }
 
   ostrel::testing::TempDir dir_;
-  httptest::Server asn_api_;
-  httptest::Server threat_api_;
+  testing::http::Server asn_api_;
+  testing::http::Server threat_api_;
   Conf conf_;
   cached::Components components_;
 };

@@ -5,12 +5,12 @@
 // Cases name only the settings they change.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/http/server.h"
 
 namespace ostrel::outputs::utils::transportbuilder {
 namespace {
 
-using httptest::Certificates;
+using testing::http::Certificates;
 
 struct Settings {
   bool tls = false;
@@ -29,7 +29,7 @@ std::expected<std::shared_ptr<const Transport>, std::string> BuildOf(const Setti
 
 // Sends one GET to `server` through a client over the transport of `s`.
 std::expected<httpclient::Response, std::string> Get(const Settings& s,
-                                                     httptest::Server& server) {
+                                                     testing::http::Server& server) {
   auto transport = BuildOf(s);
   if (!transport) return std::unexpected("build: " + transport.error());
   httpclient::CurlClient client(*transport);
@@ -47,7 +47,7 @@ struct Case {
 class TLSTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TLSTest, TrustsWhatTheSettingsSay) {
-  httptest::Server server({.tls = true, .requireClientCert = GetParam().requireClientCert});
+  testing::http::Server server({.tls = true, .requireClientCert = GetParam().requireClientCert});
   auto response = Get(GetParam().settings(), server);
   EXPECT_EQ(response.has_value(), GetParam().accepted)
       << (response ? std::to_string(response->status) : response.error());

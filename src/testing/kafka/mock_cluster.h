@@ -12,7 +12,7 @@
 struct rd_kafka_s;
 struct rd_kafka_mock_cluster_s;
 
-namespace ostrel::outputs::kafka::kafkatest {
+namespace ostrel::testing::kafka {
 
 class MockCluster {
  public:
@@ -49,4 +49,4 @@ std::vector<Consumed> Consume(const std::string& bootstraps, const std::string& 
                               size_t count,
                               std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-}  // namespace ostrel::outputs::kafka::kafkatest
+}  // namespace ostrel::testing::kafka

@@ -1,4 +1,4 @@
-#include "outputs/riskiq/riskiqtest/riskiqtest.h"
+#include "testing/riskiq/receiver.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace ostrel::outputs::riskiq::riskiqtest {
+namespace ostrel::testing::riskiq {
 
 Receiver::Receiver(std::string ip, uint16_t port) {
   fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -91,4 +91,4 @@ std::expected<Opened, std::string> Open(std::string_view datagram, std::string_v
   return opened;
 }
 
-}  // namespace ostrel::outputs::riskiq::riskiqtest
+}  // namespace ostrel::testing::riskiq

@@ -1,4 +1,4 @@
-#include "outputs/kafka/kafkatest/kafkatest.h"
+#include "testing/kafka/mock_cluster.h"
 
 #include <librdkafka/rdkafka.h>
 #include <librdkafka/rdkafka_mock.h>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace ostrel::outputs::kafka::kafkatest {
+namespace ostrel::testing::kafka {
 namespace {
 
 void Quiet(const rd_kafka_t*, int, const char*, const char*) {}
@@ -154,4 +154,4 @@ std::vector<Consumed> Consume(const std::string& bootstraps, const std::string& 
   return out;
 }
 
-}  // namespace ostrel::outputs::kafka::kafkatest
+}  // namespace ostrel::testing::kafka

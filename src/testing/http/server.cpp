@@ -1,4 +1,4 @@
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/http/server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,7 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace ostrel::outputs::utils::httptest {
+namespace ostrel::testing::http {
 namespace {
 
 std::chrono::nanoseconds ThreadCPU() {
@@ -427,4 +427,4 @@ bool Server::WaitForRequests(size_t n, std::chrono::milliseconds timeout) {
   return changed_.wait_for(lock, timeout, [&] { return count_ >= n; });
 }
 
-}  // namespace ostrel::outputs::utils::httptest
+}  // namespace ostrel::testing::http

@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers for the intake's tests: the test kit, and reading the packet queue.
+// Reading the intake's packet queue in tests, with the log capture installed
+// before any test logs a line.
 
 #include <chrono>
 #include <optional>
@@ -11,18 +12,12 @@
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 
-namespace ostrel::server::testutil {
-
-using ostrel::testing::Eventually;
-using ostrel::testing::FreePort;
-using ostrel::testing::LogCapture;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Pattern;
+namespace ostrel::testing {
 
 // The next datagram of the packet queue's first consumer, or nothing within
 // five seconds.
-inline std::optional<NetPacket> NextPacket(PacketQueue& queue) {
-  std::vector<NetPacket> out;
+inline std::optional<server::NetPacket> NextPacket(server::PacketQueue& queue) {
+  std::vector<server::NetPacket> out;
   if (!queue.TakeUntil(0, out, 1, std::chrono::steady_clock::now() + std::chrono::seconds(5))) {
     return std::nullopt;
   }
@@ -32,4 +27,4 @@ inline std::optional<NetPacket> NextPacket(PacketQueue& queue) {
 // Installed while the test program starts, before any test logs a line.
 inline LogCapture& installed_capture = LogCapture::Get();
 
-}  // namespace ostrel::server::testutil
+}  // namespace ostrel::testing

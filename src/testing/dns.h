@@ -29,7 +29,7 @@
 
 extern char** environ;
 
-namespace ostrel::ipaddr::hostname {
+namespace ostrel::testing {
 
 // A UDP socket bound to `ip` port 53, or -1 with errno set.
 inline int BindPort53(const std::string& ip) {
@@ -153,4 +153,4 @@ class SilentServer {
   std::jthread reader_;
 };
 
-}  // namespace ostrel::ipaddr::hostname
+}  // namespace ostrel::testing

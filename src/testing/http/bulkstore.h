@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "outputs/utils/httptest/httptest.h"
+#include "testing/http/server.h"
 
-namespace ostrel::outputs::utils::httptest {
+namespace ostrel::testing::http {
 
 // The requests to "/_bulk" that `server` received, in order.
 std::vector<Received> Bulks(Server& server);
@@ -37,4 +37,4 @@ Reply AnswerBulk(std::string_view body, std::string_view refuse,
 // refusing nothing, and every other request acknowledged.
 Server::Handler AcceptingStore();
 
-}  // namespace ostrel::outputs::utils::httptest
+}  // namespace ostrel::testing::http

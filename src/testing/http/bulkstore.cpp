@@ -1,9 +1,9 @@
-#include "outputs/utils/httptest/bulkstore.h"
+#include "testing/http/bulkstore.h"
 
 #include <string>
 #include <utility>
 
-namespace ostrel::outputs::utils::httptest {
+namespace ostrel::testing::http {
 
 std::vector<Received> Bulks(Server& server) {
   std::vector<Received> out;
@@ -73,4 +73,4 @@ Server::Handler AcceptingStore() {
   };
 }
 
-}  // namespace ostrel::outputs::utils::httptest
+}  // namespace ostrel::testing::http

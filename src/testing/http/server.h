@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-namespace ostrel::outputs::utils::httptest {
+namespace ostrel::testing::http {
 
 struct Received {
   std::string method;
@@ -135,4 +135,4 @@ class Server {
   std::jthread acceptor_;
 };
 
-}  // namespace ostrel::outputs::utils::httptest
+}  // namespace ostrel::testing::http

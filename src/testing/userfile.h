@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace ostrel::ipaddr::userfile {
+namespace ostrel::testing {
 
 class TestFile {
  public:
@@ -43,4 +43,4 @@ class TestFile {
   std::string path_;
 };
 
-}  // namespace ostrel::ipaddr::userfile
+}  // namespace ostrel::testing

@@ -11,7 +11,7 @@
 
 #include "utils/base64/base64.h"
 
-namespace ostrel::ipaddr::riskiq::apitest {
+namespace ostrel::testing::riskiq {
 
 inline std::string Gzip(const std::string& data) {
   z_stream zs{};
@@ -31,4 +31,4 @@ inline std::string Body(const google::protobuf::MessageLite& message) {
   return "\"" + ::ostrel::utils::base64::EncodeBase64(Gzip(message.SerializeAsString())) + "\"";
 }
 
-}  // namespace ostrel::ipaddr::riskiq::apitest
+}  // namespace ostrel::testing::riskiq

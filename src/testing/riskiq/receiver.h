@@ -13,7 +13,7 @@
 
 #include "proto/flowrecord.pb.h"
 
-namespace ostrel::outputs::riskiq::riskiqtest {
+namespace ostrel::testing::riskiq {
 
 // A UDP socket bound to `ip` (one of 127.0.0.0/8) on `port` (0: a free one).
 class Receiver {
@@ -46,4 +46,4 @@ struct Opened {
 std::expected<Opened, std::string> Open(std::string_view datagram, std::string_view uuid,
                                         std::span<const uint8_t> key);
 
-}  // namespace ostrel::outputs::riskiq::riskiqtest
+}  // namespace ostrel::testing::riskiq

@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers shared by the logger's tests.
+// For the logger's tests: instants in UTC, a fresh directory, files and
+// their lines, and a body run in a child process whose output is kept.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,12 +21,13 @@
 #include "logger/logger.h"
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
+#include "testing/temp_dir.h"
 
-namespace ostrel::logger::testing {
+namespace ostrel::testing {
 
 // A UTC instant.
-inline TimePoint At(int year, int month, int day, int hour, int minute, int second,
-                    int millis = 0) {
+inline logger::TimePoint At(int year, int month, int day, int hour, int minute, int second,
+                                  int millis = 0) {
   std::tm tm{};
   tm.tm_year = year - 1900;
   tm.tm_mon = month - 1;
@@ -33,26 +35,8 @@ inline TimePoint At(int year, int month, int day, int hour, int minute, int seco
   tm.tm_hour = hour;
   tm.tm_min = minute;
   tm.tm_sec = second;
-  return TimePoint(std::chrono::seconds(timegm(&tm))) + std::chrono::milliseconds(millis);
+  return logger::TimePoint(std::chrono::seconds(timegm(&tm))) + std::chrono::milliseconds(millis);
 }
-
-using ostrel::testing::FakeClock;
-using ostrel::testing::LogCapture;
-
-// A fresh directory, removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ostrel-logger-XXXXXX";
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-  std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
-
- private:
-  std::string path_;
-};
 
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -112,4 +96,4 @@ inline ChildResult RunChild(const std::function<void()>& body) {
   return result;
 }
 
-}  // namespace ostrel::logger::testing
+}  // namespace ostrel::testing

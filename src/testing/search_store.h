@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "outputs/utils/httptest/bulkstore.h"
 #include "outputs/utils/indexname/indexname.h"
 #include "testing/hex.h"
+#include "testing/http/bulkstore.h"
 
 namespace ostrel::testing {
 
@@ -23,7 +23,7 @@ inline const std::vector<uint8_t> kReadmeV5 = Hex(
 // Checks that a bulk `body` is kReadmeV5's flow alone, in the daily index
 // of its end time.
 inline void ExpectTheFlowInItsDaysIndex(std::string_view body) {
-  const auto entries = outputs::utils::httptest::BulkEntries(body);
+  const auto entries = http::BulkEntries(body);
   ASSERT_EQ(entries.size(), 1u);
   const auto& action = entries[0].action;
   const auto& doc = entries[0].document;
