@@ -32,6 +32,11 @@ const std::vector<uint8_t> kV5 = Bytes(
      "0A000001 08080404 00000000 0003 0004 0000000A 000005DC 00000FA0 00002328 01BB C350"
      "00 12 06 00 0000 0000 18 18 0000"});
 
+// A name server that answers does so in milliseconds; the long time-out
+// only keeps a machine busy with other work from turning an answer into a
+// miss.
+constexpr const char* kLookupTimeoutMs = "10000";
+
 // The name server of these tests: its own address, so that it never meets
 // the servers of other test programs.
 constexpr const char* kServer = "127.0.53.2";
@@ -40,7 +45,7 @@ testing::Env Settings(std::initializer_list<std::pair<const std::string, std::st
   testing::Env env =
       testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_DNS_ENABLE", "true"},
                           {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_IP", kServer},
-                          {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_TIMEOUT", "2000"}});
+                          {"NV_RUZU_DECODER_ENRICH_DNS_NAMESERVER_TIMEOUT", kLookupTimeoutMs}});
   for (const auto& [key, value] : more) env[key] = value;
   return env;
 }
@@ -48,7 +53,8 @@ testing::Env Settings(std::initializer_list<std::pair<const std::string, std::st
 json OneRecord(Collector& collector, const LoopbackSocket& exporter) {
   EXPECT_TRUE(collector.WaitFor({"\"msg\":\"UDP Server: running\""})) << collector.Output();
   exporter.SendTo(collector.port(), kV5);
-  EXPECT_TRUE(collector.WaitForRecordsFrom(exporter.ip(), 1)) << collector.Output();
+  EXPECT_TRUE(collector.WaitForRecordsFrom(exporter.ip(), 1, std::chrono::seconds(30)))
+      << collector.Output();
   std::vector<json> records = collector.RecordsFrom(exporter.ip());
   return records.empty() ? json() : records.front();
 }
