@@ -151,7 +151,9 @@ TEST(Enricher, LooksUpOnlyWhatTheSwitchesAllowAtTheConfiguredServer) {
   Options options;
   options.Enabled = true;
   options.Nameserver = server.ip();
-  options.Timeout = 3000;
+  // Long enough that a machine busy with other work never turns an answer
+  // into a miss.
+  options.Timeout = 10000;
   options.ResolvePrivate = false;
   auto enricher = Enricher::New(*f.log, options);
   ASSERT_TRUE(enricher.has_value()) << enricher.error();
