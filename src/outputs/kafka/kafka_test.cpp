@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "outputs/kafka/kafkatest/kafkatest.h"
-#include "outputs/outputs.h"
 #include "outputs/utils/httptest/httptest.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
