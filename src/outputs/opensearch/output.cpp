@@ -11,7 +11,9 @@ class OpenSearchOutput final : public Output {
 
   std::string_view Name() const override { return "opensearch"; }
   bool ChangesRecords() const override { return false; }
-  void Prepare(Delivery& delivery, WriterScratch&) const override { prepare_(delivery); }
+  void Prepare(Delivery& delivery, WriterScratch&) const override {
+    if (prepare_) prepare_(delivery);
+  }
   // Built here, before the writers start: no record moves until the
   // template is in place.
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,

@@ -10,15 +10,18 @@ namespace {
 
 class StdoutOutput final : public Output {
  public:
-  explicit StdoutOutput(std::shared_ptr<const Conf> conf) : conf_(std::move(conf)) {}
+  StdoutOutput(std::shared_ptr<const Conf> conf, logger::Writer writer)
+      : conf_(std::move(conf)), writer_(std::move(writer)) {}
 
   std::string_view Name() const override { return "stdout"; }
   bool ChangesRecords() const override { return false; }
   Documents UsesDocuments() const override { return Documents::kPrints; }
-  void Prepare(Delivery& delivery, WriterScratch&) const override { prepare_(delivery); }
+  void Prepare(Delivery& delivery, WriterScratch&) const override {
+    if (prepare_) prepare_(delivery);
+  }
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
                                           const StartContext&) override {
-    auto output = std::make_shared<Stdout>(conf_->Format, std::move(queue));
+    auto output = std::make_shared<Stdout>(conf_->Format, std::move(queue), writer_);
     prepare_ = output->Preparer();
     task_ = ostrel::utils::tasks::Start("stdout output", [output] { output->Run(); });
     return {};
@@ -26,14 +29,15 @@ class StdoutOutput final : public Output {
 
  private:
   std::shared_ptr<const Conf> conf_;
+  logger::Writer writer_;
   outputs::Prepare prepare_;  // set by Start, before any writer runs
   std::jthread task_;
 };
 
 }  // namespace
 
-std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf) {
-  return std::make_unique<StdoutOutput>(std::move(conf));
+std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, logger::Writer writer) {
+  return std::make_unique<StdoutOutput>(std::move(conf), std::move(writer));
 }
 
 }  // namespace ostrel::outputs::stdout
