@@ -22,6 +22,7 @@
 #include "benchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/cribl/cribl.h"
+#include "outputs/cribl/output.h"
 #include "outputs/outputs.h"
 #include "outputs/utils/preprocess.h"
 #include "testing/http/server.h"
@@ -64,9 +65,10 @@ void BM_CriblPath(benchmark::State& state) {
       conf, stream, {}, std::make_shared<outputs::utils::sleeper::DefaultSleeper>(1us));
   output->Run();
   auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
+  // Not started: it stands for the output in the writers' preparation only.
+  const auto preparing = outputs::cribl::NewOutput(std::make_shared<const outputs::cribl::Conf>(conf), 1);
   auto pool = std::make_unique<outputs::writerPool>(
-      writers, records,
-      std::vector<outputs::OutputStream>{{"cribl", stream, outputs::cribl::Pool::Preparer()}});
+      writers, records, std::vector<outputs::OutputStream>{{"cribl", stream, preparing.get()}});
   pool->Run();
 
   std::vector<record::RecordBatch> batches;

@@ -22,6 +22,7 @@
 #include "logger/logger.h"
 #include "main/wiring.h"
 #include "outputs/outputs.h"
+#include "outputs/stdout/output.h"
 #include "outputs/stdout/stdout.h"
 #include "server/server.h"
 #include "testing/packets.h"
@@ -70,14 +71,17 @@ struct Pipeline {
     if (stdout_on) {
       null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
       auto stream = std::make_shared<outputs::OutputQueue>(0);
-      streams.push_back({"stdout", stream});
-      auto output = std::make_shared<outputs::stdout::Stdout>(
-          "json", stream, [this](std::string_view documents) {
+      auto settings = std::make_shared<outputs::stdout::Conf>();
+      settings->Enable = true;
+      settings->Format = "json";
+      stdout_output =
+          outputs::stdout::NewOutput(settings, [this](std::string_view documents) {
             (void)!::write(null_fd, documents.data(), documents.size());
             written += std::count(documents.begin(), documents.end(), '\n');
             done.store(written / flows, std::memory_order_relaxed);
           });
-      stdout_task = std::jthread([output] { output->Run(); });
+      (void)stdout_output->Start(stream, outputs::StartContext{workers, conf, &logger::L(), {}});
+      streams.push_back({"stdout", stream, stdout_output.get()});
       stdout_queue = stream;
     }
     writers = std::make_unique<outputs::writerPool>(outputs::HalfCores(workers), records, streams);
@@ -92,7 +96,7 @@ struct Pipeline {
     if (stdout_queue) stdout_queue->Close();
     writers.reset();
     pool.reset();
-    if (stdout_task.joinable()) stdout_task.join();
+    stdout_output.reset();
     if (null_fd >= 0) ::close(null_fd);
   }
 
@@ -103,7 +107,7 @@ struct Pipeline {
   std::shared_ptr<outputs::OutputQueue> stdout_queue;
   std::unique_ptr<decoder::Pool> pool;
   std::unique_ptr<outputs::writerPool> writers;
-  std::jthread stdout_task;
+  std::unique_ptr<outputs::Output> stdout_output;  // its task prints
   std::unique_ptr<server::Server> listener;
   std::thread listener_task;
   int null_fd = -1;

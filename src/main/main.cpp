@@ -111,8 +111,9 @@ int main() {
                    }),
       tasks::Start("outputs starter",
                    [&] {
-                     ostrel::main::runOutputs(workers, *outputs_conf, decoder_conf, records,
-                                              *stages);
+                     auto started = ostrel::main::runOutputs(workers, *outputs_conf, decoder_conf,
+                                                             records, *stages);
+                     if (!started) ostrel::outputs::PanicWith(started.error(), logger::L());
                    }),
   };
 

@@ -88,13 +88,13 @@ void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf>
   stages.decoders->Run();
 }
 
-void runOutputs(int64_t workers, outputs::Conf conf,
-                std::shared_ptr<const decoder::nflow::Conf> decoderConf,
-                std::shared_ptr<decoder::RecordQueue> records, Stages& stages) {
+std::expected<void, outputs::StartFailure> runOutputs(
+    int64_t workers, outputs::Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConf,
+    std::shared_ptr<decoder::RecordQueue> records, Stages& stages) {
   logger::L().Debug("outputs initialized");
   stages.outputs = std::make_unique<outputs::Outputs>(workers, std::move(conf),
                                                       std::move(decoderConf), std::move(records));
-  stages.outputs->Run();
+  return stages.outputs->Run();
 }
 
 }  // namespace ostrel::main

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <memory>
 #include <string>
 #include <thread>
@@ -63,9 +64,10 @@ void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf>
                     std::shared_ptr<decoder::RecordQueue> records, Stages& stages,
                     record::BatchEncoder encode = {});
 
-// Starts the enabled outputs and the writers.
-void runOutputs(int64_t workers, outputs::Conf conf,
-                std::shared_ptr<const decoder::nflow::Conf> decoderConf,
-                std::shared_ptr<decoder::RecordQueue> records, Stages& stages);
+// Starts the enabled outputs and the writers; an output that cannot start
+// is returned for main to end the process with.
+std::expected<void, outputs::StartFailure> runOutputs(
+    int64_t workers, outputs::Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConf,
+    std::shared_ptr<decoder::RecordQueue> records, Stages& stages);
 
 }  // namespace ostrel::main

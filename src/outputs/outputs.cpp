@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "logger/logger.h"
+#include "outputs/table.h"
 #include "utils/maputils/maputils.h"
 #include "utils/tasks/tasks.h"
 
@@ -21,11 +22,6 @@ std::shared_ptr<T>* Load(std::expected<std::shared_ptr<T>, std::string> loaded,
   }
   into = std::move(*loaded);
   return &into;
-}
-
-// The outputs that rename or add fields while preparing a record.
-bool ChangesRecords(std::string_view name) {
-  return name == "elasticsearch" || name == "kafka" || name == "logzio" || name == "splunk";
 }
 
 }  // namespace
@@ -55,17 +51,26 @@ std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf
 }
 
 record::BatchEncoder EncoderAtDecode(const Conf& conf) {
-  if (!conf.Stdout->Enable) return {};
-  // Every other output needs the records themselves.
-  if (conf.Elasticsearch->Enable || conf.OpenSearch->Enable || conf.Kafka->Enable ||
-      conf.Logzio->Enable || conf.RiskIQ->Enable || conf.Splunk->Enable || conf.Cribl->Enable) {
-    return {};
+  bool prints = false;
+  for (const OutputEntry& entry : Table()) {
+    if (!entry.enabled(conf)) continue;
+    // Every other output needs the records themselves.
+    if (entry.documents == Documents::kNeedsRecords) return {};
+    if (entry.documents == Documents::kPrints) prints = true;
   }
+  if (!prints) return {};
   return stdout::Stdout::Encoder(conf.Stdout->Format);
 }
 
 int64_t HalfCores(int64_t cores) {
   return (cores + 1) / 2;
+}
+
+int64_t PoolSizes::Of(std::string_view name) const {
+  for (const auto& [output, size] : outputs) {
+    if (output == name) return size;
+  }
+  return 0;
 }
 
 PoolSizes SizePools(const Conf& conf, int64_t cores) {
@@ -79,117 +84,49 @@ PoolSizes SizePools(const Conf& conf, int64_t cores) {
     }
     return std::min(setting >= 1 ? setting : fallback, kMaxPoolSize);
   };
-  return PoolSizes{
-      .elasticsearch = size(conf.Elasticsearch->PoolSize, cores, conf.Elasticsearch->Enable,
-                            "NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE", "workers"),
-      .kafka = size(conf.Kafka->PoolSize, cores, conf.Kafka->Enable,
-                    "NV_RUZU_OUTPUT_KAFKA_POOL_SIZE", "workers"),
-      .logzio = size(conf.Logzio->PoolSize, 1, conf.Logzio->Enable,
-                     "NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "workers"),
-      .riskiq = size(conf.RiskIQ->PoolSize, HalfCores(cores), conf.RiskIQ->Enable,
-                     "NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE", "workers"),
-      .splunk = size(conf.Splunk->PoolSize, cores, conf.Splunk->Enable,
-                     "NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "workers"),
-      .cribl = size(conf.Cribl->PoolSize, cores, conf.Cribl->Enable,
-                    "NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "workers"),
-      .opensearch = size(conf.OpenSearch->PoolSize, cores, conf.OpenSearch->Enable,
-                         "NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "workers"),
-      .writers = size(conf.Self->WriterPoolSize, HalfCores(cores), true,
-                      "NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "writers"),
-  };
+  PoolSizes sizes;
+  for (const OutputEntry& entry : Table()) {
+    const PoolRule& pool = entry.pool;
+    if (pool.setting == nullptr) continue;
+    sizes.outputs.emplace_back(entry.name, size(pool.setting(conf), pool.fallback(cores),
+                                                entry.enabled(conf), pool.variable, "workers"));
+  }
+  sizes.writers = size(conf.Self->WriterPoolSize, HalfCores(cores), true,
+                       "NV_RUZU_OUTPUT_WRITER_POOL_SIZE", "writers");
+  return sizes;
 }
 
 Outputs::Outputs(int64_t cores, Conf conf,
                  std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
-                 std::shared_ptr<RecordQueue> recordStreamIn)
+                 std::shared_ptr<RecordQueue> recordStreamIn, FailFn fail)
     : cores_(cores),
       conf_(std::move(conf)),
       decoderConfig_(std::move(decoderConfig)),
-      recordStreamIn_(std::move(recordStreamIn)) {}
+      recordStreamIn_(std::move(recordStreamIn)),
+      fail_(fail ? std::move(fail)
+                 : FailFn([](const StartFailure& failure) { PanicWith(failure, logger::L()); })) {}
 
 Outputs::~Outputs() {
   recordStreamIn_->Close();
   for (const OutputStream& output : outputStreams_) output.stream->Close();
 }
 
-void Outputs::Run() {
+std::expected<void, StartFailure> Outputs::Run() {
   logger::L().Debug("Outputs: running");
   const PoolSizes sizes = SizePools(conf_, cores_);
-  const auto add = [&](std::string name, Prepare prepare = {}) {
+  const StartContext context{cores_, decoderConfig_, &logger::L(), fail_};
+  for (const OutputEntry& entry : Table()) {
+    if (!entry.enabled(conf_)) continue;
+    outputs_.push_back(entry.make(conf_, sizes.Of(entry.name)));
     auto stream = std::make_shared<OutputQueue>(0);
-    outputStreams_.push_back({std::move(name), stream, std::move(prepare)});
-    return stream;
-  };
-
-  // The connectors come with their own packages; until one is built its
-  // records would wait for a taker that never comes, so it gets no queue.
-  if (conf_.Elasticsearch->Enable) {
-    elasticsearch_ = std::make_unique<elasticsearch::Pool>(conf_.Elasticsearch, decoderConfig_,
-                                                           sizes.elasticsearch, add("elasticsearch"));
-    elasticsearch_->Run();
-  }
-  if (conf_.Kafka->Enable) {
-    kafka_ = std::make_unique<kafka::Pool>(conf_.Kafka, sizes.kafka, add("kafka"),
-                                           kafka::Options{&logger::L(), nullptr});
-    kafka_->Run();
-  }
-  if (conf_.Logzio->Enable) {
-    auto stream = add("logzio", logzio::Pool::Preparer(conf_.Logzio));
-    logzio_ = std::make_unique<logzio::Pool>(conf_.Logzio, sizes.logzio, std::move(stream),
-                                             &logger::L());
-    logzio_->Run();
-  }
-  if (conf_.Monitor->Enable) {
-    auto stream = add("monitor", monitor::Preparer());
-    // Ten years at most: a longer period would not fit the clock.
-    constexpr int64_t kLongestPeriod = 10LL * 365 * 24 * 3600;
-    monitor::Ticker ticker(
-        std::chrono::seconds(std::clamp<int64_t>(conf_.Monitor->Interval, 1, kLongestPeriod)));
-    tasks_.push_back(ostrel::utils::tasks::Start(
-        "monitor output", [output = monitor::Monitor(conf_.Monitor->Interval, std::move(stream)),
-                           ticker]() mutable { output.Run(logger::L(), ticker); }));
-  }
-  if (conf_.RiskIQ->Enable) {
-    auto stream = add("riskiq");
-    riskiq_ = std::make_unique<riskiq::Pool>(
-        conf_.RiskIQ, decoderConfig_, sizes.riskiq, std::move(stream));
-    riskiq_->Run();
-  }
-  if (conf_.Splunk->Enable) {
-    auto stream = add("splunk", splunk::Pool::Preparer(*conf_.Splunk, *decoderConfig_));
-    splunk_ = std::make_unique<splunk::Pool>(
-        conf_.Splunk, decoderConfig_, sizes.splunk, std::move(stream));
-    splunk_->Run();
-  }
-  if (conf_.Cribl->Enable) {
-    auto stream = add("cribl", cribl::Pool::Preparer());
-    cribl_ = std::make_unique<cribl::Pool>(conf_.Cribl, sizes.cribl, std::move(stream));
-    cribl_->Run();
-  }
-  if (conf_.Stdout->Enable) {
-    auto stream = add("stdout");
-    auto output = std::make_shared<stdout::Stdout>(conf_.Stdout->Format, stream);
-    outputStreams_.back().prepare = output->Preparer();
-    tasks_.push_back(ostrel::utils::tasks::Start("stdout output", [output] { output->Run(); }));
-  }
-  if (conf_.OpenSearch->Enable) {
-    conf_.OpenSearch->PoolSize = sizes.opensearch;
-    // Built here, before the writers start: no record moves until the
-    // template is in place.
-    auto stream = add("opensearch");
-    auto output = opensearch::New(std::move(stream), *conf_.OpenSearch, *decoderConfig_, &logger::L());
-    if (!output) {
-      logger::L().Panic("Outputs: failed to initialize opensearch output",
-                        {logger::Field::Str("code", "opensearch/cannot-initialize-output"),
-                         logger::Field::Str("reason", output.error())});
+    outputStreams_.push_back({std::string(entry.name), stream, outputs_.back().get()});
+    if (auto started = outputs_.back()->Start(std::move(stream), context); !started) {
+      return started;
     }
-    opensearch_ = std::move(*output);
-    outputStreams_.back().prepare = opensearch_->Preparer();
-    opensearch_->Run();
   }
-
   writers_ = std::make_unique<writerPool>(sizes.writers, recordStreamIn_, outputStreams_);
   writers_->Run();
+  return {};
 }
 
 writerPool::~writerPool() {
@@ -218,7 +155,7 @@ void writer::Run() {
   const bool copies = outputStreams_.size() >= 2;
   getsCopy_.clear();
   for (const OutputStream& output : outputStreams_) {
-    getsCopy_.push_back(copies && ChangesRecords(output.name));
+    getsCopy_.push_back(copies && output.output != nullptr && output.output->ChangesRecords());
   }
   while (true) {
     taken_.clear();
@@ -256,10 +193,14 @@ bool writer::DeliverRecords(size_t from, size_t to) {
         delivery.batch->push_back(ostrel::utils::maputils::Copy(record));
       }
     }
-    if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
-    if (!outputStreams_[i].stream->Put(std::move(delivery))) return false;
+    if (!Hand(outputStreams_[i], std::move(delivery))) return false;
   }
   return true;
+}
+
+bool writer::Hand(const OutputStream& output, Delivery&& delivery) {
+  if (output.output != nullptr) output.output->Prepare(delivery, scratch_);
+  return output.stream->Put(std::move(delivery));
 }
 
 bool writer::DeliverDocuments(size_t from, size_t to) {
@@ -272,9 +213,11 @@ bool writer::DeliverDocuments(size_t from, size_t to) {
   }
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
     Delivery delivery{nullptr, records, {}, {}};
-    if (outputStreams_[i].name == "stdout") delivery.pieces = std::move(pieces);
-    if (outputStreams_[i].prepare) outputStreams_[i].prepare(delivery);
-    if (!outputStreams_[i].stream->Put(std::move(delivery))) return false;
+    const Output* output = outputStreams_[i].output;
+    if (output != nullptr && output->UsesDocuments() == Documents::kPrints) {
+      delivery.pieces = std::move(pieces);
+    }
+    if (!Hand(outputStreams_[i], std::move(delivery))) return false;
   }
   return true;
 }

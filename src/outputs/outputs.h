@@ -9,28 +9,24 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "decoder/nflow/conf.h"
 #include "envconf/envconf.h"
 #include "outputs/cribl/conf.h"
-#include "outputs/cribl/cribl.h"
 #include "outputs/elasticsearch/conf.h"
-#include "outputs/elasticsearch/elasticsearch.h"
 #include "outputs/kafka/conf.h"
-#include "outputs/kafka/kafka.h"
 #include "outputs/logzio/conf.h"
-#include "outputs/logzio/logzio.h"
 #include "outputs/monitor/monitor.h"
 #include "outputs/opensearch/conf.h"
-#include "outputs/opensearch/opensearch.h"
 #include "outputs/riskiq/conf.h"
-#include "outputs/riskiq/riskiq.h"
 #include "outputs/splunk/conf.h"
-#include "outputs/splunk/splunk.h"
 #include "outputs/stdout/stdout.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/delivery/output.h"
 #include "record/batch.h"
 #include "record/record.h"
 #include "utils/queue/queue.h"
@@ -65,12 +61,13 @@ std::expected<Conf, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
 // An enabled output's name and its own queue (capacity 0: a put returns once
-// the output has taken the delivery), with the work the writers do for it
-// before they hand a delivery over (none when empty).
+// the output has taken the delivery), with the output, which says what the
+// writers do for it before they hand a delivery over. Without an output
+// the writers hand the records over as they are.
 struct OutputStream {
   std::string name;
   std::shared_ptr<OutputQueue> stream;
-  Prepare prepare = {};
+  const Output* output = nullptr;
 };
 
 using ostrel::utils::tasks::kMaxPoolSize;
@@ -82,8 +79,9 @@ inline constexpr size_t kMaxRecordsPerTake = 2048;
 inline constexpr std::chrono::microseconds kRecordsGather{2000};
 
 // The encoding the decoders do for the writers: with standard output
-// enabled and no output but the monitor beside it, every record is printed
-// where it was decoded and only its document travels on; else none.
+// enabled and no output but those that only count records beside it (the
+// monitor), every record is printed where it was decoded and only its
+// document travels on; else none.
 record::BatchEncoder EncoderAtDecode(const Conf& conf);
 
 // ceil(cores / 2).
@@ -96,14 +94,11 @@ int64_t HalfCores(int64_t cores);
 // and for the writers: "Outputs: <variable> is above the most <tasks>; 256
 // <tasks> are started".
 struct PoolSizes {
-  int64_t elasticsearch = 0;
-  int64_t kafka = 0;
-  int64_t logzio = 0;
-  int64_t riskiq = 0;
-  int64_t splunk = 0;
-  int64_t cribl = 0;
-  int64_t opensearch = 0;
+  // Of every output that has a pool, enabled or not, in table order.
+  std::vector<std::pair<std::string_view, int64_t>> outputs;
   int64_t writers = 0;
+  // The size of the named output's pool; 0 for an output without one.
+  int64_t Of(std::string_view name) const;
 };
 PoolSizes SizePools(const Conf& conf, int64_t cores);
 
@@ -132,17 +127,21 @@ class writerPool {
 
 class Outputs {
  public:
+  // A failure found on an output's own task after its start goes to
+  // `fail`; empty: the process ends at level panic.
   Outputs(int64_t cores, Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
-          std::shared_ptr<RecordQueue> recordStreamIn);
+          std::shared_ptr<RecordQueue> recordStreamIn, FailFn fail = {});
   Outputs(const Outputs&) = delete;
   Outputs& operator=(const Outputs&) = delete;
   // Closes every queue it takes from and waits for its tasks.
   ~Outputs();
 
-  // Starts the enabled outputs in the fixed order elasticsearch, kafka,
-  // logzio, monitor, riskiq, splunk, cribl, stdout, opensearch, then the
-  // writer pool; returns without waiting for them.
-  void Run();
+  // Starts the enabled outputs in the fixed order of Table()
+  // (elasticsearch, kafka, logzio, monitor, riskiq, splunk, cribl, stdout,
+  // opensearch), then the writer pool; returns without waiting for them.
+  // An output that cannot start is returned, and the outputs after it and
+  // the writers are not started.
+  std::expected<void, StartFailure> Run();
 
   const std::vector<OutputStream>& outputStreams() const { return outputStreams_; }
 
@@ -151,15 +150,9 @@ class Outputs {
   Conf conf_;
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
   std::shared_ptr<RecordQueue> recordStreamIn_;
+  FailFn fail_;
   std::vector<OutputStream> outputStreams_;
-  std::unique_ptr<logzio::Pool> logzio_;
-  std::unique_ptr<splunk::Pool> splunk_;
-  std::unique_ptr<elasticsearch::Pool> elasticsearch_;
-  std::unique_ptr<cribl::Pool> cribl_;
-  std::unique_ptr<riskiq::Pool> riskiq_;
-  std::unique_ptr<kafka::Pool> kafka_;
-  std::unique_ptr<opensearch::OpenSearch> opensearch_;
-  std::vector<std::jthread> tasks_;  // the outputs' own
+  std::vector<std::unique_ptr<Output>> outputs_;  // in start order
   std::unique_ptr<writerPool> writers_;
 };
 
@@ -180,6 +173,9 @@ class writer {
  private:
   // Hands the records of taken_[from, to) as one batch to every output.
   bool DeliverRecords(size_t from, size_t to);
+  // The output's own work on a delivery, then the hand-over; false once its
+  // queue is closed.
+  bool Hand(const OutputStream& output, Delivery&& delivery);
   // Hands the documents of taken_[from, to) to the outputs that print them
   // and their count to the others.
   bool DeliverDocuments(size_t from, size_t to);
@@ -188,6 +184,7 @@ class writer {
   std::vector<OutputStream> outputStreams_;
   std::vector<bool> getsCopy_;  // of the records, for an output that changes them
   std::vector<record::DecodedBatch> taken_;
+  WriterScratch scratch_;
 };
 
 }  // namespace ostrel::outputs

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "outputs/table.h"
 #include "testing/http/server.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
@@ -41,6 +42,28 @@ RecordBatch Batch(std::initializer_list<Record> records) {
   return RecordBatch(records);
 }
 
+// Answers as the table's output of that name does, and prepares nothing:
+// the writers' work for an output is its own package's to test.
+class Like final : public Output {
+ public:
+  explicit Like(std::string_view name) {
+    static Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
+    for (const OutputEntry& entry : Table()) {
+      if (entry.name == name) real_ = entry.make(conf, 1);
+    }
+  }
+  std::string_view Name() const override { return real_->Name(); }
+  bool ChangesRecords() const override { return real_->ChangesRecords(); }
+  Documents UsesDocuments() const override { return real_->UsesDocuments(); }
+  std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue>,
+                                          const StartContext&) override {
+    return {};
+  }
+
+ private:
+  std::unique_ptr<Output> real_;
+};
+
 // Outputs that take their records strictly in turn, one after the other in
 // list order; a writer that skipped ahead would find nobody taking.
 class FakeOutputs {
@@ -48,7 +71,8 @@ class FakeOutputs {
   explicit FakeOutputs(const std::vector<std::string>& names) {
     for (size_t o = 0; o < names.size(); ++o) {
       auto stream = std::make_shared<OutputQueue>(0);
-      streams.push_back({names[o], stream});
+      likes.push_back(std::make_unique<Like>(names[o]));
+      streams.push_back({names[o], stream, likes.back().get()});
       tasks.emplace_back([this, o, n = names.size(), name = names[o], stream] {
         while (true) {
           {
@@ -80,6 +104,7 @@ class FakeOutputs {
     return taken;
   }
 
+  std::vector<std::unique_ptr<Like>> likes;
   std::vector<OutputStream> streams;
   std::vector<std::thread> tasks;
   std::mutex mutex;
@@ -300,10 +325,22 @@ TEST(WriterPoolSize, BelowOneIsHalfTheWorkersRoundedUp) {
   }
 }
 
+// The pool sizes of every output that has a pool, and of the writers.
+struct WantSizes {
+  int64_t elasticsearch = 0;
+  int64_t kafka = 0;
+  int64_t logzio = 0;
+  int64_t riskiq = 0;
+  int64_t splunk = 0;
+  int64_t cribl = 0;
+  int64_t opensearch = 0;
+  int64_t writers = 0;
+};
+
 struct PoolCase {
   std::string name;
   Env env;
-  PoolSizes want;  // with 6 processors
+  WantSizes want;  // with 6 processors
   std::vector<std::string> warned;  // the variables a warning names, in order
 };
 
@@ -316,13 +353,13 @@ TEST_P(PoolSizeTest, AtMostTheCapWithAWarningForALargerSetting) {
   auto& logs = LogCapture::Get();
   logs.Clear();
   const PoolSizes sizes = SizePools(*conf, 6);
-  EXPECT_EQ(sizes.elasticsearch, c.want.elasticsearch);
-  EXPECT_EQ(sizes.kafka, c.want.kafka);
-  EXPECT_EQ(sizes.logzio, c.want.logzio);
-  EXPECT_EQ(sizes.riskiq, c.want.riskiq);
-  EXPECT_EQ(sizes.splunk, c.want.splunk);
-  EXPECT_EQ(sizes.cribl, c.want.cribl);
-  EXPECT_EQ(sizes.opensearch, c.want.opensearch);
+  EXPECT_EQ(sizes.Of("elasticsearch"), c.want.elasticsearch);
+  EXPECT_EQ(sizes.Of("kafka"), c.want.kafka);
+  EXPECT_EQ(sizes.Of("logzio"), c.want.logzio);
+  EXPECT_EQ(sizes.Of("riskiq"), c.want.riskiq);
+  EXPECT_EQ(sizes.Of("splunk"), c.want.splunk);
+  EXPECT_EQ(sizes.Of("cribl"), c.want.cribl);
+  EXPECT_EQ(sizes.Of("opensearch"), c.want.opensearch);
   EXPECT_EQ(sizes.writers, c.want.writers);
   std::vector<std::string> warned;
   for (const auto& line : logs.Take()) {
@@ -346,8 +383,8 @@ const Env kSearchAndKafkaOn = {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
 // The sizes of the Elasticsearch and Kafka outputs and of the writers, the
 // others at their defaults with 6 processors (Splunk, Cribl and OpenSearch
 // default to 1).
-PoolSizes Sizes(int64_t elasticsearch, int64_t kafka, int64_t writers) {
-  return PoolSizes{.elasticsearch = elasticsearch, .kafka = kafka, .logzio = 1, .riskiq = 3,
+WantSizes Sizes(int64_t elasticsearch, int64_t kafka, int64_t writers) {
+  return WantSizes{.elasticsearch = elasticsearch, .kafka = kafka, .logzio = 1, .riskiq = 3,
                    .splunk = 1, .cribl = 1, .opensearch = 1, .writers = writers};
 }
 
@@ -402,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "2147483648000"},
                                   {"NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "2147483648000"},
                                   {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "2147483648000"}}),
-                 PoolSizes{.elasticsearch = 6, .kafka = 6, .logzio = 256, .riskiq = 256,
+                 WantSizes{.elasticsearch = 6, .kafka = 6, .logzio = 256, .riskiq = 256,
                            .splunk = 256, .cribl = 256, .opensearch = 256, .writers = 3},
                  {"NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE", "NV_RUZU_OUTPUT_RISKIQ_POOL_SIZE",
                   "NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "NV_RUZU_OUTPUT_CRIBL_POOL_SIZE",
@@ -415,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "0"},
                                   {"NV_RUZU_OUTPUT_CRIBL_POOL_SIZE", "0"},
                                   {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "0"}}),
-                 PoolSizes{.elasticsearch = 6, .kafka = 6, .logzio = 1, .riskiq = 3,
+                 WantSizes{.elasticsearch = 6, .kafka = 6, .logzio = 1, .riskiq = 3,
                            .splunk = 6, .cribl = 6, .opensearch = 6, .writers = 3},
                  {}}),
     [](const auto& info) { return info.param.name; });
@@ -426,7 +463,7 @@ TEST(Outputs, StartsTheRequestedNumberOfWriters) {
   Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
   auto records = std::make_shared<RecordQueue>(4);
   Outputs outputs(5, conf, std::make_shared<const decoder::nflow::Conf>(), records);
-  outputs.Run();
+  ASSERT_TRUE(outputs.Run().has_value());
   EXPECT_TRUE(logs.WaitFor({"Writer running"}, before + 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(logs.Count({"Writer running"}), before + 3);
@@ -443,7 +480,7 @@ TEST(Outputs, RegistersEnabledOutputsInTheFixedOrder) {
                                            {"NV_RUZU_OUTPUT_OPENSEARCH_ADDRESSES", store.address()}}));
   auto records = std::make_shared<RecordQueue>(4);
   Outputs outputs(2, conf, std::make_shared<const decoder::nflow::Conf>(), records);
-  outputs.Run();
+  ASSERT_TRUE(outputs.Run().has_value());
   std::vector<std::string> names;
   for (const OutputStream& stream : outputs.outputStreams()) {
     names.push_back(stream.name);
@@ -466,7 +503,7 @@ TEST(Outputs, AMonitorIntervalBeyondTheClockDoesNotTickAtOnce) {
                                    {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "9223372036854775807"}}));
   auto records = std::make_shared<RecordQueue>(4);
   Outputs outputs(1, conf, std::make_shared<const decoder::nflow::Conf>(), records);
-  outputs.Run();
+  ASSERT_TRUE(outputs.Run().has_value());
   records->Put(Batch({Record{{"n", uint64_t{1}}}}));
   EXPECT_TRUE(Eventually([&] { return records->Size() == 0; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -480,7 +517,7 @@ TEST(Outputs, OpenSearchPoolSizeBelowOneBecomesTheWorkerCount) {
                                            {"NV_RUZU_OUTPUT_OPENSEARCH_ADDRESSES", "127.0.0.1:1"},
                                            {"NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE", "0"}}));
   auto records = std::make_shared<RecordQueue>(4);
-  Outputs(6, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run();
+  ASSERT_TRUE(Outputs(6, conf, std::make_shared<const decoder::nflow::Conf>(), records).Run());
   EXPECT_EQ(conf.OpenSearch->PoolSize, 6);
 }
 
@@ -548,6 +585,152 @@ TEST(Outputs, PoolSizeDefaults) {
   EXPECT_FALSE(conf.Elasticsearch->Enable || conf.Kafka->Enable || conf.Logzio->Enable ||
                conf.Monitor->Enable || conf.RiskIQ->Enable || conf.Splunk->Enable ||
                conf.Stdout->Enable || conf.Cribl->Enable || conf.OpenSearch->Enable);
+}
+
+// --- the table
+
+TEST(Table, EveryOutputInTheFixedOrderAnsweringAsItsRowSays) {
+  Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
+  std::vector<std::string_view> names;
+  for (const OutputEntry& entry : Table()) {
+    names.push_back(entry.name);
+    const std::unique_ptr<Output> output = entry.make(conf, 1);
+    EXPECT_EQ(output->Name(), entry.name);
+    EXPECT_EQ(output->UsesDocuments(), entry.documents) << entry.name;
+    EXPECT_FALSE(entry.enabled(conf)) << entry.name;
+  }
+  EXPECT_THAT(names, ElementsAre("elasticsearch", "kafka", "logzio", "monitor", "riskiq", "splunk",
+                                 "cribl", "stdout", "opensearch"));
+}
+
+// --- start failures
+
+TEST(Outputs, AnOutputThatCannotStartIsReturnedAndNothingAfterItStarts) {
+  auto& logs = LogCapture::Get();
+  const size_t writers = logs.Count({"Writer running"});
+  // A CA file that holds no certificate: the OpenSearch client cannot be
+  // built, so the output fails within Run.
+  Conf conf = *NewConf(
+      decoder::nflow::Conf{},
+      envconf::MapLookup({{"NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_OPENSEARCH_TLS_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_OPENSEARCH_TLS_CA_CERT_FILEPATH",
+                           ostrel::testing::http::Certificates().noPem},
+                          {"NV_RUZU_OUTPUT_OPENSEARCH_ADDRESSES", "127.0.0.1:1"}}));
+  auto records = std::make_shared<RecordQueue>(4);
+  Outputs outputs(2, conf, std::make_shared<const decoder::nflow::Conf>(), records);
+  auto started = outputs.Run();
+  ASSERT_FALSE(started.has_value());
+  EXPECT_EQ(started.error().message, "Outputs: failed to initialize opensearch output");
+  ASSERT_EQ(started.error().fields.size(), 2u);
+  EXPECT_EQ(started.error().fields[0],
+            (std::pair<std::string, std::string>{"code", "opensearch/cannot-initialize-output"}));
+  EXPECT_EQ(started.error().fields[1].first, "reason");
+  EXPECT_FALSE(started.error().fields[1].second.empty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(logs.Count({"Writer running"}), writers);
+}
+
+// --- the whole road, from the settings through the writers to a server
+
+// The settings enable the output, the fan-out's writers prepare the records
+// and the Cribl pool sends them. Real time: the worker waits its five
+// seconds before the first batch.
+TEST(CriblFanOut, EnabledBySettingsRecordsReachTheServer) {
+  using record::Text;
+  const auto flow = [](uint64_t n) {
+    return Record{{"ruzu.seq_num", n}, {"l4.proto.name", Text("UDP")}};
+  };
+  const auto line = [](uint64_t n) {
+    return R"({"_raw":{"l4.proto.name":"UDP","ruzu.seq_num":)" + std::to_string(n) + "}}";
+  };
+  ostrel::testing::http::Server server;
+  auto conf = outputs::NewConf(decoder::nflow::Conf{},
+                               envconf::MapLookup({{"NV_RUZU_OUTPUT_CRIBL_ENABLE", "true"},
+                                                   {"NV_RUZU_OUTPUT_CRIBL_TOKEN", "tok"},
+                                                   {"NV_RUZU_OUTPUT_CRIBL_TLS_ENABLE", "false"},
+                                                   {"NV_RUZU_OUTPUT_CRIBL_BATCH_DEADLINE", "50"},
+                                                   {"NV_RUZU_OUTPUT_CRIBL_ADDRESSES", server.address()}}));
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  auto records = std::make_shared<outputs::RecordQueue>(16);
+  outputs::Outputs fanout(2, *conf, std::make_shared<const decoder::nflow::Conf>(), records);
+  ASSERT_TRUE(fanout.Run());
+  ASSERT_EQ(fanout.outputStreams().size(), 1u);
+  EXPECT_EQ(fanout.outputStreams()[0].name, "cribl");
+  records->Put(RecordBatch{flow(1), flow(2)}, 2);
+  ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(15)));
+  EXPECT_EQ(server.Requests().front().body, line(1) + "\n" + line(2));
+  EXPECT_EQ(server.Requests().front().Header("Authorization"), "tok");
+}
+
+// A collector: events are acknowledged, an empty post (a health check) gets
+// the collector's exact "No data" answer.
+struct Collector {
+  Collector() {
+    server.SetHandler([](const ostrel::testing::http::Received& r) -> std::optional<ostrel::testing::http::Reply> {
+      if (r.body.empty()) return ostrel::testing::http::Reply{400, R"({"text":"No data","code":5})"};
+      return ostrel::testing::http::Reply{200, R"({"text":"Success","code":0})"};
+    });
+  }
+  std::vector<ostrel::testing::http::Received> Events() {
+    std::vector<ostrel::testing::http::Received> events;
+    for (ostrel::testing::http::Received& r : server.Requests()) {
+      if (!r.body.empty()) events.push_back(std::move(r));
+    }
+    return events;
+  }
+  ostrel::testing::http::Server server;
+};
+
+// With the hosted log service beside: the settings enable both, the writers
+// give each its own copy, and the CIM rewrite of one does not reach the
+// other's documents. Real time: the workers wait their five seconds before
+// the first batch.
+TEST(SplunkFanOut, EnabledBySettingsBesideTheLogServiceEachGetsItsOwnRecords) {
+  using record::IPAddr;
+  using record::Strings;
+  using record::Text;
+  constexpr const char* kToken = "5c2a9e1f-hec-token";
+  Collector collector;
+  ostrel::testing::http::Server logService;
+  auto conf = outputs::NewConf(
+      decoder::nflow::Conf{},
+      envconf::MapLookup({{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", kToken},
+                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_TLS_ENABLE", "false"},
+                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_CIM_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "0"},
+                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_BATCH_DEADLINE", "50"},
+                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_ADDRESSES", collector.server.address()},
+                          {"NV_RUZU_OUTPUT_LOGZIO_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_LOGZIO_TOKEN", "log-service-token"},
+                          {"NV_RUZU_OUTPUT_LOGZIO_BATCH_DEADLINE", "50"},
+                          {"NV_RUZU_OUTPUT_LOGZIO_ADDRESSES", logService.address()}}));
+  ASSERT_TRUE(conf.has_value()) << conf.error();
+  auto records = std::make_shared<outputs::RecordQueue>(16);
+  outputs::Outputs fanout(2, *conf, std::make_shared<const decoder::nflow::Conf>(), records);
+  ASSERT_TRUE(fanout.Run());
+  ASSERT_EQ(fanout.outputStreams().size(), 2u);
+  EXPECT_EQ(fanout.outputStreams()[0].name, "logzio");
+  EXPECT_EQ(fanout.outputStreams()[1].name, "splunk");
+  Record flow{{"ruzu.src.ip.addr", IPAddr::V4(10, 0, 0, 1)},
+              {"l4.proto.name", Text::Static("TCP")},
+              {"ruzu.duration", uint64_t{1500}},
+              {"tcp.flags.tags", Strings{"SYN", "ACK"}}};
+  flow.Set("ruzu.end.timestamp", uint64_t{1700000000000});
+  records->Put(RecordBatch{flow}, 1);
+  ASSERT_TRUE(Eventually([&] { return collector.Events().size() == 1; }, std::chrono::seconds(15)));
+  ASSERT_TRUE(logService.WaitForRequests(1, std::chrono::seconds(15)));
+  EXPECT_EQ(
+      collector.Events().front().body,
+      R"({"event":{"duration":2,"ruzu.end.timestamp":1700000000000,"src_ip":"10.0.0.1","tcp_flag":"SYN,ACK","transport":"tcp"}})");
+  EXPECT_EQ(
+      logService.Requests().front().body,
+      R"({"@timestamp":1700000000000,"l4":{"proto":{"name":"TCP"}},"ruzu":{"duration":1500,)"
+      R"("end":{"timestamp":1700000000000},"src":{"ip":{"addr":"10.0.0.1"}}},"tcp":{"flags":{"tags":["SYN","ACK"]}}})");
+  for (const std::string& line : LogCapture::Get().Lines()) {
+    EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "outputs/outputs.h"
 #include "testing/conf_case.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
@@ -230,29 +229,6 @@ TEST_F(CriblOutput, PoolSizesAboveTheCapAreLoweredWithAWarning) {
   auto output = New(conf, records_, {}, sleeper_);
   EXPECT_EQ(output->batchQueueCapacity(), 5u * 256);
   EXPECT_EQ(logs.Count({"Cribl Logstream Output: pool sizes above 256 are lowered to 256"}), 1u);
-}
-
-// The whole road: the settings enable the output, the fan-out's writers
-// prepare the records and the Cribl pool sends them. Real time: the worker
-// waits its five seconds before the first batch.
-TEST(CriblFanOut, EnabledBySettingsRecordsReachTheServer) {
-  Server server;
-  auto conf = outputs::NewConf(decoder::nflow::Conf{},
-                               envconf::MapLookup({{"NV_RUZU_OUTPUT_CRIBL_ENABLE", "true"},
-                                                   {"NV_RUZU_OUTPUT_CRIBL_TOKEN", "tok"},
-                                                   {"NV_RUZU_OUTPUT_CRIBL_TLS_ENABLE", "false"},
-                                                   {"NV_RUZU_OUTPUT_CRIBL_BATCH_DEADLINE", "50"},
-                                                   {"NV_RUZU_OUTPUT_CRIBL_ADDRESSES", server.address()}}));
-  ASSERT_TRUE(conf.has_value()) << conf.error();
-  auto records = std::make_shared<outputs::RecordQueue>(16);
-  outputs::Outputs fanout(2, *conf, std::make_shared<const decoder::nflow::Conf>(), records);
-  fanout.Run();
-  ASSERT_EQ(fanout.outputStreams().size(), 1u);
-  EXPECT_EQ(fanout.outputStreams()[0].name, "cribl");
-  records->Put(RecordBatch{Flow(1), Flow(2)}, 2);
-  ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(15)));
-  EXPECT_EQ(server.Requests().front().body, Line(1) + "\n" + Line(2));
-  EXPECT_EQ(server.Requests().front().Header("Authorization"), "tok");
 }
 
 }  // namespace

@@ -19,7 +19,12 @@ namespace {
 namespace logger = ostrel::logger;
 using logger::Field;
 
-constexpr std::string_view kCannotInitialize = "elasticsearch/cannot-initialize-client";
+StartFailure CannotInitialize(std::string reason,
+                              std::source_location where = std::source_location::current()) {
+  return StartFailure{"failed to initialize elasticsearch client",
+                      {{"code", "elasticsearch/cannot-initialize-client"}, {"reason", std::move(reason)}},
+                      where};
+}
 // The pause between two tries to put the template at start.
 constexpr int64_t kTemplateRetryMs = 5000;
 
@@ -177,7 +182,7 @@ std::string Elasticsearch::generateIndexID(uint64_t t) const {
   return out;
 }
 
-void Elasticsearch::Run() {
+std::expected<void, StartFailure> Elasticsearch::Run() {
   logger::L().Info("Elasticsearch Output: running");
   auto indexer = BulkIndexer::New(BulkIndexerConfig{
       .NumWorkers = 4,
@@ -207,12 +212,13 @@ void Elasticsearch::Run() {
           },
   });
   if (!indexer) {
-    logger::L().Panic("Elasticsearch Output: bulk indexer failed to initialize",
-                      {Field::Str("code", "elasticsearch/bulk-initialization-failure"),
-                       Field::Str("reason", indexer.error())});
+    return std::unexpected(StartFailure{"Elasticsearch Output: bulk indexer failed to initialize",
+                                        {{"code", "elasticsearch/bulk-initialization-failure"},
+                                         {"reason", std::move(indexer.error())}}});
   }
   indexer_ = std::move(*indexer);
   task_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
+  return {};
 }
 
 Entries Elasticsearch::Prepare(record::RecordBatch& records) {
@@ -309,8 +315,8 @@ bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
   auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_,
                                             requestTimeout_);
   if (!es) {
-    logger::L().Panic("failed to initialize elasticsearch client",
-                      {Field::Str("code", kCannotInitialize), Field::Str("reason", es.error())});
+    Fail(CannotInitialize(std::move(es.error())));
+    return false;
   }
   while (!stop.stop_requested()) {
     const std::optional<std::string> error = (*es)->putIndexTemplate();
@@ -328,8 +334,8 @@ void Pool::Start(std::stop_token stop) {
     auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, sleeper_,
                       requestTimeout_);
     if (!output) {
-      logger::L().Panic("failed to initialize elasticsearch client",
-                        {Field::Str("code", kCannotInitialize), Field::Str("reason", output.error())});
+      Fail(CannotInitialize(std::move(output.error())));
+      return;
     }
     std::lock_guard lock(mu_);
     if (stop.stop_requested()) return;
@@ -342,12 +348,23 @@ void Pool::Start(std::stop_token stop) {
     auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_,
                                               requestTimeout_);
     if (!es) {
-      logger::L().Panic("failed to initialize elasticsearch client",
-                        {Field::Str("code", kCannotInitialize), Field::Str("reason", es.error())});
+      Fail(CannotInitialize(std::move(es.error())));
+      return;
     }
     std::lock_guard lock(mu_);
     instances_.push_back(std::move(*es));
-    instances_.back()->Run();
+    if (auto ran = instances_.back()->Run(); !ran) {
+      Fail(ran.error());
+      return;
+    }
+  }
+}
+
+void Pool::Fail(const StartFailure& failure) const {
+  if (fail_) {
+    fail_(failure);
+  } else {
+    PanicWith(failure, logger::L());
   }
 }
 

@@ -23,6 +23,7 @@
 #include "outputs/elasticsearch/client.h"
 #include "outputs/elasticsearch/conf.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/delivery/output.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
@@ -81,8 +82,9 @@ class Elasticsearch {
   Elasticsearch& operator=(const Elasticsearch&) = delete;
 
   // Starts the sending loop as a task of this instance and returns; the
-  // loop ends when the record queue is closed.
-  void Run();
+  // loop ends when the record queue is closed. Fails when the bulk indexer
+  // cannot be built.
+  std::expected<void, StartFailure> Run();
 
   // Installs the index template; no error when it is in place or was left
   // in place by choice (template disabled, or present and not to be
@@ -121,18 +123,21 @@ class Elasticsearch {
 class Pool {
  public:
   // `sleeper` serves every wait of the output (null: real time); every
-  // request ends within `requestTimeout`.
+  // request ends within `requestTimeout`. An output that cannot be built
+  // goes to `fail` (empty: the process ends at level panic).
   Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
        int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-       std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout)
+       std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout,
+       FailFn fail = {})
       : conf_(std::move(conf)),
         decoderConfig_(std::move(decoderConfig)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
         sleeper_(sleeper ? std::move(sleeper)
                          : std::make_shared<utils::sleeper::DefaultSleeper>()),
-        requestTimeout_(requestTimeout) {}
+        requestTimeout_(requestTimeout),
+        fail_(std::move(fail)) {}
   ~Pool();
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
@@ -145,6 +150,7 @@ class Pool {
   void Start(std::stop_token stop);
   // Returns once the template is in place, or false when stopped first.
   bool handleElasticsearchIndexTemplate(std::stop_token stop);
+  void Fail(const StartFailure& failure) const;
 
   std::shared_ptr<const Conf> conf_;
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
@@ -152,6 +158,7 @@ class Pool {
   std::shared_ptr<OutputQueue> recordStreamIn_;
   std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
   std::chrono::milliseconds requestTimeout_;
+  FailFn fail_;
   std::mutex mu_;
   std::vector<std::unique_ptr<Elasticsearch>> instances_;  // guarded by mu_
   std::unique_ptr<HTTPOutput> output_;                     // guarded by mu_

@@ -330,24 +330,25 @@ void Kafka::onFailure(std::unique_ptr<Message> message, std::string_view reason)
 
 // --- the pool
 
-void Pool::Run() {
+std::expected<void, StartFailure> Pool::Run() {
   const logger::Logger* log = options_.Logger != nullptr ? options_.Logger : &logger::L();
   for (int64_t i = 0; i < size_; ++i) {
     auto producer = newAsyncProducer(*conf_, log);
     if (!producer) {
-      log->Panic("failed to initialize kafka producer",
-                 {logger::Field::Str("code", "kafka/cannot-initialize-producer"),
-                  logger::Field::Str("reason", producer.error())});
+      return std::unexpected(StartFailure{
+          "failed to initialize kafka producer",
+          {{"code", "kafka/cannot-initialize-producer"}, {"reason", std::move(producer.error())}}});
     }
     auto instance = Kafka::New(conf_, recordStreamIn_, Options{log, std::move(*producer)});
     if (!instance) {
-      log->Panic("failed to initialize kafka client",
-                 {logger::Field::Str("code", "kafka/cannot-initialize-client"),
-                  logger::Field::Str("reason", instance.error())});
+      return std::unexpected(StartFailure{
+          "failed to initialize kafka client",
+          {{"code", "kafka/cannot-initialize-client"}, {"reason", std::move(instance.error())}}});
     }
     (*instance)->Run();
     instances_.push_back(std::move(*instance));
   }
+  return {};
 }
 
 }  // namespace ostrel::outputs::kafka

@@ -26,6 +26,7 @@
 #include "outputs/kafka/config.h"
 #include "outputs/kafka/producer.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/delivery/output.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/record.h"
 
@@ -172,9 +173,9 @@ class Pool {
         options_(std::move(options)) {}
 
   // Creates and starts `size` instances, each with its own producer; a
-  // producer or an instance that cannot be created ends the process
-  // (level panic).
-  void Run();
+  // producer or an instance that cannot be created is returned, the
+  // instances started before it left running.
+  std::expected<void, StartFailure> Run();
 
  private:
   std::shared_ptr<const Conf> conf_;

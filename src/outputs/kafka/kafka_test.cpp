@@ -9,7 +9,6 @@
 #include <set>
 #include <thread>
 
-#include "outputs/outputs.h"
 #include "testing/conf_case.h"
 #include "testing/http/server.h"
 #include "testing/kafka/mock_cluster.h"

@@ -37,6 +37,14 @@ void WriteStandardLine(std::string_view text) {
   }
 }
 
+void Fail(const FailFn& fail, const StartFailure& failure) {
+  if (fail) {
+    fail(failure);
+  } else {
+    PanicWith(failure, logger::L());
+  }
+}
+
 }  // namespace
 
 std::expected<std::unique_ptr<RiskIQ>, std::string> RiskIQ::NewRiskIQ(
@@ -92,18 +100,15 @@ void RiskIQ::Run() {
   logger::L().Info("RiskIQ Output: running");
   monitor::Ticker ticker(kRefreshPeriod, options_.clock, options_.recheck);
   if (auto ready = setUp(); !ready) {
-    // Every instance fails alike; the first to get here ends the process
-    // with one line, the others wait for the end.
+    // Every instance fails alike; the first to get here reports it, and
+    // the others wait for the end that follows.
     static std::mutex ending;
-    ending.lock();
+    std::lock_guard lock(ending);
     const SetUpFailure& failure = ready.error();
-    if (failure.endpoint) {
-      logger::L().Panic(failure.message,
-                        {Field::Str("code", kInitFailure), Field::Str("reason", failure.reason),
-                         Field::Str("endpoint", *failure.endpoint)});
-    }
-    logger::L().Panic(failure.message,
-                      {Field::Str("code", kInitFailure), Field::Str("reason", failure.reason)});
+    StartFailure report{failure.message, {{"code", std::string(kInitFailure)}, {"reason", failure.reason}}};
+    if (failure.endpoint) report.fields.emplace_back("endpoint", *failure.endpoint);
+    Fail(options_.fail, report);
+    return;
   }
   std::vector<Delivery> taken;
   while (true) {
@@ -216,20 +221,21 @@ int64_t Pool::Size(const Conf& conf, int64_t workers) {
   return conf.PoolSize >= 1 ? conf.PoolSize : (workers + 1) / 2;
 }
 
-void Pool::Run() {
+std::expected<void, StartFailure> Pool::Run() {
   for (int64_t i = 0; i < size_; ++i) {
     auto instance = RiskIQ::NewRiskIQ(*conf_, *decoderConfig_, conf_->Host, conf_->Port,
                                       recordStreamIn_, options_);
     if (!instance) {
       WriteStandardLine(instance.error());
-      logger::L().Panic("failed to initialize riskiq client",
-                        {Field::Str("code", "riskiq/cannot-initialize-client"),
-                         Field::Str("reason", instance.error())});
+      return std::unexpected(StartFailure{
+          "failed to initialize riskiq client",
+          {{"code", "riskiq/cannot-initialize-client"}, {"reason", std::move(instance.error())}}});
     }
     RiskIQ* running = instance->get();
     instances_.push_back(std::move(*instance));
-    tasks_.push_back(utils::tasks::Start("riskiq output", [running] { running->Run(); }));
+    tasks_.push_back(::ostrel::utils::tasks::Start("riskiq output", [running] { running->Run(); }));
   }
+  return {};
 }
 
 }  // namespace ostrel::outputs::riskiq

@@ -28,6 +28,7 @@
 #include "outputs/riskiq/endpoint.h"
 #include "outputs/riskiq/ruzurecord.h"
 #include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/delivery/output.h"
 
 namespace ostrel::outputs::riskiq {
 
@@ -44,6 +45,9 @@ struct Options {
   // `recheck` to read the clock again.
   monitor::Ticker::TimeSource clock = {};
   std::chrono::steady_clock::duration recheck = std::chrono::steady_clock::duration::max();
+  // Where an instance that cannot be set up reports it; empty: the process
+  // ends at level panic.
+  FailFn fail = {};
 };
 
 // Why an instance could not be set up: the panic line's message, reason
@@ -62,8 +66,8 @@ class RiskIQ {
       const Conf& conf, const decoder::nflow::Conf& decoderConfig, std::string host, int64_t port,
       std::shared_ptr<OutputQueue> recordStreamIn, Options options = {});
 
-  // Sets up (a failure ends the process at level panic), then sends the
-  // records of every delivery and looks the host up again every hour.
+  // Sets up (a failure goes to Options::fail, and Run returns), then sends
+  // the records of every delivery and looks the host up again every hour.
   // Returns once the queue is closed.
   void Run();
 
@@ -132,9 +136,9 @@ class Pool {
   static int64_t Size(const Conf& conf, int64_t workers);
 
   // Builds the instances one after another and starts each in a task of its
-  // own; returns once all run. An instance that cannot be built ends the
-  // process at level panic, its reason first written on standard error.
-  void Run();
+  // own; returns once all run. An instance that cannot be built is
+  // returned, its reason first written on standard error.
+  std::expected<void, StartFailure> Run();
 
  private:
   std::shared_ptr<const Conf> conf_;

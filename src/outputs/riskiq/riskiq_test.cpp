@@ -434,8 +434,14 @@ TEST(PoolDeathTest, AnInstanceThatCannotBeBuiltEndsTheProcess) {
                         -> std::expected<std::vector<std::string>, std::string> {
               return std::unexpected("lookup " + host + ": no such host");
             }});
+  // The failure comes back from Run, its reason already on standard error;
+  // the process ends as main ends it.
   EXPECT_EXIT(
-      pool.Run(), ::testing::ExitedWithCode(2),
+      {
+        auto ran = pool.Run();
+        if (!ran) PanicWith(ran.error(), logger::L());
+      },
+      ::testing::ExitedWithCode(2),
       "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} lookup 127.0.0.1: no such host");
 }
 

@@ -5,7 +5,6 @@
 
 #include <atomic>
 
-#include "outputs/outputs.h"
 #include "outputs/utils/httpclient/httpclient.h"
 #include "testing/conf_case.h"
 #include "testing/http/server.h"
@@ -398,50 +397,6 @@ TEST_F(SplunkOutput, ACAFileWithoutCertificatesLeavesNoConnection) {
   Start(conf);
   EXPECT_EQ(logs.Count({"Splunk: Error building httpclient - invalid cert.pem file"}), 1u);
   EXPECT_EQ(logs.Count({"No HTTP Clients available"}), 1u);
-}
-
-// The whole road with the hosted log service beside: the settings enable
-// both, the writers give each its own copy, and the CIM rewrite of one does
-// not reach the other's documents. Real time: the workers wait their five
-// seconds before the first batch.
-TEST(SplunkFanOut, EnabledBySettingsBesideTheLogServiceEachGetsItsOwnRecords) {
-  Collector collector;
-  Server logService;
-  auto conf = outputs::NewConf(
-      decoder::nflow::Conf{},
-      envconf::MapLookup({{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"},
-                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", kToken},
-                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_TLS_ENABLE", "false"},
-                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_CIM_ENABLE", "true"},
-                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE", "0"},
-                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_BATCH_DEADLINE", "50"},
-                          {"NV_RUZU_OUTPUT_SPLUNK_HEC_ADDRESSES", collector.server.address()},
-                          {"NV_RUZU_OUTPUT_LOGZIO_ENABLE", "true"},
-                          {"NV_RUZU_OUTPUT_LOGZIO_TOKEN", "log-service-token"},
-                          {"NV_RUZU_OUTPUT_LOGZIO_BATCH_DEADLINE", "50"},
-                          {"NV_RUZU_OUTPUT_LOGZIO_ADDRESSES", logService.address()}}));
-  ASSERT_TRUE(conf.has_value()) << conf.error();
-  auto records = std::make_shared<outputs::RecordQueue>(16);
-  outputs::Outputs fanout(2, *conf, std::make_shared<const decoder::nflow::Conf>(), records);
-  fanout.Run();
-  ASSERT_EQ(fanout.outputStreams().size(), 2u);
-  EXPECT_EQ(fanout.outputStreams()[0].name, "logzio");
-  EXPECT_EQ(fanout.outputStreams()[1].name, "splunk");
-  Record flow = Flow();
-  flow.Set("ruzu.end.timestamp", uint64_t{1700000000000});
-  records->Put(RecordBatch{flow}, 1);
-  ASSERT_TRUE(Eventually([&] { return collector.Events().size() == 1; }, std::chrono::seconds(15)));
-  ASSERT_TRUE(logService.WaitForRequests(1, std::chrono::seconds(15)));
-  EXPECT_EQ(
-      collector.Events().front().body,
-      R"({"event":{"duration":2,"ruzu.end.timestamp":1700000000000,"src_ip":"10.0.0.1","tcp_flag":"SYN,ACK","transport":"tcp"}})");
-  EXPECT_EQ(
-      logService.Requests().front().body,
-      R"({"@timestamp":1700000000000,"l4":{"proto":{"name":"TCP"}},"ruzu":{"duration":1500,)"
-      R"("end":{"timestamp":1700000000000},"src":{"ip":{"addr":"10.0.0.1"}}},"tcp":{"flags":{"tags":["SYN","ACK"]}}})");
-  for (const std::string& line : LogCapture::Get().Lines()) {
-    EXPECT_EQ(line.find(kToken), std::string::npos) << line;
-  }
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+// The Elasticsearch output as the fan-out starts it.
+
+#include <cstdint>
+#include <memory>
+
+#include "outputs/elasticsearch/conf.h"
+#include "outputs/utils/delivery/output.h"
+
+namespace ostrel::outputs::elasticsearch {
+
+// `size` instances (or framework workers) on one queue; its start goes on as a task of its own, the template first.
+std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, int64_t size);
+
+}  // namespace ostrel::outputs::elasticsearch

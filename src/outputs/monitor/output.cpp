@@ -1,0 +1,43 @@
+#include "outputs/monitor/output.h"
+
+#include <thread>
+
+#include "outputs/monitor/monitor.h"
+#include "utils/tasks/tasks.h"
+
+namespace ostrel::outputs::monitor {
+namespace {
+
+class MonitorOutput final : public Output {
+ public:
+  explicit MonitorOutput(std::shared_ptr<const Conf> conf)
+      : conf_(std::move(conf)), prepare_(Preparer()) {}
+
+  std::string_view Name() const override { return "monitor"; }
+  bool ChangesRecords() const override { return false; }
+  Documents UsesDocuments() const override { return Documents::kCountOnly; }
+  void Prepare(Delivery& delivery, WriterScratch&) const override { prepare_(delivery); }
+  std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
+                                          const StartContext& context) override {
+    // Ten years at most: a longer period would not fit the clock.
+    constexpr int64_t kLongestPeriod = 10LL * 365 * 24 * 3600;
+    Ticker ticker(std::chrono::seconds(std::clamp<int64_t>(conf_->Interval, 1, kLongestPeriod)));
+    task_ = ostrel::utils::tasks::Start(
+        "monitor output", [output = Monitor(conf_->Interval, std::move(queue)), ticker,
+                           log = context.log]() mutable { output.Run(*log, ticker); });
+    return {};
+  }
+
+ private:
+  std::shared_ptr<const Conf> conf_;
+  outputs::Prepare prepare_;
+  std::jthread task_;
+};
+
+}  // namespace
+
+std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf) {
+  return std::make_unique<MonitorOutput>(std::move(conf));
+}
+
+}  // namespace ostrel::outputs::monitor

@@ -1,0 +1,101 @@
+#pragma once
+
+// What every output is to the fan-out: its name, what it does with the
+// records it is handed, the work the writers do for it, and its start.
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "decoder/nflow/conf.h"
+#include "logger/logger.h"
+#include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
+
+namespace ostrel::outputs {
+
+// What one writer keeps from delivery to delivery for the outputs it
+// prepares for: the JSON encoder with its scratch.
+struct WriterScratch {
+  utils::jsonenc::RecordEncoder encoder;
+};
+
+// What an output takes of a delivery.
+enum class Documents : uint8_t {
+  kNeedsRecords,  // the records themselves
+  kCountOnly,     // only how many there were
+  kPrints,        // the documents the decoders printed, or the records to print
+};
+
+// Why an output could not start: the panic line the process ends with.
+struct StartFailure {
+  std::string message;
+  std::vector<std::pair<std::string, std::string>> fields;  // text fields, in order
+  std::source_location where = std::source_location::current();
+};
+
+// Writes the failure's line at level panic through `log`, which ends the
+// process with status 2.
+[[noreturn]] inline void PanicWith(const StartFailure& failure, const logger::Logger& log) {
+  std::vector<logger::Field> fields;
+  fields.reserve(failure.fields.size());
+  for (const auto& [key, value] : failure.fields) fields.push_back(logger::Field::Str(key, value));
+  log.Log(logger::Level::kPanic, failure.message, fields, failure.where);
+  std::abort();  // not reached: a panic line ends the process
+}
+
+// A start failure found on an output's own task, after Start returned.
+using FailFn = std::function<void(const StartFailure&)>;
+
+struct StartContext {
+  int64_t cores = 1;  // the worker count
+  std::shared_ptr<const decoder::nflow::Conf> decoder;
+  const logger::Logger* log = nullptr;
+  FailFn fail;  // ends the process; it may return only in tests
+};
+
+class Output {
+ public:
+  virtual ~Output() = default;  // stops its tasks and waits for them
+  // "elasticsearch", "kafka", …
+  virtual std::string_view Name() const = 0;
+  // Whether the output renames or adds fields of the records it is handed,
+  // so that beside other outputs it needs a copy of its own.
+  virtual bool ChangesRecords() const = 0;
+  virtual Documents UsesDocuments() const { return Documents::kNeedsRecords; }
+  // The output's work on a delivery done on a writer's thread before the
+  // hand-over, so that it spreads over the writers; several writers call it
+  // at once, each with its own scratch.
+  virtual void Prepare(Delivery&, WriterScratch&) const {}
+  // Starts taking from `queue`. A failure found here is returned; one found
+  // later on the output's own tasks goes to context.fail.
+  virtual std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
+                                                  const StartContext& context) = 0;
+};
+
+// The part of an output that its settings and its pool's size fix when it
+// is made; its Start builds the pool. The writers' work for it, if any, is
+// `prepare_`, set before Start returns.
+template <typename Settings, typename PoolOf>
+class PooledOutput : public Output {
+ public:
+  PooledOutput(std::shared_ptr<const Settings> conf, int64_t size)
+      : conf_(std::move(conf)), size_(size) {}
+  void Prepare(Delivery& delivery, WriterScratch&) const override {
+    if (prepare_) prepare_(delivery);
+  }
+
+ protected:
+  std::shared_ptr<const Settings> conf_;
+  int64_t size_;
+  std::unique_ptr<PoolOf> pool_;
+  outputs::Prepare prepare_;
+};
+
+}  // namespace ostrel::outputs
