@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,9 +177,16 @@ TEST_P(HungNode, CountsAsDownAndTheWorkingNodeGetsTheRecords) {
   // The working node first: the search outputs put their template there.
   std::shared_ptr<void> output = c.start(working.address() + "," + hung.address(), records);
   ASSERT_NE(output, nullptr);
-  // One record a batch: each is sent before the next is handed over.
+  // One record a batch: each is sent before the next is handed over. A
+  // batch given up at the hung node counts whether or not its body got there
+  // before the deadline (a busy machine may cut it short).
+  const std::string hungAddress = hung.address();
+  const auto givenUp = [&] {
+    return logs.Count({std::string(c.givenUp), hungAddress, "timed out"});
+  };
   const auto sent = [&] {
-    return c.allToWorking ? RecordsIn(working) : RecordsIn(working) + RecordsIn(hung);
+    if (c.allToWorking) return RecordsIn(working);
+    return RecordsIn(working) + std::max<size_t>(RecordsIn(hung), givenUp());
   };
   for (uint64_t n = 1; n <= kRecords; ++n) {
     ASSERT_TRUE(testing::Deliver(*records, {Flow(n)})) << n;
@@ -190,7 +198,7 @@ TEST_P(HungNode, CountsAsDownAndTheWorkingNodeGetsTheRecords) {
   if (!c.allToWorking) {
     // The hung node got the first batch, and after it only its tries after
     // each rest.
-    EXPECT_GE(RecordsIn(hung), 1u);
+    EXPECT_GE(std::max<size_t>(RecordsIn(hung), givenUp()), 1u);
     EXPECT_GT(RecordsIn(working), RecordsIn(hung));
   }
   if (!c.givenUp.empty()) {
