@@ -94,13 +94,12 @@ std::vector<uint8_t> Server() {
 
 void Run(benchmark::State& state, const std::vector<uint8_t>& sample) {
   const nflow::Conf conf;
-  const nflow::cached::Components components;
   int64_t fields = 0;
   for (auto _ : state) {
     decode::Cursor cursor(sample);
     const nflow::RawFields raw = decode::decodeSflow5Counters(cursor, conf);
     ostrel::record::Record record;
-    nflow::translate::Translate(record, raw, conf, components);
+    nflow::translate::Translate(record, raw, conf);
     decode::EnrichSflowHostCpu(record, conf);
     fields += static_cast<int64_t>(raw.size());
     benchmark::DoNotOptimize(record);

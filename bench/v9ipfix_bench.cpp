@@ -241,7 +241,6 @@ void RunLayout(benchmark::State& state, const std::vector<uint8_t>& data, size_t
                bool ipfix, bool translated) {
   const BoundLayout layout(Layout(ipfix, translated));
   const Conf conf;
-  const Components components;
   const Record base{{"ruzu.export.ip.addr", std::string("192.0.2.10")},
                     {"ruzu.export.l4.port.id", uint64_t{2055}},
                     {"ruzu.export.type", std::string(ipfix ? "ipfix" : "netflow")}};
@@ -254,7 +253,7 @@ void RunLayout(benchmark::State& state, const std::vector<uint8_t>& data, size_t
     while (body.Remaining() >= static_cast<size_t>(layout.size())) {
       Record record = base;
       if (!decodeRawFields(body, layout, raw)) break;
-      Translate(record, raw, conf, components);
+      Translate(record, raw, conf);
       out.push_back(std::move(record));
     }
     records += static_cast<int64_t>(out.size());

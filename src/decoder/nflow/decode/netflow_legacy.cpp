@@ -218,7 +218,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   };
   auto build = [&](Record& record, RawFields& raw) {
     enrich.Prefetch(raw);
-    translate::Translate(record, raw, conf, components);
+    translate::Translate(record, raw, conf);
     if (auto start = RawUint(raw, kStartUptime)) {
       record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
     }

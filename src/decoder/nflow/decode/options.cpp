@@ -105,10 +105,9 @@ std::string ExporterOf(const Record& base) {
 
 // `record` starts as the datagram's base record; the options keys replace
 // base keys of the same name.
-Record Emit(Record record, Record& options, uint64_t template_id, const Conf& conf,
-            const cached::Components& components) {
+Record Emit(Record record, Record& options, uint64_t template_id, const Conf& conf) {
   const RawField id = TemplateIdField(template_id);
-  translate::Translate(options, std::span<const RawField>(&id, 1), conf, components);
+  translate::Translate(options, std::span<const RawField>(&id, 1), conf);
   record.reserve(options.size());
   utils::maputils::UpdateStr(record, options);
   return record;
@@ -172,12 +171,12 @@ std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t
   // The first field (as a rule the first scope field) is routed but never
   // translated.
   Record options;
-  if (fields.size() > 1) translate::Translate(options, fields.subspan(1), conf, components);
+  if (fields.size() > 1) translate::Translate(options, fields.subspan(1), conf);
   const std::string exporter = ExporterOf(record);
   bool stored = false;
   Scan(fields, options, exporter_key.IP, exporter, components, stored);
   if (stored) return std::nullopt;
-  return Emit(std::move(record), options, template_id, conf, components);
+  return Emit(std::move(record), options, template_id, conf);
 }
 
 std::optional<Record> IpfixOptions(std::span<const RawField> scope,
@@ -187,15 +186,15 @@ std::optional<Record> IpfixOptions(std::span<const RawField> scope,
                                    const cached::Components& components) {
   Record record(base);
   Record options;
-  translate::Translate(options, option, conf, components);
+  translate::Translate(options, option, conf);
   const std::string exporter = ExporterOf(record);
   bool stored = false;
   Scan(scope, options, exporter_key.IP, exporter, components, stored);
   if (!stored) Scan(option, options, exporter_key.IP, exporter, components, stored);
   if (stored) return std::nullopt;
   // Scope keys replace option keys of the same name.
-  translate::Translate(options, scope, conf, components);
-  return Emit(std::move(record), options, template_id, conf, components);
+  translate::Translate(options, scope, conf);
+  return Emit(std::move(record), options, template_id, conf);
 }
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -225,7 +225,7 @@ RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
       RawFields counters = decodeSflow5Counters(sample, conf);
       std::move(counters.begin(), counters.end(), std::back_inserter(fields));
     }
-    translate::Translate(record, fields, conf, components);
+    translate::Translate(record, fields, conf);
     SetDirection(record);
     if (gathers) {
       datagram_enrichment.Begin(fields);

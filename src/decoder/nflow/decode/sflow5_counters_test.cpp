@@ -29,8 +29,6 @@ using testing::LogCapture;
 using testing::Warn;
 namespace t = templates;
 
-const cached::Components kComponents{};
-
 Conf Settings(std::string_view keep_ids = "default", bool keep_ticks = false) {
   Conf conf;
   conf.TranslateKeepIDs = std::string(keep_ids);
@@ -49,7 +47,7 @@ RawFields DecodeSample(const std::vector<uint8_t>& sample, const Conf& conf = Se
 Record Keys(const std::vector<uint8_t>& sample, const Conf& conf = Settings()) {
   const RawFields fields = DecodeSample(sample, conf);
   Record record;
-  translate::Translate(record, fields, conf, kComponents);
+  translate::Translate(record, fields, conf);
   for (const RawField& f : fields) {
     if (f.enrich == kSflowHostCpuEnrich) {
       EnrichSflowHostCpu(record, conf);
@@ -703,7 +701,7 @@ TEST(Sflow5Counters, HostCpuEnrichmentTwiceChangesNothing) {
   const Conf conf = Settings();
   const RawFields fields = DecodeSample(Bytes({"00000001", kHostCpuRecord}));
   Record record;
-  translate::Translate(record, fields, conf, kComponents);
+  translate::Translate(record, fields, conf);
   EnrichSflowHostCpu(record, conf);
   const std::string once = Show(record);
   EnrichSflowHostCpu(record, conf);

@@ -378,7 +378,7 @@ void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& p
 
   enrich_.Prefetch(raw_);
   // The template id field (the first) is in the set's base already.
-  translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_, components_);
+  translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_);
   protocol_.FinishRecord(header_, record, fields_, conf_);
   plan.all.NoteKeys(Enrich(record, fields_, conf_, components_, enrich_));
 }

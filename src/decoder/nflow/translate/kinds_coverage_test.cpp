@@ -137,7 +137,6 @@ TEST(KindCoverage, TheStartUpCheckPasses) {
 TEST(KindCoverage, KindsWithoutKeysAreStoredUnderTheirNameUnchanged) {
   const std::set<std::string_view> kinds = KindsInUse();
   const Conf conf;
-  const cached::Components components{};
   for (std::string_view kind : kStoredUnchanged) {
     // The list names only kinds the tables really use, and none of them may
     // have picked up a handling meanwhile (it would then belong above).
@@ -148,7 +147,7 @@ TEST(KindCoverage, KindsWithoutKeysAreStoredUnderTheirNameUnchanged) {
     for (const Value& value : {Value{uint64_t{1234}}, Value{std::string("text")}, Value{Bytes{1, 2}}}) {
       const RawField field{"vendor.field", value, false, kind, "", nullptr};
       Record record;
-      Translate(record, std::span(&field, 1), conf, components);
+      Translate(record, std::span(&field, 1), conf);
       EXPECT_EQ(record, (Record{{"vendor.field", value}})) << kind;
     }
   }

@@ -16,7 +16,7 @@
 
 #include "decoder/enum/enum.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
 #include "utils/timeutils/timeutils.h"
 

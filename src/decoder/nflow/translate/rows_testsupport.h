@@ -20,7 +20,6 @@
 #include <variant>
 #include <vector>
 
-#include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/handlers.h"
@@ -176,8 +175,7 @@ inline Conf KeepIds(std::string_view keep_ids) {
 // What `seed` holds after Translate over `fields` under `conf`. Bound fields
 // run their binding's row; the others go through the frame's own lookup.
 inline Record Run(std::span<const RawField> fields, const Conf& conf, Record seed = {}) {
-  static const cached::Components kComponents{};
-  Translate(seed, fields, conf, kComponents);
+  Translate(seed, fields, conf);
   return seed;
 }
 

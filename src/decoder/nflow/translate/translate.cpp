@@ -189,8 +189,7 @@ std::expected<void, std::string> CheckTables() {
   return std::unexpected(reason);
 }
 
-void Translate(Record& record, std::span<const RawField> fields, const Conf& conf,
-               const cached::Components& /*components*/) {
+void Translate(Record& record, std::span<const RawField> fields, const Conf& conf) {
   if (fields.empty()) return;
   const TranslateSettings& settings = conf.resolved;
   for (const RawField& field : fields) {

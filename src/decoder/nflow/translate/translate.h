@@ -11,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/translate/rows.h"
 #include "decoder/nflow/types.h"
@@ -22,10 +21,9 @@ namespace ostrel::decoder::nflow::translate {
 
 // Writes the translated keys of `fields` into `record`, field by field in
 // list order, so a later field that writes the same key wins. Reads only the
-// fields, three settings of `conf` and the enumeration tables; `components`
-// is not read. Never fails and logs nothing.
-void Translate(Record& record, std::span<const RawField> fields, const Conf& conf,
-               const cached::Components& components);
+// fields, three settings of `conf` and the enumeration tables. Never fails and
+// logs nothing.
+void Translate(Record& record, std::span<const RawField> fields, const Conf& conf);
 
 // The row of the translation kind `kind` bound to fields named `name`, with
 // the record keys it writes built once; the result lives as long as the

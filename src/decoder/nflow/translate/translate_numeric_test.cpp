@@ -11,7 +11,6 @@
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
-const cached::Components kComponents{};
 constexpr Key kName = "some.reading";
 
 RawField Raw(Key name, Value value, std::string_view translate) {
@@ -19,7 +18,7 @@ RawField Raw(Key name, Value value, std::string_view translate) {
 }
 
 Record Translated(std::vector<RawField> fields, Record seed = {}) {
-  Translate(seed, fields, Conf{}, kComponents);
+  Translate(seed, fields, Conf{});
   return seed;
 }
 

@@ -13,7 +13,6 @@
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
-const cached::Components kComponents{};
 
 Conf WithKeepIds(std::string keep) {
   Conf conf;
@@ -27,7 +26,7 @@ RawField Raw(Key name, Value value, std::string_view translate, std::string_view
 }
 
 Record Translated(std::vector<RawField> fields, const Conf& conf = Conf{}, Record seed = {}) {
-  Translate(seed, fields, conf, kComponents);
+  Translate(seed, fields, conf);
   return seed;
 }
 
@@ -118,7 +117,7 @@ TEST(IdentifierRetention, GatesFollowTheSetting) {
         Record record;
         RawField field = Raw("f", code, h->kind);
         field.binding = &bound;
-        Translate(record, std::span(&field, 1), conf, kComponents);
+        Translate(record, std::span(&field, 1), conf);
         const bool keeps = h == &kAllGate ? c.all_gate_keeps : c.not_none_keeps;
         EXPECT_EQ(*record.GetAs<Text>("f.name"), code == 1 ? "one" : "unknown (2)");
         EXPECT_EQ(record.Contains("f.id"), keeps) << c.keep << " " << h->kind;

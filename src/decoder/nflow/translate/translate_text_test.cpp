@@ -5,18 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/nflow/decode/testsupport.h"
 #include "decoder/nflow/translate/translate.h"
+#include "testing/hex.h"
 
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
-using decode::testing::Hex;
-
-const cached::Components kComponents{};
+using ostrel::testing::Hex;
 
 Record Translated(std::vector<RawField> fields, Record seed = {}) {
-  Translate(seed, fields, Conf{}, kComponents);
+  Translate(seed, fields, Conf{});
   return seed;
 }
 

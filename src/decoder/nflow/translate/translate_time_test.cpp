@@ -6,15 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/nflow/decode/testsupport.h"
 #include "decoder/nflow/translate/translate.h"
+#include "testing/hex.h"
 
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
-using decode::testing::Hex;
+using ostrel::testing::Hex;
 
-const cached::Components kComponents{};
 constexpr Key kName = "ruzu.end.timestamp";
 
 struct Case {
@@ -33,7 +32,7 @@ void ExpectCases(std::span<const Case> cases) {
     conf.Resolve();
     const std::vector<RawField> fields{RawField{kName, c.in, false, c.kind, "", nullptr}};
     Record got;
-    Translate(got, fields, conf, kComponents);
+    Translate(got, fields, conf);
     const Record want = c.want ? Record{{kName, *c.want}} : Record{};
     EXPECT_EQ(got, want) << c.kind << " case " << (&c - cases.data());
   }

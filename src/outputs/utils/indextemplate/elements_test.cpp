@@ -90,7 +90,7 @@ void CheckField(fit::Schemas& schemas, const Field& field, std::string_view sour
     raw.enrich = field.Enrich;
     const RawField fields[] = {proto, raw};
     Record record{{"ruzu.export.ip.addr", kExporter}, {"ruzu.collect.timestamp", uint64_t{1}}};
-    decoder::nflow::translate::Translate(record, fields, conf, components);
+    decoder::nflow::translate::Translate(record, fields, conf);
     decoder::nflow::decode::Enrich(record, fields, conf, components);
     schemas.Check(record, source);
   }

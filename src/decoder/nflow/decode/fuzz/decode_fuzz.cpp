@@ -98,20 +98,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decode::Cursor cursor(bytes);
     const RawFields fields = decode::decodeRawFields(cursor, s.marked);
     Record record;
-    translate::Translate(record, fields, s.all, s.components);
+    translate::Translate(record, fields, s.all);
   }
   {
     decode::Cursor cursor(bytes);
     if (auto fields = decode::decodeRawTCP(cursor)) {
       Record record;
-      translate::Translate(record, *fields, s.plain, s.components);
+      translate::Translate(record, *fields, s.plain);
     }
   }
   {
     decode::Cursor cursor(bytes);
     if (auto fields = decode::decodeRawUDP(cursor)) {
       Record record;
-      translate::Translate(record, *fields, s.plain, s.components);
+      translate::Translate(record, *fields, s.plain);
     }
   }
   {
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decode::Cursor cursor(bytes);
     const RawFields fields = decode::decodeSflow5Counters(cursor, conf);
     Record record;
-    translate::Translate(record, fields, conf, s.components);
+    translate::Translate(record, fields, conf);
     decode::EnrichSflowHostCpu(record, conf);
   }
   return 0;
