@@ -6,11 +6,11 @@
 #include <atomic>
 
 #include "outputs/outputs.h"
-#include "outputs/utils/httpclient/httpclient.h"
 #include "testing/conf_case.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
+#include "utils/http/client.h"
 
 namespace ostrel::outputs::splunk {
 namespace {
