@@ -21,7 +21,7 @@
 #include "benchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/elasticsearch/elasticsearch.h"
-#include "outputs/utils/indexname/indexname.h"
+#include "outputs/search/indexname.h"
 #include "outputs/utils/preprocess.h"
 #include "testing/http/server.h"
 
@@ -59,8 +59,7 @@ void BM_ElasticsearchDocument(benchmark::State& state) {
     for (auto& record : batch) {
       const uint64_t t = outputs::utils::ExtractTimestampFromRecord(record, "end");
       out.append("{\"index\":{\"_index\":\"");
-      outputs::utils::indexname::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", ecs, "",
-                                            "daily");
+      outputs::search::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", ecs, "", "daily");
       out.append("\"}}\n");
       benchmark::DoNotOptimize(
           outputs::elasticsearch::AppendDocument(out, encoder, record, t, ecs, "ms"));

@@ -14,7 +14,7 @@
 #include "benchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/opensearch/opensearch.h"
-#include "outputs/utils/indexname/indexname.h"
+#include "outputs/search/indexname.h"
 #include "outputs/utils/preprocess.h"
 
 namespace {
@@ -58,8 +58,7 @@ void BM_OpenSearchEntryOfACopy(benchmark::State& state) {
     for (const auto& record : records) {
       const uint64_t t = outputs::utils::ExtractTimestampFromRecord(record, "end");
       out.append("{\"index\":{\"_index\":\"");
-      outputs::utils::indexname::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", false, "",
-                                            "daily");
+      outputs::search::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", false, "", "daily");
       out.append("\"}}\n");
       record::Record copy = utils::maputils::Copy(record);
       benchmark::DoNotOptimize(outputs::utils::AppendDocument(out, encoder, copy, t, false, "ms"));

@@ -26,7 +26,7 @@ GENERATORS = [
     ("gen_enums.py", ["src/decoder/enum"]),
     ("gen_ie.py", ["src/decoder/nflow/ie"]),
     ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/decode"]),
-    ("gen_indextemplate.py", ["src/outputs/utils/indextemplate"]),
+    ("gen_indextemplate.py", ["src/outputs/search"]),
     ("gen_service_ports.py", ["src/decoder/nflow/decode"]),
 ]
 

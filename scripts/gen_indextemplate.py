@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the two index template texts of src/outputs/utils/indextemplate/.
+"""Writes the two index template texts of src/outputs/search/.
 
 The field lists are made from the keys the collector can write:
 
@@ -51,7 +51,7 @@ from gentables import DataError, cpp_string, first_line, main, read_data_file  #
 
 SCRIPT = "gen_indextemplate.py"
 DATA = "data/indextemplate"
-SRC = "src/outputs/utils/indextemplate"
+SRC = "src/outputs/search"
 ECS_SOURCE = "src/outputs/utils/ecs.cpp"
 
 TYPES = {"keyword", "long", "integer", "short", "ip", "float", "double", "date", "geo_point",
@@ -375,9 +375,9 @@ def generate(root):
     rules, attrs = read_ecs(root)
     out = [first_line(SCRIPT, f"data/ie/, data/sflow5/counters/, {DATA}/ and {ECS_SOURCE}"),
            "// clang-format off",
-           '#include "outputs/utils/indextemplate/templates_table.h"',
+           '#include "outputs/search/templates_table.h"',
            "",
-           "namespace ostrel::outputs::utils::indextemplate::data {",
+           "namespace ostrel::outputs::search::data {",
            ""]
     for schema, name in (("tessel", "kTesselTemplate"), ("ecs", "kEcsTemplate")):
         text = template_text(schema, schema_keys(schema, derived, extra, rules, attrs, clashes))
@@ -388,7 +388,7 @@ def generate(root):
             literal = cpp_string(line + b"\n")
             out.append(f'    "{literal}"{end}')
         out.append("")
-    out += ["}  // namespace ostrel::outputs::utils::indextemplate::data", ""]
+    out += ["}  // namespace ostrel::outputs::search::data", ""]
     return {f"{SRC}/templates_table.cpp": "\n".join(out)}
 
 

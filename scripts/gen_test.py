@@ -354,7 +354,7 @@ class IndexTemplateTest(unittest.TestCase):
     def template(self, tree, name):
         import json
         import re
-        text = tree.read("src/outputs/utils/indextemplate/templates_table.cpp")
+        text = tree.read("src/outputs/search/templates_table.cpp")
         body = re.search(name + r" =\n(.*?);\n", text, re.S).group(1)
         raw = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', body))
         raw = raw.replace("\\012", "\n").replace('\\"', '"')

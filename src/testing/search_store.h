@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "outputs/utils/indexname/indexname.h"
+#include "outputs/search/indexname.h"
 #include "testing/hex.h"
 #include "testing/http/bulkstore.h"
 
@@ -32,8 +32,8 @@ inline void ExpectTheFlowInItsDaysIndex(std::string_view body) {
   // The index is dated by the record's end time, which "@timestamp" holds.
   EXPECT_EQ(doc["@timestamp"], doc["ruzu"]["end"]["timestamp"]);
   EXPECT_EQ(action["index"]["_index"],
-            outputs::utils::indexname::BuildName("ms", doc["@timestamp"].get<uint64_t>(), "1.3",
-                                                 false, "", "daily"));
+            outputs::search::BuildName("ms", doc["@timestamp"].get<uint64_t>(), "1.3", false, "",
+                                       "daily"));
 }
 
 }  // namespace ostrel::testing

@@ -12,9 +12,9 @@ namespace roundrobin = utils::httproundrobin;
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
           token = conf.Token](const roundrobin::BuildRequestParams& p)
-             -> std::expected<utils::httpclient::Request, std::string> {
-    auto request =
-        utils::httpclient::NewRequest("POST", scheme + "://" + p.Address + "/cribl/_bulk", p.Body);
+             -> std::expected<ostrel::utils::http::Request, std::string> {
+    auto request = ostrel::utils::http::NewRequest(
+        "POST", scheme + "://" + p.Address + "/cribl/_bulk", p.Body);
     if (!request) return std::unexpected("failed creating a new request - " + request.error());
     request->AddHeader("Authorization", token);
     return request;

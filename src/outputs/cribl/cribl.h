@@ -24,10 +24,11 @@ inline constexpr const char* kOrigin = "Cribl Logstream";
 
 // One output instance on the Cribl record queue; never fails. Every
 // request ends within `requestTimeout`.
-std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
-                                const std::vector<HTTPOutput::Option>& options = {},
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-                                std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+std::unique_ptr<HTTPOutput> New(
+    const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
+    const std::vector<HTTPOutput::Option>& options = {},
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 // {"_raw":<the record as a flat JSON object>}, with no line feed; fails
 // with "failed to marshal json - ...".

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "outputs/elasticsearch/client.h"
-#include "outputs/utils/bulkresponse/bulkresponse.h"
+#include "outputs/search/bulkresponse.h"
 
 namespace ostrel::outputs::elasticsearch {
 
-using utils::bulkresponse::BulkResponseItem;
-using utils::bulkresponse::BulkResponseWithoutErrors;
-using utils::bulkresponse::Failed;
-using utils::bulkresponse::ParseBulkResponse;
+using search::BulkResponseItem;
+using search::BulkResponseWithoutErrors;
+using search::Failed;
+using search::ParseBulkResponse;
 
 // Entries of one hand-over, each behind its length in four bytes (as the
 // writers prepare them).

@@ -8,7 +8,7 @@
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
-using utils::httpauth::EncodeBase64;
+using ostrel::utils::http::EncodeBase64;
 
 bool Retriable(long status) { return status == 502 || status == 503 || status == 504; }
 
@@ -82,7 +82,7 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   if (client->nodes_.empty()) return std::unexpected(std::string("cannot create client: no address"));
   for (const std::string& node : client->nodes_) {
     client->ownCredentials_.push_back(net::WithoutUserInfo(node).size() != node.size());
-    auto request = utils::httpclient::NewRequest("GET", node);
+    auto request = ostrel::utils::http::NewRequest("GET", node);
     if (!request) return std::unexpected("cannot create client: " + request.error());
   }
   if (!config.APIKey.empty()) {
@@ -155,7 +155,7 @@ std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
     std::string url = node;
     if (!url.empty() && url.back() == '/' && !path.empty() && path.front() == '/') url.pop_back();
     url.append(path);
-    auto request = utils::httpclient::NewRequest(std::string(method), std::move(url), body);
+    auto request = ostrel::utils::http::NewRequest(std::string(method), std::move(url), body);
     if (!request) {
       // Nothing was sent; a try this pick claimed must not stay taken.
       standing_[picked]->unanswered.Failed(config_.Clock());

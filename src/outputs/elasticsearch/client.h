@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "outputs/utils/ejection/ejection.h"
-#include "outputs/utils/httpauth/httpauth.h"
-#include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "utils/http/auth.h"
+#include "utils/http/client.h"
 
 namespace ostrel::outputs::elasticsearch {
 
-using utils::httpclient::Response;
+using ostrel::utils::http::Response;
 
 struct ClientConfig {
   std::vector<std::string> Addresses;  // absolute http(s) addresses
@@ -39,12 +39,12 @@ struct ClientConfig {
   int64_t MaxRetries = 3;  // attempts in all; 0 means 3
   // The wait after failed attempt n (from 1); null or a negative wait: none.
   std::function<std::chrono::milliseconds(int64_t attempt)> RetryBackoff;
-  std::shared_ptr<utils::httpclient::HTTPClient> Transport;
+  std::shared_ptr<ostrel::utils::http::HTTPClient> Transport;
   // Every back-off wait goes through it; null: real time.
   std::shared_ptr<utils::sleeper::Sleeper> Sleeper;
   // The transport's deadline of one request: a node that gave no answer
   // rests this long, once more each time in a row, at most ten times.
-  std::chrono::milliseconds RequestTimeout = utils::httpclient::kRequestTimeout;
+  std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
   // The rests are read from it; null: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> Clock;
 };

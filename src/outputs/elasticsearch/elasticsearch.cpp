@@ -6,11 +6,12 @@
 #include <limits>
 
 #include "outputs/schemamap/schemamap.h"
+#include "outputs/search/health.h"
+#include "outputs/search/indexname.h"
+#include "outputs/search/indextemplate.h"
 #include "outputs/utils/ecs.h"
-#include "outputs/utils/indexname/indexname.h"
-#include "outputs/utils/indextemplate/indextemplate.h"
 #include "outputs/utils/preprocess.h"
-#include "outputs/utils/transportbuilder/transportbuilder.h"
+#include "utils/http/transport.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::elasticsearch {
@@ -45,17 +46,6 @@ std::string JSONQuoted(std::string_view text) {
     }
   }
   return out;
-}
-
-std::vector<std::string> Split(std::string_view text, char at) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(at, start);
-    out.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-    if (end == std::string_view::npos) return out;
-    start = end + 1;
-  }
 }
 
 // "http://" or "https://" at the start, in any case.
@@ -110,10 +100,10 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
     std::chrono::milliseconds requestTimeout) {
   std::vector<std::string> addresses;
   if (conf.CloudID.empty()) {
-    addresses = Split(conf.Addresses, ',');
+    addresses = search::Split(conf.Addresses, ',');
     addURIScheme(conf.TLSEnable, addresses);
   }
-  auto builder = utils::transportbuilder::TransportBuilder::New(
+  auto builder = ostrel::utils::http::TransportBuilder::New(
       conf.TLSEnable, conf.TLSSkipVerification, conf.TLSCACertFilepath, conf.ClientCACertFilepath,
       conf.ClientCertFilepath, conf.ClientKeyFilepath);
   if (!builder) return std::unexpected(std::move(builder.error()));
@@ -124,7 +114,7 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
   es->ownsSleeper_ = sleeper == nullptr;
   es->sleeper_ = sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>();
   es->transport_ =
-      std::make_shared<utils::httpclient::CurlClient>(std::move(*transport), requestTimeout);
+      std::make_shared<ostrel::utils::http::CurlClient>(std::move(*transport), requestTimeout);
   const int64_t step = conf.RetryBackoff;
   auto client = Client::New(ClientConfig{
       .Addresses = std::move(addresses),
@@ -144,13 +134,12 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
   if (!client) return std::unexpected(std::move(client.error()));
   es->client_ = std::move(*client);
 
-  auto built = utils::indextemplate::GetIndexTemplate(
+  auto built = search::GetIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
-      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec,
-      conf.IndexTemplatePipelineDefault, conf.IndexTemplatePipelineFinal,
-      utils::indextemplate::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
-                                              conf.IndexTemplateILMRolloverAlias),
-      utils::indextemplate::BuildISMPolicy(conf.IndexTemplateISMPolicy));
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
+      conf.IndexTemplatePipelineFinal,
+      search::BuildILMLifecycle(conf.IndexTemplateILMLifecycle, conf.IndexTemplateILMRolloverAlias),
+      search::BuildISMPolicy(conf.IndexTemplateISMPolicy));
   if (!built) return std::unexpected(std::move(built.error()));
   logger::L().Info("Elasticsearch Output: reading index template",
                    {Field::Str("source", "elasticsearch"), Field::Str("version", built->version)});
@@ -176,9 +165,8 @@ Elasticsearch::~Elasticsearch() {
 
 std::string Elasticsearch::generateIndexID(uint64_t t) const {
   std::string out;
-  utils::indexname::AppendName(out, unit_, t, properties_.indexTemplateVersion,
-                               properties_.ecsEnabled, properties_.indexSuffix,
-                               properties_.indexPeriod);
+  search::AppendName(out, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
+                     properties_.indexSuffix, properties_.indexPeriod);
   return out;
 }
 
@@ -229,8 +217,8 @@ Entries Elasticsearch::Prepare(record::RecordBatch& records) {
     out.append(4, '\0');
     const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
     out.append("{\"index\":{\"_index\":\"");
-    utils::indexname::AppendName(out, unit_, t, properties_.indexTemplateVersion,
-                                 properties_.ecsEnabled, quotedSuffix_, properties_.indexPeriod);
+    search::AppendName(out, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
+                       quotedSuffix_, properties_.indexPeriod);
     out.append("\"}}\n");
     auto appended = AppendDocument(out, encoder_, record, t, properties_.ecsEnabled,
                                    properties_.timestampPrecision);
@@ -272,8 +260,8 @@ void Elasticsearch::Loop(std::stop_token stop) {
 
 std::optional<std::string> Elasticsearch::putIndexTemplate() {
   if (!properties_.indexTemplateEnabled) return std::nullopt;
-  const std::string name = utils::indexname::BuildIndexTemplateName(
-      properties_.ecsEnabled, properties_.indexTemplateVersion);
+  const std::string name =
+      search::BuildIndexTemplateName(properties_.ecsEnabled, properties_.indexTemplateVersion);
   const std::string path = "/_template/" + name;
   // The node asked whether the template exists is the node that gets it:
   // another may be down, or may not have been asked.

@@ -74,7 +74,7 @@ class Elasticsearch {
       const Conf& conf, const decoder::nflow::Conf& decoderConf,
       std::shared_ptr<OutputQueue> recordStreamIn,
       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-      std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+      std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
   // Aborts requests in progress and stops the task and the indexer; the
   // task ends once the record queue is closed, which its owner does first.
   ~Elasticsearch();
@@ -105,7 +105,7 @@ class Elasticsearch {
   Entries Prepare(record::RecordBatch& records);
 
   std::shared_ptr<OutputQueue> recordStreamIn_;
-  std::shared_ptr<utils::httpclient::HTTPClient> transport_;
+  std::shared_ptr<ostrel::utils::http::HTTPClient> transport_;
   std::unique_ptr<Client> client_;
   std::shared_ptr<const std::string> indexTemplate_;
   Properties properties_;
@@ -128,14 +128,13 @@ class Pool {
   Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
        int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-       std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout,
+       std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout,
        FailFn fail = {})
       : conf_(std::move(conf)),
         decoderConfig_(std::move(decoderConfig)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
-        sleeper_(sleeper ? std::move(sleeper)
-                         : std::make_shared<utils::sleeper::DefaultSleeper>()),
+        sleeper_(sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>()),
         requestTimeout_(requestTimeout),
         fail_(std::move(fail)) {}
   ~Pool();
@@ -176,7 +175,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
     const std::vector<HTTPOutput::Option>& options = {},
     std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-    std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 // The bulk entry of one record on that way: `{ "index" : { "_index" :
 // "<name>" } }`, a line feed, the document and a line feed.

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <utility>
 
-#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/search/indextemplate.h"
 #include "testing/conf_case.h"
 #include "testing/fake_clock.h"
 #include "testing/http/bulkstore.h"
@@ -114,11 +114,11 @@ TEST(ElasticsearchRetry, TheWaitGrowsByOneStepPerAttempt) {
 
 // Two nodes as the client's transport sees them: "hung" holds every
 // request to its deadline (30 s on the test's clock), "ok" answers at once.
-class TwoNodes : public utils::httpclient::HTTPClient {
+class TwoNodes : public ostrel::utils::http::HTTPClient {
  public:
   explicit TwoNodes(testing::FakeClock& clock) : clock_(clock) {}
-  std::expected<utils::httpclient::Response, std::string> Do(
-      const utils::httpclient::Request& request) override {
+  std::expected<ostrel::utils::http::Response, std::string> Do(
+      const ostrel::utils::http::Request& request) override {
     const std::string node = request.url.substr(7, request.url.find(':', 7) - 7);
     {
       std::lock_guard lock(mu_);
@@ -128,7 +128,7 @@ class TwoNodes : public utils::httpclient::HTTPClient {
       clock_.Advance(std::chrono::seconds(30));
       return std::unexpected(std::string("Operation timed out after 30000 milliseconds with 0 bytes received"));
     }
-    return utils::httpclient::Response{.status = 200, .body = "{}"};
+    return ostrel::utils::http::Response{.status = 200, .body = "{}"};
   }
   // The nodes asked since the last call, in order.
   std::vector<std::string> Take() {
@@ -329,8 +329,8 @@ TEST_F(ElasticsearchOutput, TheTemplateGoesInBeforeAnyBulkRequest) {
   EXPECT_EQ(requests[0].method, "PUT");
   EXPECT_EQ(requests[0].path, "/_template/norvane-flow-tessel-1.3");
   EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
-  const auto expected = utils::indextemplate::BuildIndexTemplate(
-      false, 3, 1, "10s", "best_compression", "_none", "_none", "", "");
+  const auto expected =
+      search::BuildIndexTemplate(false, 3, 1, "10s", "best_compression", "_none", "_none", "", "");
   EXPECT_EQ(requests[0].body, *expected->document);
   for (size_t i = 1; i < requests.size(); ++i) EXPECT_EQ(requests[i].path, "/_bulk");
   // Basic authentication from the user and password.

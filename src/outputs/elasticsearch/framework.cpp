@@ -3,8 +3,9 @@
 // entries posted to every address in turn, each address health-checked.
 
 #include "outputs/elasticsearch/elasticsearch.h"
-#include "outputs/utils/indexname/indexname.h"
-#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/search/health.h"
+#include "outputs/search/indexname.h"
+#include "outputs/search/indextemplate.h"
 #include "outputs/utils/preprocess.h"
 #include "utils/maputils/maputils.h"
 
@@ -19,12 +20,12 @@ constexpr int kTemplateTries = 25;
 constexpr int64_t kTemplateRetryMs = 5000;
 
 std::string createILMLifecycle(const Conf& conf) {
-  return utils::indextemplate::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
-                                                 conf.IndexTemplateILMRolloverAlias);
+  return search::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
+                                   conf.IndexTemplateILMRolloverAlias);
 }
 
 std::string createISMPolicy(const Conf& conf) {
-  return utils::indextemplate::BuildISMPolicy(conf.IndexTemplateISMPolicy);
+  return search::BuildISMPolicy(conf.IndexTemplateISMPolicy);
 }
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
@@ -40,7 +41,7 @@ std::optional<std::string> putIndexTemplate(const std::string& version,
                                             std::chrono::milliseconds timeout) {
   auto client = createBuildHTTPClient(conf, timeout)();
   if (!client) return client.error();
-  auto request = utils::httpclient::NewRequest(
+  auto request = ostrel::utils::http::NewRequest(
       "PUT", utils::AddURIScheme(conf.TLSEnable, address + "/_template/" + version), document);
   if (!request) return std::move(request.error());
   request->AddHeader("Content-Type", "application/json");
@@ -68,9 +69,9 @@ size_t AnswerBound(size_t entries) { return std::min<size_t>(256 << 20, 64 * 102
 
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [tls = conf.TLSEnable](const roundrobin::BuildRequestParams& p)
-             -> std::expected<utils::httpclient::Request, std::string> {
-    auto request =
-        utils::httpclient::NewRequest("POST", utils::AddURIScheme(tls, p.Address + "/_bulk"), p.Body);
+             -> std::expected<ostrel::utils::http::Request, std::string> {
+    auto request = ostrel::utils::http::NewRequest(
+        "POST", utils::AddURIScheme(tls, p.Address + "/_bulk"), p.Body);
     if (!request) return std::unexpected("failed creating a new request - " + request.error());
     request->AddHeader("Content-Type", "application/json");
     // Two lines an entry: the answer lists every entry.
@@ -80,7 +81,7 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   };
 }
 
-std::expected<utils::httpclient::Response, std::string> performRequest(
+std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
   if (!response) return std::unexpected(std::move(response.error()));
@@ -96,24 +97,17 @@ std::expected<utils::httpclient::Response, std::string> performRequest(
 
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
   return [tls = conf.TLSEnable](const roundrobin::BuildHealthCheckParams& p)
-             -> std::expected<utils::httpclient::Request, std::string> {
-    auto request = utils::httpclient::NewRequest("GET", utils::AddURIScheme(tls, p.Address));
+             -> std::expected<ostrel::utils::http::Request, std::string> {
+    auto request = ostrel::utils::http::NewRequest("GET", utils::AddURIScheme(tls, p.Address));
     if (!request) return std::unexpected("failed creating a new request - " + request.error());
     return request;
   };
 }
 
-std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::move(response.error());
-  if (response->status != 200) return "unexpected healthcheck status code - " + response->body;
-  return std::nullopt;
-}
-
 }  // namespace
 
 void LogFailedItems(std::string_view body, const logger::Logger& log) {
-  utils::bulkresponse::LogFailedItems(
+  search::LogFailedItems(
       body, log, "Elasticsearch Output: failed to index an item during a bulk index request",
       "elasticsearch/bulk-item-failure");
 }
@@ -125,8 +119,8 @@ std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
   thread_local utils::jsonenc::RecordEncoder encoder;
   const uint64_t t = utils::ExtractTimestampFromRecord(record, conf.TimestampSource);
   std::string out = "{ \"index\" : { \"_index\" : \"";
-  out.append(utils::indexname::BuildName(decoderConf.TimestampPrecision, t, version,
-                                         conf.ECSEnable, conf.IndexSuffix, conf.IndexPeriod));
+  out.append(search::BuildName(decoderConf.TimestampPrecision, t, version, conf.ECSEnable,
+                               conf.IndexSuffix, conf.IndexPeriod));
   out.append("\" } }\n");
   // Other outputs may read the record: the document is made of a copy.
   record::Record copy = ::ostrel::utils::maputils::Copy(record);
@@ -146,11 +140,10 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
     std::chrono::milliseconds requestTimeout) {
   if (!sleeper) sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
-  auto built = utils::indextemplate::GetIndexTemplate(
+  auto built = search::GetIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
-      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec,
-      conf.IndexTemplatePipelineDefault, conf.IndexTemplatePipelineFinal, createILMLifecycle(conf),
-      createISMPolicy(conf));
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
+      conf.IndexTemplatePipelineFinal, createILMLifecycle(conf), createISMPolicy(conf));
   if (!built) return std::unexpected(std::move(built.error()));
   const std::string address = conf.Addresses.substr(0, conf.Addresses.find(','));
   if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, *sleeper,
@@ -168,13 +161,13 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
       .BatchMaxBytes = conf.BatchMaxBytes,
       .BatchDeadline = conf.BatchDeadline,
       .PreprocessRecord =
-          [conf, decoderConf, version = built->version](
-              const utils::httpbatch::PreprocessRecordParams& p) {
+          [conf, decoderConf,
+           version = built->version](const utils::httpbatch::PreprocessRecordParams& p) {
             return preprocessRecord(conf, decoderConf, version, p.Record);
           },
       .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
       .BuildHealthCheck = buildCreateHealthCheck(conf),
-      .PerformHealthCheck = performHealthCheck,
+      .PerformHealthCheck = search::performHealthCheck,
       .BuildRequest = createBuildRequest(conf),
       .PerformRequest = performRequest,
       .Prepend = "",

@@ -15,7 +15,7 @@ class ElasticsearchOutput final : public PooledOutput<Conf, Pool> {
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
                                           const StartContext& context) override {
     pool_ = std::make_unique<Pool>(conf_, context.decoder, size_, std::move(queue), nullptr,
-                                   utils::httpclient::kRequestTimeout, context.fail);
+                                   ostrel::utils::http::kRequestTimeout, context.fail);
     pool_->Run();
     return {};
   }

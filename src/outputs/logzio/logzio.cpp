@@ -8,7 +8,7 @@
 #include "outputs/utils/ecs.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
-#include "outputs/utils/transportbuilder/transportbuilder.h"
+#include "utils/http/transport.h"
 #include "utils/maputils/maputils.h"
 
 namespace ostrel::outputs::logzio {
@@ -102,8 +102,8 @@ utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf) {
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [scheme = std::string(conf.TLSEnable ? "https" : "http"),
           token = conf.Token](const roundrobin::BuildRequestParams& p)
-             -> std::expected<utils::httpclient::Request, std::string> {
-    auto request = utils::httpclient::NewRequest(
+             -> std::expected<ostrel::utils::http::Request, std::string> {
+    auto request = ostrel::utils::http::NewRequest(
         "POST", scheme + "://" + p.Address + "?token=" + token, p.Body);
     if (!request) {
       return std::unexpected("failed creating a new request - " + Without(request.error(), token));
@@ -114,18 +114,18 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf) {
   return [tls = conf.TLSEnable, timeout = conf.Timeout]()
-             -> std::expected<std::shared_ptr<utils::httpclient::HTTPClient>, std::string> {
-    auto builder = utils::transportbuilder::TransportBuilder::New(tls, false, "", "", "", "");
+             -> std::expected<std::shared_ptr<ostrel::utils::http::HTTPClient>, std::string> {
+    auto builder = ostrel::utils::http::TransportBuilder::New(tls, false, "", "", "", "");
     if (!builder) return std::unexpected(std::move(builder.error()));
     auto transport = builder->Build();
     if (!transport) return std::unexpected(std::move(transport.error()));
     auto limit = ParseTimeout(timeout);
     if (!limit) return std::unexpected(std::move(limit.error()));
-    return std::make_shared<utils::httpclient::CurlClient>(std::move(*transport), *limit);
+    return std::make_shared<ostrel::utils::http::CurlClient>(std::move(*transport), *limit);
   };
 }
 
-std::expected<utils::httpclient::Response, std::string> performRequest(
+std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p, std::string_view token) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
   if (!response) return std::unexpected(Without(std::move(response.error()), token));

@@ -43,7 +43,7 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf);
 // Sends, prints the answer's body and a line feed on standard output in one
 // write, and returns the answer for the retryer to judge. `token` is
 // removed from its error.
-std::expected<utils::httpclient::Response, std::string> performRequest(
+std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p, std::string_view token);
 
 // One framework output on the queue; never fails. Each attempt ends within
@@ -53,7 +53,7 @@ std::unique_ptr<HTTPOutput> New(
     const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn, const logger::Logger* log,
     const std::vector<HTTPOutput::Option>& options = {},
     std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-    std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 class Pool {
  public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "outputs/utils/bulkresponse/bulkresponse.h"
-#include "outputs/utils/httpauth/httpauth.h"
-#include "outputs/utils/indexname/indexname.h"
-#include "outputs/utils/indexname/templatemanager.h"
-#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/search/bulkresponse.h"
+#include "outputs/search/indexname.h"
+#include "outputs/search/indextemplate.h"
+#include "outputs/search/templatemanager.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
+#include "utils/http/auth.h"
 #include "utils/jsonescape/jsonescape.h"
 
 namespace ostrel::outputs::opensearch {
@@ -16,17 +16,6 @@ namespace {
 
 namespace logger = ostrel::logger;
 using record::Record;
-
-std::vector<std::string> Split(std::string_view text, char at) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(at, start);
-    out.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-    if (end == std::string_view::npos) return out;
-    start = end + 1;
-  }
-}
 
 std::string Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r\n\f\v");
@@ -59,19 +48,18 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 
 std::expected<std::string, std::string> handleIndexTemplate(
     const Conf& conf, const logger::Logger* logger,
-    std::shared_ptr<utils::httpclient::HTTPClient> client, const std::vector<std::string>& addresses,
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    std::shared_ptr<ostrel::utils::http::HTTPClient> client,
+    const std::vector<std::string>& addresses, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
   // Built even when templates are off: its version names the indices.
-  auto built = utils::indextemplate::BuildIndexTemplate(
+  auto built = search::BuildIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
-      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec,
-      conf.IndexTemplatePipelineDefault, conf.IndexTemplatePipelineFinal, "",
-      conf.IndexTemplateISMPolicy);
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
+      conf.IndexTemplatePipelineFinal, "", conf.IndexTemplateISMPolicy);
   if (!built) return std::unexpected(std::move(built.error()));
   if (conf.IndexTemplateEnable) {
-    const auto manager = utils::indexname::TemplateManager::NewTemplateManager(
-        kOrigin, std::move(client), logger, std::move(sleeper));
-    auto failed = manager.InsertIndexTemplate(utils::indexname::InsertIndexTemplateParams{
+    const auto manager = search::TemplateManager::NewTemplateManager(kOrigin, std::move(client),
+                                                                     logger, std::move(sleeper));
+    auto failed = manager.InsertIndexTemplate(search::InsertIndexTemplateParams{
         .Address = addresses.empty() ? std::string() : Trim(addresses.front()),
         .IndexTemplate = built->document,
         .TLSEnable = conf.TLSEnable,
@@ -98,7 +86,7 @@ utils::httpbatch::AppendRecordFn createPreprocessRecord(const Conf& conf,
     const size_t at = out.size();
     const uint64_t t = utils::ExtractTimestampFromRecord(record, source);
     out.append("{\"index\":{\"_index\":\"");
-    utils::indexname::AppendName(out, unit, t, version, ecs, suffix, period);
+    search::AppendName(out, unit, t, version, ecs, suffix, period);
     out.append("\"}}\n");
     auto appended = utils::AppendSharedDocument(out, encoder, record, t, ecs, precision);
     if (!appended) {
@@ -114,11 +102,11 @@ utils::httpbatch::AppendRecordFn createPreprocessRecord(const Conf& conf,
 
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [tls = conf.TLSEnable,
-          authorization = utils::httpauth::BasicAuthorization(conf.Username, conf.Password)](
+          authorization = ostrel::utils::http::BasicAuthorization(conf.Username, conf.Password)](
              const roundrobin::BuildRequestParams& p)
-             -> std::expected<utils::httpclient::Request, std::string> {
+             -> std::expected<ostrel::utils::http::Request, std::string> {
     const std::string url = utils::AddURIScheme(tls, p.Address + "/_bulk");
-    auto request = utils::httpclient::NewRequest("POST", url, p.Body);
+    auto request = ostrel::utils::http::NewRequest("POST", url, p.Body);
     if (!request) {
       return std::unexpected("failed creating a new request - " + request.error());
     }
@@ -131,11 +119,11 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
 
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
   return [tls = conf.TLSEnable,
-          authorization = utils::httpauth::BasicAuthorization(conf.Username, conf.Password)](
+          authorization = ostrel::utils::http::BasicAuthorization(conf.Username, conf.Password)](
              const roundrobin::BuildHealthCheckParams& p)
-             -> std::expected<utils::httpclient::Request, std::string> {
+             -> std::expected<ostrel::utils::http::Request, std::string> {
     const std::string url = utils::AddURIScheme(tls, p.Address);
-    auto request = utils::httpclient::NewRequest("GET", url);
+    auto request = ostrel::utils::http::NewRequest("GET", url);
     if (!request) {
       return std::unexpected("failed creating a new request - " + request.error());
     }
@@ -145,14 +133,7 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
   };
 }
 
-std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::move(response.error());
-  if (response->status != 200) return "unexpected healthcheck status code - " + response->body;
-  return std::nullopt;
-}
-
-std::expected<utils::httpclient::Response, std::string> performRequest(
+std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
   auto response = p.HTTPClient->Do(p.HTTPRequest);
   if (!response) return std::unexpected(std::move(response.error()));
@@ -163,9 +144,9 @@ std::expected<utils::httpclient::Response, std::string> performRequest(
   // The framework judges an answer by its status alone; the items the store
   // refused inside a 200 would be lost without a word.
   if (response->status >= 200 && response->status <= 299) {
-    utils::bulkresponse::LogFailedItems(
-        response->body, log, "OpenSearch Output: failed to index an item during a bulk index request",
-        "opensearch/bulk-item-failure");
+    search::LogFailedItems(response->body, log,
+                           "OpenSearch Output: failed to index an item during a bulk index request",
+                           "opensearch/bulk-item-failure");
   }
   return response;
 }
@@ -177,7 +158,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
     const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
     std::chrono::milliseconds requestTimeout) {
-  const std::vector<std::string> addresses = Split(conf.Addresses, ',');
+  const std::vector<std::string> addresses = search::Split(conf.Addresses, ',');
   roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf, requestTimeout);
   auto client = buildClient();
   if (!client) return std::unexpected(std::move(client.error()));
@@ -196,8 +177,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       .BatchMaxBytes = conf.BatchMaxBytes,
       .BatchDeadline = conf.BatchDeadline,
       // Records that reach a batcher unprepared are encoded there.
-      .PreprocessRecord =
-          [append](const utils::httpbatch::PreprocessRecordParams& p)
+      .PreprocessRecord = [append](const utils::httpbatch::PreprocessRecordParams& p)
           -> std::expected<std::string, std::string> {
         std::string entry;
         if (auto appended = append(entry, p.Record); !appended) {
@@ -207,7 +187,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       },
       .BuildHTTPClient = std::move(buildClient),
       .BuildHealthCheck = buildCreateHealthCheck(conf),
-      .PerformHealthCheck = performHealthCheck,
+      .PerformHealthCheck = search::performHealthCheck,
       .BuildRequest = createBuildRequest(conf),
       .PerformRequest = performRequest,
       .Prepend = "",

@@ -19,6 +19,7 @@
 #include "decoder/nflow/conf.h"
 #include "logger/logger.h"
 #include "outputs/opensearch/conf.h"
+#include "outputs/search/health.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
 #include "outputs/utils/sleeper/sleeper.h"
@@ -62,13 +63,14 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
     const std::vector<HTTPOutput::Option>& options = {},
     std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-    std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 // The schema version; the template installed on the first of `addresses`
 // (white space around it removed) when conf.IndexTemplateEnable.
 std::expected<std::string, std::string> handleIndexTemplate(
     const Conf& conf, const logger::Logger* logger,
-    std::shared_ptr<utils::httpclient::HTTPClient> client, const std::vector<std::string>& addresses,
+    std::shared_ptr<ostrel::utils::http::HTTPClient> client,
+    const std::vector<std::string>& addresses,
     std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
 
 // Appends a record's entry: {"index":{"_index":"<name>"}}, a line feed, the
@@ -83,10 +85,10 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf);
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf);
 // Healthy on a 200 answer; otherwise "unexpected healthcheck status code - "
 // and the answer's body.
-std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p);
+using search::performHealthCheck;
 // Sends a bulk request; the items a 2xx answer reports as refused are
 // logged at error with their type and reason.
-std::expected<utils::httpclient::Response, std::string> performRequest(
+std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p);
 
 }  // namespace ostrel::outputs::opensearch

@@ -9,7 +9,7 @@
 #include <limits>
 #include <mutex>
 
-#include "outputs/utils/indextemplate/indextemplate.h"
+#include "outputs/search/indextemplate.h"
 #include "testing/conf_case.h"
 #include "testing/http/bulkstore.h"
 #include "testing/http/server.h"
@@ -256,9 +256,8 @@ TEST_F(OpenSearchOutput, TheTemplateGoesInFirstAndEveryRequestCarriesTheCredenti
   EXPECT_EQ(early[0].path, "/_index_template/norvane-flow-tessel-1.3");
   EXPECT_EQ(early[0].Header("Content-Type"), "application/json");
   EXPECT_EQ(early[0].Header("Authorization"), kBasic);
-  const auto document = utils::indextemplate::BuildIndexTemplate(false, 3, 1, "10s",
-                                                                 "best_compression", "_none",
-                                                                 "_none", "", "");
+  const auto document =
+      search::BuildIndexTemplate(false, 3, 1, "10s", "best_compression", "_none", "_none", "", "");
   EXPECT_EQ(early[0].body, *document->document);
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.

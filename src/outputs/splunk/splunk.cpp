@@ -11,10 +11,10 @@ namespace logger = ostrel::logger;
 using record::Record;
 
 // The request of one batch (or, empty, of a health check).
-std::expected<utils::httpclient::Request, std::string> buildRequest(
+std::expected<ostrel::utils::http::Request, std::string> buildRequest(
     const std::string& scheme, const std::string& authorization, const std::string& address,
     std::shared_ptr<const std::string> body) {
-  auto request = utils::httpclient::NewRequest(
+  auto request = ostrel::utils::http::NewRequest(
       "POST", scheme + "://" + address + "/services/collector", std::move(body));
   if (!request) return std::unexpected("failed creating a new request - " + request.error());
   request->AddHeader("Authorization", authorization);

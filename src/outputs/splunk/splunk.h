@@ -46,20 +46,22 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf);
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf);
 // No error when the answer's body is exactly kNoDataAnswer, whatever its status.
 std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthCheckParams& p);
-std::expected<utils::httpclient::Response, std::string> performRequest(
+std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p);
 // Clients over a transport of the TLS settings, without a client certificate.
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(
-    const Conf& conf, std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+    const Conf& conf,
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 // One output instance on the Splunk record queue with `workers` connection
 // workers (conf.PoolSize, or W when that is 0); never fails.
 // Every request, health checks included, ends within `requestTimeout`.
-std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
-                                const decoder::nflow::Conf& decoderConf, int64_t workers,
-                                const std::vector<HTTPOutput::Option>& options = {},
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-                                std::chrono::milliseconds requestTimeout = utils::httpclient::kRequestTimeout);
+std::unique_ptr<HTTPOutput> New(
+    std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
+    const decoder::nflow::Conf& decoderConf, int64_t workers,
+    const std::vector<HTTPOutput::Option>& options = {},
+    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 class Pool {
  public:

@@ -5,11 +5,12 @@
 
 #include <atomic>
 
-#include "outputs/utils/httpclient/httpclient.h"
+#include "utils/http/client.h"
 #include "testing/conf_case.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
+#include "utils/http/client.h"
 
 namespace ostrel::outputs::splunk {
 namespace {

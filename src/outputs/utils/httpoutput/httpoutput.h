@@ -50,7 +50,7 @@ struct HTTPOutputProps {
   // The most one batch's request (its attempts and the waits between them)
   // or one health check may take; a server that holds one so long counts
   // as down.
-  std::chrono::milliseconds RequestTimeout = httpclient::kRequestTimeout;
+  std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
 };
 
 class HTTPOutput : public Outputter {

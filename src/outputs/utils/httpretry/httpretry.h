@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "utils/http/client.h"
 
 namespace ostrel::outputs::utils::httpretry {
 
-using httpclient::HTTPClient;
-using httpclient::Request;
-using HTTPResponse = httpclient::Response;
+using ostrel::utils::http::HTTPClient;
+using ostrel::utils::http::Request;
+using HTTPResponse = ostrel::utils::http::Response;
 // An attempt's error text, or none.
 using Error = std::optional<std::string>;
 
@@ -63,7 +63,7 @@ struct BuildRequestParams {
 };
 struct PerformRequestParams {
   Request& Req;
-  httpclient::HTTPClient* HTTPClient;
+  ostrel::utils::http::HTTPClient* HTTPClient;
 };
 
 using PerformRequestFn =
@@ -72,7 +72,7 @@ using BuildRequestFn = std::function<std::expected<Request, std::string>(const B
 
 // What Do did: one element per attempt in the lists.
 struct Response {
-  const httpclient::Request* Request = nullptr;
+  const ostrel::utils::http::Request* Request = nullptr;
   std::vector<std::optional<HTTPResponse>> Responses;
   std::vector<Error> ResponseErrors;
   int TotalAttempts = 0;

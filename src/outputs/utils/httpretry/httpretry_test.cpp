@@ -52,7 +52,7 @@ TEST_P(RetryTest, AttemptsAsTheStrategySays) {
       "ConnectionWorker-0[test]",
       [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); },
       [](const BuildRequestParams& p) {
-        return httpclient::NewRequest("POST", "http://" + p.Address + "/x", p.DataReader);
+        return ostrel::utils::http::NewRequest("POST", "http://" + p.Address + "/x", p.DataReader);
       },
       ThreeAttemptsWait200ms(), {HTTPRetry::WithSleeper(sleeper)});
   retry->SetHTTPClient(client);
@@ -106,7 +106,7 @@ TEST(HTTPRetry, RequestWithoutBodyAndEveryDoStartsAt200) {
       strategy, {HTTPRetry::WithSleeper(sleeper)});
   retry->SetHTTPClient(client);
   for (int i = 0; i < 2; ++i) {
-    auto request = httpclient::NewRequest("GET", "http://127.0.0.1:1/");
+    auto request = ostrel::utils::http::NewRequest("GET", "http://127.0.0.1:1/");
     ASSERT_TRUE(request.has_value());
     auto result = retry->Do(*request);
     ASSERT_TRUE(result.has_value());
@@ -189,7 +189,8 @@ TEST_P(DeadlineTest, AttemptsShareTheDeadlineOfTheRequest) {
       "w", [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); }, nullptr,
       ThreeAttemptsWait200ms(), options);
   retry->SetHTTPClient(client);
-  auto request = httpclient::NewRequest("POST", "http://127.0.0.1:1/", std::make_shared<const std::string>("b"));
+  auto request = ostrel::utils::http::NewRequest("POST", "http://127.0.0.1:1/",
+                                                 std::make_shared<const std::string>("b"));
   ASSERT_TRUE(request.has_value());
   auto result = retry->Do(*request);
   ASSERT_TRUE(result.has_value());

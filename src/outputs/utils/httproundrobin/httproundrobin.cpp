@@ -1,7 +1,7 @@
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 
 #include "net/userinfo.h"
-#include "outputs/utils/transportbuilder/transportbuilder.h"
+#include "utils/http/transport.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::utils::httproundrobin {
@@ -50,13 +50,13 @@ PerformRequestFn LoggingPerformRequest(std::string label) {
 BuildHTTPClientFn CreateBuildHTTPClient(transportConfigs configs, std::chrono::milliseconds timeout) {
   return [configs = std::move(configs),
           timeout]() -> std::expected<std::shared_ptr<HTTPClient>, std::string> {
-    auto builder = transportbuilder::TransportBuilder::New(
+    auto builder = ostrel::utils::http::TransportBuilder::New(
         configs.TLSEnable, configs.TLSSkipVerification, configs.TLSCACertFilepath,
         configs.ClientCACertFilepath, configs.ClientCertFilepath, configs.ClientKeyFilepath);
     if (!builder) return std::unexpected(std::move(builder.error()));
     auto transport = builder->Build();
     if (!transport) return std::unexpected(std::move(transport.error()));
-    return std::make_shared<httpclient::CurlClient>(std::move(*transport), timeout);
+    return std::make_shared<ostrel::utils::http::CurlClient>(std::move(*transport), timeout);
   };
 }
 

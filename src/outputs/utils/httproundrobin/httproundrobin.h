@@ -20,25 +20,25 @@
 #include "logger/logger.h"
 #include "outputs/utils/ejection/ejection.h"
 #include "outputs/utils/httpbatch/httpbatch.h"
-#include "outputs/utils/httpclient/httpclient.h"
 #include "outputs/utils/httpretry/httpretry.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "utils/http/client.h"
 
 namespace ostrel::outputs::utils::httproundrobin {
 
-using httpclient::HTTPClient;
-using httpclient::Request;
-using httpclient::Response;
+using ostrel::utils::http::HTTPClient;
+using ostrel::utils::http::Request;
+using ostrel::utils::http::Response;
 
 struct BuildHealthCheckParams {
   std::string Address;
 };
 struct PerformHealthCheckParams {
-  httpclient::HTTPClient* HTTPClient;
+  ostrel::utils::http::HTTPClient* HTTPClient;
   Request& HTTPRequest;
 };
 struct PerformRequestParams {
-  httpclient::HTTPClient* HTTPClient;
+  ostrel::utils::http::HTTPClient* HTTPClient;
   Request& HTTPRequest;
   const logger::Logger* Logger;
 };
@@ -77,7 +77,7 @@ struct ConnManagerProps {
   std::shared_ptr<httpbatch::BufferPool> BatchBuffers;
   // The most one batch's request, its attempts and waits included, or one
   // health check may take.
-  std::chrono::milliseconds RequestTimeout = httpclient::kRequestTimeout;
+  std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
 };
 
 // One connection: a server address and the client that reaches it.
@@ -118,11 +118,12 @@ struct transportConfigs {
 // A client builder: every call builds a new transport from `configs` and
 // a libcurl client over it, each of whose requests ends within `timeout`.
 BuildHTTPClientFn CreateBuildHTTPClient(
-    transportConfigs configs, std::chrono::milliseconds timeout = httpclient::kRequestTimeout);
+    transportConfigs configs,
+    std::chrono::milliseconds timeout = ostrel::utils::http::kRequestTimeout);
 // The same for an output that presents no client certificate.
 BuildHTTPClientFn CreateBuildHTTPClient(
     bool tlsEnable, bool tlsSkipVerification, std::string caCertFilepath,
-    std::chrono::milliseconds timeout = httpclient::kRequestTimeout);
+    std::chrono::milliseconds timeout = ostrel::utils::http::kRequestTimeout);
 
 // A perform function that sends the request and, at debug level, logs the
 // answer's body as "<label> performRequest response - <body>".

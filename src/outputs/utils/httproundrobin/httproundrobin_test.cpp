@@ -27,11 +27,11 @@ ConnManagerProps Props(std::vector<std::string> addresses, bool healthChecks) {
   props.Addresses = std::move(addresses);
   props.BuildHTTPClient = [] { return std::expected<std::shared_ptr<HTTPClient>, std::string>(std::make_shared<Quiet>()); };
   props.BuildRequest = [](const BuildRequestParams& p) {
-    return httpclient::NewRequest("POST", "http://" + p.Address + "/in", p.Body);
+    return ostrel::utils::http::NewRequest("POST", "http://" + p.Address + "/in", p.Body);
   };
   if (healthChecks) {
     props.BuildHealthCheck = [](const BuildHealthCheckParams& p) {
-      return httpclient::NewRequest("GET", "http://" + p.Address + "/health");
+      return ostrel::utils::http::NewRequest("GET", "http://" + p.Address + "/health");
     };
     props.PerformHealthCheck = [](const PerformHealthCheckParams& p) -> std::optional<std::string> {
       auto response = p.HTTPClient->Do(p.HTTPRequest);

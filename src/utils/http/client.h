@@ -1,0 +1,141 @@
+#pragma once
+
+// HTTP requests and the client that sends them, over libcurl.
+
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <chrono>
+#include <expected>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel::utils::http {
+
+// The most a request to an output's peer may take, connecting, sending and
+// waiting for the whole answer included. A working store answers a bulk of
+// the largest default batch (8 MiB) in a few seconds, even busy or over a
+// slow link (8 MiB at 10 Mbit/s is about 7 s); a node that accepts and never
+// answers holds a request this long and no longer. It is the connect
+// time-out the transports already have and the hosted log service's own
+// default, so every output gives up on a peer at the same point.
+inline constexpr std::chrono::milliseconds kRequestTimeout{30000};
+
+struct Header {
+  std::string name;
+  std::string value;
+};
+
+struct Request {
+  std::string method;
+  std::string url;
+  std::vector<Header> headers;
+  // The body; null for a request without one. Shared, so that a request can
+  // be sent again without copying it.
+  std::shared_ptr<const std::string> body;
+  // The most bytes of the answer's body kept; 0: Response::kMaxBody. An
+  // answer that lists what became of every part of a large request needs
+  // more.
+  size_t maxBody = 0;
+  // The most this request may take, above zero; the client's own time-out
+  // still bounds it. 0: the client's alone.
+  std::chrono::milliseconds timeout{0};
+
+  void AddHeader(std::string name, std::string value) {
+    headers.push_back({std::move(name), std::move(value)});
+  }
+};
+
+// A request to `url`, which must be an absolute http or https address;
+// the error says why it is not one.
+std::expected<Request, std::string> NewRequest(std::string method, std::string url,
+                                               std::shared_ptr<const std::string> body = nullptr);
+
+struct Response {
+  long status = 0;
+  // The start of the body: a server's answer is kept up to kMaxBody bytes
+  // (or the request's maxBody) and the rest read and dropped, so that no
+  // answer can fill the memory.
+  std::string body;
+  static constexpr size_t kMaxBody = 64 * 1024;
+};
+
+// Anything that sends a request and returns the server's answer.
+class HTTPClient {
+ public:
+  virtual ~HTTPClient() = default;
+  // Safe to call from several tasks at once.
+  virtual std::expected<Response, std::string> Do(const Request& request) = 0;
+  // Aborts the requests in progress and refuses later ones; for shutdown.
+  virtual void Cancel() {}
+};
+
+// OpenSSL objects, freed with their owners.
+struct X509Free {
+  void operator()(X509* x) const { X509_free(x); }
+};
+struct PKeyFree {
+  void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+using X509Ptr = std::unique_ptr<X509, X509Free>;
+using PKeyPtr = std::unique_ptr<EVP_PKEY, PKeyFree>;
+
+// A set of trusted certificates: the system's roots (when `system`) and
+// `certs` besides them.
+struct CertPool {
+  bool system = true;
+  std::vector<X509Ptr> certs;
+};
+
+// A client certificate chain, leaf first, and its private key.
+struct Certificate {
+  std::vector<X509Ptr> chain;
+  PKeyPtr key;
+};
+
+// The connection settings behind a client: proxies from the standard
+// environment variables (never for loopback), 30 s to connect, TCP
+// keep-alive every 30 s, 10 s for the TLS handshake, at most 100 idle
+// connections closed after 90 s, HTTP/2 when a TLS server offers it. The
+// time-out of a whole request is the client's (CurlClient).
+struct Transport {
+  // Verification of the server's chain and host name.
+  bool verify = true;
+  // Trusted roots; null: the system's.
+  std::shared_ptr<const CertPool> roots;
+  // Presented to servers that ask for one; null: none.
+  std::shared_ptr<const Certificate> clientCertificate;
+};
+
+// A client over libcurl: a pool of easy handles, each keeping its
+// connections alive, one handle per request in progress.
+class CurlClient : public HTTPClient {
+ public:
+  // `timeout` above zero bounds each whole request, connecting included;
+  // a request that takes longer fails with an error that says it timed out.
+  // 0: no bound of the client's own.
+  explicit CurlClient(std::shared_ptr<const Transport> transport,
+                      std::chrono::milliseconds timeout = kRequestTimeout);
+  ~CurlClient() override;
+  CurlClient(const CurlClient&) = delete;
+  CurlClient& operator=(const CurlClient&) = delete;
+
+  std::expected<Response, std::string> Do(const Request& request) override;
+  void Cancel() override;
+
+ private:
+  void* Acquire();
+  void Release(void* handle);
+
+  std::shared_ptr<const Transport> transport_;
+  std::chrono::milliseconds timeout_;
+  std::atomic<bool> cancelled_ = false;
+  std::mutex mu_;
+  std::vector<void*> idle_;  // easy handles not in use; guarded by mu_
+};
+
+}  // namespace ostrel::utils::http
