@@ -16,12 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "decoder/nflow/cached/from_conf.h"
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
+#include "decoder/nflow/translate/translate.h"
 #include "testing/wire.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <thread>
 
-#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/cached/from_conf.h"
 #include "logger/logger.h"
 #include "server/server.h"
 #include "utils/tasks/tasks.h"

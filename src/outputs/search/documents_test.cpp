@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/cached/from_conf.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/search/fit_testsupport.h"

@@ -81,7 +81,7 @@ TEST(EnrichOptionData, ZeroRulesFallbacksAndAnnouncedNames) {
 TEST(EnrichOptionData, AnAnnouncedEventNameExpiresBackToTheTable) {
   FakeClock clock;
   cached::Components components;
-  components.CiscoFwEventExt = cached::NewCiscoFwEventExt(clock.SecondsClock());
+  components.CiscoFwEventExt = cached::optiondata::NewCiscoFwEventExt(clock.SecondsClock());
   components.CiscoFwEventExt->Store({kExporterIP, 1001}, "announced");
   const RawField field = Raw("sec.action", uint64_t{1001}, "cisco_fw_event_ext");
   auto name = [&] {

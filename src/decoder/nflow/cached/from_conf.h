@@ -1,0 +1,21 @@
+#pragma once
+
+// Building the bundle of caches from the decoder settings at start: the
+// caches of the configured sizes, SNMP polling through net-snmp, the user
+// files read, and the IP-address service with enrichment on.
+
+#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/conf.h"
+#include "ipaddr/enrichipaddr/options.h"
+
+namespace ostrel::decoder::nflow::cached {
+
+// The settings of the IP-address service, from the decoder settings.
+ipaddr::enrichipaddr::Options NewIPaddrOptions(const Conf& conf);
+
+// Builds the bundle from the decoder settings. Never fails: what cannot be
+// built (the IP-address service, a user file) ends the process with status 2
+// and the error's text on standard error.
+Components NewCachedComponents(const Conf& conf);
+
+}  // namespace ostrel::decoder::nflow::cached
