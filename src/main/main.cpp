@@ -14,6 +14,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
+#include "main/decoder_conf.h"
 #include "main/wiring.h"
 #include "outputs/outputs.h"
 #include "server/conf.h"
@@ -67,7 +68,7 @@ int main() {
   if (!queue_conf) InvalidConfiguration(queue_conf.error());
   auto server_conf = ostrel::server::NewConf();
   if (!server_conf) InvalidConfiguration(server_conf.error());
-  auto decoder_loaded = ostrel::decoder::nflow::NewConf();
+  auto decoder_loaded = ostrel::main::LoadDecoderConf();
   if (!decoder_loaded) InvalidConfiguration(decoder_loaded.error());
   auto decoder_conf =
       std::make_shared<const ostrel::decoder::nflow::Conf>(std::move(*decoder_loaded));
