@@ -152,9 +152,10 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
   Conf conf;
   conf.EnrichEnable = enrichment != Enrichment::kOff;
-  const Components components = enrichment == Enrichment::kService
-                                    ? ostrel::decoder::nflow::cached::NewCachedComponents(conf)
-                                    : Components{};
+  const Components components =
+      enrichment == Enrichment::kService
+          ? ostrel::decoder::nflow::cached::NewCachedComponents(conf).value()
+          : Components{};
   if (Decode(tmpl, sender, conf, components).size() != 0 ||
       Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the datagrams do not decode into their flows");

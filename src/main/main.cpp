@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,6 +35,14 @@ namespace logger = ostrel::logger;
   logger::L().Fatal(
       "exiting ostrel because of invalid configuration",
       {logger::Field::Str("code", "config/invalid"), logger::Field::Str("reason", reason)});
+}
+
+// What cannot be built at start beside the settings (the IP-address
+// service, a user file): its text alone on standard error, status 2.
+[[noreturn]] void CannotStart(const std::string& error) {
+  std::fprintf(stderr, "%s\n", error.c_str());
+  std::fflush(stderr);
+  std::_Exit(2);
 }
 
 }  // namespace
@@ -107,8 +116,10 @@ int main() {
                    [&] { ostrel::main::runUDPServer(*server_conf, packets, *stages); }),
       tasks::Start("decoder starter",
                    [&] {
-                     ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages,
-                                                  ostrel::outputs::EncoderAtDecode(*outputs_conf));
+                     auto started = ostrel::main::runDecoderPool(
+                         workers, decoder_conf, packets, records, *stages,
+                         ostrel::outputs::EncoderAtDecode(*outputs_conf));
+                     if (!started) CannotStart(started.error());
                    }),
       tasks::Start("outputs starter",
                    [&] {

@@ -187,7 +187,7 @@ class Enriched {
     conf_.EnrichRiskiqAPIKey = "key";
     conf_.EnrichRiskiqAPITimeout = 10;
     conf_.Resolve();
-    components_ = cached::NewCachedComponents(conf_);
+    components_ = cached::NewCachedComponents(conf_).value();
   }
 
   // Decodes everything twice: the first pass meets every interface, whose

@@ -1,24 +1,11 @@
 #include "decoder/nflow/cached/from_conf.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "decoder/nflow/cached/apps/appuserdef_file.h"
 #include "decoder/nflow/cached/samplerate/samplerate_file.h"
 #include "decoder/nflow/cached/snmp/netsnmp.h"
 #include "logger/logger.h"
 
 namespace ostrel::decoder::nflow::cached {
-namespace {
-
-[[noreturn]] void Abort(const std::string& error) {
-  std::fprintf(stderr, "%s\n", error.c_str());
-  std::fflush(stderr);
-  std::_Exit(2);
-}
-
-}  // namespace
-
 ipaddr::enrichipaddr::Options NewIPaddrOptions(const Conf& conf) {
   ipaddr::enrichipaddr::Options options;
   options.Logger = &logger::L();
@@ -46,13 +33,13 @@ ipaddr::enrichipaddr::Options NewIPaddrOptions(const Conf& conf) {
   return options;
 }
 
-Components NewCachedComponents(const Conf& conf) {
+std::expected<Components, std::string> NewCachedComponents(const Conf& conf) {
   Components components;
   // 1. The IP-address service, only with enrichment on; it waits for the
   // first downloads of the enabled enrichers before it returns.
   if (conf.EnrichEnable) {
     auto service = ipaddr::enrichipaddr::EnrichIPaddr::New(NewIPaddrOptions(conf));
-    if (!service) Abort(service.error());
+    if (!service) return std::unexpected(std::move(service.error()));
     components.EnrichIPaddr = std::move(*service);
   }
   // 2. The template caches.
@@ -75,11 +62,11 @@ Components NewCachedComponents(const Conf& conf) {
   auto rates =
       samplerate::NewSampleRate(conf.EnrichSampleRateCacheSize, conf.EnrichSampleRateUserDefEnable,
                                 conf.EnrichSampleRateUserDefPath);
-  if (!rates) Abort(rates.error());
+  if (!rates) return std::unexpected(std::move(rates.error()));
   components.SampleRate = std::move(*rates);
   // 6. The user-defined applications.
   auto user_apps = apps::NewAppUserDef(conf.EnrichAppUserDefEnable, conf.EnrichAppUserDefPath);
-  if (!user_apps) Abort(user_apps.error());
+  if (!user_apps) return std::unexpected(std::move(user_apps.error()));
   components.AppUserDef = std::move(*user_apps);
   // 7. The option-data caches.
   components.RuzuMeterClass = std::make_shared<optiondata::RuzuMeterClass>();
