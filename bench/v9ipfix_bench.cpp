@@ -16,13 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decoder/nflow/cached/from_conf.h"
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/fields.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/translate/translate.h"
+#include "main/decoder_caches.h"
 #include "testing/wire.h"
 
 namespace {
@@ -152,10 +152,9 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
   Conf conf;
   conf.EnrichEnable = enrichment != Enrichment::kOff;
-  const Components components =
-      enrichment == Enrichment::kService
-          ? ostrel::decoder::nflow::cached::NewCachedComponents(conf).value()
-          : Components{};
+  const Components components = enrichment == Enrichment::kService
+                                    ? ostrel::main::NewDecoderCaches(conf).value()
+                                    : Components{};
   if (Decode(tmpl, sender, conf, components).size() != 0 ||
       Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the datagrams do not decode into their flows");

@@ -5,8 +5,8 @@
 #include <limits>
 #include <thread>
 
-#include "decoder/nflow/cached/from_conf.h"
 #include "logger/logger.h"
+#include "main/decoder_caches.h"
 #include "server/server.h"
 #include "utils/tasks/tasks.h"
 
@@ -81,7 +81,7 @@ std::expected<void, std::string> runDecoderPool(int64_t workers,
                                                 std::shared_ptr<server::PacketQueue> packets,
                                                 std::shared_ptr<decoder::RecordQueue> records,
                                                 Stages& stages, record::BatchEncoder encode) {
-  auto cached = decoder::nflow::cached::NewCachedComponents(*conf);
+  auto cached = NewDecoderCaches(*conf);
   if (!cached) return std::unexpected(std::move(cached.error()));
   logger::L().Debug("decoder initialized");
   stages.decoders = std::make_unique<decoder::Pool>(conf, std::move(*cached), DecoderCount(workers),

@@ -4,24 +4,33 @@
 
 #include <gtest/gtest.h>
 
-#include "ipaddr/enrichipaddr/enrichipaddr.h"
+#include "main/ipaddr_service.h"
 #include "testing/log_capture.h"
 #include "testing/userfile.h"
 
-namespace ostrel::ipaddr::enrichipaddr {
+namespace ostrel::main {
 namespace {
 
-using record::Strings;
-using record::Text;
+using ipaddr::enrichipaddr::AttrMap;
+using ipaddr::enrichipaddr::kAsAsn;
+using ipaddr::enrichipaddr::kAsLabel;
+using ipaddr::enrichipaddr::kAsOrg;
+using ipaddr::enrichipaddr::kHostName;
+using ipaddr::enrichipaddr::kIsInternal;
+using ipaddr::enrichipaddr::kSubnetName;
+using ipaddr::enrichipaddr::kSubnetTags;
+using ipaddr::enrichipaddr::kVlanTagID;
 using ostrel::testing::LogCapture;
 using ostrel::testing::TestFile;
+using record::Strings;
+using record::Text;
 
 struct Fixture {
   std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
   std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
-  Options options;
+  IPaddrSettings options;
   Fixture() {
-    options.Logger = log.get();
+    options.Service.Logger = log.get();
     // Host names from the user file only: no lookup is ever sent, and the
     // one server named is on loopback.
     options.Hostname.Enabled = true;
@@ -45,7 +54,7 @@ TEST(Enrichers, UserMetadataIsAppliedLastAndHostNamesComeFromTheirFile) {
   f.options.Metadata = {true, metadata.path(), 0};
   f.options.Hostname.UserDefPath = names.path();
   f.options.Hostname.UserDefRefreshRate = 0;
-  auto service = EnrichIPaddr::New(f.options);
+  auto service = NewIPaddrService(f.options);
   ASSERT_TRUE(service.has_value()) << service.error();
 
   const AttrMap db = (*service)->Fetch("10.1.2.3");
@@ -70,20 +79,20 @@ TEST(Enrichers, DisabledMetadataIsReadButNeverAsked) {
   Fixture f;
   TestFile metadata("10.1.2.3: {name: db}\n");
   f.options.Metadata = {false, metadata.path(), 0};
-  auto service = EnrichIPaddr::New(f.options);
+  auto service = NewIPaddrService(f.options);
   ASSERT_TRUE(service.has_value()) << service.error();
   EXPECT_FALSE((*service)->Fetch("10.1.2.3").Contains(kSubnetName));
 
   // A path set to a missing file fails the start, enabled or not.
   f.options.Metadata = {false, metadata.path() + ".absent", 0};
-  auto missing = EnrichIPaddr::New(f.options);
+  auto missing = NewIPaddrService(f.options);
   ASSERT_FALSE(missing.has_value());
   EXPECT_TRUE(missing.error().starts_with("IP Metadata Enricher initialization failed: ")) << missing.error();
   EXPECT_NE(missing.error().find(metadata.path() + ".absent"), std::string::npos) << missing.error();
 
   TestFile malformed("10.1.2.3: {vlan: twenty}\n");
   f.options.Metadata = {true, malformed.path(), 0};
-  auto refused = EnrichIPaddr::New(f.options);
+  auto refused = NewIPaddrService(f.options);
   ASSERT_FALSE(refused.has_value());
   EXPECT_TRUE(refused.error().starts_with(
       "IP Metadata Enricher initialization failed: IP Metadata Enricher: Could not parse "
@@ -92,4 +101,4 @@ TEST(Enrichers, DisabledMetadataIsReadButNeverAsked) {
 }
 
 }  // namespace
-}  // namespace ostrel::ipaddr::enrichipaddr
+}  // namespace ostrel::main
