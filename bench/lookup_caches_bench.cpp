@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/cached/netif.h"
+#include "decoder/nflow/cached/netif/netif.h"
 
-namespace ostrel::decoder::nflow::cached {
+namespace ostrel::decoder::nflow::cached::netif {
 namespace {
 
 constexpr int kExporters = 9;
@@ -47,4 +47,4 @@ void BM_NetifStoreNewIndexes(benchmark::State& state) {
 BENCHMARK(BM_NetifStoreNewIndexes)->Arg(60000)->Arg(1000)->MinTime(3);
 
 }  // namespace
-}  // namespace ostrel::decoder::nflow::cached
+}  // namespace ostrel::decoder::nflow::cached::netif

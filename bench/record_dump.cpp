@@ -124,17 +124,17 @@ std::optional<eip::AttrMap> MetadataOf(std::string_view address) {
 // answering by its rule above.
 nflow::cached::Components Enriching() {
   eip::Options options;
-  options.Metadata.Enabled = true;
-  options.Hostname.Enabled = true;
-  options.MaxmindAsn.Enabled = true;
-  options.MaxmindGeoip.Enabled = true;
-  options.RiskiqIPRep.Enabled = true;
   eip::Enrichers enrichers;
-  enrichers.metadata = std::make_unique<Rule>(MetadataOf);
-  enrichers.hostname = std::make_unique<Rule>(NameOf);
-  enrichers.maxmindAsn = std::make_unique<Rule>(AsOf);
-  enrichers.maxmindGeoip = std::make_unique<Rule>(PlaceOf);
-  enrichers.riskiqIPRep = std::make_unique<Rule>(ThreatOf);
+  enrichers.metadata.enabled = true;
+  enrichers.hostname.enabled = true;
+  enrichers.maxmindAsn.enabled = true;
+  enrichers.maxmindGeoip.enabled = true;
+  enrichers.riskiqIPRep.enabled = true;
+  enrichers.metadata.source = std::make_unique<Rule>(MetadataOf);
+  enrichers.hostname.source = std::make_unique<Rule>(NameOf);
+  enrichers.maxmindAsn.source = std::make_unique<Rule>(AsOf);
+  enrichers.maxmindGeoip.source = std::make_unique<Rule>(PlaceOf);
+  enrichers.riskiqIPRep.source = std::make_unique<Rule>(ThreatOf);
   nflow::cached::Components components;
   auto service = eip::EnrichIPaddr::New(std::move(options), std::move(enrichers));
   if (!service) {

@@ -19,9 +19,10 @@
 #include "decoder/nflow/decode/cursor.h"
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
+#include "decoder/nflow/translate/translate.h"
+#include "main/decoder_caches.h"
 #include "testing/wire.h"
 
 namespace {
@@ -152,7 +153,7 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
   Conf conf;
   conf.EnrichEnable = enrichment != Enrichment::kOff;
   const Components components = enrichment == Enrichment::kService
-                                    ? ostrel::decoder::nflow::cached::NewCachedComponents(conf)
+                                    ? ostrel::main::NewDecoderCaches(conf).value()
                                     : Components{};
   if (Decode(tmpl, sender, conf, components).size() != 0 ||
       Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {

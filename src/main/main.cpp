@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
+#include "main/decoder_conf.h"
 #include "main/wiring.h"
 #include "outputs/outputs.h"
 #include "server/conf.h"
@@ -33,6 +35,14 @@ namespace logger = ostrel::logger;
   logger::L().Fatal(
       "exiting ostrel because of invalid configuration",
       {logger::Field::Str("code", "config/invalid"), logger::Field::Str("reason", reason)});
+}
+
+// What cannot be built at start beside the settings (the IP-address
+// service, a user file): its text alone on standard error, status 2.
+[[noreturn]] void CannotStart(const std::string& error) {
+  std::fprintf(stderr, "%s\n", error.c_str());
+  std::fflush(stderr);
+  std::_Exit(2);
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ int main() {
   if (!queue_conf) InvalidConfiguration(queue_conf.error());
   auto server_conf = ostrel::server::NewConf();
   if (!server_conf) InvalidConfiguration(server_conf.error());
-  auto decoder_loaded = ostrel::decoder::nflow::NewConf();
+  auto decoder_loaded = ostrel::main::LoadDecoderConf();
   if (!decoder_loaded) InvalidConfiguration(decoder_loaded.error());
   auto decoder_conf =
       std::make_shared<const ostrel::decoder::nflow::Conf>(std::move(*decoder_loaded));
@@ -106,8 +116,10 @@ int main() {
                    [&] { ostrel::main::runUDPServer(*server_conf, packets, *stages); }),
       tasks::Start("decoder starter",
                    [&] {
-                     ostrel::main::runDecoderPool(workers, decoder_conf, packets, records, *stages,
-                                                  ostrel::outputs::EncoderAtDecode(*outputs_conf));
+                     auto started = ostrel::main::runDecoderPool(
+                         workers, decoder_conf, packets, records, *stages,
+                         ostrel::outputs::EncoderAtDecode(*outputs_conf));
+                     if (!started) CannotStart(started.error());
                    }),
       tasks::Start("outputs starter",
                    [&] {

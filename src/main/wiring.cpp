@@ -5,8 +5,8 @@
 #include <limits>
 #include <thread>
 
-#include "decoder/nflow/cached/cached.h"
 #include "logger/logger.h"
+#include "main/decoder_caches.h"
 #include "server/server.h"
 #include "utils/tasks/tasks.h"
 
@@ -76,16 +76,19 @@ void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue>
   }
 }
 
-void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
-                    std::shared_ptr<server::PacketQueue> packets,
-                    std::shared_ptr<decoder::RecordQueue> records, Stages& stages,
-                    record::BatchEncoder encode) {
-  auto cached = decoder::nflow::cached::NewCachedComponents(*conf);
+std::expected<void, std::string> runDecoderPool(int64_t workers,
+                                                std::shared_ptr<const decoder::nflow::Conf> conf,
+                                                std::shared_ptr<server::PacketQueue> packets,
+                                                std::shared_ptr<decoder::RecordQueue> records,
+                                                Stages& stages, record::BatchEncoder encode) {
+  auto cached = NewDecoderCaches(*conf);
+  if (!cached) return std::unexpected(std::move(cached.error()));
   logger::L().Debug("decoder initialized");
-  stages.decoders = std::make_unique<decoder::Pool>(conf, std::move(cached), DecoderCount(workers),
+  stages.decoders = std::make_unique<decoder::Pool>(conf, std::move(*cached), DecoderCount(workers),
                                                     std::move(packets), std::move(records),
                                                     decoder::DecodeFn{}, std::move(encode));
   stages.decoders->Run();
+  return {};
 }
 
 std::expected<void, outputs::StartFailure> runOutputs(

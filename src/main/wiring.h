@@ -58,11 +58,14 @@ int64_t DecoderCount(int64_t workers);
 void runUDPServer(const server::Conf& conf, std::shared_ptr<server::PacketQueue> packets,
                   Stages& stages);
 
-// Builds the shared caches and starts the decoder tasks.
-void runDecoderPool(int64_t workers, std::shared_ptr<const decoder::nflow::Conf> conf,
-                    std::shared_ptr<server::PacketQueue> packets,
-                    std::shared_ptr<decoder::RecordQueue> records, Stages& stages,
-                    record::BatchEncoder encode = {});
+// Builds the shared caches and starts the decoder tasks. A cache that
+// cannot be built (the IP-address service, a user file) is returned as the
+// text for main to end the process with.
+std::expected<void, std::string> runDecoderPool(int64_t workers,
+                                                std::shared_ptr<const decoder::nflow::Conf> conf,
+                                                std::shared_ptr<server::PacketQueue> packets,
+                                                std::shared_ptr<decoder::RecordQueue> records,
+                                                Stages& stages, record::BatchEncoder encode = {});
 
 // Starts the enabled outputs and the writers; an output that cannot start
 // is returned for main to end the process with.

@@ -1,7 +1,6 @@
 #include "decoder/nflow/conf.h"
 
 #include "conf/validations/validations.h"
-#include "ipaddr/maxmind/database.h"
 #include "logger/logger.h"
 
 namespace ostrel::decoder::nflow {
@@ -190,17 +189,7 @@ std::expected<Conf, std::string> NewConf(const envconf::LookupFn& lookup) {
   Conf conf = std::move(*loaded);
   conf.DropFields = makeDropFields(conf.DecoderDropFields);
   conf.Resolve();
-  conf = configureConfSettingsAbsolutePaths(std::move(conf));
-  if (auto checked =
-          validateMaxmindGeoIP(conf.EnrichMaxmindGeoipEnable, conf.EnrichMaxmindGeoipPath);
-      !checked) {
-    return std::unexpected(std::move(checked.error()));
-  }
-  if (auto checked = validateMaxmindGeoIP(conf.EnrichMaxmindAsnEnable, conf.EnrichMaxmindAsnPath);
-      !checked) {
-    return std::unexpected(std::move(checked.error()));
-  }
-  return conf;
+  return configureConfSettingsAbsolutePaths(std::move(conf));
 }
 
 void Conf::Resolve() {
@@ -234,15 +223,6 @@ Conf configureConfSettingsAbsolutePaths(Conf conf) {
     MakeAbsolute(*path, conf.SettingsPath);
   }
   return conf;
-}
-
-std::expected<void, std::string> validateMaxmindGeoIP(bool enabled, const std::string& path) {
-  if (!enabled || path.empty()) return {};
-  // Opened and closed again at once; a type the collector does not know is
-  // refused here as a file that is no database is.
-  auto db = ipaddr::maxmind::Database::Open(path);
-  if (!db) return std::unexpected(std::move(db.error().reason));
-  return {};
 }
 
 }  // namespace ostrel::decoder::nflow

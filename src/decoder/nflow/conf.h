@@ -139,9 +139,9 @@ struct Conf {
 };
 
 // Loads Conf from the NV_RUZU_DECODER_* variables (or `lookup`, for tests),
-// lists the fields to drop, makes the user-file paths absolute under
-// SettingsPath and proves that each enabled MaxMind database opens. On error
-// no record is returned.
+// lists the fields to drop and makes the user-file paths absolute under
+// SettingsPath. Reads settings only: no file is opened. On error no record
+// is returned.
 std::expected<Conf, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
@@ -152,9 +152,5 @@ std::vector<std::string> makeDropFields(std::string_view text);
 // The record with every non-empty relative user-file path put under
 // SettingsPath ("<SettingsPath>/<path>", joined as they stand).
 Conf configureConfSettingsAbsolutePaths(Conf conf);
-
-// When enabled and `path` is not empty, opens `path` as a MaxMind database
-// and closes it again; the opening's error is returned.
-std::expected<void, std::string> validateMaxmindGeoIP(bool enabled, const std::string& path);
 
 }  // namespace ostrel::decoder::nflow

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "testing/log_capture.h"
-#include "testing/mmdb.h"
 
 namespace ostrel::decoder::nflow {
 namespace {
@@ -21,30 +20,6 @@ using Env = std::map<std::string, std::string>;
 std::expected<Conf, std::string> Load(const Env& env) {
   return NewConf(envconf::MapLookup(env));
 }
-
-class Files {
- public:
-  Files() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ostrel-nflow-XXXXXX";
-    dir_ = mkdtemp(pattern.data());
-    // Databases with no network: the check reads only what a file declares.
-    std::filesystem::create_directories(Path("maxmind"));
-    ostrel::testing::mmdb::WriteFile(Path("maxmind/GeoLite2-City.mmdb"), {"GeoLite2-City"}, {});
-    ostrel::testing::mmdb::WriteFile(Path("maxmind/GeoLite2-ASN.mmdb"), {"GeoLite2-ASN"}, {});
-    ostrel::testing::mmdb::WriteFile(Path("unknown.mmdb"), {"Example-Things"}, {});
-    Write("not.mmdb", "city,country\n");
-  }
-  ~Files() { std::filesystem::remove_all(dir_); }
-  const std::string& dir() const { return dir_; }
-  std::string Path(std::string_view name) const { return dir_ + "/" + std::string(name); }
-
- private:
-  void Write(std::string_view name, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string dir_;
-};
 
 TEST(NflowConf, DefaultsPutRelativePathsUnderTheSettingsPathAndOpenNoDatabase) {
   auto conf = Load({});
@@ -168,16 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"NV_RUZU_DECODER_DURATION_PRECISION", ""}},
                     "DurationPrecision"},
         InvalidCase{"EmptyInteger", {{"NV_RUZU_DECODER_ENRICH_IPADDR_TTL", ""}}, "\"int\""},
-        InvalidCase{
-            "NegativeUnsigned", {{"NV_RUZU_DECODER_ENRICH_IPADDR_QUEUE_SIZE", "-1"}}, "\"uint64\""},
-        InvalidCase{"GeoipMissingFile",
-                    {{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
-                     {"NV_RUZU_DECODER_SETTINGS_PATH", "/nonexistent-ostrel"}},
-                    "/nonexistent-ostrel/maxmind/GeoLite2-City.mmdb"},
-        InvalidCase{"AsnMissingFile",
-                    {{"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"},
-                     {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_PATH", "/nonexistent-ostrel/asn.mmdb"}},
-                    "/nonexistent-ostrel/asn.mmdb"}),
+        InvalidCase{"NegativeUnsigned",
+                    {{"NV_RUZU_DECODER_ENRICH_IPADDR_QUEUE_SIZE", "-1"}},
+                    "\"uint64\""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(NflowConf, AcceptsWhatTheRulesAllow) {
@@ -311,71 +279,6 @@ INSTANTIATE_TEST_SUITE_P(Nflow, DropTest,
                                            DropCase{"TrailingComma", "a,", {"a", ""}},
                                            DropCase{"TabsTrimmed", "\ta\t", {"a"}}),
                          [](const auto& info) { return info.param.name; });
-
-struct MaxmindCase {
-  std::string name;
-  bool enabled;
-  std::string file;  // under the fixture's directory; "" is the empty path
-  bool ok;
-};
-
-class MaxmindTest : public ::testing::TestWithParam<MaxmindCase> {};
-
-TEST_P(MaxmindTest, OpensEnabledDatabasesOnly) {
-  const MaxmindCase& c = GetParam();
-  Files files;
-  const std::string path = c.file.empty() ? "" : files.Path(c.file);
-  auto result = validateMaxmindGeoIP(c.enabled, path);
-  EXPECT_EQ(result.has_value(), c.ok) << (result ? "" : result.error());
-  if (!result) {
-    EXPECT_THAT(result.error(), HasSubstr(path));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Nflow, MaxmindTest,
-    ::testing::Values(MaxmindCase{"Valid", true, "maxmind/GeoLite2-City.mmdb", true},
-                      MaxmindCase{"Missing", true, "missing.mmdb", false},
-                      MaxmindCase{"NotADatabase", true, "not.mmdb", false},
-                      MaxmindCase{"UnknownType", true, "unknown.mmdb", false},
-                      MaxmindCase{"AsnDatabaseForEitherLookup", true, "maxmind/GeoLite2-ASN.mmdb", true},
-                      MaxmindCase{"Directory", true, "maxmind", false},
-                      MaxmindCase{"DisabledMissing", false, "missing.mmdb", true},
-                      MaxmindCase{"EnabledEmptyPath", true, "", true}),
-    [](const auto& info) { return info.param.name; });
-
-TEST(NflowConf, ChecksBothDatabasesUnderTheSettingsPath) {
-  Files files;
-  auto conf = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", files.dir()},
-                    {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
-                    {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"}});
-  ASSERT_TRUE(conf.has_value()) << conf.error();
-  EXPECT_EQ(conf->EnrichMaxmindAsnPath, files.dir() + "/maxmind/GeoLite2-ASN.mmdb");
-
-  auto bad_asn = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", files.dir()},
-                       {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
-                       {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_ENABLE", "true"},
-                       {"NV_RUZU_DECODER_ENRICH_MAXMIND_ASN_PATH", "not.mmdb"}});
-  ASSERT_FALSE(bad_asn.has_value());
-  EXPECT_THAT(bad_asn.error(), HasSubstr(files.Path("not.mmdb")));
-
-  auto unknown_city = Load({{"NV_RUZU_DECODER_SETTINGS_PATH", files.dir()},
-                            {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
-                            {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_PATH", "unknown.mmdb"}});
-  ASSERT_FALSE(unknown_city.has_value());
-  EXPECT_EQ(unknown_city.error(),
-            files.Path("unknown.mmdb") + ": unknown database type \"Example-Things\"");
-}
-
-TEST(NflowConf, DropLinesComeBeforeTheDatabaseCheckFails) {
-  auto& logs = ostrel::testing::LogCapture::Get();
-  logs.Clear();
-  auto conf = Load({{"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_ENABLE", "true"},
-                    {"NV_RUZU_DECODER_ENRICH_MAXMIND_GEOIP_PATH", "/nonexistent-ostrel.mmdb"},
-                    {"NV_RUZU_DECODER_ENRICH_DROP_FIELDS", "ruzu.in.bytes"}});
-  EXPECT_FALSE(conf.has_value());
-  EXPECT_EQ(logs.Count({"Field to Drop: ruzu.in.bytes"}), 1u);
-}
 
 TEST(NflowConf, NoDropLinesWhenTheRecordIsInvalid) {
   auto& logs = ostrel::testing::LogCapture::Get();

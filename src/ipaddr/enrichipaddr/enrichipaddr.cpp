@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "ipaddr/enrichipaddr/enrichers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
 #include "utils/tasks/waiting.h"
@@ -170,14 +169,6 @@ void DebugAbout(const logger::Logger& log, std::string_view what, std::string_vi
 
 }  // namespace
 
-std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options) {
-  // The enrichers join here as they are built, each failing the start-up
-  // with the label of its step.
-  auto enrichers = NewEnrichers(options);
-  if (!enrichers) return std::unexpected(enrichers.error());
-  return New(std::move(options), std::move(*enrichers));
-}
-
 std::expected<std::shared_ptr<EnrichIPaddr>, std::string> EnrichIPaddr::New(Options options,
                                                                          Enrichers enrichers) {
   return std::shared_ptr<EnrichIPaddr>(new EnrichIPaddr(std::move(options), std::move(enrichers)));
@@ -193,17 +184,12 @@ EnrichIPaddr::EnrichIPaddr(Options options, Enrichers enrichers)
       private_(FallbackMap(Word::kPrivate)),
       public_(FallbackMap(Word::kPublic)),
       undetermined_(FallbackMap(Word::kUndetermined)),
-      sourceless_(!(options_.Metadata.Enabled && enrichers_.metadata) &&
-                  !(options_.Hostname.Enabled && enrichers_.hostname) &&
-                  !(options_.MaxmindAsn.Enabled && enrichers_.maxmindAsn) &&
-                  !(options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip) &&
-                  !(options_.RiskiqAsn.Enabled && enrichers_.riskiqAsn) &&
-                  !(options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep)),
-      waits_((options_.Hostname.Enabled && enrichers_.hostname && enrichers_.hostname->Waits()) ||
-             (options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip &&
-              enrichers_.maxmindGeoip->Waits()) ||
-             (options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep &&
-              enrichers_.riskiqIPRep->Waits())),
+      sourceless_(!enrichers_.metadata.asked() && !enrichers_.hostname.asked() &&
+                  !enrichers_.maxmindAsn.asked() && !enrichers_.maxmindGeoip.asked() &&
+                  !enrichers_.riskiqAsn.asked() && !enrichers_.riskiqIPRep.asked()),
+      waits_((enrichers_.hostname.asked() && enrichers_.hostname.source->Waits()) ||
+             (enrichers_.maxmindGeoip.asked() && enrichers_.maxmindGeoip.source->Waits()) ||
+             (enrichers_.riskiqIPRep.asked() && enrichers_.riskiqIPRep.source->Waits())),
       id_(next_id.fetch_add(1)) {
   if (!options_.clock) options_.clock = WallSeconds;
   memStore_ = std::make_unique<memStore>(log(), options_.Custodian.TTL, options_.clock,
@@ -399,17 +385,13 @@ std::shared_ptr<const AttrMap> EnrichIPaddr::Compute(std::string_view address) {
 EnrichIPaddr::Pending EnrichIPaddr::Start(std::string_view address) {
   Source* phase[3];
   size_t n = 0;
-  if (options_.MaxmindAsn.Enabled && enrichers_.maxmindAsn) phase[n++] = enrichers_.maxmindAsn.get();
-  if (options_.RiskiqAsn.Enabled && enrichers_.riskiqAsn) phase[n++] = enrichers_.riskiqAsn.get();
+  if (Source* source = enrichers_.maxmindAsn.asked()) phase[n++] = source;
+  if (Source* source = enrichers_.riskiqAsn.asked()) phase[n++] = source;
   Source* second[3];
   size_t m = 0;
-  if (options_.Hostname.Enabled && enrichers_.hostname) second[m++] = enrichers_.hostname.get();
-  if (options_.MaxmindGeoip.Enabled && enrichers_.maxmindGeoip) {
-    second[m++] = enrichers_.maxmindGeoip.get();
-  }
-  if (options_.RiskiqIPRep.Enabled && enrichers_.riskiqIPRep) {
-    second[m++] = enrichers_.riskiqIPRep.get();
-  }
+  if (Source* source = enrichers_.hostname.asked()) second[m++] = source;
+  if (Source* source = enrichers_.maxmindGeoip.asked()) second[m++] = source;
+  if (Source* source = enrichers_.riskiqIPRep.asked()) second[m++] = source;
 
   Pending pending;
   pending.result = std::make_shared<AttrMap>();
@@ -454,8 +436,7 @@ std::shared_ptr<const AttrMap> EnrichIPaddr::Finish(std::string_view address, Pe
   for (const std::unique_ptr<Later>& later : pending.later) {
     if (auto attrs = later->Take()) any = Merge(result, *attrs) || any;
   }
-  Source* metadata =
-      options_.Metadata.Enabled && enrichers_.metadata ? enrichers_.metadata.get() : nullptr;
+  Source* metadata = enrichers_.metadata.asked();
   const uint64_t asn = pending.asn;
   if (metadata != nullptr) {
     if (auto attrs = metadata->Fetch(address, asn)) {

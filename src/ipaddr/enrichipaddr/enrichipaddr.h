@@ -50,10 +50,9 @@ class EnrichIPaddr {
   };
 
  public:
-  // Builds the enrichers that `options` names (none exist yet), the two
-  // tables, the four queues and the five tasks of the service.
-  static std::expected<std::shared_ptr<EnrichIPaddr>, std::string> New(Options options);
-  // The same with enrichers built by the caller.
+  // Builds the two tables, the four queues and the five tasks of the
+  // service, which asks `enrichers` (built by the caller: start-up builds
+  // them from the settings).
   static std::expected<std::shared_ptr<EnrichIPaddr>, std::string> New(Options options,
                                                                        Enrichers enrichers);
 

@@ -64,9 +64,9 @@ std::shared_ptr<EnrichIPaddr> Service(Options options, Enrichers enrichers = {})
 // A service with a source on that knows nothing: every address gets the
 // fallback, through the cache.
 std::shared_ptr<EnrichIPaddr> Caching(Options options) {
-  options.MaxmindAsn.Enabled = true;
   Enrichers enrichers;
-  enrichers.maxmindAsn = std::make_unique<FakeSource>(AttrMap{});
+  enrichers.maxmindAsn.enabled = true;
+  enrichers.maxmindAsn.source = std::make_unique<FakeSource>(AttrMap{});
   return Service(std::move(options), std::move(enrichers));
 }
 
@@ -110,10 +110,10 @@ TEST(EnrichIPaddr, HitUntilTheTimeToLiveThenMissOnceExpired) {
   Options options;
   options.Custodian.TTL = 10;
   options.Custodian.PassDelay = 1;
-  options.MaxmindAsn.Enabled = true;
   options.clock = clock.SecondsClock();
   Enrichers enrichers;
-  enrichers.maxmindAsn = std::make_unique<FakeSource>(
+  enrichers.maxmindAsn.enabled = true;
+  enrichers.maxmindAsn.source = std::make_unique<FakeSource>(
       AttrMap{{kAsAsn, uint64_t{15169}}, {kAsOrg, "Google"}, {kAsLabel, "Google (15169)"}}, &calls);
   auto service = Service(options, std::move(enrichers));
 
@@ -149,22 +149,22 @@ TEST(EnrichIPaddr, ACallersChangeToItsMapStaysItsOwn) {
 TEST(EnrichIPaddr, PhaseTwoGetsTheASNumberAndMetadataComesLast) {
   std::atomic<uint64_t> seen_asn{0};
   Options options;
-  options.MaxmindAsn.Enabled = true;
-  options.RiskiqAsn.Enabled = true;
-  options.MaxmindGeoip.Enabled = true;
-  options.Metadata.Enabled = true;
-  options.Hostname.Enabled = false;  // built but off: never asked
   std::atomic<int> hostname_calls{0};
   Enrichers enrichers;
-  enrichers.maxmindAsn = std::make_unique<FakeSource>(
+  enrichers.maxmindAsn.enabled = true;
+  enrichers.riskiqAsn.enabled = true;
+  enrichers.maxmindGeoip.enabled = true;
+  enrichers.metadata.enabled = true;
+  enrichers.hostname.enabled = false;  // built but off: never asked
+  enrichers.maxmindAsn.source = std::make_unique<FakeSource>(
       AttrMap{{kAsAsn, uint64_t{64500}}, {kAsOrg, "Example"}, {kAsLabel, "Example (64500)"}});
-  enrichers.riskiqAsn = std::make_unique<FakeSource>(
+  enrichers.riskiqAsn.source = std::make_unique<FakeSource>(
       AttrMap{{kAsAsn, uint64_t{64500}}, {kRoutedBlock, "20.30.0.0/16"}});
-  enrichers.maxmindGeoip =
+  enrichers.maxmindGeoip.source =
       std::make_unique<FakeSource>(AttrMap{{kGeoCityName, "Paris"}}, nullptr, &seen_asn);
-  enrichers.hostname =
+  enrichers.hostname.source =
       std::make_unique<FakeSource>(AttrMap{{kHostName, "h"}}, &hostname_calls);
-  enrichers.metadata = std::make_unique<FakeSource>(
+  enrichers.metadata.source = std::make_unique<FakeSource>(
       AttrMap{{".geo.city.name", "Lyon"}, {".site", "dc1"}, {"customer.id", uint64_t{7}}});
   auto service = Service(options, std::move(enrichers));
 
@@ -193,9 +193,10 @@ TEST(EnrichIPaddr, PurgeRemovesFromBothTables) {
 TEST(EnrichIPaddr, ABatchAsksOnceAndStoresWhatItMissedWhenItEnds) {
   std::atomic<int> calls{0};
   Options options;
-  options.MaxmindAsn.Enabled = true;
   Enrichers enrichers;
-  enrichers.maxmindAsn = std::make_unique<FakeSource>(AttrMap{{kAsAsn, uint64_t{64500}}}, &calls);
+  enrichers.maxmindAsn.enabled = true;
+  enrichers.maxmindAsn.source =
+      std::make_unique<FakeSource>(AttrMap{{kAsAsn, uint64_t{64500}}}, &calls);
   auto service = Service(options, std::move(enrichers));
   {
     EnrichIPaddr::Batch batch(*service);
@@ -240,9 +241,10 @@ TEST(EnrichIPaddr, NewAddressesAreCachedAfterAFloodPastTheBound) {
   std::atomic<int> calls{0};
   Options options;
   options.MaxAddresses = 100;
-  options.MaxmindAsn.Enabled = true;
   Enrichers enrichers;
-  enrichers.maxmindAsn = std::make_unique<FakeSource>(AttrMap{{kAsAsn, uint64_t{64500}}}, &calls);
+  enrichers.maxmindAsn.enabled = true;
+  enrichers.maxmindAsn.source =
+      std::make_unique<FakeSource>(AttrMap{{kAsAsn, uint64_t{64500}}}, &calls);
   auto service = Service(options, std::move(enrichers));
   for (int i = 0; i < 1000; ++i) {
     EnrichIPaddr::Batch batch(*service);
@@ -295,13 +297,13 @@ class PeerSource : public Source {
 // task's owner hears once, before the first wait, and only when it waits.
 TEST(EnrichIPaddr, ABatchStartsItsMissesTogetherAndSaysOnceWhenItWaits) {
   Options options;
-  options.Hostname.Enabled = true;
-  options.MaxmindGeoip.Enabled = true;
   Enrichers enrichers;
+  enrichers.hostname.enabled = true;
+  enrichers.maxmindGeoip.enabled = true;
   auto peer = std::make_unique<PeerSource>();
   PeerSource& dns = *peer;
-  enrichers.hostname = std::move(peer);
-  enrichers.maxmindGeoip = std::make_unique<FakeSource>(AttrMap{{kGeoCityName, "Paris"}});
+  enrichers.hostname.source = std::move(peer);
+  enrichers.maxmindGeoip.source = std::make_unique<FakeSource>(AttrMap{{kGeoCityName, "Paris"}});
   auto service = Service(options, std::move(enrichers));
   EXPECT_TRUE(service->Waits());
   int notices = 0;

@@ -2,8 +2,9 @@
 
 // What an enricher offers the IP-address service: the attributes it knows
 // of one address. The host-name, MaxMind, threat-list and user-metadata
-// enrichers each implement it; the service asks one only while its Enabled
-// setting is on.
+// enrichers each implement it in a package of their own; the service asks
+// one only while it is enabled. Start-up builds them and hands them to the
+// service.
 
 #include <cstdint>
 #include <memory>
@@ -79,15 +80,25 @@ class Source {
   virtual bool Waits() const { return false; }
 };
 
-// The enrichers of one service, by the step that consults them. A null slot
-// is never asked, whatever its setting says.
+// One source of the service. A source that is off is built all the same
+// (it still reads and refreshes its user files) but never asked, and an
+// empty slot is never asked either.
+struct Enricher {
+  std::unique_ptr<Source> source;
+  bool enabled = false;
+
+  // The source to ask, or null.
+  Source* asked() const { return enabled ? source.get() : nullptr; }
+};
+
+// The enrichers of one service, by the step that consults them.
 struct Enrichers {
-  std::unique_ptr<Source> metadata;      // user metadata, applied last
-  std::unique_ptr<Source> hostname;      // phase 2
-  std::unique_ptr<Source> maxmindAsn;    // phase 1
-  std::unique_ptr<Source> maxmindGeoip;  // phase 2
-  std::unique_ptr<Source> riskiqAsn;     // phase 1
-  std::unique_ptr<Source> riskiqIPRep;   // phase 2
+  Enricher metadata;      // user metadata, applied last
+  Enricher hostname;      // phase 2
+  Enricher maxmindAsn;    // phase 1
+  Enricher maxmindGeoip;  // phase 2
+  Enricher riskiqAsn;     // phase 1
+  Enricher riskiqIPRep;   // phase 2
 };
 
 }  // namespace ostrel::ipaddr::enrichipaddr

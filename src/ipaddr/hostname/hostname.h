@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "ipaddr/cidr2value/cidr2value.h"
-#include "ipaddr/enrichipaddr/options.h"
 #include "ipaddr/enrichipaddr/source.h"
 #include "ipaddr/hostname/resolve.h"
 #include "ipaddr/inclexcl/inclexcl.h"
@@ -23,7 +22,18 @@
 
 namespace ostrel::ipaddr::hostname {
 
-using Options = enrichipaddr::HostnameOptions;
+// The settings of the host-name enricher.
+struct Options {
+  bool Enabled = false;
+  std::string Nameserver;
+  int64_t Timeout = 3000;  // milliseconds
+  bool ResolvePrivate = true;
+  bool ResolvePublic = true;
+  std::string UserDefPath;
+  int64_t UserDefRefreshRate = 15;
+  std::string InclExclPath;
+  int64_t InclExclRefreshRate = 15;
+};
 
 class Enricher : public enrichipaddr::Source {
  public:

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ipaddr/enrichipaddr/options.h"
 #include "ipaddr/enrichipaddr/source.h"
 #include "ipaddr/inclexcl/inclexcl.h"
 #include "ipaddr/maxmind/database.h"
@@ -27,8 +26,22 @@ class Logger;
 
 namespace ostrel::ipaddr::maxmind {
 
-using AsnOptions = enrichipaddr::MaxmindAsnOptions;
-using GeoipOptions = enrichipaddr::MaxmindGeoipOptions;
+// The settings of the ASN enricher.
+struct AsnOptions {
+  bool Enabled = false;
+  std::string DbPath;
+};
+
+// The settings of the City enricher.
+struct GeoipOptions {
+  bool Enabled = false;
+  std::string DbPath;
+  std::string Attrs;
+  std::string Lang;
+  std::string InclExclPath;
+  int64_t InclExclRefreshRate = 15;
+};
+
 using enrichipaddr::AttrMap;
 
 class Asn final : public enrichipaddr::Source {

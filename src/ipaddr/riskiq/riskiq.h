@@ -26,7 +26,6 @@
 #include <thread>
 #include <unordered_map>
 
-#include "ipaddr/enrichipaddr/options.h"
 #include "ipaddr/enrichipaddr/source.h"
 #include "ipaddr/inclexcl/inclexcl.h"
 #include "ipaddr/riskiq/download.h"
@@ -35,8 +34,28 @@
 
 namespace ostrel::ipaddr::riskiq {
 
-using AsnOptions = enrichipaddr::RiskiqAsnOptions;
-using IPRepOptions = enrichipaddr::RiskiqIPRepOptions;
+// The settings of the routed-block and AS enricher.
+struct AsnOptions {
+  bool Enabled = false;
+  std::string URL;
+  std::string User;
+  std::string Key;
+  int64_t Timeout = 180;       // seconds
+  int64_t RefreshRate = 1440;  // minutes
+};
+
+// The settings of the threat-list enricher.
+struct IPRepOptions {
+  bool Enabled = false;
+  std::string URL;
+  std::string User;
+  std::string Key;
+  int64_t Timeout = 180;
+  int64_t RefreshRate = 1440;
+  std::string InclExclPath;
+  int64_t InclExclRefreshRate = 15;
+};
+
 using enrichipaddr::AttrMap;
 
 // The shortest time between two downloads, whatever the settings say.

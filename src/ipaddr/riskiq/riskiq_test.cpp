@@ -586,9 +586,16 @@ TEST(Service, AFlowAddressGetsItsRoutedBlockASLabelAndThreatLists) {
   Logs logs;
   enrichipaddr::Options options;
   options.Logger = logs.logger.get();
-  options.RiskiqAsn = AsnAt(asnApi.URL());
-  options.RiskiqIPRep = IPRepAt(repApi.URL("/v2/netflow/blocklist/download"));
-  auto service = enrichipaddr::EnrichIPaddr::New(options);
+  const AsnOptions asnOptions = AsnAt(asnApi.URL());
+  IPRepOptions repOptions = IPRepAt(repApi.URL("/v2/netflow/blocklist/download"));
+  // The service with both sources enabled, as start-up builds them.
+  auto serve = [&] {
+    enrichipaddr::Enrichers enrichers;
+    enrichers.riskiqAsn = {Asn::NewAsn(*logs.logger, asnOptions), true};
+    enrichers.riskiqIPRep = {IPRep::NewIPRep(*logs.logger, repOptions), true};
+    return enrichipaddr::EnrichIPaddr::New(options, std::move(enrichers));
+  };
+  auto service = serve();
   ASSERT_TRUE(service.has_value());
   // Both first downloads were made before the service returned.
   EXPECT_EQ(asnApi.server.Count(), 1u);
@@ -606,9 +613,9 @@ TEST(Service, AFlowAddressGetsItsRoutedBlockASLabelAndThreatLists) {
   // The AS number that the first phase found reaches the include/exclude
   // test of the threat lookup.
   testing::TestFile lists("exclude: {asn: [64501]}\n");
-  options.RiskiqIPRep.InclExclPath = lists.path();
-  options.RiskiqIPRep.InclExclRefreshRate = 0;
-  auto excluding = enrichipaddr::EnrichIPaddr::New(options);
+  repOptions.InclExclPath = lists.path();
+  repOptions.InclExclRefreshRate = 0;
+  auto excluding = serve();
   ASSERT_TRUE(excluding.has_value());
   const AttrMap kept_out = (*excluding)->Fetch("45.33.10.7");
   EXPECT_EQ(Str(kept_out, enrichipaddr::kAsLabel), "unknown (64501)");

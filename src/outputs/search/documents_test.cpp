@@ -22,6 +22,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
+#include "main/decoder_caches.h"
 #include "outputs/search/fit_testsupport.h"
 #include "proto/enrichment.pb.h"
 #include "testing/captures.h"
@@ -187,7 +188,7 @@ class Enriched {
     conf_.EnrichRiskiqAPIKey = "key";
     conf_.EnrichRiskiqAPITimeout = 10;
     conf_.Resolve();
-    components_ = cached::NewCachedComponents(conf_);
+    components_ = main::NewDecoderCaches(conf_).value();
   }
 
   // Decodes everything twice: the first pass meets every interface, whose

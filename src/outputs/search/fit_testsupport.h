@@ -27,7 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "decoder/nflow/cached/snmp.h"
+#include "decoder/nflow/cached/snmppoll/agent.h"
 #include "outputs/search/indextemplate.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
@@ -320,7 +320,7 @@ class Faults {
 // The attributes of interface `index` as an SNMP agent answers for it:
 // name, alias, description, type and a bandwidth of 10 Gbit/s.
 inline record::Record AgentInterface(uint64_t index) {
-  using Binding = decoder::nflow::cached::SnmpBinding;
+  using Binding = decoder::nflow::cached::snmppoll::SnmpBinding;
   const std::vector<Binding> reply = {
       {Binding::Type::kOctetString, "ge-0/0/" + std::to_string(index)},
       {Binding::Type::kOctetString, "uplink"},
@@ -329,7 +329,7 @@ inline record::Record AgentInterface(uint64_t index) {
       {Binding::Type::kGauge32, "", 0, 10000},
       {Binding::Type::kGauge32, "", 0, 4294967295},
   };
-  return decoder::nflow::cached::InterfaceAttrs(index, reply);
+  return decoder::nflow::cached::snmppoll::InterfaceAttrs(index, reply);
 }
 
 // The two templates as the outputs install them, and the faults of the

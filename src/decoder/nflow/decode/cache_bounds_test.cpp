@@ -59,9 +59,9 @@ TEST(CacheBounds, HugeTemplatesUnderNewIdsAndSourceIdsStayBounded) {
                                      : V9(100 + i, 256, 16000);
     ASSERT_LE(datagram.size(), 65507u);
     EXPECT_TRUE(DecodeDatagram(datagram, components).empty());
-    ASSERT_LE(components.Nf9->weight(), cached::kTemplateBounds.exporterWeight);
+    ASSERT_LE(components.Nf9->weight(), cached::templatecache::kTemplateBounds.exporterWeight);
   }
-  EXPECT_EQ(components.Nf9->size(), cached::kTemplateBounds.exporterWeight / 16001);
+  EXPECT_EQ(components.Nf9->size(), cached::templatecache::kTemplateBounds.exporterWeight / 16001);
   EXPECT_EQ(components.Nf9->evictions(), 300 - components.Nf9->size());
 
   const auto records = DecodeDatagram(V9(7, 300, 1, {0, 0, 0x05, 0xdc}), components);

@@ -170,7 +170,7 @@ Role RoleOf(Key name) {
 }
 
 void UserApp(Record& record, const RawField& field, Role role, std::string_view address,
-             const cached::AppUserDef& apps) {
+             const cached::apps::AppUserDef& apps) {
   const uint64_t* port = record.GetAs<uint64_t>(PortIDKey(field.name));
   if (port == nullptr || *port == 0) return;
   const std::string_view name = apps.Fetch(address, *port);
@@ -353,8 +353,8 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
         if (tag == Tag::kTlocOverlaySess) {
           const Bytes* id = get_if<Bytes>(&field.value);
           if (id == nullptr) break;
-          const cached::Attrs attrs = components.CiscoSdwanTlocOverlaySess->Fetch(
-              {datagram.ExportIP(*exporter), cached::HexText(*id)});
+          const cached::optiondata::Attrs attrs = components.CiscoSdwanTlocOverlaySess->Fetch(
+              {datagram.ExportIP(*exporter), cached::optiondata::HexText(*id)});
           for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
           break;
         }

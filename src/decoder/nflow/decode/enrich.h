@@ -72,7 +72,7 @@ class DatagramEnrichment {
   const Conf& conf_;
   const cached::Components& components_;
   const bool gathers_;
-  cached::SampleRateMemo sampleRate_;
+  cached::samplerate::SampleRateMemo sampleRate_;
   std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
   bool exporter_known_ = false;
   std::string exporter_;                           // the address the base was enriched for

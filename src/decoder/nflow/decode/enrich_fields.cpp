@@ -284,11 +284,11 @@ void NameApp(Record& record, const RawField& field, const cached::Components& co
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
   if (exporter == nullptr) return;
   // One key a task, its text buffers reused from record to record.
-  thread_local cached::AppIndex key;
+  thread_local cached::apps::AppIndex key;
   key.AppID = ParseAppID(*bytes);
   if (key.AppID.App == "3..0" || key.AppID.App == "22..0") return;
   key.ExportIP.assign(exporter->view());
-  const cached::Attrs attrs = components.App->Fetch(key);
+  const cached::optiondata::Attrs attrs = components.App->Fetch(key);
   if (attrs == nullptr) return;
   for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
 }
@@ -307,10 +307,10 @@ void NameInterface(Record& record, const RawField& field, Tag tag, const Conf& c
   }
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
   if (exporter == nullptr) return;
-  thread_local cached::IfIndex key;  // its text buffer reused from record to record
+  thread_local cached::netif::IfIndex key;  // its text buffer reused from record to record
   key.ExportIP.assign(exporter->view());
   key.Index = index;
-  const cached::Attrs attrs = components.Netif->Fetch(key);
+  const cached::optiondata::Attrs attrs = components.Netif->Fetch(key);
   if (attrs == nullptr) return;
   const FieldKeys& keys =
       KeysOf(field.name, tag == Tag::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif);

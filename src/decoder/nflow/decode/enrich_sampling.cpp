@@ -15,7 +15,8 @@ constexpr Key kScaled[] = {
 
 }  // namespace
 
-uint64_t ApplySampling(Record& record, cached::SampleRate& rates, cached::SampleRateMemo* memo) {
+uint64_t ApplySampling(Record& record, cached::samplerate::SampleRate& rates,
+                       cached::samplerate::SampleRateMemo* memo) {
   uint64_t rate = 1;
   const uint64_t* own = record.GetAs<uint64_t>(kInterval);
   if (own != nullptr && *own != 0) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "decoder/nflow/cached/samplerate.h"
+#include "decoder/nflow/cached/samplerate/samplerate.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/types.h"
 
@@ -19,8 +19,8 @@ namespace ostrel::decoder::nflow::decode {
 // `rates`. Writes it back as the interval, scales the eight traffic counters
 // by it when above 1 and returns it. With `memo`, the exporter's rate is
 // fetched through it.
-uint64_t ApplySampling(Record& record, cached::SampleRate& rates,
-                       cached::SampleRateMemo* memo = nullptr);
+uint64_t ApplySampling(Record& record, cached::samplerate::SampleRate& rates,
+                       cached::samplerate::SampleRateMemo* memo = nullptr);
 
 // "destination" for an unsampled flow (rate exactly 1) whose flags show only
 // a connection opening, else the empty text.

@@ -81,7 +81,7 @@ TEST(EnrichOptionData, ZeroRulesFallbacksAndAnnouncedNames) {
 TEST(EnrichOptionData, AnAnnouncedEventNameExpiresBackToTheTable) {
   FakeClock clock;
   cached::Components components;
-  components.CiscoFwEventExt = cached::NewCiscoFwEventExt(clock.SecondsClock());
+  components.CiscoFwEventExt = cached::optiondata::NewCiscoFwEventExt(clock.SecondsClock());
   components.CiscoFwEventExt->Store({kExporterIP, 1001}, "announced");
   const RawField field = Raw("sec.action", uint64_t{1001}, "cisco_fw_event_ext");
   auto name = [&] {
@@ -163,9 +163,9 @@ class Fixed : public eip::Source {
 
 cached::Components WithService(eip::AttrMap attrs) {
   eip::Options options;
-  options.Metadata.Enabled = true;
   eip::Enrichers enrichers;
-  enrichers.metadata = std::make_unique<Fixed>(std::move(attrs));
+  enrichers.metadata.enabled = true;
+  enrichers.metadata.source = std::make_unique<Fixed>(std::move(attrs));
   cached::Components components;
   components.EnrichIPaddr = *eip::EnrichIPaddr::New(std::move(options), std::move(enrichers));
   return components;
@@ -392,9 +392,9 @@ class Naming : public eip::Source {
 
 TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGetsItsOwn) {
   eip::Options options;
-  options.Hostname.Enabled = true;
   eip::Enrichers enrichers;
-  enrichers.hostname = std::make_unique<Naming>();
+  enrichers.hostname.enabled = true;
+  enrichers.hostname.source = std::make_unique<Naming>();
   cached::Components components;
   components.EnrichIPaddr = *eip::EnrichIPaddr::New(std::move(options), std::move(enrichers));
   const Conf conf;

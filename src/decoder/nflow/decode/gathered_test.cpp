@@ -55,9 +55,9 @@ class AskingNaming : public eip::Source {
 
 cached::Components WithNames(std::unique_ptr<eip::Source> source) {
   eip::Options options;
-  options.Hostname.Enabled = true;
   eip::Enrichers enrichers;
-  enrichers.hostname = std::move(source);
+  enrichers.hostname.enabled = true;
+  enrichers.hostname.source = std::move(source);
   cached::Components components;
   components.EnrichIPaddr = *eip::EnrichIPaddr::New(std::move(options), std::move(enrichers));
   return components;

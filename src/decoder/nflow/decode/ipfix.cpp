@@ -32,7 +32,7 @@ struct IpfixProtocol {
   static constexpr std::string_view kName = "IPFIX";
   static constexpr std::string_view kSet = "set";
   static constexpr std::string_view kVersionHex = "000a";
-  using Key = cached::IpfixTemplateKey;
+  using Key = cached::templatecache::IpfixTemplateKey;
   using Walk = TemplatedWalk<IpfixProtocol>;
 
   // Behind the version word: the message length (never compared with the
@@ -61,7 +61,9 @@ struct IpfixProtocol {
     }
   };
 
-  static cached::IpfixTemplates& Cache(const cached::Components& c) { return *c.Ipfix; }
+  static cached::templatecache::IpfixTemplates& Cache(const cached::Components& c) {
+    return *c.Ipfix;
+  }
 
   // An options template without scope fields reads as a data template.
   static std::optional<size_t> Split(const templates::Template& tmpl) {

@@ -27,7 +27,7 @@ inline constexpr Key kTemplateIdKey = "ruzu.template.id";
 
 // A learnt template made ready for reading: its fields resolved and bound
 // once, when the template is learnt, instead of for every data set.
-struct LearntPlan final : cached::TemplatePlan {
+struct LearntPlan final : cached::templatecache::TemplatePlan {
   // `scope_count` splits an IPFIX options template into its scope fields and
   // the rest; nothing splits the fields of the other templates.
   LearntPlan(const templates::Template& tmpl, std::optional<size_t> scope_count);
@@ -48,8 +48,8 @@ struct LearntPlan final : cached::TemplatePlan {
 
 // The plan stored with `stored`, or, for a template stored without one, a
 // plan made now into `local`.
-const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<size_t> scope_count,
-                         std::optional<LearntPlan>& local);
+const LearntPlan& PlanOf(const cached::templatecache::StoredTemplate& stored,
+                         std::optional<size_t> scope_count, std::optional<LearntPlan>& local);
 
 // The field {"ruzu.template.id", id} with no translation or enrichment kind.
 RawField TemplateIdField(uint64_t id);

@@ -53,7 +53,7 @@ struct Netflow9Protocol {
   static constexpr std::string_view kName = "Netflow v9";
   static constexpr std::string_view kSet = "flowset";
   static constexpr std::string_view kVersionHex = "0009";
-  using Key = cached::Nf9TemplateKey;
+  using Key = cached::templatecache::Nf9TemplateKey;
   using Walk = TemplatedWalk<Netflow9Protocol>;
 
   // Behind the version word: the record count (not used), the uptime in
@@ -86,7 +86,7 @@ struct Netflow9Protocol {
     }
   };
 
-  static cached::Nf9Templates& Cache(const cached::Components& c) { return *c.Nf9; }
+  static cached::templatecache::Nf9Templates& Cache(const cached::Components& c) { return *c.Nf9; }
 
   // Options templates are read as one list of fields.
   static std::optional<size_t> Split(const templates::Template&) { return std::nullopt; }

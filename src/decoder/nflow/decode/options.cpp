@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "decoder/nflow/appid.h"
-#include "decoder/nflow/cached/optiondata.h"
+#include "decoder/nflow/cached/optiondata/optiondata.h"
 #include "decoder/nflow/decode/learnt.h"
 #include "decoder/nflow/translate/translate.h"
 #include "utils/maputils/maputils.h"
@@ -85,7 +85,7 @@ void Scan(std::span<const RawField> fields, const Record& options, const net::IP
       }
     } else if (kind == "cisco_sdwan_tloc_overlay_sess") {
       if (bytes != nullptr) {
-        c.CiscoSdwanTlocOverlaySess->Store({address, cached::HexText(*bytes)}, options);
+        c.CiscoSdwanTlocOverlaySess->Store({address, cached::optiondata::HexText(*bytes)}, options);
         stored = true;
       }
     }
@@ -125,8 +125,8 @@ LearntPlan::LearntPlan(const templates::Template& tmpl, std::optional<size_t> sc
   option = BoundLayout(Slice(tmpl, split, tmpl.Fields.size()));
 }
 
-const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<size_t> scope_count,
-                         std::optional<LearntPlan>& local) {
+const LearntPlan& PlanOf(const cached::templatecache::StoredTemplate& stored,
+                         std::optional<size_t> scope_count, std::optional<LearntPlan>& local) {
   if (const auto* plan = dynamic_cast<const LearntPlan*>(stored.Plan.get())) return *plan;
   return local.emplace(stored.Template, scope_count);
 }

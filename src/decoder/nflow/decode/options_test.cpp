@@ -19,7 +19,7 @@ const net::IPAddr kExporterAddr = IPAddr::V4(127, 0, 0, 1);
 // "Gi0/1" in 8 bytes.
 constexpr std::string_view kGi01 = "4769302F31000000";
 
-std::string Name(const cached::Attrs& attrs, Key key) {
+std::string Name(const cached::optiondata::Attrs& attrs, Key key) {
   const Text* text = attrs->GetAs<Text>(key);
   return text ? text->str() : "<absent>";
 }
@@ -34,7 +34,7 @@ TEST(Options, Netflow9InterfaceOptionsFillTheInterfaceCache) {
   EXPECT_TRUE(DecodeDatagram(Fixture("netflow9_test_cisco_asr9k_data256.dat"), components).empty());
   EXPECT_TRUE(LogCapture::Get().Take().empty());
   EXPECT_EQ(components.Netif->size(), 19u);
-  const cached::Attrs first = components.Netif->Fetch({kExporterIP, 74});
+  const cached::optiondata::Attrs first = components.Netif->Fetch({kExporterIP, 74});
   EXPECT_EQ(Name(first, "netif.descr"), "TenGigE0_0_1_0");
   EXPECT_EQ(Name(first, "netif.name"), "TenGigE0_0_1_0");  // taken from the description
   EXPECT_EQ(Name(components.Netif->Fetch({kExporterIP, 54}), "netif.descr"),
@@ -76,7 +76,7 @@ TEST(Options, Netflow9InterfaceRecordStoresItsName) {
   DecodeDatagram(Bytes({kV9Header, Set(1, "0101 0004 0008 0001 0004 000A 0002 0052 0008"),
                         Set(257, "0A000001 0003" + std::string(kGi01))}),
                  components);
-  const cached::Attrs attrs = components.Netif->Fetch({kExporterIP, 3});
+  const cached::optiondata::Attrs attrs = components.Netif->Fetch({kExporterIP, 3});
   EXPECT_EQ(Name(attrs, "netif.name"), "Gi0/1");
   EXPECT_EQ(components.Netif->size(), 1u);
 }
@@ -89,7 +89,7 @@ TEST(Options, Netflow9FirstFieldIsRoutedButNotTranslated) {
                             Set(257, "0003" + std::string(kGi01))}),
                      components);
   EXPECT_TRUE(records.empty());
-  const cached::Attrs attrs = components.Netif->Fetch({kExporterIP, 3});
+  const cached::optiondata::Attrs attrs = components.Netif->Fetch({kExporterIP, 3});
   EXPECT_EQ(Name(attrs, "netif.name"), "Gi0/1");
   EXPECT_FALSE(attrs->Contains("ruzu.in.netif.index"));
 }
@@ -216,7 +216,8 @@ TEST(Options, IpfixOverlaySessionIsStoredUnderItsHexText) {
       Bytes({kIpfixHeader, Set(3, "012C 0002 0001 B093 0002 00000009 B095 FFFF 00000009"),
              Set(300, "0AFF 04 626C7565 00")}),
       components);
-  const cached::Attrs attrs = components.CiscoSdwanTlocOverlaySess->Fetch({kExporterAddr, "0aff"});
+  const cached::optiondata::Attrs attrs =
+      components.CiscoSdwanTlocOverlaySess->Fetch({kExporterAddr, "0aff"});
   EXPECT_EQ(Name(attrs, "cisco.sdwan.tloc.local.color"), "blue");
 }
 
@@ -226,7 +227,7 @@ TEST(Options, IpfixApplicationAttributes) {
   DecodeDatagram(Bytes({kIpfixHeader, Set(3, "012C 0002 0001 005F 0004 0060 FFFF"),
                         Set(300, "0D0001C5 03 776562")}),
                  components);
-  const cached::AppIndex key{kExporterIP, ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})};
+  const cached::apps::AppIndex key{kExporterIP, ParseAppID(std::vector<uint8_t>{13, 0, 1, 0xc5})};
   EXPECT_EQ(Name(components.App->Fetch(key), "app.name"), "web");
 }
 

@@ -286,7 +286,7 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
     }
     return;
   }
-  const cached::StoredTemplate& stored = **fetched;
+  const cached::templatecache::StoredTemplate& stored = **fetched;
   std::optional<LearntPlan> local;
   const LearntPlan& plan = PlanOf(stored, Protocol::Split(stored.Template), local);
 
@@ -317,7 +317,7 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   if (enrich_.Gathers()) {
     if (local) {
       struct Made {
-        cached::TemplatePtr stored;
+        cached::templatecache::TemplatePtr stored;
         LearntPlan plan;
       };
       auto made = std::make_shared<const Made>(Made{*fetched, std::move(*local)});

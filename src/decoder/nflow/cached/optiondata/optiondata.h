@@ -1,0 +1,215 @@
+#pragma once
+
+// The caches that exporters fill through options data with names of their
+// own codes: VRFs, flow-meter classes, firewall extended events and zone
+// pairs, SD-WAN drop causes, TrustSec security group tags, and the attributes
+// of SD-WAN TLOC overlay sessions.
+//
+// Every entry is keyed by the exporter's address (its bytes, as the key of
+// the datagram's sender holds them) and the exporter's identifier, so the
+// same identifier from two exporters names two entries. An entry is fresh
+// for 14,400 seconds after its last Store; the first Fetch that finds it
+// older removes it and answers as for a miss. Each cache is bounded too
+// (kOptionDataBounds).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "decoder/nflow/cached/eviction/clock.h"
+#include "decoder/nflow/cached/eviction/evicting.h"
+#include "decoder/nflow/types.h"
+#include "net/addr.h"
+
+namespace ostrel::decoder::nflow::cached::optiondata {
+
+// Seconds an option-data entry stays fresh after its last Store.
+inline constexpr int64_t kOptionDataTTL = 14400;
+
+// An attribute map: record keys and values to copy into records. A stored
+// map is never changed; readers share it without a lock.
+using Attrs = std::shared_ptr<const Record>;
+
+// What each option-data cache holds at most, weighed in bytes (an entry
+// costs kOptionEntryBytes beside its text): an exporter names hundreds of
+// VRFs or tags, rarely thousands. Past a bound the oldest entry (by its last
+// Store) goes first: that of the same exporter address when the address is
+// over its share, else the oldest of all.
+inline constexpr eviction::Bounds kOptionDataBounds{.exporterEntries = 16384,
+                                                    .exporterWeight = size_t{4} << 20,
+                                                    .entries = 131072,
+                                                    .weight = size_t{16} << 20};
+inline constexpr size_t kOptionEntryBytes = 128;
+
+// {exporter address, numeric identifier}. `Tag` keeps the index types of
+// the caches apart and names the cache in its eviction line.
+// clang-format off
+template <typename Tag>
+struct IdIndex {
+  using CacheTag = Tag;
+  net::IPAddr ExportIP;
+  uint64_t ID = 0;
+
+  bool operator==(const IdIndex&) const = default;
+};
+
+struct VrfTag { static constexpr std::string_view kName = "VRF"; };
+struct RuzuMeterClassTag { static constexpr std::string_view kName = "flow meter class"; };
+struct CiscoFwEventExtTag { static constexpr std::string_view kName = "firewall extended event"; };
+struct CiscoFwZonePairTag { static constexpr std::string_view kName = "firewall zone pair"; };
+struct CiscoSdwanDropCauseTag { static constexpr std::string_view kName = "SD-WAN drop cause"; };
+struct CiscoTrustSecSgtTag { static constexpr std::string_view kName = "TrustSec SGT"; };
+// clang-format on
+
+using VrfIndex = IdIndex<VrfTag>;
+using RuzuMeterClassIndex = IdIndex<RuzuMeterClassTag>;
+using CiscoFwEventExtIndex = IdIndex<CiscoFwEventExtTag>;
+using CiscoFwZonePairIndex = IdIndex<CiscoFwZonePairTag>;
+using CiscoSdwanDropCauseIndex = IdIndex<CiscoSdwanDropCauseTag>;
+using CiscoTrustSecSgtIndex = IdIndex<CiscoTrustSecSgtTag>;
+
+// {exporter address, session identifier as lower-case hexadecimal}.
+struct CiscoSdwanTlocOverlaySessIndex {
+  net::IPAddr ExportIP;
+  std::string ID;
+
+  bool operator==(const CiscoSdwanTlocOverlaySessIndex&) const = default;
+};
+
+namespace detail {
+
+struct IndexHash {
+  template <typename Tag>
+  size_t operator()(const IdIndex<Tag>& index) const noexcept {
+    return net::IPAddrHash{}(index.ExportIP) ^
+           (std::hash<uint64_t>{}(index.ID) * 0x9e3779b97f4a7c15ULL);
+  }
+  size_t operator()(const CiscoSdwanTlocOverlaySessIndex& index) const noexcept {
+    return net::IPAddrHash{}(index.ExportIP) ^
+           (std::hash<std::string_view>{}(index.ID) * 0x9e3779b97f4a7c15ULL);
+  }
+};
+
+struct IndexOwner {
+  template <typename Index>
+  const net::IPAddr& operator()(const Index& index) const {
+    return index.ExportIP;
+  }
+};
+
+}  // namespace detail
+
+// A cache of names announced by exporters, behind its own reader/writer lock.
+template <typename Index>
+class TextCache {
+ public:
+  // A static table consulted on a miss before the "unlearned (<id>)" text.
+  using Fallback = std::optional<std::string_view> (*)(uint64_t id);
+
+  explicit TextCache(eviction::Clock clock = {}, Fallback fallback = nullptr,
+                     eviction::Bounds bounds = kOptionDataBounds)
+      : clock_(eviction::OrSystemClock(std::move(clock))),
+        fallback_(fallback),
+        cache_(bounds),
+        evictions_(eviction::EvictionLog::Message(Index::CacheTag::kName), clock_) {}
+
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Stores `name` (an empty one too) with the current time, replacing any
+  // entry of `index` whatever its age, and evicts what the bounds then
+  // require.
+  void Store(const Index& index, std::string name);
+
+  // The stored name while it is fresh; otherwise the fallback table's text
+  // for the identifier, else "unlearned (<id>)".
+  std::string Fetch(const Index& index);
+
+  // Deletes the entry of `index`, if any.
+  void Remove(const Index& index);
+
+  // The number of entries, expired ones included.
+  size_t size() const;
+  // The bytes the entries weigh, expired ones included.
+  size_t weight() const;
+  // The entries evicted to keep within the bounds.
+  uint64_t evictions() const { return evictions_.total(); }
+
+ private:
+  eviction::Clock clock_;
+  Fallback fallback_;
+  mutable std::shared_mutex mu_;  // guards cache_
+  eviction::detail::EvictingMap<Index, std::string, detail::IndexHash, detail::IndexOwner,
+                                net::IPAddrHash>
+      cache_;
+  eviction::EvictionLog evictions_;
+};
+
+extern template class TextCache<VrfIndex>;
+extern template class TextCache<RuzuMeterClassIndex>;
+extern template class TextCache<CiscoFwEventExtIndex>;
+extern template class TextCache<CiscoFwZonePairIndex>;
+extern template class TextCache<CiscoSdwanDropCauseIndex>;
+extern template class TextCache<CiscoTrustSecSgtIndex>;
+
+using Vrf = TextCache<VrfIndex>;
+using RuzuMeterClass = TextCache<RuzuMeterClassIndex>;
+// Built with the static table of extended firewall events as its fallback.
+using CiscoFwEventExt = TextCache<CiscoFwEventExtIndex>;
+using CiscoFwZonePair = TextCache<CiscoFwZonePairIndex>;
+using CiscoSdwanDropCause = TextCache<CiscoSdwanDropCauseIndex>;
+using CiscoTrustSecSgt = TextCache<CiscoTrustSecSgtIndex>;
+
+// The attributes of SD-WAN TLOC overlay sessions. A Store merges into what
+// the session already holds, so two tasks storing one session at once lose
+// neither's attributes.
+class CiscoSdwanTlocOverlaySess {
+ public:
+  explicit CiscoSdwanTlocOverlaySess(eviction::Clock clock = {},
+                                     eviction::Bounds bounds = kOptionDataBounds)
+      : clock_(eviction::OrSystemClock(std::move(clock))),
+        cache_(bounds),
+        evictions_(eviction::EvictionLog::Message("SD-WAN TLOC overlay session"), clock_) {}
+
+  CiscoSdwanTlocOverlaySess(const CiscoSdwanTlocOverlaySess&) = delete;
+  CiscoSdwanTlocOverlaySess& operator=(const CiscoSdwanTlocOverlaySess&) = delete;
+
+  // Merges `attrs` over the attributes stored for `index` (those of an
+  // expired entry too) into a new map and stores it with the current time,
+  // then evicts what the bounds require. `attrs` is only read.
+  void Store(const CiscoSdwanTlocOverlaySessIndex& index, const Record& attrs);
+
+  // The stored attributes while they are fresh, else an empty map. The map
+  // is shared: callers only read it.
+  Attrs Fetch(const CiscoSdwanTlocOverlaySessIndex& index);
+
+  void Remove(const CiscoSdwanTlocOverlaySessIndex& index);
+
+  size_t size() const;
+  size_t weight() const;
+  uint64_t evictions() const { return evictions_.total(); }
+
+ private:
+  eviction::Clock clock_;
+  mutable std::shared_mutex mu_;  // guards cache_
+  eviction::detail::EvictingMap<CiscoSdwanTlocOverlaySessIndex, Attrs, detail::IndexHash,
+                                detail::IndexOwner, net::IPAddrHash>
+      cache_;
+  eviction::EvictionLog evictions_;
+};
+
+// The lower-case hexadecimal text of `bytes`, two digits a byte: the session
+// identifier under which overlay sessions are stored and looked up.
+std::string HexText(std::span<const uint8_t> bytes);
+
+// The firewall extended-event cache, falling back on the static table of
+// event names for codes that no exporter has named.
+std::shared_ptr<CiscoFwEventExt> NewCiscoFwEventExt(eviction::Clock clock = {});
+
+}  // namespace ostrel::decoder::nflow::cached::optiondata
