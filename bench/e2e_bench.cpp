@@ -1,20 +1,28 @@
 // The collector end to end, as a black box: each mode starts a fresh
 // collector process (the built ostrel binary with an environment of its own,
-// or nfcapd as the reference), sends it NetRuzu v9 datagrams over loopback at
-// a fixed rate, waits until it has absorbed them and reads what it delivered,
-// the CPU time it used and its peak memory from /proc.
+// or nfcapd or IPFIXcol2 as the reference), sends it NetRuzu v9 datagrams
+// over loopback at a fixed rate, waits until it has absorbed them and reads
+// what it delivered, the CPU time it used and its peak memory from /proc.
 //
 //   e2e_bench [flags] [--benchmark_...]
 //
 //   --collector=PATH   the ostrel binary; default: the one built beside this
-//                      program (<build>/src/main/ostrel)
+//                      program (<build>/src/main/ostrel). Given again, the
+//                      ostrel modes run on each binary in turn (labelled A,
+//                      B, ... in the order given), so that before and after
+//                      a change are measured in one run
+//   --rounds=N         runs of every mode on every binary, interleaved:
+//                      round 1 of each, then round 2, ... (default 1 with
+//                      one binary, 3 with more)
 //   --rate=N           datagrams per second, all exporters together (10000)
 //   --count=N          datagrams to send (50000)
 //   --flows=N          flows per datagram (40)
 //   --exporters=N      exporter sockets, each on its own UDP source port of
 //                      127.0.0.1 with its own source id (4)
-//   --modes=A,B,...    modes to run, in this order
-//                      (default: none,stdout,stdout-null,monitor,nfcapd)
+//   --modes=A,B,...    modes to run, in this order (default: none, stdout,
+//                      stdout-null, monitor, nfcapd, ipfixcol2,
+//                      none-enrich-off, stdout-enrich-off, elasticsearch,
+//                      opensearch, splunk, cribl, kafka)
 //   --env KEY=VALUE    one more collector setting (repeatable, also
 //                      --env=KEY=VALUE); it overrides the mode's own; not
 //                      given to nfcapd
@@ -53,6 +61,29 @@
 //                then the collector's queues fill to their sizes. Its row is
 //                for peak RSS (read once the collector stops using CPU after
 //                the load), not for records.
+//   ipfixcol2    IPFIXcol2 (when on PATH) with its UDP input on the same
+//                kind of port and its JSON output writing files into a
+//                fresh directory; records delivered is the lines of those
+//                files after SIGTERM.
+//   none-enrich-off, stdout-enrich-off
+//                the none and stdout modes with
+//                NV_RUZU_DECODER_ENRICH_ENABLE=false: records decoded and
+//                translated, not enriched.
+//   elasticsearch, opensearch, splunk, cribl, kafka
+//                that output alone enabled, with its default settings but
+//                for its peer's address and what a loopback peer needs (a
+//                token, the CA of the peer's certificate where TLS is on by
+//                default). The peer is the test kit's, in this process (its
+//                CPU is not the collector's): an HTTP server that answers
+//                as the service does, or librdkafka's mock cluster, each
+//                counting the records that reach it. The logger keeps its
+//                level; standard output (log lines only) is drained as in
+//                the stdout mode. Before the load, one warm-up datagram
+//                (of an exporter of its own) must reach the peer, so that
+//                the output's start-up waits are behind it; its records
+//                and its CPU time are not counted. After the load, the
+//                collector has settled when the peer holds every record
+//                that reached the socket, or gained none for 5 s.
 //
 // The collector gets no environment but its NV_RUZU_* settings (the
 // address, a free port, the mode's, then --env), standard input from
@@ -76,11 +107,20 @@
 // collector's socket. Each mode is bounded by count / rate + 15 s for
 // sending and settling, plus 10 s to start and a few to stop.
 //
-// Google Benchmark prints one benchmark per mode (manual time: from the
-// first datagram to settling) with the figures as counters; a table of the
-// same figures follows. A mode that gave no figures (nfcapd missing, the
-// collector exiting) has the counter ok=0 and its reason as the label, and
-// its row says why.
+// Google Benchmark prints one benchmark per run of a mode (manual time:
+// from the first datagram to settling) with the figures as counters; a
+// table of the same figures follows, a row per run. A mode that gave no
+// figures (nfcapd missing, the collector exiting) has the counter ok=0 and
+// its reason as the label, and its row says why. With several binaries or
+// rounds, a run's name is e2e/<mode>[/<binary>][/round:<n>] (nfcapd and
+// IPFIXcol2 run once a round), and its rows name both.
+//
+// Tables over the rounds follow (each with the median, then every round's
+// figure, and whether every record was delivered): the six rows of the
+// comparison with nfcapd (records per CPU-second and the ratio to nfcapd's),
+// each output's CPU per record against standard output's on the same
+// binary, and, with several binaries, each mode's records per CPU-second on
+// each and its ratio to the first's.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -112,6 +152,9 @@
 #include <utility>
 #include <vector>
 
+#include "e2e_peers.h"
+#include "e2e_result.h"
+#include "e2e_summary.h"
 #include "testing/loopback.h"
 #include "testing/process.h"
 #include "testing/wire.h"
@@ -122,6 +165,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using ostrel::bench::IsPeerMode;
+using ostrel::bench::Peer;
+using ostrel::bench::Result;
+using ostrel::bench::UdpCounters;
 using ostrel::testing::ChildProcess;
 using ostrel::testing::FreePort;
 using ostrel::testing::LineReader;
@@ -129,26 +176,47 @@ using ostrel::testing::UniqueFd;
 
 // ---------------------------------------------------------------- flags
 
+// An ostrel binary and the label its rows carry.
+struct Collector {
+  std::string label;
+  std::string path;
+};
+
 struct Options {
-  std::string collector;
+  std::vector<Collector> collectors;
+  int rounds = 0;  // 0: the default for the number of binaries
   uint64_t rate = 10000;
   uint64_t count = 50000;
   int flows = 40;
   int exporters = 4;
-  std::vector<std::string> modes = {"none", "stdout", "stdout-null", "monitor", "nfcapd"};
+  std::vector<std::string> modes = {
+      "none",          "stdout",     "stdout-null",     "monitor",
+      "nfcapd",        "ipfixcol2",  "none-enrich-off", "stdout-enrich-off",
+      "elasticsearch", "opensearch", "splunk",          "cribl",
+      "kafka"};
   std::map<std::string, std::string> env;
 };
 
-const std::vector<std::string_view> kKnownModes = {"none",    "stdout",      "stdout-null",
-                                                   "monitor", "hold-stdout", "nfcapd"};
+const std::vector<std::string_view> kKnownModes = {
+    "none",          "stdout",          "stdout-null",       "monitor",    "hold-stdout",
+    "nfcapd",        "ipfixcol2",       "none-enrich-off",   "stdout-enrich-off",
+    "elasticsearch", "opensearch",      "splunk",            "cribl",      "kafka"};
+
+// The modes that run another collector than ostrel: once a round, whatever
+// the number of binaries.
+bool IsReference(std::string_view mode) {
+  return mode == "nfcapd" || mode == "ipfixcol2";
+}
 
 [[noreturn]] void Usage(const std::string& error) {
   std::fprintf(stderr,
                "e2e_bench: %s\n"
-               "flags: --collector=PATH --rate=N --count=N --flows=N --exporters=N\n"
-               "       --modes=none,stdout,stdout-null,monitor,nfcapd,hold-stdout --env KEY=VALUE "
-               "--hold-stdout\n"
-               "       and Google Benchmark's --benchmark_* flags\n",
+               "flags: --collector=PATH (repeatable) --rounds=N --rate=N --count=N --flows=N "
+               "--exporters=N\n"
+               "       --modes=none,stdout,stdout-null,monitor,nfcapd,ipfixcol2,none-enrich-off,"
+               "stdout-enrich-off,\n"
+               "               elasticsearch,opensearch,splunk,cribl,kafka,hold-stdout\n"
+               "       --env KEY=VALUE --hold-stdout and Google Benchmark's --benchmark_* flags\n",
                error.c_str());
   std::exit(2);
 }
@@ -183,7 +251,7 @@ std::string DefaultCollector() {
 // Takes this program's flags out of argv, leaving Google Benchmark's.
 Options ParseFlags(int& argc, char** argv) {
   Options options;
-  options.collector = DefaultCollector();
+  std::vector<std::string> collectors;
   bool hold_stdout = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
@@ -196,7 +264,9 @@ Options ParseFlags(int& argc, char** argv) {
       return argv[++i];
     };
     if (name == "--collector") {
-      options.collector = value();
+      collectors.push_back(value());
+    } else if (name == "--rounds") {
+      options.rounds = static_cast<int>(ParseCount(name, value(), 1, 100));
     } else if (name == "--rate") {
       options.rate = ParseCount(name, value(), 1, 10'000'000);
     } else if (name == "--count") {
@@ -228,6 +298,12 @@ Options ParseFlags(int& argc, char** argv) {
   }
   argc = kept;
   argv[argc] = nullptr;
+  if (collectors.empty()) collectors.push_back(DefaultCollector());
+  if (collectors.size() > 26) Usage("at most 26 binaries (--collector)");
+  for (size_t i = 0; i < collectors.size(); ++i) {
+    options.collectors.push_back({std::string(1, static_cast<char>('A' + i)), collectors[i]});
+  }
+  if (options.rounds == 0) options.rounds = collectors.size() > 1 ? 3 : 1;
   if (options.modes.empty() && !hold_stdout) Usage("--modes names no mode");
   if (hold_stdout && std::find(options.modes.begin(), options.modes.end(), "hold-stdout") ==
                          options.modes.end()) {
@@ -276,11 +352,6 @@ std::optional<uint64_t> PeakRssKiB(pid_t pid) {
   if (at == std::string::npos) return std::nullopt;
   return std::strtoull(status->c_str() + at + 6, nullptr, 10);
 }
-
-struct UdpCounters {
-  uint64_t rcvbuf_errors = 0;
-  uint64_t in_errors = 0;
-};
 
 UdpCounters ReadUdpCounters() {
   UdpCounters counters;
@@ -621,54 +692,114 @@ std::optional<uint64_t> CountNfcapdFlows(const std::string& dir, std::string& no
   return std::nullopt;
 }
 
+// IPFIXcol2's start-up configuration: its UDP input on 127.0.0.1:port, its
+// JSON output writing files into `dir`, a new one every five minutes.
+std::string IpfixcolConfig(uint16_t port, const std::string& dir) {
+  std::string config = R"(<ipfixcol2>
+  <inputPlugins>
+    <input>
+      <name>UDP input</name>
+      <plugin>udp</plugin>
+      <params>
+        <localPort>@PORT@</localPort>
+        <localIPAddress>127.0.0.1</localIPAddress>
+      </params>
+    </input>
+  </inputPlugins>
+  <outputPlugins>
+    <output>
+      <name>JSON output</name>
+      <plugin>json</plugin>
+      <params>
+        <outputs>
+          <file>
+            <name>Files</name>
+            <path>@DIR@/</path>
+            <prefix>json.</prefix>
+            <timeWindow>300</timeWindow>
+            <timeAlignment>yes</timeAlignment>
+          </file>
+        </outputs>
+      </params>
+    </output>
+  </outputPlugins>
+</ipfixcol2>
+)";
+  config.replace(config.find("@PORT@"), 6, std::to_string(port));
+  config.replace(config.find("@DIR@"), 5, dir);
+  return config;
+}
+
+// The lines of the files under `dir`: IPFIXcol2's JSON output writes a
+// record a line.
+uint64_t CountLines(const std::string& dir) {
+  uint64_t lines = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, error)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<char> chunk(1 << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+      lines += static_cast<uint64_t>(std::count(chunk.data(), chunk.data() + in.gcount(), '\n'));
+    }
+  }
+  return lines;
+}
+
 // ---------------------------------------------------------------- a mode
 
-struct Result {
-  std::string mode;
-  std::string error;  // why the mode gave no figures
-  uint64_t sent = 0;
-  uint64_t send_errors = 0;
-  std::optional<uint64_t> delivered;   // records counted at the output
-  std::string delivered_text;          // what the delivered column says
-  std::optional<uint64_t> per_cpu_of;  // records the CPU time is divided into
-  double cpu_seconds = 0;
-  double startup_cpu_seconds = 0;
-  double seconds = 0;  // first datagram to settled
-  uint64_t peak_rss_kib = 0;
-  UdpCounters udp;
-  std::optional<uint64_t> socket_drops;
-  std::vector<std::string> notes;
-};
-
-Result RunMode(const std::string& mode, const Options& options) {
+// `collector`: the ostrel binary; null for nfcapd and IPFIXcol2.
+Result RunMode(const std::string& mode, const Collector* collector, int round,
+               const Options& options) {
   Result result;
   result.mode = mode;
-  const bool nfcapd = mode == "nfcapd";
-  const bool hold = mode == "hold-stdout";
-  const bool to_null = mode == "stdout-null";
-  const bool stdout_on = mode == "stdout" || hold || to_null;
+  result.collector = collector != nullptr ? collector->label : "";
+  result.round = round;
+  const uint64_t flows = static_cast<uint64_t>(options.flows);
+  result.offered = options.count * flows;
+  // "<mode>-enrich-off" runs <mode> with enrichment off.
+  constexpr std::string_view kEnrichOff = "-enrich-off";
+  const bool enrich_off = mode.ends_with(kEnrichOff);
+  const std::string kind = enrich_off ? mode.substr(0, mode.size() - kEnrichOff.size()) : mode;
+  const bool nfcapd = kind == "nfcapd";
+  const bool ipfixcol2 = kind == "ipfixcol2";
+  const bool reference = IsReference(kind);
+  const bool hold = kind == "hold-stdout";
+  const bool to_null = kind == "stdout-null";
+  const bool stdout_on = kind == "stdout" || hold || to_null;
 
   std::vector<std::string> argv;
   std::vector<std::string> env;
   const uint16_t port = FreePort();
   std::string flow_dir;
-  if (nfcapd) {
-    const auto program = FindOnPath("nfcapd");
+  // Declared before the child, so that it outlives the collector that sends to it.
+  std::unique_ptr<Peer> peer;
+  if (reference) {
+    const auto program = FindOnPath(kind);
     if (!program) {
-      result.error = "nfcapd is not on PATH (Debian package nfdump)";
+      result.error = nfcapd ? "nfcapd is not on PATH (Debian package nfdump)"
+                            : "ipfixcol2 is not installed (no ipfixcol2 on PATH)";
       return result;
     }
-    char dir[] = "/tmp/e2e-nfcapd-XXXXXX";
-    if (!::mkdtemp(dir)) {
+    std::string dir = "/tmp/e2e-" + kind + "-XXXXXX";
+    if (!::mkdtemp(dir.data())) {
       result.error = std::string("mkdtemp: ") + std::strerror(errno);
       return result;
     }
     flow_dir = dir;
-    argv = {*program, "-w", flow_dir, "-b", "127.0.0.1", "-p", std::to_string(port),
-            "-B", "33554432"};
+    if (nfcapd) {
+      argv = {*program, "-w", flow_dir, "-b", "127.0.0.1", "-p", std::to_string(port),
+              "-B", "33554432"};
+    } else {
+      const std::string config = flow_dir + "/startup.xml";
+      std::error_code ignored;
+      std::filesystem::create_directory(flow_dir + "/json", ignored);
+      std::ofstream(config) << IpfixcolConfig(port, flow_dir + "/json");
+      argv = {*program, "-c", config};
+    }
     for (char** setting = environ; *setting; ++setting) env.emplace_back(*setting);
   } else {
-    argv = {options.collector};
+    argv = {collector->path};
     std::map<std::string, std::string> settings = {
         {"NV_RUZU_SERVER_UDP_IP", "127.0.0.1"},
         {"NV_RUZU_SERVER_UDP_PORT", std::to_string(port)},
@@ -678,9 +809,19 @@ Result RunMode(const std::string& mode, const Options& options) {
       settings["NV_RUZU_OUTPUT_STDOUT_FORMAT"] = "json";
       settings["NV_RUZU_LOGGER_LEVEL"] = "error";
     }
-    if (mode == "monitor") {
+    if (kind == "monitor") {
       settings["NV_RUZU_OUTPUT_MONITOR_ENABLE"] = "true";
       settings["NV_RUZU_OUTPUT_MONITOR_INTERVAL"] = "1";
+    }
+    if (enrich_off) settings["NV_RUZU_DECODER_ENRICH_ENABLE"] = "false";
+    if (IsPeerMode(kind)) {
+      try {
+        peer = ostrel::bench::StartPeer(kind);
+      } catch (const std::exception& e) {
+        result.error = std::string("its peer did not start: ") + e.what();
+        return result;
+      }
+      for (const auto& [key, value] : peer->Settings()) settings[key] = value;
     }
     for (const auto& [key, value] : options.env) settings[key] = value;
     for (const auto& [key, value] : settings) env.push_back(key + "=" + value);
@@ -705,7 +846,7 @@ Result RunMode(const std::string& mode, const Options& options) {
   ChildProcess::Options child_options;
   child_options.argv = argv;
   child_options.env = env;
-  child_options.out = nfcapd    ? ChildProcess::Stdout::kWithStderr
+  child_options.out = reference ? ChildProcess::Stdout::kWithStderr
                       : to_null ? ChildProcess::Stdout::kNull
                                 : ChildProcess::Stdout::kPipe;
   child_options.stderr_path = log_path;
@@ -717,7 +858,7 @@ Result RunMode(const std::string& mode, const Options& options) {
     std::exit(1);
   }
   ChildProcess child = std::move(*started);
-  if (!nfcapd && !to_null) {
+  if (!reference && !to_null) {
     if (hold) {
       held = child.TakeStdout();
     } else {
@@ -743,6 +884,20 @@ Result RunMode(const std::string& mode, const Options& options) {
     std::this_thread::sleep_for(10ms);
   }
   std::this_thread::sleep_for(300ms);
+  uint64_t warmed = 0;  // the warm-up's records, at the peer
+  if (peer) {
+    // An exporter of its own, past the load's: its datagram shows when the
+    // output's start-up waits (connection workers, index templates) are over.
+    ostrel::testing::LoopbackSocket warm_up;
+    warm_up.SendTo(port, BuildDatagram(options.exporters, 0, options.flows,
+                                       static_cast<uint32_t>(std::time(nullptr))));
+    const auto until = Clock::now() + 30s;
+    while ((warmed = peer->Delivered()) < flows) {
+      if (!child.Alive()) return fail("exited during the warm-up");
+      if (Clock::now() > until) return fail("the warm-up's records did not reach the peer in 30 s");
+      std::this_thread::sleep_for(50ms);
+    }
+  }
   std::vector<Exporter> exporters = MakeExporters(options, port);
 
   const auto startup_ticks = CpuTicks(child.pid());
@@ -773,8 +928,29 @@ Result RunMode(const std::string& mode, const Options& options) {
     if (!child.Alive()) return fail("exited under load");
     result.notes.push_back("still using CPU at the time limit");
   }
+  if (peer && idle) {
+    // The last batches leave on their deadlines, after the collector went
+    // idle; the CPU time of sending them counts.
+    const uint64_t due = sent.sent * flows;
+    uint64_t got = peer->Delivered() - warmed;
+    auto gained = Clock::now();
+    const auto until = Clock::now() + 60s;
+    while (got < due && Clock::now() - gained < 5s && Clock::now() < until) {
+      std::this_thread::sleep_for(100ms);
+      if (const uint64_t now = peer->Delivered() - warmed; now > got) {
+        got = now;
+        gained = Clock::now();
+      }
+    }
+    if (got < due) {
+      result.notes.push_back("the peer gained nothing for 5 s before holding every record");
+    }
+    if (!WaitIdle(child.pid(), Clock::now() + 10s) && !child.Alive()) {
+      return fail("exited while delivering");
+    }
+  }
   const auto settled = Clock::now();
-  if (mode == "monitor" && drain) {
+  if (kind == "monitor" && drain) {
     // The rate line after settling covers the last records.
     const uint64_t lines = drain->MonitorLines();
     const auto until = Clock::now() + 2500ms;
@@ -787,6 +963,7 @@ Result RunMode(const std::string& mode, const Options& options) {
   const auto socket_drops = SocketDrops(port);
   const auto peak = PeakRssKiB(child.pid());
   const auto ticks = CpuTicks(child.pid());
+  const uint64_t at_peer = peer ? peer->Delivered() - warmed : 0;
   const UdpCounters udp_after = ReadUdpCounters();
   if (!ticks || !peak || !startup_ticks) return fail("gone before the figures were read");
   result.seconds = std::chrono::duration<double>(settled - send_start).count();
@@ -798,7 +975,7 @@ Result RunMode(const std::string& mode, const Options& options) {
   if (socket_drops) result.socket_drops = *socket_drops - socket_drops_before;
 
   // A collector blocked writing to the pipe nobody reads gets EPIPE.
-  const bool stopped = child.Stop(nfcapd ? 15s : 5s, [&] { held.Reset(); });
+  const bool stopped = child.Stop(reference ? 15s : 5s, [&] { held.Reset(); });
   if (!stopped) result.notes.push_back("SIGTERM did not end it; killed");
   if (drain) drain->Join();
   if (drain) {
@@ -808,23 +985,29 @@ Result RunMode(const std::string& mode, const Options& options) {
                              " log lines above info, the last: " + last.substr(0, 400));
     }
   }
-  if (!hold && !nfcapd && child.Ending() != "exit 0") {
+  if (!hold && !reference && child.Ending() != "exit 0") {
     result.notes.push_back("ended with " + child.Ending());
   }
 
-  const uint64_t flows = static_cast<uint64_t>(options.flows);
   const uint64_t dropped = result.socket_drops.value_or(result.udp.rcvbuf_errors);
-  if ((mode == "none" || to_null) && !idle) {
+  const bool counts_nothing = kind == "none" || to_null;
+  if (counts_nothing && !idle) {
     result.delivered_text = "unfinished at the limit";
-  } else if (mode == "none" || to_null) {
+    result.complete = false;
+  } else if (counts_nothing) {
     result.delivered_text = dropped > 0 ? std::to_string(dropped) + " datagrams dropped"
                             : to_null   ? "all printed"
                                         : "all decoded";
     result.per_cpu_of = (result.sent - std::min(dropped, result.sent)) * flows;
-  } else if (mode == "stdout") {
+    result.complete = dropped == 0 && result.sent == options.count;
+  } else if (kind == "stdout") {
     result.delivered = drain->Records();
-  } else if (mode == "monitor") {
+  } else if (kind == "monitor") {
     result.delivered = drain->MonitorSum();
+  } else if (peer) {
+    result.delivered = at_peer;
+  } else if (ipfixcol2) {
+    result.delivered = CountLines(flow_dir + "/json");
   } else if (nfcapd) {
     std::string note;
     result.delivered = CountNfcapdFlows(flow_dir, note);
@@ -838,6 +1021,7 @@ Result RunMode(const std::string& mode, const Options& options) {
   if (result.delivered) {
     result.delivered_text = std::to_string(*result.delivered);
     result.per_cpu_of = result.delivered;
+    result.complete = *result.delivered == result.offered;
   }
   return result;
 }
@@ -846,9 +1030,13 @@ Result RunMode(const std::string& mode, const Options& options) {
 
 std::vector<Result> results;
 
-double PerCpuSecond(const Result& r) {
-  if (!r.per_cpu_of || r.cpu_seconds <= 0) return 0;
-  return static_cast<double>(*r.per_cpu_of) / r.cpu_seconds;
+// What the rows of a run say: its mode, then its binary and its round when
+// there are several.
+std::string RunName(const Result& r, const Options& options) {
+  std::string name = r.mode;
+  if (options.collectors.size() > 1 && !r.collector.empty()) name += " " + r.collector;
+  if (options.rounds > 1) name += " round " + std::to_string(r.round);
+  return name;
 }
 
 void PrintTable(const Options& options) {
@@ -859,24 +1047,36 @@ void PrintTable(const Options& options) {
       static_cast<unsigned long long>(options.count), options.flows, size, options.exporters,
       static_cast<unsigned long long>(options.rate),
       static_cast<unsigned long long>(options.count * static_cast<uint64_t>(options.flows)));
-  std::printf("%-12s %10s %24s %8s %14s %9s %12s %10s %11s %8s\n", "mode", "sent", "delivered",
-              "cpu s", "records/cpu-s", "peak MiB", "RcvbufErrors", "InErrors", "sock drops",
-              "wall s");
+  if (options.collectors.size() > 1) {
+    for (const Collector& c : options.collectors) {
+      std::printf("binary %s: %s\n", c.label.c_str(), c.path.c_str());
+    }
+  }
+  int width = 12;
   for (const Result& r : results) {
+    width = std::max(width, static_cast<int>(RunName(r, options).size()));
+  }
+  std::printf("%-*s %10s %24s %8s %14s %9s %12s %10s %11s %8s\n", width, "mode", "sent",
+              "delivered", "cpu s", "records/cpu-s", "peak MiB", "RcvbufErrors", "InErrors",
+              "sock drops", "wall s");
+  for (const Result& r : results) {
+    const std::string name = RunName(r, options);
     if (!r.error.empty()) {
-      std::printf("%-12s not run: %s\n", r.mode.c_str(), r.error.c_str());
+      std::printf("%-*s not run: %s\n", width, name.c_str(), r.error.c_str());
       continue;
     }
     const std::string per_cpu = r.per_cpu_of ? Fixed(PerCpuSecond(r), 0) : "-";
     const std::string drops = r.socket_drops ? std::to_string(*r.socket_drops) : "?";
-    std::printf("%-12s %10llu %24s %8.2f %14s %9.1f %12llu %10llu %11s %8.2f\n", r.mode.c_str(),
-                static_cast<unsigned long long>(r.sent), r.delivered_text.c_str(), r.cpu_seconds,
-                per_cpu.c_str(), static_cast<double>(r.peak_rss_kib) / 1024.0,
+    std::printf("%-*s %10llu %24s %8.2f %14s %9.1f %12llu %10llu %11s %8.2f\n", width,
+                name.c_str(), static_cast<unsigned long long>(r.sent), r.delivered_text.c_str(),
+                r.cpu_seconds, per_cpu.c_str(), static_cast<double>(r.peak_rss_kib) / 1024.0,
                 static_cast<unsigned long long>(r.udp.rcvbuf_errors),
                 static_cast<unsigned long long>(r.udp.in_errors), drops.c_str(), r.seconds);
   }
   for (const Result& r : results) {
-    for (const std::string& note : r.notes) std::printf("  %s: %s\n", r.mode.c_str(), note.c_str());
+    for (const std::string& note : r.notes) {
+      std::printf("  %s: %s\n", RunName(r, options).c_str(), note.c_str());
+    }
   }
   std::printf(
       "cpu s: from the first datagram until idle (start-up not counted); RcvbufErrors and "
@@ -884,12 +1084,13 @@ void PrintTable(const Options& options) {
   std::fflush(stdout);
 }
 
-void RunBenchmark(benchmark::State& state, const std::string& mode, const Options& options) {
+void RunBenchmark(benchmark::State& state, const std::string& name, const std::string& mode,
+                  const Collector* collector, int round, const Options& options) {
   for (auto _ : state) {
-    std::fprintf(stderr, "e2e_bench: %s: %llu datagrams at %llu/s\n", mode.c_str(),
+    std::fprintf(stderr, "e2e_bench: %s: %llu datagrams at %llu/s\n", name.c_str(),
                  static_cast<unsigned long long>(options.count),
                  static_cast<unsigned long long>(options.rate));
-    const Result& r = results.emplace_back(RunMode(mode, options));
+    const Result& r = results.emplace_back(RunMode(mode, collector, round, options));
     // A mode that gave no figures is still reported as a run, with ok=0
     // and its reason as the label: the CSV reporter takes its columns from
     // the first run, and a run skipped with an error has no counters.
@@ -904,6 +1105,9 @@ void RunBenchmark(benchmark::State& state, const std::string& mode, const Option
     state.counters["rcvbuf_errors"] = static_cast<double>(r.udp.rcvbuf_errors);
     state.counters["in_errors"] = static_cast<double>(r.udp.in_errors);
     state.counters["socket_drops"] = static_cast<double>(r.socket_drops.value_or(0));
+    // 1: every offered record delivered, 0: not, -1: the mode does not tell.
+    state.counters["all_delivered"] = r.complete ? (*r.complete ? 1 : 0) : -1;
+    state.counters["round"] = r.round;
     if (!r.error.empty()) {
       // One line with no commas or quotes, so that the CSV stays plain.
       std::string label = "not run: " + r.error.substr(0, std::min<size_t>(r.error.find('\n'), 160));
@@ -921,23 +1125,45 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   const bool ostrel_modes = std::any_of(options.modes.begin(), options.modes.end(),
-                                        [](const std::string& mode) { return mode != "nfcapd"; });
-  if (ostrel_modes && ::access(options.collector.c_str(), X_OK) != 0) {
-    std::fprintf(stderr, "e2e_bench: no collector at %s (--collector=PATH)\n",
-                 options.collector.c_str());
-    return 1;
+                                        [](const std::string& mode) { return !IsReference(mode); });
+  for (const Collector& collector : options.collectors) {
+    if (ostrel_modes && ::access(collector.path.c_str(), X_OK) != 0) {
+      std::fprintf(stderr, "e2e_bench: no collector at %s (--collector=PATH)\n",
+                   collector.path.c_str());
+      return 1;
+    }
   }
-  for (const std::string& mode : options.modes) {
-    benchmark::RegisterBenchmark(("e2e/" + mode).c_str(),
-                                 [mode, &options](benchmark::State& state) {
-                                   RunBenchmark(state, mode, options);
-                                 })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  // Round after round, each mode on every binary in turn: a change in the
+  // machine's load falls on both binaries alike.
+  const bool several = options.collectors.size() > 1;
+  for (int round = 1; round <= options.rounds; ++round) {
+    for (const std::string& mode : options.modes) {
+      std::vector<const Collector*> binaries;
+      if (IsReference(mode)) {
+        binaries.push_back(nullptr);
+      } else {
+        for (const Collector& collector : options.collectors) binaries.push_back(&collector);
+      }
+      for (const Collector* collector : binaries) {
+        std::string name = "e2e/" + mode;
+        if (several && collector != nullptr) name += "/" + collector->label;
+        if (options.rounds > 1) name += "/round:" + std::to_string(round);
+        benchmark::RegisterBenchmark(
+            name.c_str(),
+            [name, mode, collector, round, &options](benchmark::State& state) {
+              RunBenchmark(state, name, mode, collector, round, options);
+            })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+      }
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   PrintTable(options);
+  std::vector<std::string> labels;
+  for (const Collector& collector : options.collectors) labels.push_back(collector.label);
+  ostrel::bench::PrintSummaries(results, labels, options.rounds);
   return 0;
 }

@@ -73,4 +73,23 @@ Server::Handler AcceptingStore() {
   };
 }
 
+Server::Handler CountingStore(std::shared_ptr<std::atomic<uint64_t>> entries) {
+  return [entries = std::move(entries)](const Received& r) -> std::optional<Reply> {
+    if (r.path != "/_bulk") return Reply{200, R"({"acknowledged":true})"};
+    // Each entry is an action line, then its document: a record's keys,
+    // never an action's.
+    uint64_t actions = 0;
+    std::string_view body = r.body;
+    while (!body.empty()) {
+      const size_t end = body.find('\n');
+      const std::string_view line = body.substr(0, end);
+      if (line.starts_with(R"({"index":)") || line.starts_with(R"({"create":)")) ++actions;
+      if (end == std::string_view::npos) break;
+      body.remove_prefix(end + 1);
+    }
+    *entries += actions;
+    return Reply{200, R"({"took":1,"errors":false,"items":[]})"};
+  };
+}
+
 }  // namespace ostrel::testing::http

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +38,12 @@ Reply AnswerBulk(std::string_view body, std::string_view refuse,
 // A store that takes everything: bulk bodies answered by AnswerBulk,
 // refusing nothing, and every other request acknowledged.
 Server::Handler AcceptingStore();
+
+// A store that takes everything without reading the documents, fast
+// enough to stand behind a collector under load: the action lines of each
+// bulk body are added to `entries`, and the answer says at its head that
+// no item failed (so that it lists none); every other request is
+// acknowledged. For a Server with wholeBodies on.
+Server::Handler CountingStore(std::shared_ptr<std::atomic<uint64_t>> entries);
 
 }  // namespace ostrel::testing::http

@@ -294,7 +294,7 @@ void Server::Serve(int fd, std::stop_token stop) {
     }
     // Without keeping bodies, a body is counted as it streams in.
     uint64_t streamedLines = 0;
-    if (!options_.keep && in.size() < end + 4 + length) {
+    if (!options_.keep && !options_.wholeBodies && in.size() < end + 4 + length) {
       size_t missing = end + 4 + length - in.size();
       std::string chunk(std::min<size_t>(missing, 1 << 20), '\0');
       while (missing > 0 && !stop.stop_requested()) {

@@ -67,6 +67,11 @@ class Server {
     bool requireClientCert = false;
     // Keeps every request; off, only counts them (for benchmarks).
     bool keep = true;
+    // With keep off, a body is counted as it streams in and a handler sees
+    // only what came with the head; on, each body is read whole for the
+    // handler, then dropped (for a benchmark's peer that counts what the
+    // bodies hold).
+    bool wholeBodies = false;
   };
 
   explicit Server(Options options);

@@ -54,6 +54,24 @@ void CheckLoopbackOnly(uint16_t port) {
   }
 }
 
+// The partitions of `topic`, asked until `deadline`; 0 when none answered.
+int Partitions(rd_kafka_t* rk, const std::string& topic,
+               std::chrono::steady_clock::time_point deadline) {
+  rd_kafka_topic_t* rkt = rd_kafka_topic_new(rk, topic.c_str(), nullptr);
+  int partitions = 0;
+  while (partitions == 0 && std::chrono::steady_clock::now() < deadline) {
+    const rd_kafka_metadata_t* metadata = nullptr;
+    if (rd_kafka_metadata(rk, 0, rkt, &metadata, 1000) == RD_KAFKA_RESP_ERR_NO_ERROR) {
+      if (metadata->topic_cnt == 1 && metadata->topics[0].err == RD_KAFKA_RESP_ERR_NO_ERROR) {
+        partitions = metadata->topics[0].partition_cnt;
+      }
+      rd_kafka_metadata_destroy(metadata);
+    }
+  }
+  rd_kafka_topic_destroy(rkt);
+  return partitions;
+}
+
 }  // namespace
 
 MockCluster::MockCluster(int brokers) {
@@ -105,18 +123,7 @@ std::vector<Consumed> Consume(const std::string& bootstraps, const std::string& 
     rd_kafka_conf_destroy(conf);
     throw std::runtime_error(error);
   }
-  rd_kafka_topic_t* rkt = rd_kafka_topic_new(rk, topic.c_str(), nullptr);
-  int partitions = 0;
-  while (partitions == 0 && std::chrono::steady_clock::now() < deadline) {
-    const rd_kafka_metadata_t* metadata = nullptr;
-    if (rd_kafka_metadata(rk, 0, rkt, &metadata, 1000) == RD_KAFKA_RESP_ERR_NO_ERROR) {
-      if (metadata->topic_cnt == 1 && metadata->topics[0].err == RD_KAFKA_RESP_ERR_NO_ERROR) {
-        partitions = metadata->topics[0].partition_cnt;
-      }
-      rd_kafka_metadata_destroy(metadata);
-    }
-  }
-  rd_kafka_topic_destroy(rkt);
+  const int partitions = Partitions(rk, topic, deadline);
 
   struct Read {
     Consumed message;
@@ -152,6 +159,36 @@ std::vector<Consumed> Consume(const std::string& bootstraps, const std::string& 
   std::vector<Consumed> out;
   for (Read& r : read) out.push_back(std::move(r.message));
   return out;
+}
+
+std::optional<uint64_t> Produced(const std::string& bootstraps, const std::string& topic,
+                                 std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  rd_kafka_conf_t* conf = QuietConf();
+  Set(conf, "bootstrap.servers", bootstraps);
+  char error[512];
+  rd_kafka_t* rk = rd_kafka_new(RD_KAFKA_PRODUCER, conf, error, sizeof error);
+  if (rk == nullptr) {
+    rd_kafka_conf_destroy(conf);
+    throw std::runtime_error(error);
+  }
+  std::optional<uint64_t> messages;
+  const int partitions = Partitions(rk, topic, deadline);
+  for (int p = 0; p < partitions; ++p) {
+    int64_t low = 0;
+    int64_t high = 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (rd_kafka_query_watermark_offsets(rk, topic.c_str(), p, &low, &high,
+                                         static_cast<int>(std::max<int64_t>(left.count(), 1))) !=
+        RD_KAFKA_RESP_ERR_NO_ERROR) {
+      messages.reset();
+      break;
+    }
+    messages = messages.value_or(0) + static_cast<uint64_t>(high);
+  }
+  rd_kafka_destroy(rk);
+  return messages;
 }
 
 }  // namespace ostrel::testing::kafka

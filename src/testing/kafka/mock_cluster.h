@@ -49,4 +49,11 @@ std::vector<Consumed> Consume(const std::string& bootstraps, const std::string& 
                               size_t count,
                               std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// How many messages reached `topic` of the cluster at `bootstraps`: the sum
+// of its partitions' high watermarks, read without consuming anything (so
+// that a benchmark can count a large load); nothing when the cluster did
+// not answer within `timeout`.
+std::optional<uint64_t> Produced(const std::string& bootstraps, const std::string& topic,
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
 }  // namespace ostrel::testing::kafka
