@@ -154,6 +154,7 @@ void writer::Run() {
   logger::L().Info("Writer running");
   const bool copies = outputStreams_.size() >= 2;
   getsCopy_.clear();
+  scratch_ = std::vector<WriterScratch>(outputStreams_.size());
   for (const OutputStream& output : outputStreams_) {
     getsCopy_.push_back(copies && output.output != nullptr && output.output->ChangesRecords());
   }
@@ -193,13 +194,14 @@ bool writer::DeliverRecords(size_t from, size_t to) {
         delivery.batch->push_back(ostrel::utils::maputils::Copy(record));
       }
     }
-    if (!Hand(outputStreams_[i], std::move(delivery))) return false;
+    if (!Hand(i, std::move(delivery))) return false;
   }
   return true;
 }
 
-bool writer::Hand(const OutputStream& output, Delivery&& delivery) {
-  if (output.output != nullptr) output.output->Prepare(delivery, scratch_);
+bool writer::Hand(size_t i, Delivery&& delivery) {
+  const OutputStream& output = outputStreams_[i];
+  if (output.output != nullptr) output.output->Prepare(delivery, scratch_[i]);
   return output.stream->Put(std::move(delivery));
 }
 
@@ -217,7 +219,7 @@ bool writer::DeliverDocuments(size_t from, size_t to) {
     if (output != nullptr && output->UsesDocuments() == Documents::kPrints) {
       delivery.pieces = std::move(pieces);
     }
-    if (!Hand(outputStreams_[i], std::move(delivery))) return false;
+    if (!Hand(i, std::move(delivery))) return false;
   }
   return true;
 }

@@ -16,15 +16,8 @@
 #include "decoder/nflow/conf.h"
 #include "logger/logger.h"
 #include "outputs/utils/delivery/delivery.h"
-#include "outputs/utils/jsonenc/jsonenc.h"
 
 namespace ostrel::outputs {
-
-// What one writer keeps from delivery to delivery for the outputs it
-// prepares for: the JSON encoder with its scratch.
-struct WriterScratch {
-  utils::jsonenc::RecordEncoder encoder;
-};
 
 // What an output takes of a delivery.
 enum class Documents : uint8_t {
@@ -87,8 +80,8 @@ class PooledOutput : public Output {
  public:
   PooledOutput(std::shared_ptr<const Settings> conf, int64_t size)
       : conf_(std::move(conf)), size_(size) {}
-  void Prepare(Delivery& delivery, WriterScratch&) const override {
-    if (prepare_) prepare_(delivery);
+  void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
+    if (prepare_) prepare_(delivery, scratch);
   }
 
  protected:
