@@ -119,7 +119,8 @@ std::expected<void, StartFailure> Outputs::Run() {
     if (!entry.enabled(conf_)) continue;
     outputs_.push_back(entry.make(conf_, sizes.Of(entry.name)));
     auto stream = std::make_shared<OutputQueue>(0);
-    outputStreams_.push_back({std::string(entry.name), stream, outputs_.back().get()});
+    outputStreams_.push_back(
+        {std::string(entry.name), stream, outputs_.back().get(), entry.documents});
     if (auto started = outputs_.back()->Start(std::move(stream), context); !started) {
       return started;
     }
@@ -215,8 +216,7 @@ bool writer::DeliverDocuments(size_t from, size_t to) {
   }
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
     Delivery delivery{nullptr, records, {}, {}};
-    const Output* output = outputStreams_[i].output;
-    if (output != nullptr && output->UsesDocuments() == Documents::kPrints) {
+    if (outputStreams_[i].documents == Documents::kPrints) {
       delivery.pieces = std::move(pieces);
     }
     if (!Hand(i, std::move(delivery))) return false;

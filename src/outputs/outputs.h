@@ -68,6 +68,7 @@ struct OutputStream {
   std::string name;
   std::shared_ptr<OutputQueue> stream;
   const Output* output = nullptr;
+  Documents documents = Documents::kNeedsRecords;  // as the output's row says
 };
 
 using ostrel::utils::tasks::kMaxPoolSize;

@@ -15,7 +15,6 @@ class MonitorOutput final : public Output {
 
   std::string_view Name() const override { return "monitor"; }
   bool ChangesRecords() const override { return false; }
-  Documents UsesDocuments() const override { return Documents::kCountOnly; }
   void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
     prepare_(delivery, scratch);
   }

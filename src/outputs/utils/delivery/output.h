@@ -19,7 +19,8 @@
 
 namespace ostrel::outputs {
 
-// What an output takes of a delivery.
+// What an output takes of a delivery; its row in the table of outputs
+// says it.
 enum class Documents : uint8_t {
   kNeedsRecords,  // the records themselves
   kCountOnly,     // only how many there were
@@ -61,7 +62,6 @@ class Output {
   // Whether the output renames or adds fields of the records it is handed,
   // so that beside other outputs it needs a copy of its own.
   virtual bool ChangesRecords() const = 0;
-  virtual Documents UsesDocuments() const { return Documents::kNeedsRecords; }
   // The output's work on a delivery done on a writer's thread before the
   // hand-over, so that it spreads over the writers; several writers call it
   // at once, each with its own scratch.
