@@ -143,10 +143,13 @@ void BM_CriblEncode(benchmark::State& state) {
   QuietLogs();
   const auto records = Flows(30);
   std::string out;
+  outputs::utils::jsonenc::RecordEncoder encoder;
   int64_t done = 0;
   for (auto _ : state) {
     out.clear();
-    for (const auto& record : records) benchmark::DoNotOptimize(outputs::cribl::appendRecord(out, record));
+    for (const auto& record : records) {
+      benchmark::DoNotOptimize(outputs::cribl::appendRecord(out, record, encoder));
+    }
     done += static_cast<int64_t>(records.size());
   }
   state.SetItemsProcessed(done);

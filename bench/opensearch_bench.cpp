@@ -37,10 +37,11 @@ void BM_OpenSearchEntry(benchmark::State& state) {
       conf, decoder::nflow::Conf{}, conf.ECSEnable ? "1.7-1.3" : "1.3");
   const auto records = Flows(30);
   std::string out;
+  outputs::utils::jsonenc::RecordEncoder encoder;
   int64_t done = 0;
   for (auto _ : state) {
     out.clear();
-    for (const auto& record : records) benchmark::DoNotOptimize(append(out, record));
+    for (const auto& record : records) benchmark::DoNotOptimize(append(out, record, encoder));
     done += static_cast<int64_t>(records.size());
   }
   state.SetItemsProcessed(done);

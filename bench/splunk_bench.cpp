@@ -34,12 +34,13 @@ void Run(benchmark::State& state, const outputs::Prepare& prepare) {
   }
   int64_t done = 0;
   size_t bytes = 0;
+  outputs::WriterScratch scratch;
   for (auto _ : state) {
     state.PauseTiming();
     auto batch = std::make_shared<record::RecordBatch>(records);
     outputs::Delivery delivery{batch, batch->size(), {}};
     state.ResumeTiming();
-    prepare(delivery);
+    prepare(delivery, scratch);
     bytes = delivery.documents.size();
     benchmark::DoNotOptimize(delivery.documents.data());
     done += static_cast<int64_t>(records.size());

@@ -48,6 +48,8 @@
 // For tests, the last argument of NewConf replaces the process environment:
 //   envconf::NewConf(kFields, {}, envconf::MapLookup({{"NV_RUZU_OUTPUT_X_ENABLE", "true"}}));
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -278,11 +280,64 @@ class Table {
   std::vector<detail::Member<C>> members_;
 };
 
+namespace detail {
+
+template <typename T, typename C>
+struct IsRows : std::is_same<T, Field<C>> {};
+template <typename C, size_t N>
+struct IsRows<std::array<Field<C>, N>, C> : std::true_type {};
+
+template <typename C>
+void AddRows(std::vector<Field<C>>& rows, const Field<C>& row) {
+  rows.push_back(row);
+}
+template <typename C, size_t N>
+void AddRows(std::vector<Field<C>>& rows, const std::array<Field<C>, N>& group) {
+  rows.insert(rows.end(), group.begin(), group.end());
+}
+
+}  // namespace detail
+
+// The fields are single rows or groups of rows (a std::array of them, as
+// declared once for several records), taken in the order given.
 template <typename C, typename... Fs>
 Table<C> Fields(std::string_view type_name, Fs&&... fields) {
-  static_assert((std::is_same_v<std::decay_t<Fs>, Field<C>> && ...),
+  static_assert((detail::IsRows<std::decay_t<Fs>, C>::value && ...),
                 "every field of the table belongs to the same record");
-  return Table<C>(type_name, std::vector<Field<C>>{std::forward<Fs>(fields)...});
+  std::vector<Field<C>> rows;
+  (detail::AddRows<C>(rows, fields), ...);
+  return Table<C>(type_name, std::move(rows));
+}
+
+// A text known at build time, as a template argument.
+template <size_t N>
+struct Literal {
+  constexpr Literal() = default;
+  constexpr Literal(const char (&text)[N]) {
+    for (size_t i = 0; i < N; ++i) chars[i] = text[i];
+  }
+  char chars[N] = {};
+};
+
+namespace detail {
+
+template <Literal Prefix, Literal Suffix>
+inline constexpr auto kJoined = [] {
+  constexpr size_t prefix = sizeof(Prefix.chars) - 1;
+  Literal<prefix + sizeof(Suffix.chars)> joined;
+  for (size_t i = 0; i < prefix; ++i) joined.chars[i] = Prefix.chars[i];
+  for (size_t i = 0; i < sizeof(Suffix.chars); ++i) joined.chars[prefix + i] = Suffix.chars[i];
+  return joined;
+}();
+
+}  // namespace detail
+
+// The variable `Prefix` + `Suffix` ("NV_RUZU_OUTPUT_OPENSEARCH_" +
+// "INDEX_TEMPLATE_SHARDS"), for rows that records declare alike under their
+// own prefixes. The text lives as long as the program.
+template <Literal Prefix, Literal Suffix>
+constexpr std::string_view Variable() {
+  return {detail::kJoined<Prefix, Suffix>.chars, sizeof(detail::kJoined<Prefix, Suffix>.chars) - 1};
 }
 
 // Fills a record of type C from the environment and validates it. Steps, each

@@ -119,7 +119,8 @@ std::expected<void, StartFailure> Outputs::Run() {
     if (!entry.enabled(conf_)) continue;
     outputs_.push_back(entry.make(conf_, sizes.Of(entry.name)));
     auto stream = std::make_shared<OutputQueue>(0);
-    outputStreams_.push_back({std::string(entry.name), stream, outputs_.back().get()});
+    outputStreams_.push_back(
+        {std::string(entry.name), stream, outputs_.back().get(), entry.documents});
     if (auto started = outputs_.back()->Start(std::move(stream), context); !started) {
       return started;
     }
@@ -154,6 +155,7 @@ void writer::Run() {
   logger::L().Info("Writer running");
   const bool copies = outputStreams_.size() >= 2;
   getsCopy_.clear();
+  scratch_ = std::vector<WriterScratch>(outputStreams_.size());
   for (const OutputStream& output : outputStreams_) {
     getsCopy_.push_back(copies && output.output != nullptr && output.output->ChangesRecords());
   }
@@ -193,13 +195,14 @@ bool writer::DeliverRecords(size_t from, size_t to) {
         delivery.batch->push_back(ostrel::utils::maputils::Copy(record));
       }
     }
-    if (!Hand(outputStreams_[i], std::move(delivery))) return false;
+    if (!Hand(i, std::move(delivery))) return false;
   }
   return true;
 }
 
-bool writer::Hand(const OutputStream& output, Delivery&& delivery) {
-  if (output.output != nullptr) output.output->Prepare(delivery, scratch_);
+bool writer::Hand(size_t i, Delivery&& delivery) {
+  const OutputStream& output = outputStreams_[i];
+  if (output.output != nullptr) output.output->Prepare(delivery, scratch_[i]);
   return output.stream->Put(std::move(delivery));
 }
 
@@ -213,11 +216,10 @@ bool writer::DeliverDocuments(size_t from, size_t to) {
   }
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
     Delivery delivery{nullptr, records, {}, {}};
-    const Output* output = outputStreams_[i].output;
-    if (output != nullptr && output->UsesDocuments() == Documents::kPrints) {
+    if (outputStreams_[i].documents == Documents::kPrints) {
       delivery.pieces = std::move(pieces);
     }
-    if (!Hand(outputStreams_[i], std::move(delivery))) return false;
+    if (!Hand(i, std::move(delivery))) return false;
   }
   return true;
 }

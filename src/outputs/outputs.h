@@ -68,6 +68,7 @@ struct OutputStream {
   std::string name;
   std::shared_ptr<OutputQueue> stream;
   const Output* output = nullptr;
+  Documents documents = Documents::kNeedsRecords;  // as the output's row says
 };
 
 using ostrel::utils::tasks::kMaxPoolSize;
@@ -173,9 +174,9 @@ class writer {
  private:
   // Hands the records of taken_[from, to) as one batch to every output.
   bool DeliverRecords(size_t from, size_t to);
-  // The output's own work on a delivery, then the hand-over; false once its
+  // Output `i`'s own work on a delivery, then the hand-over; false once its
   // queue is closed.
-  bool Hand(const OutputStream& output, Delivery&& delivery);
+  bool Hand(size_t i, Delivery&& delivery);
   // Hands the documents of taken_[from, to) to the outputs that print them
   // and their count to the others.
   bool DeliverDocuments(size_t from, size_t to);
@@ -184,7 +185,8 @@ class writer {
   std::vector<OutputStream> outputStreams_;
   std::vector<bool> getsCopy_;  // of the records, for an output that changes them
   std::vector<record::DecodedBatch> taken_;
-  WriterScratch scratch_;
+  // Per output, made on the writer's own thread; never resized once in use.
+  std::vector<WriterScratch> scratch_;
 };
 
 }  // namespace ostrel::outputs

@@ -49,12 +49,13 @@ class Like final : public Output {
   explicit Like(std::string_view name) {
     static Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
     for (const OutputEntry& entry : Table()) {
-      if (entry.name == name) real_ = entry.make(conf, 1);
+      if (entry.name != name) continue;
+      real_ = entry.make(conf, 1);
+      documents = entry.documents;
     }
   }
   std::string_view Name() const override { return real_->Name(); }
   bool ChangesRecords() const override { return real_->ChangesRecords(); }
-  Documents UsesDocuments() const override { return real_->UsesDocuments(); }
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue>,
                                           const StartContext&) override {
     return {};
@@ -62,6 +63,9 @@ class Like final : public Output {
 
  private:
   std::unique_ptr<Output> real_;
+
+ public:
+  Documents documents = Documents::kNeedsRecords;
 };
 
 // Outputs that take their records strictly in turn, one after the other in
@@ -72,7 +76,7 @@ class FakeOutputs {
     for (size_t o = 0; o < names.size(); ++o) {
       auto stream = std::make_shared<OutputQueue>(0);
       likes.push_back(std::make_unique<Like>(names[o]));
-      streams.push_back({names[o], stream, likes.back().get()});
+      streams.push_back({names[o], stream, likes.back().get(), likes.back()->documents});
       tasks.emplace_back([this, o, n = names.size(), name = names[o], stream] {
         while (true) {
           {
@@ -592,15 +596,21 @@ TEST(Outputs, PoolSizeDefaults) {
 TEST(Table, EveryOutputInTheFixedOrderAnsweringAsItsRowSays) {
   Conf conf = *NewConf(decoder::nflow::Conf{}, envconf::MapLookup({}));
   std::vector<std::string_view> names;
+  std::vector<Documents> documents;
   for (const OutputEntry& entry : Table()) {
     names.push_back(entry.name);
+    documents.push_back(entry.documents);
     const std::unique_ptr<Output> output = entry.make(conf, 1);
     EXPECT_EQ(output->Name(), entry.name);
-    EXPECT_EQ(output->UsesDocuments(), entry.documents) << entry.name;
     EXPECT_FALSE(entry.enabled(conf)) << entry.name;
   }
   EXPECT_THAT(names, ElementsAre("elasticsearch", "kafka", "logzio", "monitor", "riskiq", "splunk",
                                  "cribl", "stdout", "opensearch"));
+  // The monitor counts, standard output prints, every other output takes
+  // the records themselves.
+  constexpr auto kRecords = Documents::kNeedsRecords;
+  EXPECT_THAT(documents, ElementsAre(kRecords, kRecords, kRecords, Documents::kCountOnly, kRecords,
+                                     kRecords, kRecords, Documents::kPrints, kRecords));
 }
 
 // --- start failures

@@ -22,7 +22,7 @@ struct PoolRule {
 
 struct OutputEntry {
   std::string_view name;
-  Documents documents;  // what the output's UsesDocuments answers
+  Documents documents;  // what the output takes of a delivery
   bool (*enabled)(const Conf&);
   PoolRule pool;
   // The output, not started; `poolSize` is its pool's size from SizePools.

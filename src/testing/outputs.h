@@ -24,7 +24,10 @@ inline bool Deliver(outputs::OutputQueue& queue, std::vector<record::Record> rec
                     const outputs::Prepare& prepare = {}) {
   auto batch = std::make_shared<record::RecordBatch>(std::move(records));
   outputs::Delivery delivery{batch, batch->size(), {}, {}};
-  if (prepare) prepare(delivery);
+  if (prepare) {
+    outputs::WriterScratch scratch;
+    prepare(delivery, scratch);
+  }
   return queue.Put(std::move(delivery));
 }
 

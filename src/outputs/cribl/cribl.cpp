@@ -29,8 +29,8 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 
 }  // namespace
 
-std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record) {
-  thread_local utils::jsonenc::RecordEncoder encoder;
+std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record,
+                                              utils::jsonenc::RecordEncoder& encoder) {
   const size_t at = out.size();
   out.append("{\"_raw\":");
   auto encoded = encoder.AppendFlat(out, record);
@@ -45,7 +45,7 @@ std::expected<void, std::string> appendRecord(std::string& out, const record::Re
 std::expected<std::string, std::string> preprocessRecord(
     const utils::httpbatch::PreprocessRecordParams& params) {
   std::string line;
-  auto appended = appendRecord(line, params.Record);
+  auto appended = appendRecord(line, params.Record, params.Encoder);
   if (!appended) return std::unexpected(std::move(appended.error()));
   return line;
 }

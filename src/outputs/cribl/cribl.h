@@ -35,7 +35,8 @@ std::unique_ptr<HTTPOutput> New(
 std::expected<std::string, std::string> preprocessRecord(
     const utils::httpbatch::PreprocessRecordParams& params);
 // The same line appended to `out`; on failure `out` is left as it was.
-std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record);
+std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record,
+                                              utils::jsonenc::RecordEncoder& encoder);
 
 class Pool {
  public:

@@ -74,10 +74,11 @@ TEST(Cribl, ARecordIsOneRawLineWithItsKeysAsTheyAre) {
                 {"l4.proto.name", Text("TCP")},
                 {"ruzu.pct", 0.5}};
   const utils::httpbatch::SetMetaDataFn none;
-  EXPECT_EQ(preprocessRecord({record, none}),
+  utils::jsonenc::RecordEncoder encoder;
+  EXPECT_EQ(preprocessRecord({record, none, encoder}),
             R"({"_raw":{"l4.proto.name":"TCP","ruzu.pct":0.5,"ruzu.src.ip.addr":"10.0.0.1","ruzu.src.l4.port.id":443}})");
   Record bad{{"ruzu.pct", std::numeric_limits<double>::infinity()}};
-  EXPECT_EQ(preprocessRecord({bad, none}).error(), "failed to marshal json - json: unsupported value: +Inf");
+  EXPECT_EQ(preprocessRecord({bad, none, encoder}).error(), "failed to marshal json - json: unsupported value: +Inf");
 }
 
 // --- end to end over loopback

@@ -1,6 +1,7 @@
 #include "outputs/elasticsearch/conf.h"
 
 #include "conf/validations/validations.h"
+#include "outputs/search/settings.h"
 
 namespace ostrel::outputs::elasticsearch {
 
@@ -8,7 +9,8 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
   using envconf::F;
   using envconf::kNone;
   using envconf::kPlainInt;
-  constexpr std::string_view kOn = "required_if=Enable true";
+  constexpr std::string_view kOn = search::kRequiredWhenEnabled;
+  constexpr envconf::Literal kPrefix = "NV_RUZU_OUTPUT_ELASTICSEARCH_";
   static const auto kFields = envconf::Fields<Conf>(
       "Conf", F(&Conf::Enable, "Enable", "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "false", ""),
       F(&Conf::EnableNew, "EnableNew", "NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE_NEW", "false", ""),
@@ -27,25 +29,14 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
       F(&Conf::IndexPeriod, "IndexPeriod", "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_PERIOD", "daily",
         "required_if=Enable true,oneof=daily weekly monthly ilm rollover"),
       F(&Conf::IndexSuffix, "IndexSuffix", "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_SUFFIX", "", ""),
-      F(&Conf::IndexTemplateEnable, "IndexTemplateEnable",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_ENABLE", "true", ""),
-      F(&Conf::IndexTemplateOverwrite, "IndexTemplateOverwrite",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_OVERWRITE", "true", ""),
+      search::IndexTemplateSwitchRows<Conf, kPrefix>(),
       F(&Conf::Addresses, "Addresses", "NV_RUZU_OUTPUT_ELASTICSEARCH_ADDRESSES", "127.0.0.1:9200",
         kOn),
       F(&Conf::Username, "Username", "NV_RUZU_OUTPUT_ELASTICSEARCH_USERNAME", "elastic", ""),
       F(&Conf::Password, "Password", "NV_RUZU_OUTPUT_ELASTICSEARCH_PASSWORD", "vorplent", ""),
       F(&Conf::CloudID, "CloudID", "NV_RUZU_OUTPUT_ELASTICSEARCH_CLOUD_ID", "", ""),
       F(&Conf::APIKey, "APIKey", "NV_RUZU_OUTPUT_ELASTICSEARCH_API_KEY", "", ""),
-      F(&Conf::ClientCACertFilepath, "ClientCACertFilepath",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_CLIENT_CA_CERT_FILEPATH", "",
-        "required_with=ClientCertFilepath ClientKeyFilepath,file_if_set"),
-      F(&Conf::ClientCertFilepath, "ClientCertFilepath",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_CLIENT_CERT_FILEPATH", "",
-        "required_with=ClientCACertFilepath ClientKeyFilepath,file_if_set"),
-      F(&Conf::ClientKeyFilepath, "ClientKeyFilepath",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_CLIENT_KEY_FILEPATH", "",
-        "required_with=ClientCACertFilepath ClientCertFilepath,file_if_set"),
+      search::ClientCertificateRows<Conf, kPrefix>(),
       F(&Conf::TLSEnable, "TLSEnable", "NV_RUZU_OUTPUT_ELASTICSEARCH_TLS_ENABLE", "false", ""),
       F(&Conf::TLSSkipVerification, "TLSSkipVerification",
         "NV_RUZU_OUTPUT_ELASTICSEARCH_TLS_SKIP_VERIFICATION", "false", ""),
@@ -58,26 +49,13 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
         kPlainInt),
       F(&Conf::RetryBackoff, "RetryBackoff", "NV_RUZU_OUTPUT_ELASTICSEARCH_RETRY_BACKOFF", "1000",
         kOn, kPlainInt),
-      F(&Conf::IndexTemplateShards, "IndexTemplateShards",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_SHARDS", "3", "required_if=Enable true,min=1"),
-      F(&Conf::IndexTemplateReplicas, "IndexTemplateReplicas",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_REPLICAS", "1", ""),
-      F(&Conf::IndexTemplateRefreshInterval, "IndexTemplateRefreshInterval",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_REFRESH_INTERVAL", "10s", kOn),
-      F(&Conf::IndexTemplateCodec, "IndexTemplateCodec",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_CODEC", "best_compression",
-        "required_if=Enable true,oneof=default best_compression"),
+      search::IndexTemplateIndexRows<Conf, kPrefix>(),
       F(&Conf::IndexTemplateILMLifecycle, "IndexTemplateILMLifecycle",
         "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_ILM_LIFECYCLE", "", ""),
       F(&Conf::IndexTemplateILMRolloverAlias, "IndexTemplateILMRolloverAlias",
         "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_ILM_ROLLOVER_ALIAS", "",
         "required_if=IndexPeriod rollover"),
-      F(&Conf::IndexTemplateISMPolicy, "IndexTemplateISMPolicy",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_ISM_POLICY", "", ""),
-      F(&Conf::IndexTemplatePipelineDefault, "IndexTemplatePipelineDefault",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_PIPELINE_DEFAULT", "_none", kOn),
-      F(&Conf::IndexTemplatePipelineFinal, "IndexTemplatePipelineFinal",
-        "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_PIPELINE_FINAL", "_none", kOn));
+      search::IndexTemplatePolicyRows<Conf, kPrefix>());
   auto conf = envconf::NewConf(kFields, {conf::validations::DirIfSet, conf::validations::FileIfSet},
                                lookup);
   if (!conf) return std::unexpected(std::move(conf.error()));

@@ -182,7 +182,8 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
                                                          const decoder::nflow::Conf& decoderConf,
                                                          std::string_view version,
-                                                         const record::Record& record);
+                                                         const record::Record& record,
+                                                         utils::jsonenc::RecordEncoder& encoder);
 
 // Logs at error every item a bulk answer reports as not indexed, with its
 // error type and reason; an answer that cannot be read logs nothing.

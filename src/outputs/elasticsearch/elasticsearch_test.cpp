@@ -690,8 +690,9 @@ TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNo
 TEST_F(ElasticsearchFramework, TwoRecordsAreTwoEntriesWithNothingBetween) {
   Conf conf;
   conf.TimestampSource = "end";
-  const auto one = preprocessRecord(conf, decoder_, "1.3", Flow(1));
-  const auto two = preprocessRecord(conf, decoder_, "1.3", Flow(2));
+  utils::jsonenc::RecordEncoder encoder;
+  const auto one = preprocessRecord(conf, decoder_, "1.3", Flow(1), encoder);
+  const auto two = preprocessRecord(conf, decoder_, "1.3", Flow(2), encoder);
   ASSERT_TRUE(one.has_value() && two.has_value());
   EXPECT_EQ(*one,
             "{ \"index\" : { \"_index\" : \"norvane-flow-tessel-1.3-2021.03.05\" } }\n"
@@ -709,7 +710,7 @@ TEST_F(ElasticsearchFramework, TwoRecordsAreTwoEntriesWithNothingBetween) {
   // The record a framework output reads stays as it was.
   Record record = Flow(1);
   conf.ECSEnable = true;
-  ASSERT_TRUE(preprocessRecord(conf, decoder_, "1.7-1.3", record).has_value());
+  ASSERT_TRUE(preprocessRecord(conf, decoder_, "1.7-1.3", record, encoder).has_value());
   EXPECT_EQ(record.Get("app.name")->If<Text>()->view(), "dns");
 }
 

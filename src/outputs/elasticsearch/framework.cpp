@@ -115,8 +115,8 @@ void LogFailedItems(std::string_view body, const logger::Logger& log) {
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
                                                          const decoder::nflow::Conf& decoderConf,
                                                          std::string_view version,
-                                                         const record::Record& record) {
-  thread_local utils::jsonenc::RecordEncoder encoder;
+                                                         const record::Record& record,
+                                                         utils::jsonenc::RecordEncoder& encoder) {
   const uint64_t t = utils::ExtractTimestampFromRecord(record, conf.TimestampSource);
   std::string out = "{ \"index\" : { \"_index\" : \"";
   out.append(search::BuildName(decoderConf.TimestampPrecision, t, version, conf.ECSEnable,
@@ -163,7 +163,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
       .PreprocessRecord =
           [conf, decoderConf,
            version = built->version](const utils::httpbatch::PreprocessRecordParams& p) {
-            return preprocessRecord(conf, decoderConf, version, p.Record);
+            return preprocessRecord(conf, decoderConf, version, p.Record, p.Encoder);
           },
       .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
       .BuildHealthCheck = buildCreateHealthCheck(conf),

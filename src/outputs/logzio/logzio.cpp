@@ -44,8 +44,8 @@ void prepareRecord(Record& record, const Conf& conf,
 }
 
 // The document of a record prepared as above.
-std::expected<void, std::string> appendPrepared(std::string& out, const Record& record) {
-  thread_local jsonenc::RecordEncoder encoder;
+std::expected<void, std::string> appendPrepared(std::string& out, const Record& record,
+                                                jsonenc::RecordEncoder& encoder) {
   const size_t at = out.size();
   auto encoded = encoder.Append(out, record, jsonenc::Format::kCompact);
   if (!encoded && encoded.error().kind == jsonenc::ErrorKind::kUnfold) {
@@ -83,9 +83,10 @@ std::expected<std::chrono::milliseconds, std::string> ParseTimeout(int64_t ms) {
 }  // namespace
 
 std::expected<void, std::string> appendDocument(std::string& out, Record& record,
-                                                const Conf& conf) {
+                                                const Conf& conf,
+                                                jsonenc::RecordEncoder& encoder) {
   prepareRecord(record, conf, ECSMapOf(conf));
-  return appendPrepared(out, record);
+  return appendPrepared(out, record, encoder);
 }
 
 utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf) {
@@ -93,7 +94,7 @@ utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf) {
              -> std::expected<std::string, std::string> {
     Record record = p.Record;
     std::string document;
-    auto appended = appendDocument(document, record, conf);
+    auto appended = appendDocument(document, record, conf, p.Encoder);
     if (!appended) return std::unexpected(std::move(appended.error()));
     return document;
   };
@@ -182,11 +183,11 @@ Prepare Pool::Preparer(std::shared_ptr<const Conf> conf) {
   const auto* ecsMap = ECSMapOf(*conf);
   return [conf = std::move(conf), ecsMap,
           documents = utils::httpbatch::Preparer(utils::httpbatch::AppendRecordFn(appendPrepared))](
-             Delivery& delivery) {
+             Delivery& delivery, WriterScratch& scratch) {
     if (delivery.batch) {
       for (Record& record : *delivery.batch) prepareRecord(record, *conf, ecsMap);
     }
-    documents(delivery);
+    documents(delivery, scratch);
   };
 }
 

@@ -31,7 +31,8 @@ inline constexpr const char* kOrigin = "Logzio";
 // "@timestamp"), so it must be this output's own. On failure, with the
 // encoder's or the unfolding's error, `out` is left as it was.
 std::expected<void, std::string> appendDocument(std::string& out, record::Record& record,
-                                                const Conf& conf);
+                                                const Conf& conf,
+                                                utils::jsonenc::RecordEncoder& encoder);
 // The same document as a preprocess function, working on a copy.
 utils::httpbatch::PreprocessRecordFn createPreprocessRecord(const Conf& conf);
 // POST <scheme>://<address>?token=<token> with the batch; the token never

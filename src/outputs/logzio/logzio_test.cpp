@@ -145,7 +145,8 @@ TEST_P(DocumentTest, IsTheNestedRecordWithItsTime) {
   conf.TimestampSource = std::string(GetParam().source);
   conf.TimestampPrecision = "ms";
   const Record record = GetParam().record;
-  auto document = createPreprocessRecord(conf)({record, {}});
+  utils::jsonenc::RecordEncoder encoder;
+  auto document = createPreprocessRecord(conf)({record, {}, encoder});
   if (GetParam().fails) {
     ASSERT_FALSE(document.has_value());
     EXPECT_EQ(document.error(), GetParam().want);
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Logzio, KeysThatCannotNestFailAsTheUnfoldingSays) {
   Conf conf;
   const Record record{{"ruzu.a", uint64_t{1}}, {"ruzu.a.b", uint64_t{2}}};
-  auto document = createPreprocessRecord(conf)({record, {}});
+  utils::jsonenc::RecordEncoder encoder;
+  auto document = createPreprocessRecord(conf)({record, {}, encoder});
   ASSERT_FALSE(document.has_value());
   EXPECT_EQ(document.error(), ::ostrel::utils::maputils::DotMapToNest(record).error());
 }
@@ -198,7 +200,8 @@ TEST(Logzio, ECSNamesWhenAsked) {
   conf.TimestampPrecision = "ms";
   const Record record{{"ruzu.end.timestamp", uint64_t{77}},
                       {"ruzu.collect.timestamp", uint64_t{80}}};
-  auto document = createPreprocessRecord(conf)({record, {}});
+  utils::jsonenc::RecordEncoder encoder;
+  auto document = createPreprocessRecord(conf)({record, {}, encoder});
   ASSERT_TRUE(document.has_value()) << document.error();
   EXPECT_EQ(*document,
             R"({"@timestamp":77,"agent":{"type":"norvane-flow-collector","version":"5.3.3"},)"

@@ -14,7 +14,7 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
 }
 
 Prepare Preparer() {
-  return [](Delivery& delivery) { delivery.batch.reset(); };
+  return [](Delivery& delivery, WriterScratch&) { delivery.batch.reset(); };
 }
 
 void Monitor::Run(const logger::Logger& log, Ticker ticker) {

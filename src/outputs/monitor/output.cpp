@@ -15,8 +15,9 @@ class MonitorOutput final : public Output {
 
   std::string_view Name() const override { return "monitor"; }
   bool ChangesRecords() const override { return false; }
-  Documents UsesDocuments() const override { return Documents::kCountOnly; }
-  void Prepare(Delivery& delivery, WriterScratch&) const override { prepare_(delivery); }
+  void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
+    prepare_(delivery, scratch);
+  }
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
                                           const StartContext& context) override {
     // Ten years at most: a longer period would not fit the clock.

@@ -1,13 +1,15 @@
 #include "outputs/opensearch/conf.h"
 
 #include "conf/validations/validations.h"
+#include "outputs/search/settings.h"
 
 namespace ostrel::outputs::opensearch {
 
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupFn& lookup) {
   using envconf::F;
   using envconf::kPlainInt;
-  constexpr std::string_view kOn = "required_if=Enable true";
+  constexpr std::string_view kOn = search::kRequiredWhenEnabled;
+  constexpr envconf::Literal kPrefix = "NV_RUZU_OUTPUT_OPENSEARCH_";
   static const auto kFields = envconf::Fields<Conf>(
       "Conf", F(&Conf::Enable, "Enable", "NV_RUZU_OUTPUT_OPENSEARCH_ENABLE", "false", ""),
       F(&Conf::ECSEnable, "ECSEnable", "NV_RUZU_OUTPUT_OPENSEARCH_ECS_ENABLE", "false", ""),
@@ -23,10 +25,7 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
       F(&Conf::IndexPeriod, "IndexPeriod", "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_PERIOD", "daily",
         "required_if=Enable true,oneof=daily weekly monthly ilm rollover"),
       F(&Conf::IndexSuffix, "IndexSuffix", "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_SUFFIX", "", ""),
-      F(&Conf::IndexTemplateEnable, "IndexTemplateEnable",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_ENABLE", "true", ""),
-      F(&Conf::IndexTemplateOverwrite, "IndexTemplateOverwrite",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_OVERWRITE", "true", ""),
+      search::IndexTemplateSwitchRows<Conf, kPrefix>(),
       F(&Conf::Addresses, "Addresses", "NV_RUZU_OUTPUT_OPENSEARCH_ADDRESSES", "127.0.0.1:9200",
         kOn),
       F(&Conf::Username, "Username", "NV_RUZU_OUTPUT_OPENSEARCH_USERNAME", "admin", ""),
@@ -43,30 +42,9 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
         kPlainInt),
       F(&Conf::RetryBackoff, "RetryBackoff", "NV_RUZU_OUTPUT_OPENSEARCH_RETRY_BACKOFF", "1000", kOn,
         kPlainInt),
-      F(&Conf::IndexTemplateShards, "IndexTemplateShards",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_SHARDS", "3", "required_if=Enable true,min=1"),
-      F(&Conf::IndexTemplateReplicas, "IndexTemplateReplicas",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_REPLICAS", "1", ""),
-      F(&Conf::IndexTemplateRefreshInterval, "IndexTemplateRefreshInterval",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_REFRESH_INTERVAL", "10s", kOn),
-      F(&Conf::IndexTemplateCodec, "IndexTemplateCodec",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_CODEC", "best_compression",
-        "required_if=Enable true,oneof=default best_compression"),
-      F(&Conf::IndexTemplateISMPolicy, "IndexTemplateISMPolicy",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_ISM_POLICY", "", ""),
-      F(&Conf::IndexTemplatePipelineDefault, "IndexTemplatePipelineDefault",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_PIPELINE_DEFAULT", "_none", kOn),
-      F(&Conf::IndexTemplatePipelineFinal, "IndexTemplatePipelineFinal",
-        "NV_RUZU_OUTPUT_OPENSEARCH_INDEX_TEMPLATE_PIPELINE_FINAL", "_none", kOn),
-      F(&Conf::ClientCACertFilepath, "ClientCACertFilepath",
-        "NV_RUZU_OUTPUT_OPENSEARCH_CLIENT_CA_CERT_FILEPATH", "",
-        "required_with=ClientCertFilepath ClientKeyFilepath,file_if_set"),
-      F(&Conf::ClientCertFilepath, "ClientCertFilepath",
-        "NV_RUZU_OUTPUT_OPENSEARCH_CLIENT_CERT_FILEPATH", "",
-        "required_with=ClientCACertFilepath ClientKeyFilepath,file_if_set"),
-      F(&Conf::ClientKeyFilepath, "ClientKeyFilepath",
-        "NV_RUZU_OUTPUT_OPENSEARCH_CLIENT_KEY_FILEPATH", "",
-        "required_with=ClientCACertFilepath ClientCertFilepath,file_if_set"));
+      search::IndexTemplateIndexRows<Conf, kPrefix>(),
+      search::IndexTemplatePolicyRows<Conf, kPrefix>(),
+      search::ClientCertificateRows<Conf, kPrefix>());
   auto conf = envconf::NewConf(kFields, {conf::validations::DirIfSet, conf::validations::FileIfSet},
                                lookup);
   if (!conf) return std::unexpected(std::move(conf.error()));

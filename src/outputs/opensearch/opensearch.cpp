@@ -81,8 +81,8 @@ utils::httpbatch::AppendRecordFn createPreprocessRecord(const Conf& conf,
           precision = decoderConf.TimestampPrecision, version = std::move(version),
           suffix = JSONInner(conf.IndexSuffix), ecs = conf.ECSEnable,
           source = conf.TimestampSource, period = conf.IndexPeriod](
-             std::string& out, const Record& record) -> std::expected<void, std::string> {
-    thread_local utils::jsonenc::RecordEncoder encoder;
+             std::string& out, const Record& record,
+             utils::jsonenc::RecordEncoder& encoder) -> std::expected<void, std::string> {
     const size_t at = out.size();
     const uint64_t t = utils::ExtractTimestampFromRecord(record, source);
     out.append("{\"index\":{\"_index\":\"");
@@ -180,7 +180,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       .PreprocessRecord = [append](const utils::httpbatch::PreprocessRecordParams& p)
           -> std::expected<std::string, std::string> {
         std::string entry;
-        if (auto appended = append(entry, p.Record); !appended) {
+        if (auto appended = append(entry, p.Record, p.Encoder); !appended) {
           return std::unexpected(std::move(appended.error()));
         }
         return entry;

@@ -85,7 +85,8 @@ std::expected<std::string, std::string> Entry(const Conf& conf, const Record& re
                                               std::string version = "1.3") {
   auto append = createPreprocessRecord(conf, decoder::nflow::Conf{}, std::move(version));
   std::string out = "kept|";
-  auto appended = append(out, record);
+  utils::jsonenc::RecordEncoder encoder;
+  auto appended = append(out, record, encoder);
   if (!appended) {
     EXPECT_EQ(out, "kept|");  // nothing of a failed entry stays
     return std::unexpected(appended.error());

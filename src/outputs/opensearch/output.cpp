@@ -11,8 +11,8 @@ class OpenSearchOutput final : public Output {
 
   std::string_view Name() const override { return "opensearch"; }
   bool ChangesRecords() const override { return false; }
-  void Prepare(Delivery& delivery, WriterScratch&) const override {
-    if (prepare_) prepare_(delivery);
+  void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
+    if (prepare_) prepare_(delivery, scratch);
   }
   // Built here, before the writers start: no record moves until the
   // template is in place.

@@ -3,7 +3,9 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <array>
 #include <bit>
+#include <span>
 #include <unordered_set>
 
 #include "utils/jsonescape/jsonescape.h"
@@ -141,9 +143,14 @@ SchemaMaps::SchemaMaps(std::vector<SchemaMap> rules) : rules_(std::move(rules)) 
 // in list order; each is still checked against the record as it stands then.
 Record& ApplySchemaMaps(const SchemaMaps& maps, Record& record) {
   if (maps.rules_.empty()) return record;
-  // One bit per rule; reused by the task from record to record.
-  thread_local std::vector<uint64_t> wanted;
-  wanted.assign((maps.rules_.size() + 63) / 64, 0);
+  // One bit per rule; on the stack for lists of up to kMarkedOnStack rules.
+  constexpr size_t kMarkedOnStack = 512;
+  const size_t words = (maps.rules_.size() + 63) / 64;
+  std::array<uint64_t, kMarkedOnStack / 64> onStack{};
+  std::vector<uint64_t> onHeap;
+  if (words > onStack.size()) onHeap.assign(words, 0);
+  const std::span<uint64_t> wanted =
+      onHeap.empty() ? std::span<uint64_t>(onStack.data(), words) : std::span<uint64_t>(onHeap);
   bool any = false;
   const auto mark = [&](uint32_t i) { wanted[i >> 6] |= uint64_t{1} << (i & 63); };
   for (const auto& entry : std::as_const(record)) {

@@ -23,8 +23,8 @@ std::expected<ostrel::utils::http::Request, std::string> buildRequest(
 
 }  // namespace
 
-std::expected<void, std::string> appendEnvelope(std::string& out, const Record& record) {
-  thread_local utils::jsonenc::RecordEncoder encoder;
+std::expected<void, std::string> appendEnvelope(std::string& out, const Record& record,
+                                                utils::jsonenc::RecordEncoder& encoder) {
   const size_t at = out.size();
   out.append("{\"event\":");
   auto encoded = encoder.AppendFlat(out, record);
@@ -47,9 +47,9 @@ utils::httpbatch::PreprocessRecordFn createPreprocessRecord(
     if (cim) {
       Record mapped = p.Record;
       cim->Apply(mapped);
-      appended = appendEnvelope(envelope, mapped);
+      appended = appendEnvelope(envelope, mapped, p.Encoder);
     } else {
-      appended = appendEnvelope(envelope, p.Record);
+      appended = appendEnvelope(envelope, p.Record, p.Encoder);
     }
     if (!appended) return std::unexpected(std::move(appended.error()));
     return envelope;
@@ -125,11 +125,12 @@ Prepare Pool::Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf
   Prepare envelopes = utils::httpbatch::Preparer(utils::httpbatch::AppendRecordFn(appendEnvelope));
   if (!conf.CIMEnable) return envelopes;
   return [envelopes = std::move(envelopes),
-          cim = CIMMapping(decoderConf.TimestampPrecision)](Delivery& delivery) {
+          cim = CIMMapping(decoderConf.TimestampPrecision)](Delivery& delivery,
+                                                            WriterScratch& scratch) {
     if (delivery.batch) {
       for (Record& record : *delivery.batch) cim.Apply(record);
     }
-    envelopes(delivery);
+    envelopes(delivery, scratch);
   };
 }
 

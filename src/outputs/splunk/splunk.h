@@ -34,7 +34,8 @@ inline constexpr std::string_view kNoDataAnswer = R"({"text":"No data","code":5}
 // separator; on failure ("failed to marshal json - ...") `out` is left as it
 // was. The record is encoded as it is.
 std::expected<void, std::string> appendEnvelope(std::string& out,
-                                                const record::Record& record);
+                                                const record::Record& record,
+                                                utils::jsonenc::RecordEncoder& encoder);
 
 // The record encoder: the envelope of the record, rewritten to CIM names
 // first when conf.CIMEnable (on a copy: the record itself is not changed).

@@ -135,15 +135,16 @@ constexpr std::string_view kFlowCIMEnvelope =
 
 TEST(Splunk, ARecordIsOneEventEnvelope) {
   const utils::httpbatch::SetMetaDataFn none;
+  utils::jsonenc::RecordEncoder encoder;
   Conf conf;
   const Record record = Flow();
-  EXPECT_EQ(createPreprocessRecord(conf, {})({record, none}), kFlowEnvelope);
+  EXPECT_EQ(createPreprocessRecord(conf, {})({record, none, encoder}), kFlowEnvelope);
   conf.CIMEnable = true;
-  EXPECT_EQ(createPreprocessRecord(conf, {})({record, none}), kFlowCIMEnvelope);
+  EXPECT_EQ(createPreprocessRecord(conf, {})({record, none, encoder}), kFlowCIMEnvelope);
   EXPECT_EQ(record, Flow()) << "the encoder must not change a record others may read";
 
   Record bad{{"ruzu.pct", std::numeric_limits<double>::quiet_NaN()}};
-  EXPECT_EQ(createPreprocessRecord(conf, {})({bad, none}).error(),
+  EXPECT_EQ(createPreprocessRecord(conf, {})({bad, none, encoder}).error(),
             "failed to marshal json - json: unsupported value: NaN");
 }
 
@@ -350,7 +351,8 @@ TEST_F(SplunkOutput, ALargeEnvelopeGoesAloneAfterTheBatchBeingFilled) {
   Start(conf);
   Record big{{"ruzu.note", Text(std::string(conf.BatchMaxBytes, 'x'))}};
   std::string bigEnvelope;
-  ASSERT_TRUE(appendEnvelope(bigEnvelope, big).has_value());
+  utils::jsonenc::RecordEncoder encoder;
+  ASSERT_TRUE(appendEnvelope(bigEnvelope, big, encoder).has_value());
   Send({Numbered(1), Numbered(2), big, Numbered(3)});
   ASSERT_TRUE(Eventually([&] { return collector.Events().size() == 3; }));
   const auto events = collector.Events();

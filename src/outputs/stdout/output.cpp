@@ -15,9 +15,8 @@ class StdoutOutput final : public Output {
 
   std::string_view Name() const override { return "stdout"; }
   bool ChangesRecords() const override { return false; }
-  Documents UsesDocuments() const override { return Documents::kPrints; }
-  void Prepare(Delivery& delivery, WriterScratch&) const override {
-    if (prepare_) prepare_(delivery);
+  void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
+    if (prepare_) prepare_(delivery, scratch);
   }
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
                                           const StartContext&) override {

@@ -42,6 +42,19 @@ void AppendDocument(utils::jsonenc::RecordEncoder& encoder, std::string& out,
   }
 }
 
+// What a decoder task keeps from batch to batch. Each decoder task holds a
+// copy of the batch encoder, and a copy starts with a scratch of its own.
+struct DecoderScratch {
+  DecoderScratch() = default;
+  DecoderScratch(const DecoderScratch&) {}
+  DecoderScratch& operator=(const DecoderScratch&) { return *this; }
+
+  utils::jsonenc::RecordEncoder encoder;
+  // The documents are written into a text that stays with the task, whose
+  // memory is at hand, and copied out at their size in one go.
+  std::string written;
+};
+
 }  // namespace
 
 void Stdout::Run() {
@@ -69,12 +82,11 @@ void Stdout::Print(const record::Record& record) {
 }
 
 Prepare Stdout::Preparer() const {
-  return [format = encoding_, buffers = buffers_](Delivery& delivery) {
+  return [format = encoding_, buffers = buffers_](Delivery& delivery, WriterScratch& scratch) {
     if (!delivery.batch) return;
-    // One encoder per writer thread, its scratch reused for every batch.
-    thread_local utils::jsonenc::RecordEncoder encoder;
+    utils::jsonenc::RecordEncoder& encoder = scratch.encoder;
     // Room for as many bytes per record as the last delivery took.
-    thread_local size_t bytes_per_record = 0;
+    size_t& bytes_per_record = scratch.bytesPerRecord;
     std::string& documents = delivery.documents;
     if (documents.empty()) documents = buffers->Take();
     documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record +
@@ -93,15 +105,11 @@ Prepare Stdout::Preparer() const {
 record::BatchEncoder Stdout::Encoder(const std::string& format) {
   const auto encoding =
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
-  return [encoding](record::DecodedBatch& batch) {
-    // One encoder per decoder thread, its scratch reused for every batch.
-    // The documents are written into a text that stays with the thread,
-    // whose memory is at hand, and copied out at their size in one go.
-    thread_local utils::jsonenc::RecordEncoder encoder;
-    thread_local std::string written;
+  return [encoding, scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
+    std::string& written = scratch.written;
     written.clear();
     for (const record::Record& record : batch.records) {
-      AppendDocument(encoder, written, record, encoding);
+      AppendDocument(scratch.encoder, written, record, encoding);
     }
     batch.documents.append(written);
     if (written.capacity() > DocumentBuffers::kLargest) written = {};

@@ -73,7 +73,8 @@ class Stdout {
   Prepare Preparer() const;
 
   // Encodes a decoded batch's records into its documents, as Preparer
-  // would, on the decoder's thread, and lets the records go there.
+  // would, on the decoder's thread, and lets the records go there. Each
+  // copy keeps a scratch of its own: one copy per decoder task.
   static record::BatchEncoder Encoder(const std::string& format);
 
  private:

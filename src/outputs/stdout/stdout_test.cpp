@@ -112,7 +112,10 @@ TEST(Stdout, PrintsWhatTheWritersPreparedBesideWhatTheyDidNot) {
   first->push_back(Record{{"x", std::nan("")}});
   first->push_back(Record{{"a.b", std::string("<")}});
   Delivery prepared{first, first->size(), {}, {}};
-  std::thread([&, prepare = output->Preparer()] { prepare(prepared); }).join();
+  std::thread([&, prepare = output->Preparer()] {
+    WriterScratch scratch;
+    prepare(prepared, scratch);
+  }).join();
   EXPECT_EQ(prepared.batch, nullptr);
   EXPECT_EQ(prepared.records, 3u);
   EXPECT_EQ(prepared.documents, "{\"n\":1}\n{\"a\":{\"b\":\"\\u003c\"}}\n");
@@ -234,7 +237,8 @@ TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
     auto queue = std::make_shared<RecordQueue>(0);
     Stdout output(format, queue, [](std::string_view) {});
     Delivery prepared{std::make_shared<record::RecordBatch>(records), records.size(), {}, {}};
-    output.Preparer()(prepared);
+    WriterScratch scratch;
+    output.Preparer()(prepared, scratch);
 
     logs.Clear();
     record::DecodedBatch batch(records);

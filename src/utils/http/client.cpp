@@ -36,13 +36,20 @@ void BlockSigpipe() {
 struct Exchange {
   Response response;
   const std::atomic<bool>* cancelled;
+  const std::stop_token* stop;
   size_t maxBody = Response::kMaxBody;
+  bool refuseLonger = false;
+  bool tooLong = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   const size_t bytes = size * n;
   std::string& body = exchange->response.body;
+  if (exchange->refuseLonger && body.size() + bytes > exchange->maxBody) {
+    exchange->tooLong = true;
+    return 0;  // aborts the transfer
+  }
   if (body.size() < exchange->maxBody) {
     body.append(data, std::min(bytes, exchange->maxBody - body.size()));
   }
@@ -50,7 +57,10 @@ size_t OnBody(char* data, size_t size, size_t n, void* user) {
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<Exchange*>(user)->cancelled->load(std::memory_order_relaxed) ? 1 : 0;
+  const auto* exchange = static_cast<Exchange*>(user);
+  return exchange->cancelled->load(std::memory_order_relaxed) || exchange->stop->stop_requested()
+             ? 1
+             : 0;
 }
 
 // Adds the transport's roots and client certificate to each new TLS
@@ -153,14 +163,17 @@ void* CurlClient::Acquire() {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   // Batches are megabytes: fewer, larger writes.
   curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-  curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-  curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 30L);
-  curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 30L);
+  if (t.keepAlive) {
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 30L);
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 30L);
+  }
   curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 100L);
   curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, 90L);
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
   curl_easy_setopt(curl, CURLOPT_NOPROXY, NoProxy().c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, t.verify ? 1L : 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, t.verify ? 2L : 0L);
   // Every context gets this transport's roots; a store shared between
@@ -180,12 +193,35 @@ void CurlClient::Release(void* handle) {
 }
 
 std::expected<Response, std::string> CurlClient::Do(const Request& request) {
-  if (cancelled_) return std::unexpected(std::string("client closed"));
+  auto sent = Send(request);
+  if (sent) return std::move(*sent);
+  Failure& failure = sent.error();
+  if (failure.kind == Failure::Kind::kClosed || failure.kind == Failure::Kind::kSetup) {
+    return std::unexpected(std::move(failure.reason));
+  }
+  return std::unexpected(request.method + " \"" + net::WithoutUserInfo(request.url) +
+                         "\": " + failure.reason);
+}
+
+std::expected<Response, Failure> CurlClient::Send(const Request& request) {
+  using Kind = Failure::Kind;
+  if (cancelled_) return std::unexpected(Failure{Kind::kClosed, "client closed"});
   BlockSigpipe();
   auto* curl = static_cast<CURL*>(Acquire());
-  if (curl == nullptr) return std::unexpected(std::string("cannot make a connection handle"));
+  if (curl == nullptr) {
+    return std::unexpected(Failure{Kind::kSetup, "cannot make a connection handle"});
+  }
+  if (const CURLcode code = curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+      code != CURLE_OK) {
+    Release(curl);
+    return std::unexpected(Failure{Kind::kBadURL, curl_easy_strerror(code)});
+  }
 
-  Exchange exchange{{}, &cancelled_, request.maxBody > 0 ? request.maxBody : Response::kMaxBody};
+  Exchange exchange{{},
+                    &cancelled_,
+                    &request.stop,
+                    request.maxBody > 0 ? request.maxBody : Response::kMaxBody,
+                    request.refuseLonger};
   curl_slist* headers = nullptr;
   for (const Header& header : request.headers) {
     const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
@@ -206,7 +242,14 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   }
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
                    static_cast<long>(std::clamp<int64_t>(timeout.count(), 0, LONG_MAX)));
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  const int64_t stall = std::clamp<int64_t>(request.stall.count(), 0, LONG_MAX / 1000);
+  const int64_t connect = stall > 0 ? stall * 1000 : transport_->connectTimeout.count();
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(std::clamp<int64_t>(connect, 0, LONG_MAX)));
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, stall > 0 ? 1L : 0L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall));
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.maxRedirects > 0 ? 1L : 0L);
+  if (request.maxRedirects > 0) curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
@@ -236,10 +279,11 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
   curl_slist_free_all(headers);
   Release(curl);
 
+  if (exchange.tooLong) return std::unexpected(Failure{Kind::kTooLong, "body too long"});
   if (code != CURLE_OK) {
-    std::string error = request.method + " \"" + net::WithoutUserInfo(request.url) + "\": ";
-    error += errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code);
-    return std::unexpected(std::move(error));
+    const bool broke = code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
+    const Kind kind = broke ? Kind::kIncomplete : Kind::kTransfer;
+    return std::unexpected(Failure{kind, errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code)});
   }
   exchange.response.status = status;
   return std::move(exchange.response);

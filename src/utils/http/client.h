@@ -10,6 +10,7 @@
 #include <expected>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,18 @@ struct Request {
   // The most this request may take, above zero; the client's own time-out
   // still bounds it. 0: the client's alone.
   std::chrono::milliseconds timeout{0};
+  // Redirects followed, to http and https addresses only; 0: none, a
+  // redirect is the answer.
+  long maxRedirects = 0;
+  // Above zero: a connection not made in this long, or a server that sends
+  // nothing for this long, ends the exchange; a slow answer still goes on.
+  // 0: the transport's connect time-out alone.
+  std::chrono::seconds stall{0};
+  // Whether a body longer than maxBody ends the exchange with kTooLong
+  // instead of being cut there.
+  bool refuseLonger = false;
+  // A stop request aborts the exchange.
+  std::stop_token stop;
 
   void AddHeader(std::string name, std::string value) {
     headers.push_back({std::move(name), std::move(value)});
@@ -62,6 +75,20 @@ struct Response {
   // answer can fill the memory.
   std::string body;
   static constexpr size_t kMaxBody = 64 * 1024;
+};
+
+// Why a request got no answer, for a caller that words its own errors.
+struct Failure {
+  enum class Kind : uint8_t {
+    kClosed,      // the client was cancelled
+    kSetup,       // no transfer could be made for the request
+    kBadURL,      // the address was refused before anything was sent
+    kTransfer,    // the exchange failed
+    kIncomplete,  // the answer broke off while it was read
+    kTooLong,     // the body was longer than the request allows
+  };
+  Kind kind;
+  std::string reason;  // libcurl's words, or the client's own
 };
 
 // Anything that sends a request and returns the server's answer.
@@ -103,6 +130,10 @@ struct Certificate {
 // connections closed after 90 s, HTTP/2 when a TLS server offers it. The
 // time-out of a whole request is the client's (CurlClient).
 struct Transport {
+  // The most a connection may take to be made; 0: libcurl's own.
+  std::chrono::milliseconds connectTimeout{30000};
+  // Whether idle connections are probed every 30 s.
+  bool keepAlive = true;
   // Verification of the server's chain and host name.
   bool verify = true;
   // Trusted roots; null: the system's.
@@ -124,7 +155,11 @@ class CurlClient : public HTTPClient {
   CurlClient(const CurlClient&) = delete;
   CurlClient& operator=(const CurlClient&) = delete;
 
+  // Fails with "<method> \"<url>\": <reason>", the address without user
+  // information, or with the client's own reason alone.
   std::expected<Response, std::string> Do(const Request& request) override;
+  // The same exchange, its failure told apart.
+  std::expected<Response, Failure> Send(const Request& request);
   void Cancel() override;
 
  private:

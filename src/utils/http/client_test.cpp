@@ -1,5 +1,9 @@
 #include "utils/http/client.h"
 
+#include <optional>
+#include <stop_token>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +70,58 @@ TEST(CurlClient, AHandleReusedAfterAShortDeadlineKeepsTheClientsOwn) {
   auto response = client.Do(*patient);
   ASSERT_TRUE(response.has_value()) << response.error();
   EXPECT_EQ(response->status, 200);
+}
+
+// A body past the request's limit is cut there, or ends the exchange when
+// the request refuses a longer one; one within it comes whole either way.
+TEST(CurlClient, ABodyPastTheLimitIsCutOrRefused) {
+  struct Case {
+    std::string_view name;
+    size_t maxBody;
+    bool refuseLonger;
+    std::optional<std::string> body;  // nullopt: fails with kTooLong
+  };
+  const std::string sent(100, 'b');
+  const Case cases[] = {
+      {"cut", 10, false, std::string(10, 'b')},
+      {"refused", 10, true, std::nullopt},
+      {"within the limit", 100, true, sent},
+  };
+  testing::http::Server server;
+  server.SetReplyBody(sent);
+  CurlClient client(Plain(), kRequestTimeout);
+  for (const Case& c : cases) {
+    auto request = NewRequest("GET", "http://" + server.address() + "/");
+    ASSERT_TRUE(request.has_value());
+    request->maxBody = c.maxBody;
+    request->refuseLonger = c.refuseLonger;
+    auto response = client.Send(*request);
+    if (c.body) {
+      ASSERT_TRUE(response.has_value()) << c.name << ": " << response.error().reason;
+      EXPECT_EQ(response->body, *c.body) << c.name;
+    } else {
+      ASSERT_FALSE(response.has_value()) << c.name;
+      EXPECT_EQ(response.error().kind, Failure::Kind::kTooLong) << c.name;
+    }
+  }
+}
+
+TEST(CurlClient, AStopRequestAbortsTheExchange) {
+  testing::http::Server server;
+  server.SetHang(true);
+  CurlClient client(Plain(), milliseconds(0));
+  auto request = NewRequest("GET", "http://" + server.address() + "/");
+  ASSERT_TRUE(request.has_value());
+  std::stop_source stop;
+  request->stop = stop.get_token();
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(milliseconds(100));
+    stop.request_stop();
+  });
+  auto response = client.Send(*request);
+  stopper.join();
+  ASSERT_FALSE(response.has_value());
+  EXPECT_EQ(response.error().kind, Failure::Kind::kTransfer);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 // What a writer hands to an output, and the output's queue.
 
+#include <any>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/record.h"
 #include "utils/queue/queue.h"
 
@@ -30,10 +33,24 @@ struct Delivery {
 // output has taken the delivery.
 using OutputQueue = ::ostrel::utils::queue::BoundedQueue<Delivery>;
 
+// What one writer keeps for one output from delivery to delivery. Each
+// writer has its own for each output it prepares for, so none of it is
+// shared between threads, nor between outputs that shape their documents
+// differently.
+struct WriterScratch {
+  // The JSON encoder, with the record shapes it learnt.
+  utils::jsonenc::RecordEncoder encoder;
+  // What the last delivery's documents took per record, to make room for
+  // the next one's at once; 0 before the first.
+  size_t bytesPerRecord = 0;
+  // Values a preprocessor set aside.
+  std::map<std::string, std::any> metadata;
+};
+
 // An output's work on a delivery that can be done on the writer's thread
 // before the hand-over, so that it spreads over the writers instead of
 // queuing up on the output's one task. It is called by several writers at
-// once.
-using Prepare = std::function<void(Delivery&)>;
+// once, each with its own scratch.
+using Prepare = std::function<void(Delivery&, WriterScratch&)>;
 
 }  // namespace ostrel::outputs

@@ -16,17 +16,11 @@
 #include "decoder/nflow/conf.h"
 #include "logger/logger.h"
 #include "outputs/utils/delivery/delivery.h"
-#include "outputs/utils/jsonenc/jsonenc.h"
 
 namespace ostrel::outputs {
 
-// What one writer keeps from delivery to delivery for the outputs it
-// prepares for: the JSON encoder with its scratch.
-struct WriterScratch {
-  utils::jsonenc::RecordEncoder encoder;
-};
-
-// What an output takes of a delivery.
+// What an output takes of a delivery; its row in the table of outputs
+// says it.
 enum class Documents : uint8_t {
   kNeedsRecords,  // the records themselves
   kCountOnly,     // only how many there were
@@ -68,7 +62,6 @@ class Output {
   // Whether the output renames or adds fields of the records it is handed,
   // so that beside other outputs it needs a copy of its own.
   virtual bool ChangesRecords() const = 0;
-  virtual Documents UsesDocuments() const { return Documents::kNeedsRecords; }
   // The output's work on a delivery done on a writer's thread before the
   // hand-over, so that it spreads over the writers; several writers call it
   // at once, each with its own scratch.
@@ -87,8 +80,8 @@ class PooledOutput : public Output {
  public:
   PooledOutput(std::shared_ptr<const Settings> conf, int64_t size)
       : conf_(std::move(conf)), size_(size) {}
-  void Prepare(Delivery& delivery, WriterScratch&) const override {
-    if (prepare_) prepare_(delivery);
+  void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
+    if (prepare_) prepare_(delivery, scratch);
   }
 
  protected:

@@ -56,9 +56,8 @@ BufferPool& EntryBuffers() {
 }
 
 std::expected<std::string, std::string> DefaultPreprocessRecord(const PreprocessRecordParams& p) {
-  thread_local jsonenc::RecordEncoder encoder;
   std::string out;
-  auto encoded = encoder.AppendFlat(out, p.Record);
+  auto encoded = p.Encoder.AppendFlat(out, p.Record);
   if (!encoded) return std::unexpected("error preprocessing record - " + encoded.error().text);
   return out;
 }
@@ -68,11 +67,12 @@ namespace {
 // Runs `encode(out, record)` for every record of the delivery, each entry
 // behind its length; a record that fails is logged and leaves nothing.
 template <typename Encode>
-void PrepareEntries(Delivery& delivery, Encode&& encode) {
+void PrepareEntries(Delivery& delivery, WriterScratch& scratch, Encode&& encode) {
   if (!delivery.batch) return;
   std::string& out = delivery.documents;
   // Room for the entries as long as the last delivery's of this writer.
-  thread_local size_t perRecord = 256;
+  size_t& perRecord = scratch.bytesPerRecord;
+  if (perRecord == 0) perRecord = 256;
   if (out.empty()) out = EntryBuffers().Get();
   out.reserve(out.size() + delivery.batch->size() * perRecord * 9 / 8);
   const size_t start = out.size();
@@ -98,13 +98,13 @@ void PrepareEntries(Delivery& delivery, Encode&& encode) {
 
 Prepare Preparer(PreprocessRecordFn preprocess) {
   if (!preprocess) preprocess = DefaultPreprocessRecord;
-  return [preprocess = std::move(preprocess)](Delivery& delivery) {
-    thread_local std::map<std::string, std::any> metadata;
-    static const SetMetaDataFn kSetMetaData = [](const std::string& key, std::any value) {
-      metadata[key] = std::move(value);
+  return [preprocess = std::move(preprocess)](Delivery& delivery, WriterScratch& scratch) {
+    if (!delivery.batch) return;
+    const SetMetaDataFn setMetaData = [&scratch](const std::string& key, std::any value) {
+      scratch.metadata[key] = std::move(value);
     };
-    PrepareEntries(delivery, [&](std::string& out, const Record& record) -> std::expected<void, std::string> {
-      auto entry = preprocess(PreprocessRecordParams{record, kSetMetaData});
+    PrepareEntries(delivery, scratch, [&](std::string& out, const Record& record) -> std::expected<void, std::string> {
+      auto entry = preprocess(PreprocessRecordParams{record, setMetaData, scratch.encoder});
       if (!entry) return std::unexpected(std::move(entry.error()));
       out.append(*entry);
       return {};
@@ -113,7 +113,11 @@ Prepare Preparer(PreprocessRecordFn preprocess) {
 }
 
 Prepare Preparer(AppendRecordFn append) {
-  return [append = std::move(append)](Delivery& delivery) { PrepareEntries(delivery, append); };
+  return [append = std::move(append)](Delivery& delivery, WriterScratch& scratch) {
+    PrepareEntries(delivery, scratch, [&](std::string& out, const Record& record) {
+      return append(out, record, scratch.encoder);
+    });
+  };
 }
 
 std::unique_ptr<HTTPBatch> HTTPBatch::New(const Props& props, const std::vector<Option>& options) {
@@ -150,7 +154,7 @@ void HTTPBatch::Fail(const std::string& error) {
 }
 
 bool HTTPBatch::Receive(const Record& record) {
-  auto entry = preprocessRecord_(PreprocessRecordParams{record, setMetaData_});
+  auto entry = preprocessRecord_(PreprocessRecordParams{record, setMetaData_, encoder_});
   if (!entry) {
     Fail("preprocessing error - " + entry.error());
     return true;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/record.h"
 #include "utils/queue/queue.h"
 
@@ -32,6 +33,8 @@ using SetMetaDataFn = std::function<void(const std::string& key, std::any value)
 struct PreprocessRecordParams {
   const record::Record& Record;
   const SetMetaDataFn& SetMetaData;
+  // The calling task's own encoder.
+  jsonenc::RecordEncoder& Encoder;
 };
 
 // Returns the complete bytes of one entry, or an error. Called from several
@@ -82,16 +85,17 @@ struct Props {
   std::shared_ptr<BufferPool> BatchBuffers;
 };
 
-// Appends the entry of one record to `out`, or fails leaving `out` as it
-// was: the form of a preprocessor that needs no buffer of its own.
-using AppendRecordFn =
-    std::function<std::expected<void, std::string>(std::string& out, const Record& record)>;
+// Appends the entry of one record to `out` with the calling task's
+// `encoder`, or fails leaving `out` as it was: the form of a preprocessor
+// that needs no buffer of its own.
+using AppendRecordFn = std::function<std::expected<void, std::string>(
+    std::string& out, const Record& record, jsonenc::RecordEncoder& encoder)>;
 
 // Encodes a delivery's records into entries on the writer's thread, so that
 // the encoding spreads over the writers; the batcher that takes the
 // delivery then only copies entries into its batch. A record that cannot be
 // encoded is logged and dropped there. Values a preprocessor sets aside with
-// SetMetaData stay with the writer's thread.
+// SetMetaData stay in the writer's scratch.
 Prepare Preparer(PreprocessRecordFn preprocess);
 // As above with the entries written in place by `append`.
 Prepare Preparer(AppendRecordFn append);
@@ -145,6 +149,7 @@ class HTTPBatch : public HTTPBatcher {
   std::shared_ptr<BufferPool> batchBuffers_;
   std::map<std::string, std::any> metadata_;
   SetMetaDataFn setMetaData_;
+  jsonenc::RecordEncoder encoder_;  // for the records that come unprepared
   std::string append_;
 };
 

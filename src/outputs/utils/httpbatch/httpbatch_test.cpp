@@ -145,7 +145,8 @@ TEST(HTTPBatch, EntriesPreparedOnTheWriterAreBatchedLikeRecords) {
   Batcher b(Settings(1 << 20, 100, "\n", ""));
   auto shared = std::make_shared<RecordBatch>(RecordBatch{R("E1"), Record{{"x", uint64_t{1}}}, R("E2")});
   Delivery delivery{shared, shared->size(), {}, {}};
-  Preparer(EntryOf)(delivery);
+  WriterScratch scratch;
+  Preparer(EntryOf)(delivery, scratch);
   EXPECT_EQ(delivery.batch, nullptr);
   ASSERT_TRUE(b.records->Put(std::move(delivery)));
   EXPECT_EQ(b.Next(), "E1\nE2");
@@ -154,9 +155,10 @@ TEST(HTTPBatch, EntriesPreparedOnTheWriterAreBatchedLikeRecords) {
 TEST(HTTPBatch, TheDefaultPreprocessorWritesTheFlatRecord) {
   Record record{{"b.c", uint64_t{2}}, {"a", Text("x<y")}};
   const SetMetaDataFn none;
-  EXPECT_EQ(DefaultPreprocessRecord({record, none}), R"({"a":"x\u003cy","b.c":2})");
+  jsonenc::RecordEncoder encoder;
+  EXPECT_EQ(DefaultPreprocessRecord({record, none, encoder}), R"({"a":"x\u003cy","b.c":2})");
   Record nan{{"f", std::numeric_limits<double>::quiet_NaN()}};
-  EXPECT_EQ(DefaultPreprocessRecord({nan, none}).error(),
+  EXPECT_EQ(DefaultPreprocessRecord({nan, none, encoder}).error(),
             "error preprocessing record - json: unsupported value: NaN");
 }
 
