@@ -1,11 +1,10 @@
 #include "envconf/rules.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <string>
 
 #include "envconf/convert.h"
+#include "net/addr.h"
 
 namespace ostrel::envconf::detail {
 namespace {
@@ -298,12 +297,6 @@ size_t CountCharacters(std::string_view text) {
   return count;
 }
 
-bool IsIPAddress(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) return false;
-  const std::string copy(text);
-  unsigned char buffer[16];
-  return inet_pton(AF_INET, copy.c_str(), buffer) == 1 ||
-         inet_pton(AF_INET6, copy.c_str(), buffer) == 1;
-}
+bool IsIPAddress(std::string_view text) { return net::IPAddr::Parse(text).has_value(); }
 
 }  // namespace ostrel::envconf::detail

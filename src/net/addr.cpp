@@ -27,6 +27,21 @@ IPAddr IPAddr::V4(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   return IPAddr(raw);
 }
 
+std::optional<IPAddr> IPAddr::Parse(std::string_view text) {
+  // The longest IPv6 text, with an IPv4 tail, is 45 characters: anything
+  // longer is no address, and no copy of an arbitrary text is made.
+  char terminated[64];
+  if (text.empty() || text.size() >= sizeof terminated) return std::nullopt;
+  // inet_pton would stop at a NUL and take the text before it.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  std::copy(text.begin(), text.end(), terminated);
+  terminated[text.size()] = '\0';
+  uint8_t raw[16];
+  if (inet_pton(AF_INET, terminated, raw) == 1) return IPAddr(std::span<const uint8_t>(raw, 4));
+  if (inet_pton(AF_INET6, terminated, raw) == 1) return IPAddr(std::span<const uint8_t>(raw, 16));
+  return std::nullopt;
+}
+
 IPAddr IPAddr::Unmapped() const {
   static constexpr uint8_t kMappedPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
   if (len != 16 || !std::equal(std::begin(kMappedPrefix), std::end(kMappedPrefix), bytes.begin())) {
@@ -140,19 +155,15 @@ std::expected<UDPAddr, std::string> UDPAddr::Parse(std::string_view text) {
     return fail("invalid port");
   }
   result.Port = static_cast<uint16_t>(value);
-  std::string ip(host);
-  if (const size_t percent = ip.find('%'); percent != std::string::npos) {
-    result.Zone = ip.substr(percent + 1);
-    ip.resize(percent);
+  std::string_view ip = host;
+  if (const size_t percent = ip.find('%'); percent != std::string_view::npos) {
+    result.Zone = std::string(ip.substr(percent + 1));
+    ip = ip.substr(0, percent);
   }
-  uint8_t bytes[16];
-  if (inet_pton(AF_INET, ip.c_str(), bytes) == 1 && result.Zone.empty()) {
-    result.IP = IPAddr(std::span<const uint8_t>(bytes, 4));
-  } else if (inet_pton(AF_INET6, ip.c_str(), bytes) == 1) {
-    result.IP = IPAddr(std::span<const uint8_t>(bytes, 16));
-  } else {
-    return fail("not an IP address");
-  }
+  // Only an IPv6 address carries a zone.
+  const std::optional<IPAddr> parsed = IPAddr::Parse(ip);
+  if (!parsed || (parsed->len == 4 && !result.Zone.empty())) return fail("not an IP address");
+  result.IP = *parsed;
   return result;
 }
 

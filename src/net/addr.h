@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ struct IPAddr {
   IPAddr() = default;
   explicit IPAddr(std::span<const uint8_t> raw);
   static IPAddr V4(uint8_t a, uint8_t b, uint8_t c, uint8_t d);
+  // Reads a numeric address text: dotted IPv4 ("192.0.2.1") as 4 bytes, any
+  // IPv6 form ("2001:db8::1", "::ffff:192.0.2.1") as 16, so a mapped address
+  // stays 16 bytes until Unmapped(). No zone, brackets, port or spaces;
+  // nothing for any other text.
+  static std::optional<IPAddr> Parse(std::string_view text);
 
   // The stored bytes (at most 16).
   std::span<const uint8_t> Span() const { return {bytes.data(), len < 16 ? len : size_t{16}}; }

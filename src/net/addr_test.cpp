@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -46,6 +48,45 @@ TEST(UDPAddr, ParseRefusesWhatIsNoEndpoint) {
   for (const char* text :
        {"", "1.2.3.4", "1.2.3.4:", "1.2.3.4:65536", "::1:5", "[::1]5", "host:53", "1.2.3.4:x"}) {
     EXPECT_FALSE(UDPAddr::Parse(text).has_value()) << text;
+  }
+}
+
+// Every component that reads an address text reads it here: what a setting,
+// a user file, a threat list or a database names must read the same way.
+TEST(IPAddr, ParseReadsNumericTextsOnly) {
+  struct Case {
+    std::string_view text;
+    std::vector<uint8_t> want;  // empty: refused
+  };
+  const std::vector<uint8_t> mapped = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 192, 0, 2, 1};
+  const Case cases[] = {
+      {"192.0.2.1", {192, 0, 2, 1}},
+      {"0.0.0.0", {0, 0, 0, 0}},
+      {"255.255.255.255", {255, 255, 255, 255}},
+      {"::ffff:192.0.2.1", mapped},
+      {"2001:db8::1", {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"::", std::vector<uint8_t>(16, 0)},
+      {"", {}},
+      {"256.0.0.1", {}},
+      {"1.2.3", {}},
+      {"192.0.2.1 ", {}},
+      {" 192.0.2.1", {}},
+      {"[::1]", {}},
+      {"fe80::1%lo", {}},
+      {"192.0.2.1:53", {}},
+      {"host", {}},
+      {"1:2:3:4:5:6:7:8:9", {}},
+      {std::string_view("192.0.2.1\0junk", 14), {}},
+      {"0000:0000:0000:0000:0000:ffff:192.000.002.001-and-a-very-long-tail", {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<IPAddr> parsed = IPAddr::Parse(c.text);
+    if (c.want.empty()) {
+      EXPECT_FALSE(parsed.has_value()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(parsed.has_value()) << c.text;
+    EXPECT_EQ(std::vector<uint8_t>(parsed->Span().begin(), parsed->Span().end()), c.want) << c.text;
   }
 }
 

@@ -7,7 +7,6 @@
 //     forwarding, with every query it receives logged to a file;
 //   - SilentServer: a socket that reads queries and drops them.
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,19 +26,19 @@
 #include <utility>
 #include <vector>
 
+#include "testing/loopback.h"
+
 extern char** environ;
 
 namespace ostrel::testing {
 
-// A UDP socket bound to `ip` port 53, or -1 with errno set.
+// A UDP socket bound to `ip` (one of 127.0.0.0/8) port 53, or -1 with
+// errno set.
 inline int BindPort53(const std::string& ip) {
+  const sockaddr_in address = LoopbackV4(ip, 53);
   const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(53);
-  inet_pton(AF_INET, ip.c_str(), &address.sin_addr);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     close(fd);
     return -1;
   }

@@ -1,13 +1,15 @@
 #include "testing/loopback.h"
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include "net/addr.h"
 
 namespace ostrel::testing {
 namespace {
@@ -38,18 +40,27 @@ socklen_t Length(int family) {
 
 }  // namespace
 
+sockaddr_in LoopbackV4(std::string_view ip, uint16_t port) {
+  const std::optional<net::IPAddr> parsed = net::IPAddr::Parse(ip);
+  if (!parsed || parsed->len != 4 || parsed->bytes[0] != 127) {
+    throw std::invalid_argument("not a loopback address: " + std::string(ip));
+  }
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  std::memcpy(&address.sin_addr, parsed->bytes.data(), 4);
+  return address;
+}
+
 LoopbackSocket::LoopbackSocket(int family) : family_(family) {
   Bind(Loopback(family, 0));
   ip_ = family == AF_INET ? "127.0.0.1" : "::1";
 }
 
 LoopbackSocket::LoopbackSocket(std::string_view ip) : family_(AF_INET), ip_(ip) {
-  sockaddr_storage address = Loopback(AF_INET, 0);
-  auto* in = reinterpret_cast<sockaddr_in*>(&address);
-  if (inet_pton(AF_INET, ip_.c_str(), &in->sin_addr) != 1 ||
-      (ntohl(in->sin_addr.s_addr) >> 24) != 127) {
-    throw std::invalid_argument("not a loopback address: " + ip_);
-  }
+  sockaddr_storage address{};
+  const sockaddr_in in = LoopbackV4(ip_, 0);
+  std::memcpy(&address, &in, sizeof in);
   Bind(address);
 }
 

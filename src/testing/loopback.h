@@ -2,6 +2,7 @@
 
 // Loopback sockets that send datagrams, and waiting for a condition.
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -39,6 +40,11 @@ class LoopbackSocket {
   std::string ip_;
   uint16_t port_ = 0;
 };
+
+// The IPv4 socket address of `ip` and `port`, where `ip` must be one of
+// 127.0.0.0/8, since tests talk to this machine only; throws
+// std::invalid_argument "not a loopback address: <ip>" for any other text.
+sockaddr_in LoopbackV4(std::string_view ip, uint16_t port);
 
 // A port that was free on the loopback address of `family` a moment ago.
 uint16_t FreePort(int family = AF_INET);

@@ -1,7 +1,6 @@
 #include "testing/mmdb.h"
 
-#include <arpa/inet.h>
-
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -9,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+
+#include "net/addr.h"
 
 namespace ostrel::testing::mmdb {
 namespace {
@@ -92,14 +94,16 @@ Prefix ParseCidr(const std::string& cidr) {
   const std::string address = cidr.substr(0, slash);
   const int bits = std::stoi(cidr.substr(slash + 1));
   Prefix prefix;
-  if (inet_pton(AF_INET, address.c_str(), prefix.bytes.data() + 12) == 1) {
+  const std::optional<net::IPAddr> parsed = net::IPAddr::Parse(address);
+  if (!parsed) throw std::invalid_argument("not a network: " + cidr);
+  if (parsed->len == 4) {
     if (bits < 1 || bits > 32) throw std::invalid_argument("bad IPv4 prefix: " + cidr);
+    std::copy_n(parsed->bytes.begin(), 4, prefix.bytes.begin() + 12);
     prefix.length = 96 + bits;
-  } else if (inet_pton(AF_INET6, address.c_str(), prefix.bytes.data()) == 1) {
-    if (bits < 1 || bits > 128) throw std::invalid_argument("bad IPv6 prefix: " + cidr);
-    prefix.length = bits;
   } else {
-    throw std::invalid_argument("not a network: " + cidr);
+    if (bits < 1 || bits > 128) throw std::invalid_argument("bad IPv6 prefix: " + cidr);
+    prefix.bytes = parsed->bytes;
+    prefix.length = bits;
   }
   return prefix;
 }

@@ -1,24 +1,17 @@
 #include "conf/validations/validations.h"
 
-#include <arpa/inet.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "net/addr.h"
+
 namespace ostrel::conf::validations {
 namespace {
 
 using envconf::FieldLevel;
-
-bool IsIPText(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) return false;
-  const std::string copy(text);
-  unsigned char buffer[16];
-  return inet_pton(AF_INET, copy.c_str(), buffer) == 1 ||
-         inet_pton(AF_INET6, copy.c_str(), buffer) == 1;
-}
 
 // Runs `stat` on the path; false when the query fails.
 bool StatPath(std::string_view path, struct stat* info) {
@@ -44,7 +37,7 @@ bool IsPort(std::string_view piece) {
 
 bool IPIfSetFn(const FieldLevel& field) {
   const auto text = field.Text();
-  return text && (text->empty() || IsIPText(*text));
+  return text && (text->empty() || net::IPAddr::Parse(*text).has_value());
 }
 
 bool DirIfSetFn(const FieldLevel& field) {

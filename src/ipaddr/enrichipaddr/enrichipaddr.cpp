@@ -1,7 +1,5 @@
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/addr.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
 #include "utils/tasks/waiting.h"
@@ -76,20 +75,9 @@ enum class Word { kPrivate, kPublic, kUndetermined };
 
 // The word for an address that no AS source knows.
 Word FallbackWord(std::string_view address) {
-  char text[64];
-  if (address.size() >= sizeof text) return Word::kUndetermined;
-  std::copy(address.begin(), address.end(), text);
-  text[address.size()] = '\0';
-  uint8_t bytes[16];
-  std::span<const uint8_t> parsed;
-  if (inet_pton(AF_INET, text, bytes) == 1) {
-    parsed = {bytes, 4};
-  } else if (inet_pton(AF_INET6, text, bytes) == 1) {
-    parsed = {bytes, 16};
-  } else {
-    return Word::kUndetermined;
-  }
-  return utils::iputils::IsPrivate(parsed) ? Word::kPrivate : Word::kPublic;
+  const std::optional<net::IPAddr> parsed = net::IPAddr::Parse(address);
+  if (!parsed) return Word::kUndetermined;
+  return utils::iputils::IsPrivate(parsed->Span()) ? Word::kPrivate : Word::kPublic;
 }
 
 std::string_view WordText(Word word) {

@@ -14,6 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 using ostrel::testing::BindPort53;
 using ostrel::testing::Dnsmasq;
+using ostrel::testing::LoopbackV4;
 using ostrel::testing::SilentServer;
 
 TEST(ReverseName, OfEachFamily) {
@@ -155,10 +156,8 @@ class TrickyServer {
       why_ = "port 53 of " + ip_ + " cannot be bound: " + std::strerror(errno);
       return;
     }
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    inet_pton(AF_INET, other.c_str(), &from.sin_addr);
-    bind(other_fd_, reinterpret_cast<sockaddr*>(&from), sizeof from);
+    const sockaddr_in from = LoopbackV4(other, 0);
+    bind(other_fd_, reinterpret_cast<const sockaddr*>(&from), sizeof from);
     timeval tick{0, 50'000};
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
     task_ = std::jthread([this](std::stop_token stop) { Serve(stop); });

@@ -1,13 +1,12 @@
 #include "ipaddr/maxmind/maxmind.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
 #include "ipaddr/userfile/refresher.h"
 #include "logger/logger.h"
+#include "net/addr.h"
 #include "utils/iputils/iputils.h"
 
 namespace ostrel::ipaddr::maxmind {
@@ -19,18 +18,10 @@ using record::Text;
 // The raw bytes of `text` when it is a public IP address; nothing for a
 // private one or a text that is no address.
 std::optional<std::span<const uint8_t>> PublicAddress(std::string_view text, uint8_t (&bytes)[16]) {
-  char terminated[INET6_ADDRSTRLEN + 1];
-  if (text.size() >= sizeof terminated) return std::nullopt;
-  std::memcpy(terminated, text.data(), text.size());
-  terminated[text.size()] = '\0';
-  std::span<const uint8_t> parsed;
-  if (inet_pton(AF_INET, terminated, bytes) == 1) {
-    parsed = {bytes, 4};
-  } else if (inet_pton(AF_INET6, terminated, bytes) == 1) {
-    parsed = {bytes, 16};
-  } else {
-    return std::nullopt;
-  }
+  const std::optional<net::IPAddr> address = net::IPAddr::Parse(text);
+  if (!address) return std::nullopt;
+  std::copy_n(address->bytes.begin(), address->len, bytes);
+  const std::span<const uint8_t> parsed(bytes, address->len);
   if (utils::iputils::IsPrivate(parsed)) return std::nullopt;
   return parsed;
 }

@@ -1,10 +1,9 @@
 #include "ipaddr/riskiq/network.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <charconv>
 
+#include "net/addr.h"
 #include "utils/iptext/iptext.h"
 
 namespace ostrel::ipaddr::riskiq {
@@ -17,18 +16,11 @@ std::string Network::String() const {
 }
 
 std::optional<Network> ParseAddress(std::string_view text) {
-  char buffer[64];
-  if (text.empty() || text.size() >= sizeof buffer) return std::nullopt;
-  std::copy(text.begin(), text.end(), buffer);
-  buffer[text.size()] = '\0';
+  const std::optional<net::IPAddr> parsed = net::IPAddr::Parse(text);
+  if (!parsed) return std::nullopt;
   Network address;
-  if (inet_pton(AF_INET, buffer, address.bytes.data()) == 1) {
-    address.len = 4;
-  } else if (inet_pton(AF_INET6, buffer, address.bytes.data()) == 1) {
-    address.len = 16;
-  } else {
-    return std::nullopt;
-  }
+  address.bytes = parsed->bytes;
+  address.len = parsed->len;
   address.prefix = static_cast<uint8_t>(address.len * 8);
   return address;
 }

@@ -1,11 +1,11 @@
 #include "ipaddr/userfile/network.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
+
+#include "net/addr.h"
 
 namespace ostrel::ipaddr::userfile {
 namespace {
@@ -25,22 +25,12 @@ Address Address::Unmapped() const {
 }
 
 std::optional<Address> ParseAddress(std::string_view text) {
-  // Longer than any address text, the longest IPv6 form with an IPv4 tail
-  // included: no copy of an arbitrary text is made.
-  char buffer[64];
-  if (text.empty() || text.size() >= sizeof buffer) return std::nullopt;
-  std::copy(text.begin(), text.end(), buffer);
-  buffer[text.size()] = '\0';
+  const std::optional<net::IPAddr> parsed = net::IPAddr::Parse(text);
+  if (!parsed) return std::nullopt;
   Address address;
-  if (inet_pton(AF_INET, buffer, address.bytes.data()) == 1) {
-    address.len = 4;
-    return address;
-  }
-  if (inet_pton(AF_INET6, buffer, address.bytes.data()) == 1) {
-    address.len = 16;
-    return address;
-  }
-  return std::nullopt;
+  address.bytes = parsed->bytes;
+  address.len = parsed->len;
+  return address;
 }
 
 bool Network::Contains(const Address& address) const {

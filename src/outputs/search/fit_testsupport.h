@@ -9,7 +9,6 @@
 // here, and so does a number or boolean that no template maps, which the
 // store would type by guessing.
 
-#include <arpa/inet.h>
 
 #include <cmath>
 #include <cstdint>
@@ -28,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "decoder/nflow/cached/snmppoll/agent.h"
+#include "net/addr.h"
 #include "outputs/search/indextemplate.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
@@ -148,11 +148,7 @@ inline std::optional<Number> NumberOf(const json& value) {
   return std::nullopt;
 }
 
-inline bool IsIP(const std::string& text) {
-  unsigned char bytes[16];
-  return inet_pton(AF_INET, text.c_str(), bytes) == 1 ||
-         inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-}
+inline bool IsIP(const std::string& text) { return net::IPAddr::Parse(text).has_value(); }
 
 // Why a scalar `value` does not fit a leaf of type `type`; empty when it
 // fits.

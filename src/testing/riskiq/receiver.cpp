@@ -1,6 +1,5 @@
 #include "testing/riskiq/receiver.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <poll.h>
@@ -11,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "testing/loopback.h"
+
 namespace ostrel::testing::riskiq {
 
 Receiver::Receiver(std::string ip, uint16_t port) {
@@ -18,13 +19,7 @@ Receiver::Receiver(std::string ip, uint16_t port) {
   if (fd_ < 0) throw std::runtime_error("socket failed");
   const int size = 4 << 20;
   setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  if (inet_pton(AF_INET, ip.c_str(), &address.sin_addr) != 1 ||
-      (ntohl(address.sin_addr.s_addr) >> 24) != 127) {
-    throw std::runtime_error("not a loopback address: " + ip);
-  }
+  sockaddr_in address = LoopbackV4(ip, port);
   if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     throw std::runtime_error("bind failed");
   }

@@ -1,5 +1,3 @@
-#include <arpa/inet.h>
-
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -18,18 +16,11 @@ constexpr Key kSrcIpAddr = "ruzu.src.ip.addr";
 // An IPv4 (dotted decimal) or IPv6 address text as 16 bytes, IPv4 in its
 // IPv4-mapped form; nothing for any other text.
 std::optional<nflow::IPAddr> ParseAddress(std::string_view text) {
-  char buffer[64];
-  if (text.empty() || text.size() >= sizeof buffer) return std::nullopt;
-  std::memcpy(buffer, text.data(), text.size());
-  buffer[text.size()] = '\0';
-  uint8_t bytes[16] = {};
-  if (inet_pton(AF_INET, buffer, bytes + 12) == 1) {
-    bytes[10] = 0xFF;
-    bytes[11] = 0xFF;
-    return nflow::IPAddr(bytes);
-  }
-  if (inet_pton(AF_INET6, buffer, bytes) == 1) return nflow::IPAddr(bytes);
-  return std::nullopt;
+  std::optional<nflow::IPAddr> parsed = nflow::IPAddr::Parse(text);
+  if (!parsed || parsed->len == 16) return parsed;
+  uint8_t bytes[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+  std::memcpy(bytes + 12, parsed->bytes.data(), 4);
+  return nflow::IPAddr(bytes);
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
 #include "decoder/nflow/cached/apps/appuserdef_file.h"
 
-#include <arpa/inet.h>
-
 #include <vector>
 
 #include <yaml-cpp/yaml.h>
 
 #include "decoder/nflow/cached/userfile/userfile.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached::apps {
 namespace {
 
 constexpr std::string_view kReadFailure = "Could not read user defined apps: ";
-
-bool IsIPAddress(const std::string& text) {
-  unsigned char bytes[16];
-  return inet_pton(AF_INET, text.c_str(), bytes) == 1 ||
-         inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-}
 
 }  // namespace
 
@@ -48,7 +41,7 @@ std::expected<std::shared_ptr<const AppUserDef>, std::string> NewAppUserDef(
     return std::unexpected(std::string(kReadFailure) + error.what());
   }
   for (const std::string& address : keys) {
-    if (!IsIPAddress(address)) {
+    if (!net::IPAddr::Parse(address)) {
       return std::unexpected("Provided user defined app key (" + address +
                              ") is not an IP address!");
     }

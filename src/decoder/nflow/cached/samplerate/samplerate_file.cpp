@@ -1,24 +1,14 @@
 #include "decoder/nflow/cached/samplerate/samplerate_file.h"
 
-#include <arpa/inet.h>
 #include <yaml-cpp/yaml.h>
 
 #include <optional>
 
 #include "decoder/nflow/cached/userfile/userfile.h"
 #include "ipaddr/userfile/yamlfile.h"
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached::samplerate {
-namespace {
-
-bool IsIPAddress(const std::string& text) {
-  uint8_t bytes[16];
-  return inet_pton(AF_INET, text.c_str(), bytes) == 1 ||
-         inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-}
-
-}  // namespace
-
 std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t size, bool enabled,
                                                                       const std::string& path,
                                                                       eviction::Clock clock) {
@@ -37,7 +27,7 @@ std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t si
   if (!root.IsMap()) return std::unexpected(kRead + "the file is not a mapping of address to rate");
   for (const auto& entry : root) {
     const std::string key = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
-    if (!IsIPAddress(key)) {
+    if (!net::IPAddr::Parse(key)) {
       return std::unexpected("Provided sample rate key (" + key + ") is not an IP address!");
     }
     // A plain integer of YAML's core schema that fits 64 bits: one beyond

@@ -7,9 +7,12 @@
 #include <charconv>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
+
+#include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached::snmp {
 namespace {
@@ -101,18 +104,17 @@ class NetSnmpAgent final : public snmppoll::SnmpAgent {
     InitLibrary();
     auto agent = std::unique_ptr<NetSnmpAgent>(new NetSnmpAgent());
     std::string spec;
-    in_addr v4{};
-    in6_addr v6{};
-    if (inet_pton(AF_INET, target.address.c_str(), &v4) == 1) {
+    const std::optional<net::IPAddr> ip = net::IPAddr::Parse(target.address);
+    if (ip && ip->len == 4) {
       auto& sin = reinterpret_cast<sockaddr_in&>(agent->peer_.address);
       sin.sin_family = AF_INET;
-      sin.sin_addr = v4;
+      std::memcpy(&sin.sin_addr, ip->bytes.data(), 4);
       sin.sin_port = htons(target.port);
       spec = "udp:" + target.address + ":" + std::to_string(target.port);
-    } else if (inet_pton(AF_INET6, target.address.c_str(), &v6) == 1) {
+    } else if (ip) {
       auto& sin6 = reinterpret_cast<sockaddr_in6&>(agent->peer_.address);
       sin6.sin6_family = AF_INET6;
-      sin6.sin6_addr = v6;
+      std::memcpy(&sin6.sin6_addr, ip->bytes.data(), 16);
       sin6.sin6_port = htons(target.port);
       spec = "udp6:[" + target.address + "]:" + std::to_string(target.port);
     } else {
