@@ -16,9 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decoder/nflow/decode/cursor.h"
+#include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/decode/decode.h"
-#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
@@ -30,8 +30,8 @@ using ostrel::decoder::nflow::Conf;
 using ostrel::record::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
 using ostrel::record::Record;
-using ostrel::decoder::nflow::decode::BoundLayout;
-using ostrel::decoder::nflow::decode::Cursor;
+using ostrel::decoder::nflow::wire::BoundLayout;
+using ostrel::decoder::nflow::wire::Cursor;
 using ostrel::decoder::nflow::decode::Decode;
 using ostrel::decoder::nflow::RawFields;
 using ostrel::decoder::nflow::translate::Translate;

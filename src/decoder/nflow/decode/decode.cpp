@@ -3,10 +3,10 @@
 #include <chrono>
 #include <string>
 
-#include "decoder/nflow/decode/cursor.h"
-#include "decoder/nflow/decode/netflow.h"
-#include "decoder/nflow/decode/sflow5.h"
-#include "decoder/nflow/decode/templated.h"
+#include "decoder/nflow/wire/cursor.h"
+#include "decoder/nflow/legacy/netflow.h"
+#include "decoder/nflow/sflow5/sflow5.h"
+#include "decoder/nflow/templated/templated.h"
 #include "logger/logger.h"
 #include "utils/iptext/iptext.h"
 #include "utils/timeutils/timeutils.h"
@@ -14,12 +14,12 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using VersionDecoder = RecordBatch (*)(Cursor&, Record, const net::Exporter&, const Conf&,
+using VersionDecoder = RecordBatch (*)(wire::Cursor&, Record, const net::Exporter&, const Conf&,
                                        const cached::Components&);
 
 // The fixed-layout versions keep nothing per exporter.
-template <RecordBatch (*Decoder)(Cursor&, Record, const Conf&, const cached::Components&)>
-RecordBatch Fixed(Cursor& buffer, Record base, const net::Exporter&, const Conf& conf,
+template <RecordBatch (*Decoder)(wire::Cursor&, Record, const Conf&, const cached::Components&)>
+RecordBatch Fixed(wire::Cursor& buffer, Record base, const net::Exporter&, const Conf& conf,
                   const cached::Components& components) {
   return Decoder(buffer, std::move(base), conf, components);
 }
@@ -35,13 +35,13 @@ struct Version {
   bool ipv4_only;  // NetRuzu v5 carries IPv4 flows only
 };
 
-constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", Fixed<netflow1>, false};
-constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", Fixed<netflow5>, true};
-constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", Fixed<netflow6>, false};
-constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", Fixed<netflow7>, false};
-constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", netflow9, false};
-constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", ipfix, false};
-constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", Fixed<sflow5>, false};
+constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", Fixed<legacy::netflow1>, false};
+constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", Fixed<legacy::netflow5>, true};
+constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", Fixed<legacy::netflow6>, false};
+constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", Fixed<legacy::netflow7>, false};
+constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", templated::netflow9, false};
+constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", templated::ipfix, false};
+constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", Fixed<sflow5::sflow5>, false};
 
 const Version* NetflowVersion(uint16_t word) {
   switch (word) {
@@ -74,7 +74,7 @@ void WarnNotRecognized(logger::Kind kind, const char* what, uint16_t version) {
 
 RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
                    const cached::Components& components) {
-  Cursor cursor(buffer);
+  wire::Cursor cursor(buffer);
   // The listener passes on only datagrams of more than 20 bytes, so the
   // version words are always there; anything shorter is not a datagram.
   uint16_t word = 0;
