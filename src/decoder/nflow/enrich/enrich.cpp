@@ -227,11 +227,9 @@ void DatagramEnrichment::Begin(std::span<const RawField> fields) {
 
 void DatagramEnrichment::Exporter(Record& base) {
   if (!conf_.EnrichEnable || components_.EnrichIPaddr == nullptr) return;
+  if (!has_exporter_) return;
   if (!exporter_known_) {
-    const Text* address = base.GetAs<Text>(kExportIPAddr);
-    if (address == nullptr) return;
     exporter_known_ = true;
-    exporter_ = address->str();
     // Looked up once: every base of the datagram gets the same entries.
     Record attributes;
     if (exporter_ != "0.0.0.0") {
@@ -265,13 +263,7 @@ void DatagramEnrichment::ExporterOf(Record& record) {
 }
 
 const net::IPAddr& DatagramEnrichment::ExportIP(std::string_view text) {
-  if (exporter_known_ && text == exporter_) {
-    if (!export_ip_known_) {
-      export_ip_ = ParseIP(text).value_or(net::IPAddr());
-      export_ip_known_ = true;
-    }
-    return export_ip_;
-  }
+  if (has_exporter_ && text == exporter_) return export_ip_;
   other_ip_ = ParseIP(text).value_or(net::IPAddr());
   return other_ip_;
 }

@@ -30,6 +30,17 @@ namespace ostrel::decoder::nflow::enrich {
 // waits about one lookup's time limit however many it holds.
 class DatagramEnrichment {
  public:
+  // For the records of a datagram whose exporter is `exporter_ip`, of text
+  // `exporter_text`, as the records name it unless they name another.
+  DatagramEnrichment(const Conf& conf, const cached::Components& components,
+                     const net::IPAddr& exporter_ip, std::string_view exporter_text)
+      : DatagramEnrichment(conf, components) {
+    has_exporter_ = true;
+    exporter_.assign(exporter_text);
+    export_ip_ = exporter_ip;
+  }
+  // For records enriched on their own, whose exporter is only known from
+  // each record.
   DatagramEnrichment(const Conf& conf, const cached::Components& components)
       : conf_(conf),
         components_(components),
@@ -48,9 +59,9 @@ class DatagramEnrichment {
   // `fields` looks up.
   void Begin(std::span<const RawField> fields);
 
-  // Writes the exporter's attributes into `base`, a base record of flow
-  // records (never of options records, which are not enriched). Does
-  // nothing with enrichment off.
+  // Writes the attributes of the datagram's exporter into `base`, a base
+  // record of flow records (never of options records, which are not
+  // enriched). Does nothing with enrichment off or no exporter given.
   void Exporter(Record& base);
 
   // Starts loading what the lookups of the address fields among `fields`
@@ -65,7 +76,7 @@ class DatagramEnrichment {
   // the attributes of the address the record names.
   void ExporterOf(Record& record);
   // The exporter's address as the option-data caches key it, for the
-  // address text `text`.
+  // address text `text`: the datagram's own is known, another is parsed.
   const net::IPAddr& ExportIP(std::string_view text);
   ipaddr::enrichipaddr::EnrichIPaddr::Batch& Lookups();
 
@@ -74,11 +85,11 @@ class DatagramEnrichment {
   const bool gathers_;
   cached::SampleRateMemo sampleRate_;
   std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
-  bool exporter_known_ = false;
-  std::string exporter_;                           // the address the base was enriched for
+  bool has_exporter_ = false;  // the datagram's exporter was given
+  std::string exporter_;       // its text
+  net::IPAddr export_ip_;      // its address
+  bool exporter_known_ = false;                    // a base was enriched for it
   std::vector<std::pair<Key, Value>> attributes_;  // what that wrote into the base
-  bool export_ip_known_ = false;
-  net::IPAddr export_ip_;  // of exporter_
   net::IPAddr other_ip_;   // of a record that names another exporter
   std::string text_;       // an address field's text
 };

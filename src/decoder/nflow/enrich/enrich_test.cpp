@@ -399,7 +399,8 @@ TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGets
   components.EnrichIPaddr = *eip::EnrichIPaddr::New(std::move(options), std::move(enrichers));
   const Conf conf;
 
-  DatagramEnrichment datagram(conf, components);
+  // The datagram's exporter, as the decoders give it.
+  DatagramEnrichment datagram(conf, components, net::IPAddr::V4(192, 0, 2, 7), kExporter);
   Record base = Flow();
   datagram.Exporter(base);
   EXPECT_EQ(S(base, "ruzu.export.host.name"), "name-of-192.0.2.7");
@@ -430,7 +431,7 @@ TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGets
   // With enrichment off the base gets nothing.
   Conf off;
   off.EnrichEnable = false;
-  DatagramEnrichment none(off, components);
+  DatagramEnrichment none(off, components, net::IPAddr::V4(192, 0, 2, 7), kExporter);
   Record plain = Flow();
   none.Exporter(plain);
   EXPECT_EQ(plain.size(), 1u);

@@ -194,8 +194,9 @@ uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optiona
   return exported + TimeTicksConv(event - now, ms, precision);
 }
 
-RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, const Conf& conf,
-                         const cached::Components& components) {
+RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& datagram) {
+  const Conf& conf = datagram.conf();
+  const cached::Components& components = datagram.components();
   const size_t header_size = family.header_size;
   if (buffer.Remaining() < header_size) {
     WarnTooShort(family.version, "header", static_cast<int64_t>(header_size), buffer.Remaining());
@@ -206,6 +207,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   const std::optional<Unit> precision = conf.resolved.timestamp;
   const uint64_t exported =
       TimeTicksConv(header.seconds, std::optional<Unit>(Unit::kSec), precision);
+  Record& base = datagram.base();
   WriteHeader(family, header, exported, conf.resolved.keep_all, base);
   const uint64_t flows = header.flows;
   const uint64_t sequence = header.sequence;
@@ -214,7 +216,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   const int64_t record_size = family.record.size();
   RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
-  DatagramEnrichment enrich(conf, components);
+  DatagramEnrichment enrich(conf, components, datagram.exporter_ip(), datagram.exporter_text());
   const size_t reserved = family.record.KeysHint();
   // A new flow record `i`, and its building from its fields `raw`.
   auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
@@ -237,16 +239,14 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   // Every record of the datagram starts from one shared copy of the base,
   // which holds the exporter's attributes: while lookups may wait, it is
   // made once every record's fields are read and their lookups started.
-  Record::SharedBase shared_base;
   GatheredFields gathered;
   if (enrich.Gathers()) {
-    if (const Text* exporter = base.GetAs<Text>("ruzu.export.ip.addr")) {
-      enrich.BeginExporter(exporter->view());
-    }
+    enrich.BeginExporter(datagram.exporter_text());
   } else {
     enrich.Exporter(base);
-    shared_base = Record::Freeze(std::move(base));
+    datagram.Freeze();
   }
+  const Record::SharedBase& shared_base = datagram.shared_base();
   RawFields raw;
   raw.reserve(family.record.slots().size());
   for (uint64_t i = 0; i < flows; ++i) {
@@ -270,7 +270,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
   }
   if (enrich.Gathers()) {
     enrich.Exporter(base);
-    shared_base = Record::Freeze(std::move(base));
+    datagram.Freeze();
     for (size_t i = 0; i < gathered.size(); ++i) {
       Record& record = start(shared_base, i);
       gathered.Take(i, raw);
@@ -282,24 +282,20 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, Record base, cons
 
 }  // namespace
 
-RecordBatch netflow1(Cursor& buffer, Record base, const Conf& conf,
-                     const cached::Components& components) {
-  return DecodeFamily(V1(), buffer, std::move(base), conf, components);
+RecordBatch netflow1(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V1(), buffer, datagram);
 }
 
-RecordBatch netflow5(Cursor& buffer, Record base, const Conf& conf,
-                     const cached::Components& components) {
-  return DecodeFamily(V5(), buffer, std::move(base), conf, components);
+RecordBatch netflow5(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V5(), buffer, datagram);
 }
 
-RecordBatch netflow6(Cursor& buffer, Record base, const Conf& conf,
-                     const cached::Components& components) {
-  return DecodeFamily(V6(), buffer, std::move(base), conf, components);
+RecordBatch netflow6(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V6(), buffer, datagram);
 }
 
-RecordBatch netflow7(Cursor& buffer, Record base, const Conf& conf,
-                     const cached::Components& components) {
-  return DecodeFamily(V7(), buffer, std::move(base), conf, components);
+RecordBatch netflow7(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V7(), buffer, datagram);
 }
 
 }  // namespace ostrel::decoder::nflow::legacy

@@ -20,7 +20,6 @@
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "utils/bigbytes/bigbytes.h"
-#include "utils/iptext/iptext.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
 
@@ -38,7 +37,6 @@ namespace {
 constexpr uint64_t kMaxSamples = 65;
 constexpr size_t kSampleHeaderBytes = 8;  // data format and length
 
-constexpr Key kExportAddr = "ruzu.export.ip.addr";
 constexpr Key kPenId = "sflow.pen.id";
 constexpr Key kPenName = "sflow.pen.name";
 constexpr Key kSampleTypeId = "sflow.sample_type.id";
@@ -67,12 +65,12 @@ const SampleLayouts& Layouts() {
 }
 
 // The agent address behind its 4-byte type: 2 is IPv6, 0 none (the sender's
-// address stands), any other IPv4. An address cut short by the end of the
-// datagram gives the empty text.
-std::optional<std::string> AgentAddress(Cursor& buffer) {
+// address stands), any other IPv4. It names the datagram's exporter; an
+// address cut short by the end of the datagram gives the empty text.
+void AgentAddress(Cursor& buffer, flow::Datagram& datagram) {
   const uint64_t type = readWord(buffer);
-  if (type == 0) return std::nullopt;
-  return utils::iptext::FormatIP(buffer.TakeUpTo(type == 2 ? 16 : 4));
+  if (type == 0) return;
+  datagram.NameExporter(buffer.TakeUpTo(type == 2 ? 16 : 4));
 }
 
 // The header tail's three numbers into the datagram record, as sent.
@@ -139,17 +137,15 @@ void WriteSampleType(Record& record, uint64_t enterprise, uint64_t format, const
 
 }  // namespace
 
-RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
-                   const cached::Components& components) {
+RecordBatch sflow5(Cursor& buffer, flow::Datagram& context) {
+  const Conf& conf = context.conf();
+  const cached::Components& components = context.components();
   const std::span<const uint8_t> datagram = buffer.Rest();
-  if (std::optional<std::string> agent = AgentAddress(buffer)) {
-    base.Set(kExportAddr, Text(*agent));
-  }
-  const Text* exporter_text = base.GetAs<Text>(kExportAddr);
-  const std::string exporter = exporter_text != nullptr ? exporter_text->str() : std::string();
+  AgentAddress(buffer, context);
+  const std::string& exporter = context.exporter_text();
   const PduLog log("00000005", datagram, exporter);
 
-  ReadHeaderTail(buffer, base);
+  ReadHeaderTail(buffer, context.base());
   const uint64_t count = readWord(buffer);
   if (count == 0 || count > kMaxSamples) {
     if (logger::Enabled(logger::Level::kDebug)) {
@@ -163,10 +159,10 @@ RecordBatch sflow5(Cursor& buffer, Record base, const Conf& conf,
   const SampleLayouts& layouts = Layouts();
   RecordBatch records;
   records.reserve(std::min<uint64_t>(count, buffer.Remaining() / kSampleHeaderBytes));
-  const Record::SharedBase shared_base = Record::Freeze(std::move(base));
+  const Record::SharedBase& shared_base = context.Freeze();
   // While lookups may wait, the samples' records are enriched once all are
   // read and their lookups started.
-  DatagramEnrichment datagram_enrichment(conf, components);
+  DatagramEnrichment datagram_enrichment(conf, components, context.exporter_ip(), exporter);
   const bool gathers = datagram_enrichment.Gathers();
   struct Gathered {
     size_t record;

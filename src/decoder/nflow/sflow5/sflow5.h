@@ -5,6 +5,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/types.h"
@@ -13,8 +14,7 @@ namespace ostrel::decoder::nflow::sflow5 {
 
 // The datagram behind its version word: one record per flow or counter
 // sample, in sample order.
-RecordBatch sflow5(wire::Cursor& buffer, Record base, const Conf& conf,
-                   const cached::Components& components);
+RecordBatch sflow5(wire::Cursor& buffer, flow::Datagram& datagram);
 
 // The counter records of one counter sample, the cursor at its record count
 // and limited to the sample's bytes; every value leaves as a raw field for

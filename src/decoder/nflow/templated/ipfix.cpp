@@ -90,8 +90,7 @@ struct IpfixProtocol {
   bool OptionsRecord(Walk& walk, Cursor& body, const LearntPlan& plan, uint16_t id) {
     decodeRawFields(body, plan.scope, walk.raw());
     decodeRawFields(body, plan.option, walk.option_raw());
-    if (auto options = IpfixOptions(walk.raw(), walk.option_raw(), id, walk.base(), walk.exporter_key(), walk.conf(),
-                                    walk.components())) {
+    if (auto options = IpfixOptions(walk.raw(), walk.option_raw(), id, walk.datagram())) {
       walk.records().push_back(std::move(*options));
     }
     return true;
@@ -142,9 +141,8 @@ struct IpfixProtocol {
 
 }  // namespace
 
-RecordBatch ipfix(Cursor& buffer, Record base, const net::Exporter& exporter, const Conf& conf,
-                 const cached::Components& components) {
-  return TemplatedWalk<IpfixProtocol>(buffer, base, exporter, conf, components).Run();
+RecordBatch ipfix(Cursor& buffer, flow::Datagram& datagram) {
+  return TemplatedWalk<IpfixProtocol>(buffer, datagram).Run();
 }
 
 }  // namespace ostrel::decoder::nflow::templated

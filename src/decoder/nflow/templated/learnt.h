@@ -15,6 +15,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/types.h"
@@ -53,20 +54,17 @@ const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<siz
 // The field {"ruzu.template.id", id} with no translation or enrichment kind.
 RawField TemplateIdField(uint64_t id);
 
-// The options data of one NetRuzu v9 record (never empty): the fields feed
-// the option-data caches; when none stored anything, the options record is
-// returned for the datagram's result, else nothing.
-// `base` is the datagram's frozen base record.
+// The options data of one NetRuzu v9 record (never empty) of `datagram`:
+// the fields feed the option-data caches; when none stored anything, the
+// options record, built on the datagram's frozen base record, is returned
+// for the datagram's result, else nothing.
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
-                                      const Record::SharedBase& base,
-                                      const net::Exporter& exporter, const Conf& conf,
-                                      const cached::Components& components);
+                                      const flow::Datagram& datagram);
 
 // The options data of one IPFIX record, its scope fields and its option
 // fields apart; either may be empty. Returns as Netflow9Options.
 std::optional<Record> IpfixOptions(std::span<const RawField> scope,
                                    std::span<const RawField> option, uint64_t template_id,
-                                   const Record::SharedBase& base, const net::Exporter& exporter,
-                                   const Conf& conf, const cached::Components& components);
+                                   const flow::Datagram& datagram);
 
 }  // namespace ostrel::decoder::nflow::templated

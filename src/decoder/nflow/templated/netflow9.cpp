@@ -112,8 +112,7 @@ struct Netflow9Protocol {
     RawFields& raw = walk.raw();
     decodeRawFields(body, plan.all, raw);
     if (raw.empty()) return false;
-    if (auto options = Netflow9Options(raw, id, walk.base(), walk.exporter_key(), walk.conf(),
-                                       walk.components())) {
+    if (auto options = Netflow9Options(raw, id, walk.datagram())) {
       walk.records().push_back(std::move(*options));
     }
     return true;
@@ -204,9 +203,8 @@ struct Netflow9Protocol {
 
 }  // namespace
 
-RecordBatch netflow9(Cursor& buffer, Record base, const net::Exporter& exporter, const Conf& conf,
-                 const cached::Components& components) {
-  return TemplatedWalk<Netflow9Protocol>(buffer, base, exporter, conf, components).Run();
+RecordBatch netflow9(Cursor& buffer, flow::Datagram& datagram) {
+  return TemplatedWalk<Netflow9Protocol>(buffer, datagram).Run();
 }
 
 }  // namespace ostrel::decoder::nflow::templated

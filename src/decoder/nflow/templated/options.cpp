@@ -92,11 +92,6 @@ void Scan(std::span<const RawField> fields, const Record& options, const net::IP
   }
 }
 
-std::string ExporterOf(const Record& base) {
-  const Text* text = base.GetAs<Text>("ruzu.export.ip.addr");
-  return text != nullptr ? text->str() : std::string();
-}
-
 // `record` starts as the datagram's base record; the options keys replace
 // base keys of the same name.
 Record Emit(Record record, Record& options, uint64_t template_id, const Conf& conf) {
@@ -131,33 +126,33 @@ RawField TemplateIdField(uint64_t id) {
 }
 
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,
-                                      const Record::SharedBase& base,
-                                      const net::Exporter& exporter_key, const Conf& conf,
-                                      const cached::Components& components) {
-  Record record(base);
+                                      const flow::Datagram& datagram) {
+  const Conf& conf = datagram.conf();
+  Record record(datagram.shared_base());
   // The first field (as a rule the first scope field) is routed but never
   // translated.
   Record options;
   if (fields.size() > 1) translate::Translate(options, fields.subspan(1), conf);
-  const std::string exporter = ExporterOf(record);
   bool stored = false;
-  Scan(fields, options, exporter_key.IP, exporter, components, stored);
+  Scan(fields, options, datagram.sender().IP, datagram.exporter_text(), datagram.components(),
+       stored);
   if (stored) return std::nullopt;
   return Emit(std::move(record), options, template_id, conf);
 }
 
 std::optional<Record> IpfixOptions(std::span<const RawField> scope,
                                    std::span<const RawField> option, uint64_t template_id,
-                                   const Record::SharedBase& base,
-                                   const net::Exporter& exporter_key, const Conf& conf,
-                                   const cached::Components& components) {
-  Record record(base);
+                                   const flow::Datagram& datagram) {
+  const Conf& conf = datagram.conf();
+  const cached::Components& components = datagram.components();
+  Record record(datagram.shared_base());
   Record options;
   translate::Translate(options, option, conf);
-  const std::string exporter = ExporterOf(record);
+  const net::IPAddr& address = datagram.sender().IP;
+  const std::string& exporter = datagram.exporter_text();
   bool stored = false;
-  Scan(scope, options, exporter_key.IP, exporter, components, stored);
-  if (!stored) Scan(option, options, exporter_key.IP, exporter, components, stored);
+  Scan(scope, options, address, exporter, components, stored);
+  if (!stored) Scan(option, options, address, exporter, components, stored);
   if (stored) return std::nullopt;
   // Scope keys replace option keys of the same name.
   translate::Translate(options, scope, conf);

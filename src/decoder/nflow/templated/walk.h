@@ -42,6 +42,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/wire/fields.h"
@@ -72,25 +73,20 @@ class TemplatedWalk {
  public:
   using Header = typename Protocol::Header;
 
-  TemplatedWalk(Cursor& buffer, Record& base, const net::Exporter& exporter_key, const Conf& conf,
-                const cached::Components& components)
+  TemplatedWalk(Cursor& buffer, flow::Datagram& datagram)
       : buffer_(buffer),
-        base_(base),
-        exporter_key_(exporter_key),
-        conf_(conf),
-        components_(components),
-        exporter_(ExporterText(base)),
-        enrich_(conf, components),
+        datagram_(datagram),
+        conf_(datagram.conf()),
+        components_(datagram.components()),
+        exporter_(datagram.exporter_text()),
+        enrich_(conf_, components_, datagram.exporter_ip(), exporter_),
         log_(Protocol::kVersionHex, buffer.Rest(), exporter_),
         budget_(buffer.Remaining() + 2) {}  // the datagram's size, version word included
 
   RecordBatch Run();
 
   // For the protocol's set readers.
-  const Conf& conf() const { return conf_; }
-  const net::Exporter& exporter_key() const { return exporter_key_; }
-  const cached::Components& components() const { return components_; }
-  const Record::SharedBase& base() const { return shared_base_; }
+  const flow::Datagram& datagram() const { return datagram_; }
   RecordBatch& records() { return records_; }
   // Reused lists for the fields of one options record.
   RawFields& raw() { return raw_; }
@@ -112,13 +108,8 @@ class TemplatedWalk {
   }
 
  private:
-  static std::string ExporterText(const Record& base) {
-    const Text* text = base.GetAs<Text>("ruzu.export.ip.addr");
-    return text != nullptr ? text->str() : std::string();
-  }
-
   typename Protocol::Key Key(uint64_t template_id) const {
-    return typename Protocol::Key{exporter_key_, header_.domain, template_id};
+    return typename Protocol::Key{datagram_.sender(), header_.domain, template_id};
   }
 
   std::string Name(std::string_view rest) const {
@@ -149,18 +140,15 @@ class TemplatedWalk {
 
   Protocol protocol_;
   Cursor& buffer_;
-  Record& base_;
-  Record::SharedBase shared_base_;  // base_ frozen once its header keys are in
-  Record::SharedBase set_base_;     // shared_base_ and the template id of set_id_
+  flow::Datagram& datagram_;
+  Record::SharedBase set_base_;  // the datagram's base and the template id of set_id_
   uint16_t set_id_ = 0;
-  const net::Exporter& exporter_key_;
   const Conf& conf_;
   const cached::Components& components_;
-  std::string exporter_;
+  const std::string& exporter_;  // the datagram's exporter text
   DatagramEnrichment enrich_;  // of the flow records
   PduLog log_;
   Header header_{};
-  uint64_t port_ = 0;
 
   size_t budget_;          // fields the rest of the datagram may still decode
   bool cut_logged_ = false;
@@ -195,10 +183,9 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
     return {};
   }
   header_ = Header::Read(buffer_, conf_);
-  header_.Write(base_);
-  if (const uint64_t* port = base_.GetAs<uint64_t>("ruzu.export.l4.port.id")) port_ = *port;
+  header_.Write(datagram_.base());
   // Every record of the datagram starts from one shared copy of the base.
-  shared_base_ = Record::Freeze(std::move(base_));
+  datagram_.Freeze();
   enrich_.BeginExporter(exporter_);
 
   const std::string_view set_word = Protocol::kSet;
@@ -288,7 +275,7 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
     if (logger::Enabled(logger::Level::kWarn)) {
       logger::L().Warn(logger::Kind(Name(": template not yet received!")),
                        Name(": template not yet received from " + exporter_ +
-                            " for session: " + std::to_string(port_) +
+                            " for session: " + std::to_string(datagram_.sender().Port) +
                             ", observation domain: " + std::to_string(header_.domain) +
                             ", template ID " + std::to_string(id) + "!"));
     }
@@ -351,7 +338,7 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
 template <typename Protocol>
 const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
   if (set_base_ == nullptr || set_id_ != id) {
-    Record base(shared_base_);
+    Record base(datagram_.shared_base());
     base.Set(kTemplateIdKey, uint64_t{id});
     enrich_.Exporter(base);
     set_base_ = Record::Freeze(std::move(base));

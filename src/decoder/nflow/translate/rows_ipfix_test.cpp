@@ -11,6 +11,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/decode/testsupport.h"
@@ -38,9 +39,9 @@ TEST(IpfixToDocument, ProtocolAndTcpFlagsAreNamedAndNested) {
   cached::Components components;
   Conf conf;
   conf.EnrichEnable = false;  // translation alone: enrichment drops "l4.proto.id"
-  const RecordBatch records =
-      templated::ipfix(cursor, Record{{"ruzu.export.ip.addr", std::string("127.0.0.1")}},
-            net::Exporter(IPAddr::V4(127, 0, 0, 1), 0), conf, components);
+  flow::Datagram context(net::Exporter(IPAddr::V4(127, 0, 0, 1), 0), conf, components);
+  context.base().Set("ruzu.export.ip.addr", std::string("127.0.0.1"));
+  const RecordBatch records = templated::ipfix(cursor, context);
   ASSERT_EQ(records.size(), 1u);
 
   std::vector<std::string> documents;

@@ -23,6 +23,7 @@ namespace {
 using ostrel::decoder::nflow::Conf;
 using ostrel::decoder::nflow::Record;
 using ostrel::decoder::nflow::cached::Components;
+namespace flow = ostrel::decoder::nflow::flow;
 namespace templated = ostrel::decoder::nflow::templated;
 namespace wire = ostrel::decoder::nflow::wire;
 namespace logger = ostrel::logger;
@@ -62,17 +63,18 @@ void DecodeOne(std::span<const uint8_t> datagram, const Conf& conf, const Compon
   wire::Cursor cursor(datagram);
   uint16_t version = 0;
   if (!cursor.ReadU16(version)) return;
-  Record base;
+  static const ostrel::net::Exporter kExporter(ostrel::net::IPAddr::V4(192, 0, 2, 1), 2055);
+  flow::Datagram context(kExporter, conf, components);
+  Record& base = context.base();
   base.Set("ruzu.export.ip.addr", std::string("192.0.2.1"));
   base.Set("ruzu.export.l4.port.id", uint64_t{2055});
   base.Set("ruzu.collect.timestamp", uint64_t{1700000000000});
-  static const ostrel::net::Exporter kExporter(ostrel::net::IPAddr::V4(192, 0, 2, 1), 2055);
   // The low bit of the version word picks the decoder, so that mutations
   // of it keep reaching one of the two.
   if (version == 9 || (version != 10 && (version & 1) != 0)) {
-    (void)templated::netflow9(cursor, std::move(base), kExporter, conf, components);
+    (void)templated::netflow9(cursor, context);
   } else {
-    (void)templated::ipfix(cursor, std::move(base), kExporter, conf, components);
+    (void)templated::ipfix(cursor, context);
   }
 }
 
