@@ -8,20 +8,15 @@
 #include <string>
 
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/wire/fields.h"
-#include "decoder/nflow/flow/gathered.h"
+#include "decoder/nflow/flow/tail.h"
 #include "decoder/nflow/legacy/netflow.h"
-#include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/template/layouts.h"
 #include "logger/logger.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::legacy {
 
-using enrich::DatagramEnrichment;
-using enrich::Enrich;
-using flow::GatheredFields;
 using wire::BoundLayout;
 using wire::Cursor;
 using wire::decodeRawFields;
@@ -196,7 +191,6 @@ uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optiona
 
 RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& datagram) {
   const Conf& conf = datagram.conf();
-  const cached::Components& components = datagram.components();
   const size_t header_size = family.header_size;
   if (buffer.Remaining() < header_size) {
     WarnTooShort(family.version, "header", static_cast<int64_t>(header_size), buffer.Remaining());
@@ -216,7 +210,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
   const int64_t record_size = family.record.size();
   RecordBatch records;
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
-  DatagramEnrichment enrich(conf, components, datagram.exporter_ip(), datagram.exporter_text());
+  flow::FlowTail tail(datagram);
   const size_t reserved = family.record.KeysHint();
   // A new flow record `i`, and its building from its fields `raw`.
   auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
@@ -226,24 +220,22 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     return record;
   };
   auto build = [&](Record& record, RawFields& raw) {
-    enrich.Prefetch(raw);
-    translate::Translate(record, raw, conf);
-    if (auto start = RawUint(raw, kStartUptime)) {
-      record.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
-    }
-    if (auto end = RawUint(raw, kEndUptime)) {
-      record.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
-    }
-    family.record.NoteKeys(Enrich(record, raw, conf, components, enrich));
+    family.record.NoteKeys(tail.Complete(record, raw, [&](Record& built) {
+      if (auto start = RawUint(raw, kStartUptime)) {
+        built.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
+      }
+      if (auto end = RawUint(raw, kEndUptime)) {
+        built.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
+      }
+    }));
   };
   // Every record of the datagram starts from one shared copy of the base,
   // which holds the exporter's attributes: while lookups may wait, it is
   // made once every record's fields are read and their lookups started.
-  GatheredFields gathered;
-  if (enrich.Gathers()) {
-    enrich.BeginExporter(datagram.exporter_text());
+  if (tail.Gathers()) {
+    tail.BeginExporter();
   } else {
-    enrich.Exporter(base);
+    tail.Exporter(base);
     datagram.Freeze();
   }
   const Record::SharedBase& shared_base = datagram.shared_base();
@@ -258,22 +250,21 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       buffer.SkipToEnd();
       break;
     }
-    if (enrich.Gathers()) {
+    if (tail.Gathers()) {
       decodeRawFields(buffer, family.record, raw);
-      enrich.Begin(raw);
-      gathered.Add(raw);
+      tail.Gather(raw);
       continue;
     }
     Record& record = start(shared_base, i);
     decodeRawFields(buffer, family.record, raw);
     build(record, raw);
   }
-  if (enrich.Gathers()) {
-    enrich.Exporter(base);
+  if (tail.Gathers()) {
+    tail.Exporter(base);
     datagram.Freeze();
-    for (size_t i = 0; i < gathered.size(); ++i) {
+    for (size_t i = 0; i < tail.GatheredCount(); ++i) {
       Record& record = start(shared_base, i);
-      gathered.Take(i, raw);
+      tail.TakeGathered(i, raw);
       build(record, raw);
     }
   }

@@ -12,20 +12,15 @@
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/sflow/sflow.h"
-#include "decoder/nflow/enrich/enrich.h"
-#include "decoder/nflow/flow/gathered.h"
+#include "decoder/nflow/flow/tail.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
 #include "decoder/nflow/wire/pdu_log.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
-#include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
 
-using enrich::DatagramEnrichment;
-using enrich::Enrich;
-using flow::GatheredFields;
 using wire::BoundLayout;
 using wire::Cursor;
 using wire::PduLog;
@@ -139,7 +134,6 @@ void WriteSampleType(Record& record, uint64_t enterprise, uint64_t format, const
 
 RecordBatch sflow5(Cursor& buffer, flow::Datagram& context) {
   const Conf& conf = context.conf();
-  const cached::Components& components = context.components();
   const std::span<const uint8_t> datagram = buffer.Rest();
   AgentAddress(buffer, context);
   const std::string& exporter = context.exporter_text();
@@ -160,24 +154,23 @@ RecordBatch sflow5(Cursor& buffer, flow::Datagram& context) {
   RecordBatch records;
   records.reserve(std::min<uint64_t>(count, buffer.Remaining() / kSampleHeaderBytes));
   const Record::SharedBase& shared_base = context.Freeze();
-  // While lookups may wait, the samples' records are enriched once all are
+  flow::FlowTail tail(context);
+  // While lookups may wait, the samples' records are built once all are
   // read and their lookups started.
-  DatagramEnrichment datagram_enrichment(conf, components, context.exporter_ip(), exporter);
-  const bool gathers = datagram_enrichment.Gathers();
   struct Gathered {
     size_t record;
     const BoundLayout* header;
   };
   std::vector<Gathered> gathered;
-  GatheredFields gathered_fields;
-  datagram_enrichment.BeginExporter(exporter);
+  tail.BeginExporter();
   RawFields fields;
-  auto enrich_gathered = [&] {
+  auto complete = [&](Record& record, const BoundLayout& header) {
+    header.NoteKeys(tail.Complete(record, fields, SetDirection));
+  };
+  auto complete_gathered = [&] {
     for (size_t i = 0; i < gathered.size(); ++i) {
-      gathered_fields.Take(i, fields);
-      Record& record = records[gathered[i].record];
-      Enrich(record, fields, conf, components, datagram_enrichment);
-      gathered[i].header->NoteKeys(record.OwnSize());
+      tail.TakeGathered(i, fields);
+      complete(records[gathered[i].record], *gathered[i].header);
     }
   };
   for (uint64_t taken = 0; taken < count && buffer.Remaining() >= kSampleHeaderBytes; ++taken) {
@@ -192,7 +185,7 @@ RecordBatch sflow5(Cursor& buffer, flow::Datagram& context) {
                     Decimal("", buffer.Remaining(), " bytes)!"),
                 {});
       }
-      enrich_gathered();
+      complete_gathered();
       return records;
     }
     Cursor sample(buffer.TakeUpTo(padded));
@@ -229,18 +222,14 @@ RecordBatch sflow5(Cursor& buffer, flow::Datagram& context) {
       RawFields counters = decodeSflow5Counters(sample, conf);
       std::move(counters.begin(), counters.end(), std::back_inserter(fields));
     }
-    translate::Translate(record, fields, conf);
-    SetDirection(record);
-    if (gathers) {
-      datagram_enrichment.Begin(fields);
+    if (tail.Gathers()) {
+      tail.Gather(fields);
       gathered.push_back({records.size() - 1, header});
-      gathered_fields.Add(fields);
       continue;
     }
-    Enrich(record, fields, conf, components);
-    header->NoteKeys(record.OwnSize());
+    complete(record, *header);
   }
-  enrich_gathered();
+  complete_gathered();
   return records;
 }
 

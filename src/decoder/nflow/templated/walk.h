@@ -44,10 +44,9 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/wire/cursor.h"
-#include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/wire/pdu_log.h"
-#include "decoder/nflow/flow/gathered.h"
+#include "decoder/nflow/flow/tail.h"
 #include "decoder/nflow/templated/learnt.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/translate/translate.h"
@@ -57,9 +56,6 @@
 
 namespace ostrel::decoder::nflow::templated {
 
-using enrich::DatagramEnrichment;
-using enrich::Enrich;
-using flow::GatheredFields;
 using wire::Cursor;
 using wire::PduLog;
 using wire::decodeRawFields;
@@ -79,7 +75,7 @@ class TemplatedWalk {
         conf_(datagram.conf()),
         components_(datagram.components()),
         exporter_(datagram.exporter_text()),
-        enrich_(conf_, components_, datagram.exporter_ip(), exporter_),
+        tail_(datagram),
         log_(Protocol::kVersionHex, buffer.Rest(), exporter_),
         budget_(buffer.Remaining() + 2) {}  // the datagram's size, version word included
 
@@ -124,7 +120,7 @@ class TemplatedWalk {
   // its lookups; `plan` stays alive with it.
   void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
   // Builds `record` of `plan` from the fields in raw_.
-  void CompleteRecord(Record& record, const LearntPlan& plan, uint16_t id);
+  void CompleteRecord(Record& record, const LearntPlan& plan);
   // Builds the flow records read ahead, in order.
   void Flush();
   const Record::SharedBase& SetBase(uint16_t id);
@@ -146,25 +142,24 @@ class TemplatedWalk {
   const Conf& conf_;
   const cached::Components& components_;
   const std::string& exporter_;  // the datagram's exporter text
-  DatagramEnrichment enrich_;  // of the flow records
+  flow::FlowTail tail_;  // of the flow records
   PduLog log_;
   Header header_{};
 
   size_t budget_;          // fields the rest of the datagram may still decode
   bool cut_logged_ = false;
 
-  // Flow records read ahead of their building, while lookups are under way.
+  // Flow records read ahead of their building, while lookups are under way;
+  // their fields wait in tail_.
   struct Gathered {
     std::shared_ptr<const LearntPlan> plan;
     uint16_t id;
   };
   std::vector<Gathered> gathered_;
-  GatheredFields gathered_fields_;
 
   RecordBatch records_;
   RawFields raw_;         // one record's fields as read
   RawFields option_raw_;  // the option fields of an IPFIX options record
-  RawFields fields_;      // "ruzu.template.id" and then raw_
 };
 
 template <typename Protocol>
@@ -186,7 +181,7 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
   header_.Write(datagram_.base());
   // Every record of the datagram starts from one shared copy of the base.
   datagram_.Freeze();
-  enrich_.BeginExporter(exporter_);
+  tail_.BeginExporter();
 
   const std::string_view set_word = Protocol::kSet;
   while (buffer_.Remaining() >= 5) {
@@ -236,11 +231,11 @@ void TemplatedWalk<Protocol>::Flush() {
     const LearntPlan& plan = *gathered_[i].plan;
     Record& record = records_.emplace_back(SetBase(gathered_[i].id));
     record.reserve(plan.all.KeysHint());
-    gathered_fields_.Take(i, raw_);
-    CompleteRecord(record, plan, gathered_[i].id);
+    tail_.TakeGathered(i, raw_);
+    CompleteRecord(record, plan);
   }
   gathered_.clear();
-  gathered_fields_.Clear();
+  tail_.ClearGathered();
 }
 
 template <typename Protocol>
@@ -309,7 +304,7 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   }
   // Records read ahead keep their plan, and the template it reads, alive.
   std::shared_ptr<const LearntPlan> held;
-  if (enrich_.Gathers()) {
+  if (tail_.Gathers()) {
     if (local) {
       struct Made {
         cached::TemplatePtr stored;
@@ -340,7 +335,7 @@ const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
   if (set_base_ == nullptr || set_id_ != id) {
     Record base(datagram_.shared_base());
     base.Set(kTemplateIdKey, uint64_t{id});
-    enrich_.Exporter(base);
+    tail_.Exporter(base);
     set_base_ = Record::Freeze(std::move(base));
     set_id_ = id;
   }
@@ -352,30 +347,23 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
   Record& record = records_.emplace_back(SetBase(id));
   record.reserve(plan.all.KeysHint());
   decodeRawFields(body, plan.all, raw_);
-  CompleteRecord(record, plan, id);
+  CompleteRecord(record, plan);
 }
 
 template <typename Protocol>
 void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan,
                                            uint16_t id) {
   decodeRawFields(body, plan->all, raw_);
-  enrich_.Begin(raw_);
+  tail_.Gather(raw_);
   gathered_.push_back({plan, id});
-  gathered_fields_.Add(raw_);
 }
 
 template <typename Protocol>
-void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan, uint16_t id) {
-  fields_.clear();
-  fields_.reserve(raw_.size() + 1);
-  fields_.push_back(TemplateIdField(id));
-  for (RawField& field : raw_) fields_.push_back(std::move(field));
-
-  enrich_.Prefetch(raw_);
-  // The template id field (the first) is in the set's base already.
-  translate::Translate(record, std::span<const RawField>(fields_).subspan(1), conf_);
-  protocol_.FinishRecord(header_, record, fields_, conf_);
-  plan.all.NoteKeys(Enrich(record, fields_, conf_, components_, enrich_));
+void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan) {
+  // The template id is in the set's base already.
+  plan.all.NoteKeys(tail_.Complete(record, raw_, [this](Record& built) {
+    protocol_.FinishRecord(header_, built, raw_, conf_);
+  }));
 }
 
 }  // namespace ostrel::decoder::nflow::templated
