@@ -10,9 +10,11 @@
 #include <unordered_map>
 
 #include "decoder/enum/itu/itu.h"
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/enrich/enrich_fields.h"
-#include "decoder/nflow/enrich/enrich_steps.h"
+#include "decoder/nflow/enrich/option_kinds.h"
 #include "decoder/nflow/enrich/text_memo.h"
+#include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "utils/iptext/iptext.h"
 #include "utils/iputils/iputils.h"
@@ -23,7 +25,6 @@ namespace {
 namespace eip = ipaddr::enrichipaddr;
 
 constexpr Key kExportIPAddr = "ruzu.export.ip.addr";
-constexpr Key kExportPrefix = "ruzu.export";
 constexpr Key kIsServer = "ruzu.isServer";
 constexpr Key kLocality = "ruzu.locality";
 constexpr Key kAppName = "app.name";
@@ -37,60 +38,6 @@ struct Pass {
   bool dstPortNamed = false;
   uint64_t sampleRate = 1;
 };
-
-// The enrichment tags the pass acts on.
-enum class Tag {
-  kNone,
-  kIPAddr,
-  kMnc,
-  kVrf,
-  kMeterClass,
-  kFwEventExt,
-  kFwZonePair,
-  kSdwanDropCause,
-  kTrustSecSgt,
-  kTlocOverlaySess,
-};
-
-Tag ReadTag(std::string_view tag) {
-  switch (tag.size()) {
-    case 6:
-      if (tag == "vrf_id") return Tag::kVrf;
-      break;
-    case 7:
-      if (tag == "ip_addr") return Tag::kIPAddr;
-      break;
-    case 8:
-      if (tag == "3gpp_mnc") return Tag::kMnc;
-      break;
-    case 16:
-      if (tag == "ruzu_meter_class") return Tag::kMeterClass;
-      break;
-    case 17:
-      if (tag == "cisco_fw_zonepair") return Tag::kFwZonePair;
-      break;
-    case 18:
-      if (tag == "cisco_fw_event_ext") return Tag::kFwEventExt;
-      if (tag == "cisco_trustsec_sgt") return Tag::kTrustSecSgt;
-      break;
-    case 22:
-      if (tag == "cisco_sdwan_drop_cause") return Tag::kSdwanDropCause;
-      break;
-    case 29:
-      if (tag == "cisco_sdwan_tloc_overlay_sess") return Tag::kTlocOverlaySess;
-      break;
-    default:
-      break;
-  }
-  return Tag::kNone;
-}
-
-// Tags are texts of the element tables: read once per task and tag.
-Tag TagOf(std::string_view tag) {
-  if (tag.empty()) return Tag::kNone;
-  thread_local TextMemo<Tag, 64> tags;
-  return tags.Get(tag, ReadTag);
-}
 
 // The operator's name needs both codes. Translation has written them under
 // their ".code" keys before enrichment starts, so their order in the
@@ -154,21 +101,6 @@ bool IsZeroV4(const IPAddr& addr) {
   return (v4[0] | v4[1] | v4[2] | v4[3]) == 0;
 }
 
-// The address roles of the "ip_addr" tag, by field name.
-enum class Role { kSrc, kDst, kClient, kServer, kNexthop, kNone };
-Role ReadRole(Key name) {
-  if (name == "ruzu.src") return Role::kSrc;
-  if (name == "ruzu.dst") return Role::kDst;
-  if (name == "ruzu.client") return Role::kClient;
-  if (name == "ruzu.server") return Role::kServer;
-  if (name == "bgp.next_hop" || name == "ruzu.next_hop") return Role::kNexthop;
-  return Role::kNone;
-}
-Role RoleOf(Key name) {
-  thread_local TextMemo<Role, 64> roles;
-  return roles.Get(name, ReadRole);
-}
-
 void UserApp(Record& record, const RawField& field, Role role, std::string_view address,
              const cached::AppUserDef& apps) {
   const uint64_t* port = record.GetAs<uint64_t>(PortIDKey(field.name));
@@ -180,13 +112,6 @@ void UserApp(Record& record, const RawField& field, Role role, std::string_view 
   if (role == Role::kDst) record.SetIfAbsent(kIsServer, Text::Static("destination"));
 }
 
-// The six numeric option-data tags: the name the exporter announced for
-// the field's code, or its cache's fallback.
-template <typename Cache>
-void NameFromCache(Record& record, const RawField& field, const net::IPAddr& exporter,
-                   uint64_t id, Cache& cache) {
-  record.Set(NameKey(field.name), Text(cache.Fetch({exporter, id})));
-}
 
 }  // namespace
 
@@ -198,7 +123,7 @@ eip::EnrichIPaddr::Batch& DatagramEnrichment::Lookups() {
 void DatagramEnrichment::Prefetch(std::span<const RawField> fields) {
   if (!conf_.EnrichEnable || components_.EnrichIPaddr == nullptr) return;
   for (const RawField& field : fields) {
-    if (TagOf(field.enrich) != Tag::kIPAddr) continue;
+    if (field.enrich.empty() || BindingOf(field).block != Block::kIPAddr) continue;
     if (const IPAddr* addr = get_if<IPAddr>(&field.value)) Lookups().Prefetch(*addr);
   }
 }
@@ -213,9 +138,10 @@ void DatagramEnrichment::Begin(std::span<const RawField> fields) {
   for (const RawField& field : fields) {
     const IPAddr* addr = get_if<IPAddr>(&field.value);
     if (addr == nullptr || (addr->len != 4 && addr->len != 16)) continue;
-    if (TagOf(field.enrich) == Tag::kIPAddr) {
-      if (RoleOf(field.name) != Role::kNone && !IsZeroV4(*addr)) Lookups().Begin(*addr);
-    } else if (field.name == kExportPrefix && field.translate == "ip_addr_string") {
+    const Binding bound = BindingOf(field);
+    if (bound.block == Block::kIPAddr) {
+      if (bound.role() != Role::kNone && !IsZeroV4(*addr)) Lookups().Begin(*addr);
+    } else if (bound.names_exporter()) {
       // The record names its exporter itself (a mediator's export): the
       // exporter step looks that address up.
       text_.clear();
@@ -295,16 +221,15 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
   // 2. Each field by its enrichment tag, in list order.
   for (const RawField& field : fields) {
     if (field.enrich.empty()) continue;
-    const Tag tag = TagOf(field.enrich);
-    switch (tag) {
-      case Tag::kNone:
-        EnrichField(record, field, conf, components, pass.srcPortNamed, pass.dstPortNamed);
+    const Binding bound = BindingOf(field);
+    switch (bound.block) {
+      case Block::kNone:
         break;
-      case Tag::kMnc:
+      case Block::kMnc:
         MobileNetworkName(record);
         break;
-      case Tag::kIPAddr: {
-        const Role role = RoleOf(field.name);
+      case Block::kIPAddr: {
+        const Role role = bound.role();
         if (role == Role::kNone) break;
         const IPAddr* addr = get_if<IPAddr>(&field.value);
         if (addr == nullptr) break;
@@ -337,53 +262,34 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
         }
         break;
       }
-      default: {
-        // The tags whose names exporters announce in options data, keyed by
-        // the exporter the record names.
+      case Block::kOption: {
+        // The identifiers whose names exporters announce in options data,
+        // keyed by the exporter the record names.
         const Text* exporter = record.GetAs<Text>(kExportIPAddr);
         if (exporter == nullptr) break;
-        if (tag == Tag::kTlocOverlaySess) {
+        const OptionKind& kind = OptionKindAt(bound.option());
+        if (kind.shape == OptionKind::Shape::kAttributes) {
           const Bytes* id = get_if<Bytes>(&field.value);
           if (id == nullptr) break;
-          const cached::Attrs attrs = components.CiscoSdwanTlocOverlaySess->Fetch(
-              {datagram.ExportIP(*exporter), cached::HexText(*id)});
+          const cached::Attrs attrs =
+              kind.fetch_attributes(components, datagram.ExportIP(*exporter), *id);
           for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
           break;
         }
         const uint64_t* id = get_if<uint64_t>(&field.value);
         if (id == nullptr) break;
-        if (tag == Tag::kTrustSecSgt && *id == 0) {
-          record.Set(NameKey(field.name), Text::Static("Non-SGT"));
+        if (*id == 0 && !kind.zero_name.empty()) {
+          record.Set(NameKey(field.name), Text::Static(kind.zero_name));
           break;
         }
-        // Code 0 of an extended firewall event is a code like any other:
-        // the static table names it. For the other tags 0 writes nothing.
-        if (*id == 0 && tag != Tag::kFwEventExt) break;
-        const net::IPAddr& ip = datagram.ExportIP(*exporter);
-        switch (tag) {
-          case Tag::kVrf:
-            NameFromCache(record, field, ip, *id, *components.Vrf);
-            break;
-          case Tag::kMeterClass:
-            NameFromCache(record, field, ip, *id, *components.RuzuMeterClass);
-            break;
-          case Tag::kFwEventExt:
-            NameFromCache(record, field, ip, *id, *components.CiscoFwEventExt);
-            break;
-          case Tag::kFwZonePair:
-            NameFromCache(record, field, ip, *id, *components.CiscoFwZonePair);
-            break;
-          case Tag::kSdwanDropCause:
-            NameFromCache(record, field, ip, *id, *components.CiscoSdwanDropCause);
-            break;
-          case Tag::kTrustSecSgt:
-            NameFromCache(record, field, ip, *id, *components.CiscoTrustSecSgt);
-            break;
-          default:
-            break;
-        }
+        if (*id == 0 && !kind.names_zero) break;
+        record.Set(NameKey(field.name),
+                   Text(kind.fetch_name(components, datagram.ExportIP(*exporter), *id)));
         break;
       }
+      default:
+        EnrichField(record, field, bound, conf, components, pass.srcPortNamed, pass.dstPortNamed);
+        break;
     }
   }
 

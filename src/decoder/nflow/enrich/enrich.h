@@ -10,6 +10,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
@@ -109,6 +110,12 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 // The same for a record enriched on its own.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components);
+
+// The binding of `field`: the one its reader bound, or one made now.
+inline Binding BindingOf(const RawField& field) {
+  return field.enrichment.bound() ? field.enrichment
+                                : Bind(field.name, field.translate, field.enrich);
+}
 
 // The role an address plays in a flow, which decides the attributes it
 // gets and where they go.

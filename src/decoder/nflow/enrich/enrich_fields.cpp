@@ -13,6 +13,7 @@
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/appid.h"
+#include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/enrich/text_memo.h"
 #include "utils/bigbytes/bigbytes.h"
@@ -26,88 +27,6 @@ HostCpuEnricher EnrichHostCpu = EnrichSflowHostCpu;
 namespace {
 
 constexpr Key kExportIPAddr = "ruzu.export.ip.addr";
-
-enum class Tag {
-  kNone,
-  kPort,
-  kAppID,
-  kIfIndex,
-  kSflowNetif,
-  kSflowNetifExpand,
-  kNokiaOsVer,
-  kHostCpu,
-};
-
-// A port tag: the record key of its protocol's name, and whether an
-// "ICMP" protocol skips the lookup.
-struct PortTag {
-  Key protocol;
-  bool icmp_skip;
-  bool sets_named;
-};
-
-struct Dispatch {
-  Tag tag = Tag::kNone;
-  PortTag port{};
-};
-
-Dispatch ReadTag(std::string_view tag) {
-  switch (tag.size()) {
-    case 6:
-      if (tag == "app_id") return {Tag::kAppID};
-      break;
-    case 7:
-      if (tag == "l4_port") return {Tag::kPort, {"l4.proto.name", true, true}};
-      break;
-    case 8:
-      if (tag == "if_index") return {Tag::kIfIndex};
-      break;
-    case 14:
-      if (tag == "tunnel_l4_port") return {Tag::kPort, {"tunnel.l4.proto.name", true, false}};
-      if (tag == "f5_nat_l4_port") return {Tag::kPort, {"ruzu.nat.l4.proto.name", false, false}};
-      if (tag == "sflow_host_cpu") return {Tag::kHostCpu};
-      break;
-    case 19:
-      if (tag == "nokia_device_os_ver") return {Tag::kNokiaOsVer};
-      break;
-    case 21:
-      if (tag == "ntop_untunnel_l4_port") {
-        return {Tag::kPort, {"ntop.untunnel.l4.proto.name", true, false}};
-      }
-      if (tag == "vmware_tenant_l4_port") {
-        return {Tag::kPort, {"vmware.tenant.l4.proto.name", false, false}};
-      }
-      if (tag == "vmware_tunnel_l4_port") {
-        return {Tag::kPort, {"vmware.tunnel.l4.proto.name", false, false}};
-      }
-      break;
-    case 22:
-      if (tag == "masaryk_tunnel_l4_port") {
-        return {Tag::kPort, {"masaryk.tunnel.l4.proto.name", false, false}};
-      }
-      break;
-    case 23:
-      if (tag == "cisco_sc_attack_l4_port") {
-        return {Tag::kPort, {"cisco.sc.attack.l4.proto.name", false, false}};
-      }
-      break;
-    case 24:
-      if (tag == "sflow_netif_format_value") return {Tag::kSflowNetif};
-      break;
-    case 31:
-      if (tag == "sflow_netif_format_value_expand") return {Tag::kSflowNetifExpand};
-      break;
-    default:
-      break;
-  }
-  return {};
-}
-
-// Tags are texts of the element tables: read once per task and tag.
-Dispatch TagOf(std::string_view tag) {
-  thread_local TextMemo<Dispatch, 64> tags;
-  return tags.Get(tag, ReadTag);
-}
 
 // The keys a field writes, by its name: built and interned the first time
 // a task meets the name (names come from the element tables, a few hundred
@@ -240,12 +159,11 @@ std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t por
   return enums::iana::ServiceNames.Lookup(lookup);
 }
 
-enum class Side : uint8_t { kNeither, kSrc, kDst };
-
-void NamePort(Record& record, const RawField& field, const PortTag& tag, bool& srcPortNamed,
+void NamePort(Record& record, const RawField& field, const Binding& bound, bool& srcPortNamed,
               bool& dstPortNamed) {
   const uint64_t* port = get_if<uint64_t>(&field.value);
   if (port == nullptr) return;
+  const PortTag& tag = PortTagAt(bound.port());
   const Value* protocol_value = record.Get(tag.protocol);
   const Text* protocol = get_if<Text>(protocol_value);
   if (protocol_value != nullptr && protocol == nullptr) return;  // not a text: passed over
@@ -267,15 +185,8 @@ void NamePort(Record& record, const RawField& field, const PortTag& tag, bool& s
                  std::copy(number.begin(), number.end(), at);
                }));
   }
-  if (!tag.sets_named) return;
-  thread_local TextMemo<Side, 16> sides;
-  const Side side = sides.Get(field.name, [](Key name) {
-    return name == "ruzu.dst.l4.port" ? Side::kDst
-           : name == "ruzu.src.l4.port" ? Side::kSrc
-                                        : Side::kNeither;
-  });
-  if (side == Side::kDst) dstPortNamed = service.has_value();
-  if (side == Side::kSrc) srcPortNamed = service.has_value();
+  if (bound.port_side == PortSide::kDst) dstPortNamed = service.has_value();
+  if (bound.port_side == PortSide::kSrc) srcPortNamed = service.has_value();
 }
 
 void NameApp(Record& record, const RawField& field, const cached::Components& components) {
@@ -293,16 +204,16 @@ void NameApp(Record& record, const RawField& field, const cached::Components& co
   for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
 }
 
-void NameInterface(Record& record, const RawField& field, Tag tag, const Conf& conf,
+void NameInterface(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
                    const cached::Components& components) {
   if (!conf.EnrichNetifGetAttrs) return;
   const uint64_t* value = get_if<uint64_t>(&field.value);
   if (value == nullptr) return;
   uint64_t index = *value;
   // An sRuzu interface word names an index only when its format bits are 0.
-  if (tag == Tag::kSflowNetif) {
+  if (bound.block == Block::kSflowNetif) {
     if (index >= (uint64_t{1} << 30)) return;
-  } else if (tag == Tag::kSflowNetifExpand) {
+  } else if (bound.block == Block::kSflowNetifExpand) {
     if (index >= (uint64_t{1} << 32)) return;
   }
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
@@ -313,7 +224,7 @@ void NameInterface(Record& record, const RawField& field, Tag tag, const Conf& c
   const cached::Attrs attrs = components.Netif->Fetch(key);
   if (attrs == nullptr) return;
   const FieldKeys& keys =
-      KeysOf(field.name, tag == Tag::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif);
+      KeysOf(field.name, bound.block == Block::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif);
   static constexpr Key kAttrs[] = {"netif.name",         "netif.alias",
                                    "netif.descr",        "netif.type.name",
                                    "netif.bandwidth.bw", "netif.type.id"};
@@ -341,30 +252,34 @@ void OsVersion(Record& record) {
 
 }  // namespace
 
-void EnrichField(Record& record, const RawField& field, const Conf& conf,
+void EnrichField(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
                  const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed) {
-  const Dispatch dispatch = TagOf(field.enrich);
-  switch (dispatch.tag) {
-    case Tag::kNone:
+  switch (bound.block) {
+    case Block::kPort:
+      NamePort(record, field, bound, srcPortNamed, dstPortNamed);
       return;
-    case Tag::kPort:
-      NamePort(record, field, dispatch.port, srcPortNamed, dstPortNamed);
-      return;
-    case Tag::kAppID:
+    case Block::kAppID:
       NameApp(record, field, components);
       return;
-    case Tag::kIfIndex:
-    case Tag::kSflowNetif:
-    case Tag::kSflowNetifExpand:
-      NameInterface(record, field, dispatch.tag, conf, components);
+    case Block::kIfIndex:
+    case Block::kSflowNetif:
+    case Block::kSflowNetifExpand:
+      NameInterface(record, field, bound, conf, components);
       return;
-    case Tag::kNokiaOsVer:
+    case Block::kNokiaOsVer:
       OsVersion(record);
       return;
-    case Tag::kHostCpu:
+    case Block::kHostCpu:
       if (EnrichHostCpu != nullptr) EnrichHostCpu(record, conf);
       return;
+    default:
+      return;
   }
+}
+
+void EnrichField(Record& record, const RawField& field, const Conf& conf,
+                 const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed) {
+  EnrichField(record, field, BindingOf(field), conf, components, srcPortNamed, dstPortNamed);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

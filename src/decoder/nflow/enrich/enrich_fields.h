@@ -5,6 +5,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
 
@@ -19,6 +20,9 @@ namespace ostrel::decoder::nflow::enrich {
 // `dstPortNamed` to whether its service has a name. A value of a type the
 // block does not expect is left alone.
 void EnrichField(Record& record, const RawField& field, const Conf& conf,
+                 const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed);
+// The same with the field's binding in hand.
+void EnrichField(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
                  const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed);
 
 // What "sflow_host_cpu" runs: the processor shares of an sRuzu host CPU

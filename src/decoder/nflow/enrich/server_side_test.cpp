@@ -13,7 +13,7 @@ namespace ostrel::decoder::nflow::enrich {
 namespace {
 
 RawField Port(Key name, uint64_t port) {
-  return RawField{name, port, false, "", "l4_port", nullptr};
+  return RawField{name, port, false, {}, "", "l4_port", nullptr};
 }
 
 std::string IsServer(const Record& record) {

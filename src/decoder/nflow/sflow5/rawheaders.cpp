@@ -1,5 +1,6 @@
 #include "decoder/nflow/sflow5/rawheaders.h"
 
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/translate/translate.h"
 #include "utils/bigbytes/bigbytes.h"
 
@@ -18,18 +19,23 @@ constexpr uint16_t kVxlanPort = 4789;
 constexpr uint16_t kVxlanGpePort = 4790;
 constexpr uint8_t kVxlanNextProtocolBit = 0x04;
 
-// A field of these headers, bound once to its translation handling.
+// A field of these headers, bound once to its translation and enrichment.
 struct HeaderField {
   Key name;
   std::string_view translate;
   std::string_view enrich;
   const translate::Binding* binding;
+  enrich::Binding enrichment;
 
   HeaderField(Key n, std::string_view t, std::string_view e = {})
-      : name(n), translate(t), enrich(e), binding(translate::Bind(n, t)) {}
+      : name(n),
+        translate(t),
+        enrich(e),
+        binding(translate::Bind(n, t)),
+        enrichment(enrich::Bind(n, t, e)) {}
 
   RawField With(uint64_t value) const {
-    return RawField{name, value, false, translate, enrich, binding};
+    return RawField{name, value, false, enrichment, translate, enrich, binding};
   }
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/translate/translate.h"
@@ -40,18 +41,23 @@ constexpr VlanTag decodeVlanTag(uint16_t tci) {
 // The helpers the sRuzu readers share.
 
 // A field that a reader builds by hand rather than through a layout, bound
-// to its translation once, when the reader first runs.
+// to its translation and enrichment once, when the reader first runs.
 struct HandField {
   Key name;
   std::string_view translate;
   std::string_view enrich;
   const translate::Binding* binding;
+  enrich::Binding enrichment;
 
   explicit HandField(Key n, std::string_view t = {}, std::string_view e = {})
-      : name(n), translate(t), enrich(e), binding(translate::Bind(n, t)) {}
+      : name(n),
+        translate(t),
+        enrich(e),
+        binding(translate::Bind(n, t)),
+        enrichment(enrich::Bind(n, t, e)) {}
 
   RawField With(Value value) const {
-    return RawField{name, std::move(value), false, translate, enrich, binding};
+    return RawField{name, std::move(value), false, enrichment, translate, enrich, binding};
   }
 };
 

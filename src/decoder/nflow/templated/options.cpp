@@ -9,6 +9,8 @@
 
 #include "decoder/nflow/appid.h"
 #include "decoder/nflow/cached/optiondata.h"
+#include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/option_kinds.h"
 #include "decoder/nflow/templated/learnt.h"
 #include "decoder/nflow/translate/translate.h"
 #include "utils/maputils/maputils.h"
@@ -41,51 +43,47 @@ void Scan(std::span<const RawField> fields, const Record& options, const net::IP
   for (const RawField& field : fields) {
     const uint64_t* number = get_if<uint64_t>(&field.value);
     const Bytes* bytes = get_if<Bytes>(&field.value);
-    const std::string_view kind = field.translate;
-    if (kind == "app_id") {
-      // An identifier needs at least its engine byte.
-      if (bytes != nullptr && !bytes->empty()) {
-        c.App->Store({exporter, ParseAppID(*bytes)}, options);
-        stored = true;
-      }
-    } else if (kind == "vrf_id") {
-      const Text* name = options.GetAs<Text>("vrf.name");
-      if (number != nullptr && name != nullptr) {
-        c.Vrf->Store({address, *number}, name->str());
-        stored = true;
-      }
-    } else if (kind == "if_index") {
-      if (number != nullptr) {
-        c.Netif->Store({exporter, *number}, options);
-        stored = true;
-      }
-    } else if (kind == "ruzu_meter_class" || kind == "cisco_fw_zonepair" ||
-               kind == "cisco_fw_event_ext" || kind == "cisco_trustsec_sgt" ||
-               kind == "cisco_sdwan_drop_cause") {
-      const Text* name = number != nullptr ? LabelOf(options, field) : nullptr;
-      if (name != nullptr) {
-        if (kind == "ruzu_meter_class") {
-          c.RuzuMeterClass->Store({address, *number}, name->str());
-        } else if (kind == "cisco_fw_zonepair") {
-          c.CiscoFwZonePair->Store({address, *number}, name->str());
-        } else if (kind == "cisco_fw_event_ext") {
-          c.CiscoFwEventExt->Store({address, *number}, name->str());
-        } else if (kind == "cisco_trustsec_sgt") {
-          c.CiscoTrustSecSgt->Store({address, *number}, name->str());
-        } else {
-          c.CiscoSdwanDropCause->Store({address, *number}, name->str());
+    const enrich::Binding bound = enrich::BindingOf(field);
+    switch (bound.route) {
+      case enrich::Route::kNone:
+        break;
+      case enrich::Route::kApp:
+        // An identifier needs at least its engine byte.
+        if (bytes != nullptr && !bytes->empty()) {
+          c.App->Store({exporter, ParseAppID(*bytes)}, options);
+          stored = true;
         }
-        stored = true;
-      }
-    } else if (kind == "cisco_sdwan_tloc_overlay_sess") {
-      if (bytes != nullptr) {
-        c.CiscoSdwanTlocOverlaySess->Store({address, cached::HexText(*bytes)}, options);
-        stored = true;
+        break;
+      case enrich::Route::kNetif:
+        if (number != nullptr) {
+          c.Netif->Store({exporter, *number}, options);
+          stored = true;
+        }
+        break;
+      case enrich::Route::kOption: {
+        const enrich::OptionKind& kind = enrich::OptionKindAt(bound.stores);
+        if (kind.shape == enrich::OptionKind::Shape::kAttributes) {
+          if (bytes != nullptr) {
+            kind.store_attributes(c, address, *bytes, options);
+            stored = true;
+          }
+          break;
+        }
+        // The name sits under the kind's own key, or under the label that
+        // translation wrote for the field.
+        if (number == nullptr) break;
+        const Text* name = kind.label_key.empty() ? LabelOf(options, field)
+                                                  : options.GetAs<Text>(kind.label_key);
+        if (name != nullptr) {
+          kind.store_name(c, address, *number, name->str());
+          stored = true;
+        }
+        break;
       }
     }
     // The sampling interval counts only while nothing else of the record
     // has been stored.
-    if (!stored && field.enrich == "packet_interval" && number != nullptr) {
+    if (!stored && bound.interval() && number != nullptr) {
       c.SampleRate->Store(exporter, *number);
       stored = true;
     }
@@ -122,7 +120,7 @@ const LearntPlan& PlanOf(const cached::StoredTemplate& stored, std::optional<siz
 
 RawField TemplateIdField(uint64_t id) {
   static const translate::Binding* const binding = translate::Bind(kTemplateIdKey, "");
-  return RawField{kTemplateIdKey, id, false, "", "", binding};
+  return RawField{kTemplateIdKey, id, false, {}, "", "", binding};
 }
 
 std::optional<Record> Netflow9Options(std::span<const RawField> fields, uint64_t template_id,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "utils/bigbytes/bigbytes.h"
@@ -164,7 +165,8 @@ RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout) {
       Walk(buffer, layout.Fields, LengthOf, KindOf,
            [&out](const templates::Field& f, TransformKind kind, std::span<const uint8_t> bytes) {
              out.push_back(
-                 RawField{f.Name, Transform(bytes, kind), false, f.Translate, f.Enrich, nullptr});
+                 RawField{f.Name, Transform(bytes, kind), false, {}, f.Translate, f.Enrich,
+                          nullptr});
            });
   if (!ok) out.clear();
   return out;
@@ -183,7 +185,9 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
     const TransformKind kind = templates::ParseTransform(f.Transform);
     // Names become process-lifetime keys once here, not per record.
     const Key name = InternKey(f.Name);
-    slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich, bindings[i]});
+    const enrich::Binding enrichment =
+        kind == TransformKind::kSkip ? enrich::Binding() : enrich::Bind(name, f.Translate, f.Enrich);
+    slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich, bindings[i], enrichment});
   }
   takes_no_bytes_ = min_bytes == 0;
   min_bytes_ = std::max<size_t>(min_bytes, 1);
@@ -198,8 +202,8 @@ bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) 
       buffer, layout.slots(), [](const Slot& s) { return s.length; },
       [](const Slot& s) { return s.kind; },
       [&out](const Slot& s, TransformKind kind, std::span<const uint8_t> bytes) {
-        out.push_back(
-            RawField{s.name, Transform(bytes, kind), false, s.translate, s.enrich, s.binding});
+        out.push_back(RawField{s.name, Transform(bytes, kind), false, s.enrichment, s.translate,
+                               s.enrich, s.binding});
       });
   if (!ok) out.clear();
   return ok;

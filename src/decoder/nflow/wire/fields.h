@@ -39,7 +39,8 @@ Record decodeFields(Cursor& buffer, const templates::Template& layout);
 RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout);
 
 // A record layout made ready for reading many records: each field's
-// transform resolved and its translation handling bound, once.
+// transform resolved and its translation and enrichment handling bound,
+// once.
 class BoundLayout {
  public:
   struct Slot {
@@ -48,7 +49,8 @@ class BoundLayout {
     Key name;
     std::string_view translate;
     std::string_view enrich;
-    const Binding* binding;  // null for skip fields
+    const Binding* binding;                  // null for skip fields
+    enrich::Binding enrichment;              // unbound for skip fields
   };
 
   BoundLayout() = default;

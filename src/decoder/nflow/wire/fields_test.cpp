@@ -228,7 +228,7 @@ TEST(DecodeRawFields, ReadsTheMarkedLengthsAndDropsShortLayouts) {
     // A bound layout reads the same.
     LogCapture::Get().Clear();
     Cursor again(c.input);
-    RawFields bound{RawField{"stale", uint64_t{1}, false, "", "", nullptr}};
+    RawFields bound{RawField{"stale", uint64_t{1}, false, {}, "", "", nullptr}};
     EXPECT_EQ(decodeRawFields(again, BoundLayout(layout), bound), !c.warning.has_value());
     ASSERT_EQ(bound.size(), got.size());
     for (size_t i = 0; i < got.size(); ++i) {
