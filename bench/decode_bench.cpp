@@ -91,7 +91,10 @@ void BM_DecodeV5AnnouncingAbsentFlows(benchmark::State& state) {
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
   const Conf conf;
   const Components components;
-  for (auto _ : state) benchmark::DoNotOptimize(Decode(datagram, sender, conf, components));
+  ostrel::decoder::nflow::enrich::Scratch scratch;  // one decoder task's
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Decode(datagram, sender, conf, components, scratch));
+  }
 }
 BENCHMARK(BM_DecodeV5AnnouncingAbsentFlows);
 

@@ -154,14 +154,17 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
   const Components components = enrichment == Enrichment::kService
                                     ? ostrel::decoder::nflow::cached::NewCachedComponents(conf)
                                     : Components{};
-  if (Decode(tmpl, sender, conf, components).size() != 0 ||
-      Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {
+  // One decoder task: its scratch is kept from datagram to datagram.
+  ostrel::decoder::nflow::enrich::Scratch scratch;
+  if (Decode(tmpl, sender, conf, components, scratch).size() != 0 ||
+      Decode(data, sender, conf, components, scratch).size() !=
+          static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the datagrams do not decode into their flows");
     return;
   }
   int64_t records = 0;
   for (auto _ : state) {
-    auto out = Decode(data, sender, conf, components);
+    auto out = Decode(data, sender, conf, components, scratch);
     records += static_cast<int64_t>(out.size());
     benchmark::DoNotOptimize(out);
   }

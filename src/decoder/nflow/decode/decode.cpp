@@ -62,10 +62,11 @@ void WarnNotRecognized(logger::Kind kind, const char* what, uint16_t version) {
   logger::L().Warn(kind, msg);
 }
 
-}  // namespace
-
-RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
-                   const cached::Components& components) {
+// What both entries do; `scratch` is the task's, or null for a datagram
+// decoded on its own.
+RecordBatch DecodeWith(std::span<const uint8_t> buffer, const net::UDPAddr& sender,
+                       const Conf& conf, const cached::Components& components,
+                       enrich::Scratch* scratch) {
   wire::Cursor cursor(buffer);
   // The listener passes on only datagrams of more than 20 bytes, so the
   // version words are always there; anything shorter is not a datagram.
@@ -92,7 +93,10 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, 
   // A disabled protocol costs only the version check.
   if (!(conf.*version->enable)) return {};
 
-  flow::Datagram datagram(net::Exporter::Of(sender), conf, components);
+  const net::Exporter exporter = net::Exporter::Of(sender);
+  flow::Datagram datagram = scratch != nullptr
+                                ? flow::Datagram(exporter, conf, components, *scratch)
+                                : flow::Datagram(exporter, conf, components);
   Record& base = datagram.base();
   base.reserve(24);
   base.Set("ruzu.export.ip.addr", Text(datagram.exporter_text()));
@@ -112,6 +116,18 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, 
   }
   if (version->decoder == nullptr) return {};
   return version->decoder(cursor, datagram);
+}
+
+}  // namespace
+
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
+                   const cached::Components& components) {
+  return DecodeWith(buffer, sender, conf, components, nullptr);
+}
+
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
+                   const cached::Components& components, enrich::Scratch& scratch) {
+  return DecodeWith(buffer, sender, conf, components, &scratch);
 }
 
 }  // namespace ostrel::decoder::nflow::decode

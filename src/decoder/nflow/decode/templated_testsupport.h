@@ -47,12 +47,15 @@ inline net::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port = 20
   return net::UDPAddr{IPAddr(bytes), port, ""};
 }
 
-// Decodes `datagram` through the decoding entry, as sent by `sender`.
+// Decodes `datagram` through the decoding entry, as sent by `sender`, as a
+// decoder task does: with a scratch kept from datagram to datagram (one per
+// test thread).
 inline RecordBatch DecodeDatagram(std::span<const uint8_t> datagram,
                                   const cached::Components& components,
                                   const net::UDPAddr& sender = Sender(),
                                   const Conf& conf = Conf{}) {
-  return Decode(datagram, sender, conf, components);
+  thread_local enrich::Scratch scratch;
+  return Decode(datagram, sender, conf, components, scratch);
 }
 
 // The "Errored PDU: " line of `datagram`.

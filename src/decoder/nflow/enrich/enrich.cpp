@@ -54,24 +54,38 @@ void MobileNetworkName(Record& record) {
   }
 }
 
-// N + `suffix` for a field name N. Field names come from the element
-// tables, so the few that carry these tags are interned once per task.
-template <const std::string_view& kSuffix>
-Key SuffixKey(Key name) {
-  thread_local TextMemo<Key, 64> memo;
-  return memo.Get(name, [](Key name) {
-    thread_local std::unordered_map<std::string_view, Key> keys;
-    auto found = keys.find(name);
-    if (found != keys.end()) return found->second;
-    const Key key = InternKey(std::string(name).append(kSuffix));
-    if (keys.size() < 4096) keys.emplace(name, key);
-    return key;
-  });
-}
-constexpr std::string_view kNameSuffix = ".name";
-constexpr std::string_view kPortIDSuffix = ".l4.port.id";
-Key NameKey(Key name) { return SuffixKey<kNameSuffix>(name); }
-Key PortIDKey(Key name) { return SuffixKey<kPortIDSuffix>(name); }
+// N + a suffix for a field name N, remembered by the name's address.
+struct SuffixKey {
+  std::string_view suffix;
+  TextMemo<Key, 64> memo;
+  std::unordered_map<std::string_view, Key> keys;
+
+  Key Of(Key name) {
+    return memo.Get(name, [this](Key name) {
+      auto found = keys.find(name);
+      if (found != keys.end()) return found->second;
+      const Key key = InternKey(std::string(name).append(suffix));
+      if (keys.size() < 4096) keys.emplace(name, key);
+      return key;
+    });
+  }
+};
+
+}  // namespace
+
+// Field names come from the element tables, so the few that carry the tags
+// of these keys are interned once per task.
+struct SuffixKeysScratch {
+  SuffixKey name{".name", {}, {}};
+  SuffixKey port_id{".l4.port.id", {}, {}};
+};
+
+SuffixKeysScratch& Scratch::MakeSuffixKeys() { return Made(suffix_keys_); }
+
+namespace {
+
+Key NameKey(Key name, Scratch& scratch) { return scratch.suffix_keys().name.Of(name); }
+Key PortIDKey(Key name, Scratch& scratch) { return scratch.suffix_keys().port_id.Of(name); }
 
 // An address text back to the bytes the caches key exporters by: an IPv4
 // address (also one written in its IPv6-mapped form) as 4 bytes.
@@ -102,8 +116,8 @@ bool IsZeroV4(const IPAddr& addr) {
 }
 
 void UserApp(Record& record, const RawField& field, Role role, std::string_view address,
-             const cached::AppUserDef& apps) {
-  const uint64_t* port = record.GetAs<uint64_t>(PortIDKey(field.name));
+             const cached::AppUserDef& apps, Scratch& scratch) {
+  const uint64_t* port = record.GetAs<uint64_t>(PortIDKey(field.name, scratch));
   if (port == nullptr || *port == 0) return;
   const std::string_view name = apps.Fetch(address, *port);
   if (name.empty()) return;
@@ -160,7 +174,7 @@ void DatagramEnrichment::Exporter(Record& base) {
     Record attributes;
     if (exporter_ != "0.0.0.0") {
       WriteIPaddrAttrs(Lookups().Fetch(exporter_), exporter_, IPaddrMode::kExporter, {},
-                       attributes, conf_);
+                       attributes, conf_, scratch_);
     }
     for (const auto& [key, value] : std::as_const(attributes)) attributes_.emplace_back(key, value);
   }
@@ -185,7 +199,8 @@ void DatagramEnrichment::ExporterOf(Record& record) {
   }
   if (address == nullptr || *address == "0.0.0.0") return;
   const std::string text = address->str();
-  WriteIPaddrAttrs(Lookups().Fetch(text), text, IPaddrMode::kExporter, {}, record, conf_);
+  WriteIPaddrAttrs(Lookups().Fetch(text), text, IPaddrMode::kExporter, {}, record, conf_,
+                   scratch_);
 }
 
 const net::IPAddr& DatagramEnrichment::ExportIP(std::string_view text) {
@@ -196,7 +211,8 @@ const net::IPAddr& DatagramEnrichment::ExportIP(std::string_view text) {
 
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components) {
-  DatagramEnrichment datagram(conf, components);
+  Scratch scratch;
+  DatagramEnrichment datagram(conf, components, scratch);
   return Enrich(record, fields, conf, components, datagram);
 }
 
@@ -212,8 +228,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
   // the record follows where the records before it found them. Every key
   // the steps up to 11 ask for lives as long as the process; the drop list
   // of step 12 is the settings' own.
-  thread_local KeyPaths paths;
-  record.Follow(paths);
+  record.Follow(datagram.scratch_.paths);
 
   // 1. The exporter's own attributes.
   datagram.ExporterOf(record);
@@ -238,7 +253,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
         if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
           WriteIPaddrAttrs(datagram.Lookups().Fetch(*addr, text), text,
                            role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint,
-                           field.name, record, conf);
+                           field.name, record, conf, datagram.scratch_);
         } else {
           datagram.text_.clear();
           utils::iptext::AppendIP(datagram.text_, addr->Span());
@@ -258,7 +273,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
           apps = conf.EnrichAppUserDefEnable && conf.EnrichAppUserDefPrivate;
         }
         if (apps && components.AppUserDef && !components.AppUserDef->empty()) {
-          UserApp(record, field, role, text, *components.AppUserDef);
+          UserApp(record, field, role, text, *components.AppUserDef, datagram.scratch_);
         }
         break;
       }
@@ -279,16 +294,17 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
         const uint64_t* id = get_if<uint64_t>(&field.value);
         if (id == nullptr) break;
         if (*id == 0 && !kind.zero_name.empty()) {
-          record.Set(NameKey(field.name), Text::Static(kind.zero_name));
+          record.Set(NameKey(field.name, datagram.scratch_), Text::Static(kind.zero_name));
           break;
         }
         if (*id == 0 && !kind.names_zero) break;
-        record.Set(NameKey(field.name),
+        record.Set(NameKey(field.name, datagram.scratch_),
                    Text(kind.fetch_name(components, datagram.ExportIP(*exporter), *id)));
         break;
       }
       default:
-        EnrichField(record, field, bound, conf, components, pass.srcPortNamed, pass.dstPortNamed);
+        EnrichField(record, field, bound, conf, components, datagram.scratch_, pass.srcPortNamed,
+                    pass.dstPortNamed);
         break;
     }
   }
@@ -297,7 +313,8 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
   // identifiers, session state, totals and joins) read `pass` and come here.
   pass.sampleRate = ApplySampling(record, *components.SampleRate, &datagram.sampleRate_);
   ApplyTCPSynRule(record, pass.sampleRate);
-  ApplyClientServer(record, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed);
+  ApplyClientServer(record, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed,
+                    datagram.scratch_);
   ApplyFlowIdentifiers(record, conf, pass.sampleRate);
   normalizeRuzuBytes(record, conf.EnrichTotalsIfNoDeltas);
   normalizeRuzuPackets(record, conf.EnrichTotalsIfNoDeltas);

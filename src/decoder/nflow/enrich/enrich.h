@@ -11,6 +11,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/enrich/binding.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
@@ -32,19 +33,22 @@ namespace ostrel::decoder::nflow::enrich {
 class DatagramEnrichment {
  public:
   // For the records of a datagram whose exporter is `exporter_ip`, of text
-  // `exporter_text`, as the records name it unless they name another.
+  // `exporter_text`, as the records name it unless they name another; with
+  // the scratch of the decoder task.
   DatagramEnrichment(const Conf& conf, const cached::Components& components,
-                     const net::IPAddr& exporter_ip, std::string_view exporter_text)
-      : DatagramEnrichment(conf, components) {
+                     const net::IPAddr& exporter_ip, std::string_view exporter_text,
+                     Scratch& scratch)
+      : DatagramEnrichment(conf, components, scratch) {
     has_exporter_ = true;
     exporter_.assign(exporter_text);
     export_ip_ = exporter_ip;
   }
   // For records enriched on their own, whose exporter is only known from
   // each record.
-  DatagramEnrichment(const Conf& conf, const cached::Components& components)
+  DatagramEnrichment(const Conf& conf, const cached::Components& components, Scratch& scratch)
       : conf_(conf),
         components_(components),
+        scratch_(scratch),
         gathers_(conf.EnrichEnable && components.EnrichIPaddr != nullptr &&
                  components.EnrichIPaddr->Waits()) {}
   DatagramEnrichment(const DatagramEnrichment&) = delete;
@@ -83,6 +87,7 @@ class DatagramEnrichment {
 
   const Conf& conf_;
   const cached::Components& components_;
+  Scratch& scratch_;
   const bool gathers_;
   cached::SampleRateMemo sampleRate_;
   std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
@@ -107,7 +112,7 @@ class DatagramEnrichment {
 // the next record of the layout.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components, DatagramEnrichment& datagram);
-// The same for a record enriched on its own.
+// The same for a record enriched on its own, with a scratch of its own.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components);
 
@@ -127,8 +132,10 @@ enum class IPaddrMode { kExporter, kEndpoint, kNexthop };
 void enrichIPaddr(ipaddr::enrichipaddr::EnrichIPaddr& service, std::string_view address,
                   IPaddrMode mode, Key prefix, Record& record, const Conf& conf);
 
-// The same with the service's answer `attrs` for `address` in hand.
+// The same with the service's answer `attrs` for `address` in hand; the
+// key rows are remembered in `scratch`.
 void WriteIPaddrAttrs(const ipaddr::enrichipaddr::AttrMap& attrs, std::string_view address,
-                      IPaddrMode mode, Key prefix, Record& record, const Conf& conf);
+                      IPaddrMode mode, Key prefix, Record& record, const Conf& conf,
+                      Scratch& scratch);
 
 }  // namespace ostrel::decoder::nflow::enrich

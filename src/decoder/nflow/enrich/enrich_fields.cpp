@@ -37,13 +37,26 @@ struct FieldKeys {
   std::array<Key, 6> netif;                         // name, alias, descr, type.name, bandwidth.bw, type.id
 };
 
-const FieldKeys& FindKeys(Key name, KeySet set) {
-  struct Hash {
-    size_t operator()(const std::pair<std::string_view, KeySet>& k) const noexcept {
-      return std::hash<std::string_view>{}(k.first) ^ static_cast<size_t>(k.second);
-    }
-  };
-  thread_local std::unordered_map<std::pair<std::string_view, KeySet>, FieldKeys, Hash> known;
+struct KeysHash {
+  size_t operator()(const std::pair<std::string_view, KeySet>& k) const noexcept {
+    return std::hash<std::string_view>{}(k.first) ^ static_cast<size_t>(k.second);
+  }
+};
+
+}  // namespace
+
+struct FieldKeysScratch {
+  std::unordered_map<std::pair<std::string_view, KeySet>, FieldKeys, KeysHash> known;
+  FieldKeys spare;
+  std::array<TextMemo<FieldKeys, 64>, 3> memos;
+};
+
+FieldKeysScratch& Scratch::MakeFieldKeys() { return Made(field_keys_); }
+
+namespace {
+
+const FieldKeys& FindKeys(Key name, KeySet set, FieldKeysScratch& scratch) {
+  auto& known = scratch.known;
   auto found = known.find({name, set});
   if (found != known.end()) return found->second;
   FieldKeys keys;
@@ -60,15 +73,15 @@ const FieldKeys& FindKeys(Key name, KeySet set) {
     }
   }
   // A name outside the tables (none is expected) is interned but not kept.
-  thread_local FieldKeys spare;
-  if (known.size() >= 4096) return spare = keys;
+  if (known.size() >= 4096) return scratch.spare = keys;
   // The map's key must outlive the map: intern the name too.
   return known.emplace(std::pair{InternKey(name), set}, keys).first->second;
 }
 
-FieldKeys KeysOf(Key name, KeySet set) {
-  thread_local std::array<TextMemo<FieldKeys, 64>, 3> memos;
-  return memos[static_cast<size_t>(set)].Get(name, [set](Key name) { return FindKeys(name, set); });
+FieldKeys KeysOf(Key name, KeySet set, Scratch& scratch) {
+  FieldKeysScratch& keys = scratch.field_keys();
+  return keys.memos[static_cast<size_t>(set)].Get(
+      name, [set, &keys](Key name) { return FindKeys(name, set, keys); });
 }
 
 std::string_view Decimal(uint64_t value, char (&buffer)[24]) {
@@ -151,23 +164,22 @@ class NamedPorts {
 };
 
 std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t port,
-                                            std::string_view number) {
+                                            std::string_view number, std::string& lookup) {
   static const NamedPorts named;
   if (port < 65536) return named.Name(proto, port);
-  thread_local std::string lookup;
   lookup.assign(proto).append(":").append(number);
   return enums::iana::ServiceNames.Lookup(lookup);
 }
 
-void NamePort(Record& record, const RawField& field, const Binding& bound, bool& srcPortNamed,
-              bool& dstPortNamed) {
+void NamePort(Record& record, const RawField& field, const Binding& bound, Scratch& scratch,
+              bool& srcPortNamed, bool& dstPortNamed) {
   const uint64_t* port = get_if<uint64_t>(&field.value);
   if (port == nullptr) return;
   const PortTag& tag = PortTagAt(bound.port());
   const Value* protocol_value = record.Get(tag.protocol);
   const Text* protocol = get_if<Text>(protocol_value);
   if (protocol_value != nullptr && protocol == nullptr) return;  // not a text: passed over
-  const FieldKeys& keys = KeysOf(field.name, KeySet::kPort);
+  const FieldKeys keys = KeysOf(field.name, KeySet::kPort, scratch);
   if (protocol == nullptr || (tag.icmp_skip && *protocol == "ICMP")) {
     if (*port == 0) record.Erase(keys.id);
     return;
@@ -175,7 +187,7 @@ void NamePort(Record& record, const RawField& field, const Binding& bound, bool&
   char digits[24];
   const std::string_view number = Decimal(*port, digits);
   const std::string_view proto = protocol->view();
-  const std::optional<std::string_view> service = ServiceName(proto, *port, number);
+  const std::optional<std::string_view> service = ServiceName(proto, *port, number, scratch.service_key);
   if (service) {
     record.Set(keys.name, Text::Static(*service));
   } else {
@@ -189,13 +201,14 @@ void NamePort(Record& record, const RawField& field, const Binding& bound, bool&
   if (bound.port_side == PortSide::kSrc) srcPortNamed = service.has_value();
 }
 
-void NameApp(Record& record, const RawField& field, const cached::Components& components) {
+void NameApp(Record& record, const RawField& field, const cached::Components& components,
+             Scratch& scratch) {
   const Bytes* bytes = get_if<Bytes>(&field.value);
   if (bytes == nullptr || bytes->size() > 8 || BigBytesToUint64(*bytes) == 0) return;
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
   if (exporter == nullptr) return;
   // One key a task, its text buffers reused from record to record.
-  thread_local cached::AppIndex key;
+  cached::AppIndex& key = scratch.app_key;
   key.AppID = ParseAppID(*bytes);
   if (key.AppID.App == "3..0" || key.AppID.App == "22..0") return;
   key.ExportIP.assign(exporter->view());
@@ -205,7 +218,7 @@ void NameApp(Record& record, const RawField& field, const cached::Components& co
 }
 
 void NameInterface(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
-                   const cached::Components& components) {
+                   const cached::Components& components, Scratch& scratch) {
   if (!conf.EnrichNetifGetAttrs) return;
   const uint64_t* value = get_if<uint64_t>(&field.value);
   if (value == nullptr) return;
@@ -218,13 +231,13 @@ void NameInterface(Record& record, const RawField& field, const Binding& bound, 
   }
   const Text* exporter = record.GetAs<Text>(kExportIPAddr);
   if (exporter == nullptr) return;
-  thread_local cached::IfIndex key;  // its text buffer reused from record to record
+  cached::IfIndex& key = scratch.interface_key;  // its text buffer reused
   key.ExportIP.assign(exporter->view());
   key.Index = index;
   const cached::Attrs attrs = components.Netif->Fetch(key);
   if (attrs == nullptr) return;
-  const FieldKeys& keys =
-      KeysOf(field.name, bound.block == Block::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif);
+  const FieldKeys keys = KeysOf(
+      field.name, bound.block == Block::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif, scratch);
   static constexpr Key kAttrs[] = {"netif.name",         "netif.alias",
                                    "netif.descr",        "netif.type.name",
                                    "netif.bandwidth.bw", "netif.type.id"};
@@ -253,18 +266,19 @@ void OsVersion(Record& record) {
 }  // namespace
 
 void EnrichField(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
-                 const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed) {
+                 const cached::Components& components, Scratch& scratch, bool& srcPortNamed,
+                 bool& dstPortNamed) {
   switch (bound.block) {
     case Block::kPort:
-      NamePort(record, field, bound, srcPortNamed, dstPortNamed);
+      NamePort(record, field, bound, scratch, srcPortNamed, dstPortNamed);
       return;
     case Block::kAppID:
-      NameApp(record, field, components);
+      NameApp(record, field, components, scratch);
       return;
     case Block::kIfIndex:
     case Block::kSflowNetif:
     case Block::kSflowNetifExpand:
-      NameInterface(record, field, bound, conf, components);
+      NameInterface(record, field, bound, conf, components, scratch);
       return;
     case Block::kNokiaOsVer:
       OsVersion(record);
@@ -279,7 +293,9 @@ void EnrichField(Record& record, const RawField& field, const Binding& bound, co
 
 void EnrichField(Record& record, const RawField& field, const Conf& conf,
                  const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed) {
-  EnrichField(record, field, BindingOf(field), conf, components, srcPortNamed, dstPortNamed);
+  Scratch scratch;
+  EnrichField(record, field, BindingOf(field), conf, components, scratch, srcPortNamed,
+              dstPortNamed);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -6,6 +6,7 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/enrich/binding.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
 
@@ -21,9 +22,11 @@ namespace ostrel::decoder::nflow::enrich {
 // block does not expect is left alone.
 void EnrichField(Record& record, const RawField& field, const Conf& conf,
                  const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed);
-// The same with the field's binding in hand.
+// The same with the field's binding in hand, the keys it writes and those
+// of its lookups reused from `scratch`.
 void EnrichField(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
-                 const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed);
+                 const cached::Components& components, Scratch& scratch, bool& srcPortNamed,
+                 bool& dstPortNamed);
 
 // What "sflow_host_cpu" runs: the processor shares of an sRuzu host CPU
 // record, from its tick counts (EnrichSflowHostCpu; tests may replace it).

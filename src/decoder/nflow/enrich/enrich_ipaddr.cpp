@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/enrich/text_memo.h"
 
 namespace ostrel::decoder::nflow::enrich {
@@ -37,25 +38,38 @@ struct PrefixKeys {
   }
 };
 
-const KeyRow& KeysOf(Key prefix, KeyRow& scratch) {
+}  // namespace
+
+// The key rows last used, and what attribute keys are.
+struct AddressScratch {
+  Key last;
+  const KeyRow* last_row = nullptr;
+  KeyRow spare;  // for a prefix of no known role; never zeroed per call
+  TextMemo<Attr, 128> attrs;
+};
+
+AddressScratch& Scratch::MakeAddresses() { return Made(addresses_); }
+
+namespace {
+
+const KeyRow& KeysOf(Key prefix, AddressScratch& scratch) {
   static const PrefixKeys keys;
   // Field names are interned, so the same view mostly comes back.
-  thread_local Key last;
-  thread_local const KeyRow* last_row = nullptr;
-  if (last_row != nullptr && prefix.data() == last.data() && prefix.size() == last.size()) {
-    return *last_row;
+  if (scratch.last_row != nullptr && prefix.data() == scratch.last.data() &&
+      prefix.size() == scratch.last.size()) {
+    return *scratch.last_row;
   }
   for (size_t p = 0; p < std::size(kPrefixes); ++p) {
     if (prefix == kPrefixes[p]) {
-      last = prefix;
-      last_row = &keys.rows[p];
+      scratch.last = prefix;
+      scratch.last_row = &keys.rows[p];
       return keys.rows[p];
     }
   }
   for (size_t k = 0; k < kKnown; ++k) {
-    scratch[k] = InternKey(std::string(prefix) + "." + std::string(eip::kKnownKeys[k]));
+    scratch.spare[k] = InternKey(std::string(prefix) + "." + std::string(eip::kKnownKeys[k]));
   }
-  return scratch;
+  return scratch.spare;
 }
 
 Attr ReadAttr(Key key) {
@@ -69,9 +83,8 @@ Attr ReadAttr(Key key) {
 }
 
 // Attribute keys come from the sources' own tables and files.
-Attr AttrOf(Key key) {
-  thread_local TextMemo<Attr, 128> attrs;
-  return attrs.Get(key, ReadAttr);
+Attr AttrOf(Key key, AddressScratch& scratch) {
+  return scratch.attrs.Get(key, ReadAttr);
 }
 
 bool IsPlaceholder(Attr attr, const Value& value) {
@@ -134,17 +147,18 @@ void enrichIPaddr(eip::EnrichIPaddr& service, std::string_view address, IPaddrMo
                   Key prefix, Record& record, const Conf& conf) {
   if (address == "0.0.0.0") return;
   eip::EnrichIPaddr::Batch batch(service);
-  WriteIPaddrAttrs(batch.Fetch(address), address, mode, prefix, record, conf);
+  Scratch scratch;
+  WriteIPaddrAttrs(batch.Fetch(address), address, mode, prefix, record, conf, scratch);
 }
 
 void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode,
-                      Key prefix, Record& record, const Conf& conf) {
+                      Key prefix, Record& record, const Conf& conf, Scratch& scratch) {
   if (attrs.empty()) return;
   const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
-  thread_local KeyRow scratch;  // for a prefix of no known role; never zeroed per call
-  const KeyRow& keys = KeysOf(q, scratch);
+  AddressScratch& memo = scratch.addresses();
+  const KeyRow& keys = KeysOf(q, memo);
   for (const auto& [key, value] : attrs) {
-    const Attr attr = AttrOf(key);
+    const Attr attr = AttrOf(key, memo);
     if (attr == kUser) {
       SetUserKey(record, q, key, value);
       continue;

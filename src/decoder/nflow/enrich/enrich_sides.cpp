@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "decoder/nflow/enrich/enrich_steps.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/enrich/service_ports.h"
 #include "decoder/nflow/enrich/text_memo.h"
 
@@ -74,10 +75,9 @@ inline bool HasPrefix(std::string_view key, std::string_view prefix) {
 enum class Side : uint8_t { kNone, kSrc, kDst, kClient, kServer };
 
 // The side prefix `key` starts with. Keys repeat from record to record, so
-// the answer is remembered by the key's address: a walk over a record's
-// keys then reads none of their texts.
-Side SideOf(Key key) {
-  thread_local TextMemo<Side, 512> sides;
+// the answer is remembered (in `sides`) by the key's address: a walk over a
+// record's keys then reads none of their texts.
+Side SideOf(Key key, TextMemo<Side, 512>& sides) {
   return sides.Get(key, [](Key key) {
     if (HasPrefix(key, "ruzu.src.")) return Side::kSrc;
     if (HasPrefix(key, "ruzu.dst.")) return Side::kDst;
@@ -88,8 +88,8 @@ Side SideOf(Key key) {
 }
 
 struct Copy {
-  Copy(std::string_view from_prefix, std::string_view to_prefix)
-      : from(from_prefix), to(to_prefix), side(SideOf(from_prefix)) {}
+  Copy(std::string_view from_prefix, std::string_view to_prefix, TextMemo<Side, 512>& sides)
+      : from(from_prefix), to(to_prefix), side(SideOf(from_prefix, sides)) {}
   std::string_view from;
   std::string_view to;
   Side side;  // of from
@@ -130,6 +130,25 @@ struct Copy {
   Plan plan;
 };
 
+// The eight copies.
+enum CopyOp { kSrcToClient, kSrcToServer, kDstToClient, kDstToServer,
+              kClientToSrc, kClientToDst, kServerToSrc, kServerToDst, kCopyOps };
+
+}  // namespace
+
+// One memo per copy, and the lists a walk and its copies reuse.
+struct SidesScratch {
+  TextMemo<Side, 512> sides;
+  std::array<std::unique_ptr<Copy>, kCopyOps> copies;
+  std::vector<const Record::Entry*> walk;
+  std::vector<Value> pending;                    // of each source of a pair
+  std::vector<std::pair<Key, Value>> moved;      // of one copy on its own
+};
+
+SidesScratch& Scratch::MakeSides() { return Made(sides_); }
+
+namespace {
+
 // Two copies of the family, made as the first and then the second would be
 // made on its own: their sources and targets lie under four different
 // prefixes, so the writes of the first never change what the second reads,
@@ -141,14 +160,14 @@ struct Copy {
 // what the walk found is remembered with the keys it walked: a record whose
 // keys are those same views, compared by address and length, reuses it
 // without asking any key for its prefix.
-void CopyPair(Record& record, Copy& first, Copy& second) {
+void CopyPair(Record& record, Copy& first, Copy& second, SidesScratch& scratch) {
   using Entry = Record::Entry;
   Copy::Plan& plan = first.plan;
   // A record that followed the same paths as the one the plan was made
   // from holds the same keys: no walk is needed.
   const uint64_t mark = record.PathMark();
   if (!plan.known || mark == 0 || mark != plan.mark) {
-    thread_local std::vector<const Entry*> walk;
+    std::vector<const Entry*>& walk = scratch.walk;
     walk.clear();
     for (const Entry& entry : std::as_const(record)) walk.push_back(&entry);
     bool same = plan.known && plan.keys.size() == walk.size();
@@ -165,7 +184,7 @@ void CopyPair(Record& record, Copy& first, Copy& second) {
       for (size_t i = 0; i < walk.size(); ++i) {
         const Key key = walk[i]->first.view();
         plan.keys.push_back(key);
-        const Side side = SideOf(key);
+        const Side side = SideOf(key, scratch.sides);
         if (side == Side::kNone) continue;
         const bool in_base = !base.empty() && walk[i] >= base.data() &&
                              walk[i] < base.data() + base.size();
@@ -190,7 +209,7 @@ void CopyPair(Record& record, Copy& first, Copy& second) {
   };
   // Entries are copied straight from where they are when the appends move
   // none of them; else their values are taken first.
-  thread_local std::vector<Value> pending;  // of each source
+  std::vector<Value>& pending = scratch.pending;
   pending.clear();
   const bool in_place = record.OwnCapacity() >= record.OwnSize() + plan.found.size();
   if (!in_place) {
@@ -217,28 +236,23 @@ void CopyPair(Record& record, Copy& first, Copy& second) {
   pending.clear();
 }
 
-// The eight copies, one memo each.
-enum CopyOp { kSrcToClient, kSrcToServer, kDstToClient, kDstToServer,
-              kClientToSrc, kClientToDst, kServerToSrc, kServerToDst, kCopyOps };
-
-Copy& CopyOf(CopyOp op) {
+Copy& CopyOf(CopyOp op, SidesScratch& scratch) {
   static constexpr std::string_view kSides[][2] = {
       {"ruzu.src.", "ruzu.client."},    {"ruzu.src.", "ruzu.server."},
       {"ruzu.dst.", "ruzu.client."},    {"ruzu.dst.", "ruzu.server."},
       {"ruzu.client.", "ruzu.src."},    {"ruzu.client.", "ruzu.dst."},
       {"ruzu.server.", "ruzu.src."},    {"ruzu.server.", "ruzu.dst."},
   };
-  thread_local std::array<std::unique_ptr<Copy>, kCopyOps> copies;
-  std::unique_ptr<Copy>& copy = copies[op];
+  std::unique_ptr<Copy>& copy = scratch.copies[op];
   if (copy == nullptr) {
-    copy = std::make_unique<Copy>(kSides[op][0], kSides[op][1]);
+    copy = std::make_unique<Copy>(kSides[op][0], kSides[op][1], scratch.sides);
   }
   return *copy;
 }
 
-void CopyPrefix(Record& record, CopyOp op) {
-  Copy& copy = CopyOf(op);
-  thread_local std::vector<std::pair<Key, Value>> pending;
+void CopyPrefix(Record& record, CopyOp op, SidesScratch& scratch) {
+  Copy& copy = CopyOf(op, scratch);
+  std::vector<std::pair<Key, Value>>& pending = scratch.moved;
   pending.clear();
   for (const auto& [key, value] : std::as_const(record)) {
     if (!HasPrefix(key.view(), copy.from)) continue;
@@ -287,23 +301,25 @@ uint32_t ServicePortWeight(uint64_t proto, uint64_t port) {
   return w.tables[t][port];
 }
 
-void copySrcToClient(Record& r) { CopyPrefix(r, kSrcToClient); }
-void copySrcToServer(Record& r) { CopyPrefix(r, kSrcToServer); }
-void copyDstToClient(Record& r) { CopyPrefix(r, kDstToClient); }
-void copyDstToServer(Record& r) { CopyPrefix(r, kDstToServer); }
-void copyClientToSrc(Record& r) { CopyPrefix(r, kClientToSrc); }
-void copyClientToDst(Record& r) { CopyPrefix(r, kClientToDst); }
-void copyServerToSrc(Record& r) { CopyPrefix(r, kServerToSrc); }
-void copyServerToDst(Record& r) { CopyPrefix(r, kServerToDst); }
+void copySrcToClient(Record& r, Scratch& s) { CopyPrefix(r, kSrcToClient, s.sides()); }
+void copySrcToServer(Record& r, Scratch& s) { CopyPrefix(r, kSrcToServer, s.sides()); }
+void copyDstToClient(Record& r, Scratch& s) { CopyPrefix(r, kDstToClient, s.sides()); }
+void copyDstToServer(Record& r, Scratch& s) { CopyPrefix(r, kDstToServer, s.sides()); }
+void copyClientToSrc(Record& r, Scratch& s) { CopyPrefix(r, kClientToSrc, s.sides()); }
+void copyClientToDst(Record& r, Scratch& s) { CopyPrefix(r, kClientToDst, s.sides()); }
+void copyServerToSrc(Record& r, Scratch& s) { CopyPrefix(r, kServerToSrc, s.sides()); }
+void copyServerToDst(Record& r, Scratch& s) { CopyPrefix(r, kServerToDst, s.sides()); }
 
-void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named) {
+void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named,
+                       Scratch& scratch) {
+  SidesScratch& sides = scratch.sides();
   if (record.Contains("ruzu.client.ip.addr")) {
     // Case A: the exporter named the sides; source and destination follow.
     if (!record.Contains("ruzu.server.ip.addr")) return;
     if (Is(record, "source")) {
-      CopyPair(record, CopyOf(kServerToSrc), CopyOf(kClientToDst));
+      CopyPair(record, CopyOf(kServerToSrc, sides), CopyOf(kClientToDst, sides), sides);
     } else if (Is(record, "destination")) {
-      CopyPair(record, CopyOf(kClientToSrc), CopyOf(kServerToDst));
+      CopyPair(record, CopyOf(kClientToSrc, sides), CopyOf(kServerToDst, sides), sides);
     }
     return;
   }
@@ -313,9 +329,9 @@ void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool ds
   }
   if (!record.Contains(kIsServer)) DecideServer(record, src_port_named, dst_port_named);
   if (Is(record, "source")) {
-    CopyPair(record, CopyOf(kSrcToServer), CopyOf(kDstToClient));
+    CopyPair(record, CopyOf(kSrcToServer, sides), CopyOf(kDstToClient, sides), sides);
   } else if (Is(record, "destination")) {
-    CopyPair(record, CopyOf(kDstToServer), CopyOf(kSrcToClient));
+    CopyPair(record, CopyOf(kDstToServer, sides), CopyOf(kSrcToClient, sides), sides);
   }
 }
 

@@ -13,6 +13,12 @@
 namespace ostrel::decoder::nflow::enrich {
 namespace {
 
+// One task's scratch for every case, as a decoder task keeps it.
+Scratch& TestScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
 constexpr std::string_view kExporter = "192.0.2.10";
 const IPAddr kSrc = IPAddr::V4(10, 0, 0, 1);
 const IPAddr kDst = IPAddr::V4(10, 0, 0, 2);
@@ -169,7 +175,7 @@ TEST(ClientServer, TheServerIsDecidedByWeightThenNameThenPort) {
     Record record{{"ruzu.src.ip.addr", kSrc}, {"ruzu.dst.ip.addr", kDst},
                   {"l4.proto.id", c.proto},  {"ruzu.src.l4.port.id", c.sport},
                   {"ruzu.dst.l4.port.id", c.dport}};
-    ApplyClientServer(record, true, c.src_named, c.dst_named);
+    ApplyClientServer(record, true, c.src_named, c.dst_named, TestScratch());
     EXPECT_EQ(S(record, "ruzu.isServer"), c.want);
   }
 }
@@ -198,13 +204,13 @@ TEST(ClientServer, CasesThatCopyNothingOrTheOtherWay) {
   Record a{{"ruzu.client.ip.addr", kSrc}, {"ruzu.server.ip.addr", kDst},
            {"ruzu.isServer", "source"},  {"ruzu.src.ip.addr", IPAddr::V4(9, 9, 9, 9)},
            {"ruzu.client.l4.bytes", uint64_t{5}}};
-  ApplyClientServer(a, false, false, false);
+  ApplyClientServer(a, false, false, false, TestScratch());
   EXPECT_EQ(*a.GetAs<IPAddr>("ruzu.src.ip.addr"), kDst);
   EXPECT_EQ(*a.GetAs<IPAddr>("ruzu.dst.ip.addr"), kSrc);
   EXPECT_EQ(U(a, "ruzu.dst.l4.bytes"), 5u);
   Record a_dst{{"ruzu.client.ip.addr", kSrc}, {"ruzu.server.ip.addr", kDst},
                {"ruzu.isServer", "destination"}};
-  ApplyClientServer(a_dst, false, false, false);
+  ApplyClientServer(a_dst, false, false, false, TestScratch());
   EXPECT_EQ(*a_dst.GetAs<IPAddr>("ruzu.src.ip.addr"), kSrc);
   EXPECT_EQ(*a_dst.GetAs<IPAddr>("ruzu.dst.ip.addr"), kDst);
 
@@ -237,13 +243,13 @@ TEST(ClientServer, CasesThatCopyNothingOrTheOtherWay) {
   for (const Case& c : unchanged) {
     SCOPED_TRACE(c.name);
     Record record = c.in;
-    ApplyClientServer(record, c.expand, false, false);
+    ApplyClientServer(record, c.expand, false, false, TestScratch());
     EXPECT_EQ(record, c.in);
   }
   // A side already known (a multicast destination) is copied without ports.
   Record known{{"ruzu.src.ip.addr", kSrc}, {"ruzu.dst.ip.addr", kDst},
                {"ruzu.isServer", "destination"}};
-  ApplyClientServer(known, true, false, false);
+  ApplyClientServer(known, true, false, false, TestScratch());
   EXPECT_EQ(*known.GetAs<IPAddr>("ruzu.server.ip.addr"), kDst);
   EXPECT_EQ(*known.GetAs<IPAddr>("ruzu.client.ip.addr"), kSrc);
 }
@@ -265,7 +271,7 @@ TEST(ClientServer, CopiesKeepTheOrderOfTheirSources) {
       if (held) record.Set("ruzu.client.as.label", "old");
       record.Set("ruzu.src.as.label", "A");
       record.Set("ruzu.dst.as.label", "B");
-      ApplyClientServer(record, true, false, false);
+      ApplyClientServer(record, true, false, false, TestScratch());
 
       std::vector<std::string> keys;
       for (const auto& [key, value] : std::as_const(record)) keys.emplace_back(key.view());

@@ -11,6 +11,7 @@
 
 #include "decoder/nflow/cached/samplerate.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::enrich {
@@ -31,22 +32,23 @@ void ApplyTCPSynRule(Record& record, uint64_t rate);
 // Client and server roles: copies client and server onto source and
 // destination, or decides the server among source and destination (from
 // "ruzu.isServer", else by the service-port weights) and copies them onto
-// client and server.
-void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named);
+// client and server. The copies remember their targets in `scratch`.
+void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named,
+                       Scratch& scratch);
 
 // The weight of `port` in the service-port table of protocol `proto`; 0 for
 // a protocol without a table or a port missing from it.
 uint32_t ServicePortWeight(uint64_t proto, uint64_t port);
 
 // The copy family: every key under one prefix copied under another.
-void copySrcToClient(Record& record);
-void copySrcToServer(Record& record);
-void copyDstToClient(Record& record);
-void copyDstToServer(Record& record);
-void copyClientToSrc(Record& record);
-void copyClientToDst(Record& record);
-void copyServerToSrc(Record& record);
-void copyServerToDst(Record& record);
+void copySrcToClient(Record& record, Scratch& scratch);
+void copySrcToServer(Record& record, Scratch& scratch);
+void copyDstToClient(Record& record, Scratch& scratch);
+void copyDstToServer(Record& record, Scratch& scratch);
+void copyClientToSrc(Record& record, Scratch& scratch);
+void copyClientToDst(Record& record, Scratch& scratch);
+void copyServerToSrc(Record& record, Scratch& scratch);
+void copyServerToDst(Record& record, Scratch& scratch);
 
 // "true", "false" or "undetermined".
 std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t rate);

@@ -400,7 +400,8 @@ TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGets
   const Conf conf;
 
   // The datagram's exporter, as the decoders give it.
-  DatagramEnrichment datagram(conf, components, net::IPAddr::V4(192, 0, 2, 7), kExporter);
+  Scratch scratch;
+  DatagramEnrichment datagram(conf, components, net::IPAddr::V4(192, 0, 2, 7), kExporter, scratch);
   Record base = Flow();
   datagram.Exporter(base);
   EXPECT_EQ(S(base, "ruzu.export.host.name"), "name-of-192.0.2.7");
@@ -431,7 +432,7 @@ TEST(EnrichExporter, TheBaseCarriesTheSendersAttributesAndAFlowNamingAnotherGets
   // With enrichment off the base gets nothing.
   Conf off;
   off.EnrichEnable = false;
-  DatagramEnrichment none(off, components, net::IPAddr::V4(192, 0, 2, 7), kExporter);
+  DatagramEnrichment none(off, components, net::IPAddr::V4(192, 0, 2, 7), kExporter, scratch);
   Record plain = Flow();
   none.Exporter(plain);
   EXPECT_EQ(plain.size(), 1u);

@@ -12,7 +12,8 @@ namespace ostrel::decoder::nflow::enrich {
 // tags, record keys), which are views of storage that lives as long as the
 // process and repeat from record to record. A hit costs two compares where
 // the function would compare texts. Direct-mapped, so a clash only costs
-// asking the function again. Meant to be thread_local: it takes no lock.
+// asking the function again. Meant to be kept by one task: it takes no
+// lock.
 template <typename T, size_t kSlots = 256>
 class TextMemo {
   static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");

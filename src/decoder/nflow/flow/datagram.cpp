@@ -17,13 +17,23 @@ net::IPAddr KeyOf(const net::IPAddr& address, const std::string& text) {
 }  // namespace
 
 Datagram::Datagram(const net::Exporter& sender, const Conf& conf,
+                   const cached::Components& components, enrich::Scratch& scratch)
+    : Datagram(sender, conf, components, nullptr, &scratch) {}
+
+Datagram::Datagram(const net::Exporter& sender, const Conf& conf,
                    const cached::Components& components)
+    : Datagram(sender, conf, components, std::make_unique<enrich::Scratch>(), nullptr) {}
+
+Datagram::Datagram(const net::Exporter& sender, const Conf& conf,
+                   const cached::Components& components, std::unique_ptr<enrich::Scratch> own,
+                   enrich::Scratch* scratch)
     : conf_(conf),
       components_(components),
+      own_scratch_(std::move(own)),
+      scratch_(scratch != nullptr ? *scratch : *own_scratch_),
       sender_(sender),
-      exporter_text_(utils::iptext::FormatIP(sender.IP.Span())) {
-  exporter_ip_ = KeyOf(sender.IP, exporter_text_);
-}
+      exporter_text_(utils::iptext::FormatIP(sender.IP.Span())),
+      exporter_ip_(KeyOf(sender.IP, exporter_text_)) {}
 
 void Datagram::NameExporter(std::span<const uint8_t> address) {
   exporter_text_ = utils::iptext::FormatIP(address);

@@ -6,11 +6,13 @@
 // the datagram starts from.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/types.h"
 #include "net/addr.h"
 
@@ -19,14 +21,20 @@ namespace ostrel::decoder::nflow::flow {
 class Datagram {
  public:
   // A datagram from `sender`, whose records name the sender as their
-  // exporter until NameExporter says otherwise. The base record starts
-  // empty: the version entry fills it.
+  // exporter until NameExporter says otherwise, decoded by the task that
+  // keeps `scratch`. The base record starts empty: the version entry fills
+  // it.
+  Datagram(const net::Exporter& sender, const Conf& conf, const cached::Components& components,
+           enrich::Scratch& scratch);
+  // The same with a scratch of its own, for a datagram decoded on its own.
   Datagram(const net::Exporter& sender, const Conf& conf, const cached::Components& components);
   Datagram(const Datagram&) = delete;
   Datagram& operator=(const Datagram&) = delete;
 
   const Conf& conf() const { return conf_; }
   const cached::Components& components() const { return components_; }
+  // What the decoding task reuses from datagram to datagram.
+  enrich::Scratch& scratch() const { return scratch_; }
 
   // The sender, as the template and option-data caches key it.
   const net::Exporter& sender() const { return sender_; }
@@ -50,11 +58,16 @@ class Datagram {
   const Record::SharedBase& shared_base() const { return shared_base_; }
 
  private:
+  Datagram(const net::Exporter& sender, const Conf& conf, const cached::Components& components,
+           std::unique_ptr<enrich::Scratch> own, enrich::Scratch* scratch);
+
   const Conf& conf_;
   const cached::Components& components_;
+  std::unique_ptr<enrich::Scratch> own_scratch_;
+  enrich::Scratch& scratch_;
   net::Exporter sender_;
-  net::IPAddr exporter_ip_;
   std::string exporter_text_;
+  net::IPAddr exporter_ip_;
   Record base_;
   Record::SharedBase shared_base_;
 };

@@ -28,7 +28,7 @@ class FlowTail {
   explicit FlowTail(Datagram& datagram)
       : datagram_(datagram),
         enrich_(datagram.conf(), datagram.components(), datagram.exporter_ip(),
-                datagram.exporter_text()) {}
+                datagram.exporter_text(), datagram.scratch()) {}
   FlowTail(const FlowTail&) = delete;
   FlowTail& operator=(const FlowTail&) = delete;
 

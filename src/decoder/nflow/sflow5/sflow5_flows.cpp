@@ -268,12 +268,7 @@ uint64_t readWord(Cursor& buffer) {
 }
 
 bool appendLayout(Cursor& buffer, const BoundLayout& layout, RawFields& out) {
-  // One list per decoder task, its capacity kept from record to record.
-  thread_local RawFields scratch;
-  const bool ok = decodeRawFields(buffer, layout, scratch);
-  for (RawField& field : scratch) out.push_back(std::move(field));
-  scratch.clear();
-  return ok;
+  return wire::appendRawFields(buffer, layout, out);
 }
 
 void appendSflow5Flows(Cursor& buffer, const Conf& conf, RawFields& out) {

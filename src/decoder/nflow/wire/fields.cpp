@@ -197,6 +197,11 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
 bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) {
   out.clear();
   out.reserve(layout.slots().size());
+  return appendRawFields(buffer, layout, out);
+}
+
+bool appendRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) {
+  const size_t before = out.size();
   using Slot = BoundLayout::Slot;
   const bool ok = Walk(
       buffer, layout.slots(), [](const Slot& s) { return s.length; },
@@ -205,7 +210,7 @@ bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) 
         out.push_back(RawField{s.name, Transform(bytes, kind), false, s.enrichment, s.translate,
                                s.enrich, s.binding});
       });
-  if (!ok) out.clear();
+  if (!ok) out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
   return ok;
 }
 

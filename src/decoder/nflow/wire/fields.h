@@ -96,4 +96,8 @@ class BoundLayout {
 // false, with `out` empty, when a field was longer than what remained.
 bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
 
+// The same appending to what `out` holds: with a field longer than what
+// remained, nothing is appended and the result is false.
+bool appendRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
+
 }  // namespace ostrel::decoder::nflow::wire
