@@ -49,14 +49,16 @@ inline record::RecordBatch Flows(int flows) {
 }
 
 // Decodes `datagram` from `sender` on fresh settings and caches for every
-// iteration, and reports the records a second.
+// iteration, as one decoder task does (its scratch kept from datagram to
+// datagram), and reports the records a second.
 inline void DecodeLoop(benchmark::State& state, const std::vector<uint8_t>& datagram,
                        const net::UDPAddr& sender) {
   const decoder::nflow::Conf conf;
   const decoder::nflow::cached::Components components;
+  decoder::nflow::enrich::Scratch scratch;
   int64_t records = 0;
   for (auto _ : state) {
-    auto out = decoder::nflow::decode::Decode(datagram, sender, conf, components);
+    auto out = decoder::nflow::decode::Decode(datagram, sender, conf, components, scratch);
     records += static_cast<int64_t>(out.size());
     benchmark::DoNotOptimize(out);
   }

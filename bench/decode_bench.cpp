@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decoder/nflow/decode/communityid.h"
+#include "decoder/nflow/enrich/communityid.h"
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "benchsupport.h"
@@ -91,7 +91,10 @@ void BM_DecodeV5AnnouncingAbsentFlows(benchmark::State& state) {
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
   const Conf conf;
   const Components components;
-  for (auto _ : state) benchmark::DoNotOptimize(Decode(datagram, sender, conf, components));
+  ostrel::decoder::nflow::enrich::Scratch scratch;  // one decoder task's
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Decode(datagram, sender, conf, components, scratch));
+  }
 }
 BENCHMARK(BM_DecodeV5AnnouncingAbsentFlows);
 
@@ -105,10 +108,10 @@ void BM_CommunityID(benchmark::State& state) {
     std::copy(a, a + 4, addrs[i][0]);
     std::copy(b, b + 4, addrs[i][1]);
   }
-  char out[ostrel::decoder::nflow::decode::kCommunityIDSize];
+  char out[ostrel::decoder::nflow::enrich::kCommunityIDSize];
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ostrel::decoder::nflow::decode::CommunityID(
+    benchmark::DoNotOptimize(ostrel::decoder::nflow::enrich::CommunityID(
         0, addrs[i][0], addrs[i][1], static_cast<uint16_t>(40000 + i), 443, 6, out));
     i = (i + 1) & 63;
   }

@@ -124,7 +124,10 @@ void BM_DecodeSflow5GatewayCounts(benchmark::State& state) {
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 6343, ""};
   const Conf conf;
   const Components components;
-  for (auto _ : state) benchmark::DoNotOptimize(Decode(datagram, sender, conf, components));
+  ostrel::decoder::nflow::enrich::Scratch scratch;  // one decoder task's
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Decode(datagram, sender, conf, components, scratch));
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * datagram.size()));
 }
 BENCHMARK(BM_DecodeSflow5GatewayCounts);

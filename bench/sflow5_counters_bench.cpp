@@ -9,15 +9,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decoder/nflow/decode/sflow5.h"
-#include "decoder/nflow/decode/sflow5_host_cpu.h"
+#include "decoder/nflow/sflow5/sflow5.h"
+#include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/translate/translate.h"
 #include "testing/wire.h"
 
 namespace {
 
 namespace nflow = ostrel::decoder::nflow;
-namespace decode = ostrel::decoder::nflow::decode;
+namespace enrich = ostrel::decoder::nflow::enrich;
+namespace sflow5 = ostrel::decoder::nflow::sflow5;
+namespace wire = ostrel::decoder::nflow::wire;
 
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
@@ -96,11 +98,11 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& sample) {
   const nflow::Conf conf;
   int64_t fields = 0;
   for (auto _ : state) {
-    decode::Cursor cursor(sample);
-    const nflow::RawFields raw = decode::decodeSflow5Counters(cursor, conf);
+    wire::Cursor cursor(sample);
+    const nflow::RawFields raw = sflow5::decodeSflow5Counters(cursor, conf);
     ostrel::record::Record record;
     nflow::translate::Translate(record, raw, conf);
-    decode::EnrichSflowHostCpu(record, conf);
+    enrich::EnrichSflowHostCpu(record, conf);
     fields += static_cast<int64_t>(raw.size());
     benchmark::DoNotOptimize(record);
   }

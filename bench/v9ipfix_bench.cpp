@@ -16,9 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decoder/nflow/decode/cursor.h"
+#include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/decode/decode.h"
-#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/translate/translate.h"
@@ -31,8 +31,8 @@ using ostrel::decoder::nflow::Conf;
 using ostrel::record::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
 using ostrel::record::Record;
-using ostrel::decoder::nflow::decode::BoundLayout;
-using ostrel::decoder::nflow::decode::Cursor;
+using ostrel::decoder::nflow::wire::BoundLayout;
+using ostrel::decoder::nflow::wire::Cursor;
 using ostrel::decoder::nflow::decode::Decode;
 using ostrel::decoder::nflow::RawFields;
 using ostrel::decoder::nflow::translate::Translate;
@@ -155,14 +155,17 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
   const Components components = enrichment == Enrichment::kService
                                     ? ostrel::main::NewDecoderCaches(conf).value()
                                     : Components{};
-  if (Decode(tmpl, sender, conf, components).size() != 0 ||
-      Decode(data, sender, conf, components).size() != static_cast<size_t>(state.range(0))) {
+  // One decoder task: its scratch is kept from datagram to datagram.
+  ostrel::decoder::nflow::enrich::Scratch scratch;
+  if (Decode(tmpl, sender, conf, components, scratch).size() != 0 ||
+      Decode(data, sender, conf, components, scratch).size() !=
+          static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the datagrams do not decode into their flows");
     return;
   }
   int64_t records = 0;
   for (auto _ : state) {
-    auto out = Decode(data, sender, conf, components);
+    auto out = Decode(data, sender, conf, components, scratch);
     records += static_cast<int64_t>(out.size());
     benchmark::DoNotOptimize(out);
   }

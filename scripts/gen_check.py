@@ -25,9 +25,9 @@ from gentables import stale_files  # noqa: E402
 GENERATORS = [
     ("gen_enums.py", ["src/decoder/enum"]),
     ("gen_ie.py", ["src/decoder/nflow/ie"]),
-    ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/decode"]),
+    ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/sflow5"]),
     ("gen_indextemplate.py", ["src/outputs/search"]),
-    ("gen_service_ports.py", ["src/decoder/nflow/decode"]),
+    ("gen_service_ports.py", ["src/decoder/nflow/enrich"]),
 ]
 
 

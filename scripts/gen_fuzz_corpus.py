@@ -7,7 +7,7 @@ templates of thousands of fields, floods of templates and options data),
 headers whose counts lie, random version words, and real exporters'
 datagrams to be cut and changed by the fuzzer. The decoding-entry fuzzer
 (src/decoder/nflow/decode/fuzz) takes one datagram per input; the templated
-fuzzer (src/decoder/nflow/decode/templatedfuzz) takes a run of datagrams,
+fuzzer (src/decoder/nflow/templated/fuzz) takes a run of datagrams,
 each behind a 2-byte big-endian length, decoded in order into one set of
 caches. libFuzzer caps an input at 65,535 bytes, so the floods are as large
 as fits in that.
@@ -27,7 +27,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 DECODE = ROOT / "src/decoder/nflow/decode"
 ENTRY_CORPUS = DECODE / "fuzz/corpus"
-TEMPLATED_CORPUS = DECODE / "templatedfuzz/corpus"
+TEMPLATED_CORPUS = ROOT / "src/decoder/nflow/templated/fuzz/corpus"
 MAX_INPUT = 65535
 
 

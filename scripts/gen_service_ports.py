@@ -16,7 +16,7 @@ out. DCCP and SCTP have only the ports weights.tsv lists. counts.tsv states
 how many TCP and UDP ports each weight must have; any difference fails the
 run, as does a weight that counts.tsv does not name.
 
-Output: src/decoder/nflow/decode/service_ports_table.cpp (the rows sorted by
+Output: src/decoder/nflow/enrich/service_ports_table.cpp (the rows sorted by
 protocol number and port).
 
 Usage: scripts/gen_service_ports.py [--root REPO] [--out DIR]
@@ -35,7 +35,7 @@ SCRIPT = "gen_service_ports.py"
 SERVICE_NAMES = "data/enum/iana/ServiceNames.tsv"
 WEIGHTS = "data/serviceports/weights.tsv"
 COUNTS = "data/serviceports/counts.tsv"
-OUT_DIR = "src/decoder/nflow/decode"
+OUT_DIR = "src/decoder/nflow/enrich"
 OUT = f"{OUT_DIR}/service_ports_table.cpp"
 PROTOCOLS = {"TCP": 6, "UDP": 17, "DCCP": 33, "SCTP": 132}
 DEFAULTED = ("TCP", "UDP")
@@ -90,9 +90,9 @@ def generate(root):
     lines = [
         first_line(SCRIPT, f"{SERVICE_NAMES}, {WEIGHTS} and {COUNTS}"),
         "// clang-format off",
-        '#include "decoder/nflow/decode/service_ports.h"',
+        '#include "decoder/nflow/enrich/service_ports.h"',
         "",
-        "namespace ostrel::decoder::nflow::decode {",
+        "namespace ostrel::decoder::nflow::enrich {",
         "namespace {",
         "",
         "constexpr ServicePort kRows[] = {",
@@ -110,7 +110,7 @@ def generate(root):
         f"// {total} rows.",
         "const std::span<const ServicePort> kServicePorts(kRows);",
         "",
-        "}  // namespace ostrel::decoder::nflow::decode",
+        "}  // namespace ostrel::decoder::nflow::enrich",
         "",
     ]
     return {OUT: "\n".join(lines)}

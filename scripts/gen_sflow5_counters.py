@@ -25,7 +25,7 @@ C++ tests, not here: a wrong figure in the data is to fail a test.
 
 Output: src/decoder/nflow/template/sflow5_counter_layouts.{h,cpp} (one
 Template constant per layout, and the list of all of them) and
-src/decoder/nflow/decode/sflow5_counter_formats.cpp (the format table,
+src/decoder/nflow/sflow5/sflow5_counter_formats.cpp (the format table,
 sorted by enterprise and format).
 
 Usage: scripts/gen_sflow5_counters.py [--root REPO] [--out DIR]
@@ -43,7 +43,7 @@ from gentables import DataError, cpp_string, first_line, main, parse_code, read_
 SCRIPT = "gen_sflow5_counters.py"
 DATA = "data/sflow5/counters"
 TEMPLATE_SRC = "src/decoder/nflow/template"
-DECODE_SRC = "src/decoder/nflow/decode"
+SFLOW5_SRC = "src/decoder/nflow/sflow5"
 FORMAT_COLUMNS = ["enterprise", "format", "name", "decoding", "layouts"]
 LAYOUT_COLUMNS = ["layout", "pen", "size"]
 FIELD_COLUMNS = ["bytes", "transform", "name", "translate", "enrich"]
@@ -210,11 +210,11 @@ def layouts_source(layouts):
 def formats_source(formats):
     out = [first_line(SCRIPT, f"{DATA}/formats.tsv"),
            "// clang-format off",
-           '#include "decoder/nflow/decode/sflow5_counters.h"',
+           '#include "decoder/nflow/sflow5/sflow5_counters.h"',
            "",
            '#include "decoder/nflow/template/sflow5_counter_layouts.h"',
            "",
-           "namespace ostrel::decoder::nflow::decode {",
+           "namespace ostrel::decoder::nflow::sflow5 {",
            "namespace {",
            "",
            "using namespace templates;",
@@ -234,7 +234,7 @@ def formats_source(formats):
             "  return kFormats;",
             "}",
             "",
-            "}  // namespace ostrel::decoder::nflow::decode",
+            "}  // namespace ostrel::decoder::nflow::sflow5",
             ""]
     return "\n".join(out)
 
@@ -245,9 +245,9 @@ def generate(root):
     return {
         f"{TEMPLATE_SRC}/sflow5_counter_layouts.h": layouts_header(layouts, formats),
         f"{TEMPLATE_SRC}/sflow5_counter_layouts.cpp": layouts_source(layouts),
-        f"{DECODE_SRC}/sflow5_counter_formats.cpp": formats_source(formats),
+        f"{SFLOW5_SRC}/sflow5_counter_formats.cpp": formats_source(formats),
     }
 
 
 if __name__ == "__main__":
-    sys.exit(main(generate, SCRIPT, [TEMPLATE_SRC, DECODE_SRC], sys.argv[1:]))
+    sys.exit(main(generate, SCRIPT, [TEMPLATE_SRC, SFLOW5_SRC], sys.argv[1:]))

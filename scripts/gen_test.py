@@ -311,7 +311,7 @@ class Sflow5CountersTest(unittest.TestCase):
         header = tree.read("src/decoder/nflow/template/sflow5_counter_layouts.h")
         self.assertIn("extern const Template Lane;  // first, 4 bytes\n", header)
         self.assertIn("inline constexpr size_t kSflow5CounterLayoutCount = 3;\n", header)
-        formats = tree.read("src/decoder/nflow/decode/sflow5_counter_formats.cpp")
+        formats = tree.read("src/decoder/nflow/sflow5/sflow5_counter_formats.cpp")
         self.assertIn('    {0, 1, "first", CounterDecoding::kSfp, &One, &Lane},\n'
                       '    {0, 2, "second", CounterDecoding::kLayout, &Two, nullptr},\n', formats)
         tree.close()
@@ -464,7 +464,7 @@ class ServicePortsTest(unittest.TestCase):
     def test_named_ports_take_the_default_weights_and_rows_override_them(self):
         tree = small_tree()
         self.assertEqual(tree.run("gen_service_ports.py").returncode, 0)
-        out = tree.read("src/decoder/nflow/decode/service_ports_table.cpp")
+        out = tree.read("src/decoder/nflow/enrich/service_ports_table.cpp")
         rows = [line.strip() for line in out.splitlines() if line.startswith("    {")]
         self.assertEqual(rows, ["{6, 80, 100},", "{6, 6881, 45},", "{17, 2000, 2},",
                                 "{132, 9, 100},"])

@@ -34,7 +34,8 @@ Decoder::Decoder(std::shared_ptr<const nflow::Conf> conf, nflow::cached::Compone
       consumer_(consumer),
       outputStream_(std::move(outputStream)),
       decode_(std::move(decode)),
-      encode_(std::move(encode)) {}
+      encode_(std::move(encode)),
+      scratch_(std::make_unique<nflow::enrich::Scratch>()) {}
 
 void Decoder::Run() {
   logger::L().Info("ruzu record decoder is running");
@@ -80,7 +81,7 @@ bool Decoder::decodePacket(const server::UDPAddr& address, std::span<const uint8
   // A fault while decoding one datagram costs that datagram only.
   try {
     records = decode_ ? decode_(buffer, address, *conf_, cached_)
-                      : nflow::decode::Decode(buffer, address, *conf_, cached_);
+                      : nflow::decode::Decode(buffer, address, *conf_, cached_, *scratch_);
   } catch (const std::exception& error) {
     LogDecodeFailure(address, error.what());
     return true;

@@ -13,6 +13,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "record/batch.h"
 #include "record/packed.h"
 #include "record/record.h"
@@ -53,6 +54,8 @@ class Decoder {
   DecodeFn decode_;
   record::BatchEncoder encode_;
   record::RecordPacker packer_;
+  // What the task's decoding reuses from one datagram to the next.
+  std::unique_ptr<nflow::enrich::Scratch> scratch_;
 };
 
 // The record queue is backed up from 1 / kBacklogShare full on. Below that

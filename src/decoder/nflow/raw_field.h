@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "decoder/nflow/bound/enrichment.h"
 #include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::translate {
 struct Binding;
 }  // namespace ostrel::decoder::nflow::translate
+
 
 namespace ostrel::decoder::nflow {
 
@@ -21,6 +23,10 @@ struct RawField {
   Value value;
   // A reverse-direction element; the readers never produce one.
   bool rev = false;
+  // What enrichment does with (`name`, `translate`, `enrich`), bound with
+  // the layout too; one left unbound the pass binds itself. It sits in the
+  // bytes that `rev` leaves spare.
+  bound::Enrichment enrichment;
   // The translation kind; empty writes the value under `name` unchanged.
   std::string_view translate;
   // The enrichment kind; empty for most fields.

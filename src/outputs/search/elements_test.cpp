@@ -12,8 +12,8 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/decode/enrich.h"
-#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/layouts.h"
 #include "decoder/nflow/template/protocol/protocol.h"
@@ -85,13 +85,13 @@ void CheckField(fit::Schemas& schemas, const Field& field, std::string_view sour
   for (const std::vector<uint8_t>& bytes : Samples(field.Transform, field.Length)) {
     RawField raw;
     raw.name = field.Name;
-    raw.value = decoder::nflow::decode::Transform(bytes, field);
+    raw.value = decoder::nflow::wire::Transform(bytes, field);
     raw.translate = field.Translate;
     raw.enrich = field.Enrich;
     const RawField fields[] = {proto, raw};
     Record record{{"ruzu.export.ip.addr", kExporter}, {"ruzu.collect.timestamp", uint64_t{1}}};
     decoder::nflow::translate::Translate(record, fields, conf);
-    decoder::nflow::decode::Enrich(record, fields, conf, components);
+    decoder::nflow::enrich::Enrich(record, fields, conf, components);
     schemas.Check(record, source);
   }
 }

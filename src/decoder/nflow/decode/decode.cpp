@@ -3,26 +3,18 @@
 #include <chrono>
 #include <string>
 
-#include "decoder/nflow/decode/cursor.h"
-#include "decoder/nflow/decode/netflow.h"
-#include "decoder/nflow/decode/sflow5.h"
-#include "decoder/nflow/decode/templated.h"
+#include "decoder/nflow/flow/datagram.h"
+#include "decoder/nflow/wire/cursor.h"
+#include "decoder/nflow/legacy/netflow.h"
+#include "decoder/nflow/sflow5/sflow5.h"
+#include "decoder/nflow/templated/templated.h"
 #include "logger/logger.h"
-#include "utils/iptext/iptext.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using VersionDecoder = RecordBatch (*)(Cursor&, Record, const net::Exporter&, const Conf&,
-                                       const cached::Components&);
-
-// The fixed-layout versions keep nothing per exporter.
-template <RecordBatch (*Decoder)(Cursor&, Record, const Conf&, const cached::Components&)>
-RecordBatch Fixed(Cursor& buffer, Record base, const net::Exporter&, const Conf& conf,
-                  const cached::Components& components) {
-  return Decoder(buffer, std::move(base), conf, components);
-}
+using VersionDecoder = RecordBatch (*)(wire::Cursor&, flow::Datagram&);
 
 struct Version {
   bool Conf::*enable;
@@ -35,13 +27,13 @@ struct Version {
   bool ipv4_only;  // NetRuzu v5 carries IPv4 flows only
 };
 
-constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", Fixed<netflow1>, false};
-constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", Fixed<netflow5>, true};
-constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", Fixed<netflow6>, false};
-constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", Fixed<netflow7>, false};
-constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", netflow9, false};
-constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", ipfix, false};
-constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", Fixed<sflow5>, false};
+constexpr Version kNetflow1{&Conf::Netflow1Enable, "netflow", "1", "Netflow v1", legacy::netflow1, false};
+constexpr Version kNetflow5{&Conf::Netflow5Enable, "netflow", "5", "Netflow v5", legacy::netflow5, true};
+constexpr Version kNetflow6{&Conf::Netflow6Enable, "netflow", "6", "Netflow v6", legacy::netflow6, false};
+constexpr Version kNetflow7{&Conf::Netflow7Enable, "netflow", "7", "Netflow v7", legacy::netflow7, false};
+constexpr Version kNetflow9{&Conf::Netflow9Enable, "netflow", "9", "Netflow v9", templated::netflow9, false};
+constexpr Version kIpfix{&Conf::IpfixEnable, "ipfix", "10", "IPFIX", templated::ipfix, false};
+constexpr Version kSflow5{&Conf::Sflow5Enable, "sflow", "5", "sRuzu v5", sflow5::sflow5, false};
 
 const Version* NetflowVersion(uint16_t word) {
   switch (word) {
@@ -70,11 +62,12 @@ void WarnNotRecognized(logger::Kind kind, const char* what, uint16_t version) {
   logger::L().Warn(kind, msg);
 }
 
-}  // namespace
-
-RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
-                   const cached::Components& components) {
-  Cursor cursor(buffer);
+// What both entries do; `scratch` is the task's, or null for a datagram
+// decoded on its own.
+RecordBatch DecodeWith(std::span<const uint8_t> buffer, const net::UDPAddr& sender,
+                       const Conf& conf, const cached::Components& components,
+                       enrich::Scratch* scratch) {
+  wire::Cursor cursor(buffer);
   // The listener passes on only datagrams of more than 20 bytes, so the
   // version words are always there; anything shorter is not a datagram.
   uint16_t word = 0;
@@ -100,9 +93,13 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, 
   // A disabled protocol costs only the version check.
   if (!(conf.*version->enable)) return {};
 
-  Record base;
+  const net::Exporter exporter = net::Exporter::Of(sender);
+  flow::Datagram datagram = scratch != nullptr
+                                ? flow::Datagram(exporter, conf, components, *scratch)
+                                : flow::Datagram(exporter, conf, components);
+  Record& base = datagram.base();
   base.reserve(24);
-  base.Set("ruzu.export.ip.addr", utils::iptext::FormatIP(sender.IP.Span()));
+  base.Set("ruzu.export.ip.addr", Text(datagram.exporter_text()));
   base.Set("ruzu.export.l4.port.id", uint64_t{sender.Port});
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
@@ -118,7 +115,19 @@ RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, 
     base.Set("ip.version.name", Text::Static("IPv4"));
   }
   if (version->decoder == nullptr) return {};
-  return version->decoder(cursor, std::move(base), net::Exporter::Of(sender), conf, components);
+  return version->decoder(cursor, datagram);
+}
+
+}  // namespace
+
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
+                   const cached::Components& components) {
+  return DecodeWith(buffer, sender, conf, components, nullptr);
+}
+
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender, const Conf& conf,
+                   const cached::Components& components, enrich::Scratch& scratch) {
+  return DecodeWith(buffer, sender, conf, components, &scratch);
 }
 
 }  // namespace ostrel::decoder::nflow::decode

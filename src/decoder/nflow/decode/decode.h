@@ -8,6 +8,7 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/types.h"
 #include "net/addr.h"
 
@@ -22,6 +23,12 @@ namespace ostrel::decoder::nflow::decode {
 // datagram are logged by the version decoder, which returns the records it
 // finished.
 RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender,
-                              const Conf& conf, const cached::Components& components);
+                   const Conf& conf, const cached::Components& components);
+
+// The same for a decoder task, which keeps `scratch` from one datagram to
+// the next: what enrichment reuses from record to record.
+RecordBatch Decode(std::span<const uint8_t> buffer, const net::UDPAddr& sender,
+                   const Conf& conf, const cached::Components& components,
+                   enrich::Scratch& scratch);
 
 }  // namespace ostrel::decoder::nflow::decode

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "decoder/nflow/decode/fields.h"
+#include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/decode/testsupport.h"
 
 namespace ostrel::decoder::nflow::decode::testing {

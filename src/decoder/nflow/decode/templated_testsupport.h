@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <iterator>
@@ -24,10 +25,13 @@ namespace ostrel::decoder::nflow::decode::testing {
 
 using ostrel::testing::Set;
 
-// The bytes of a file in the testdata folder beside the tests.
-// A missing file fails loudly: an empty datagram would be dropped unseen.
+// The bytes of a capture in the testdata folder beside this file, which the
+// tests of every decoder read. A missing file fails loudly: an empty datagram
+// would be dropped unseen.
 inline std::vector<uint8_t> Fixture(const std::string& name) {
-  std::ifstream in("testdata/" + name, std::ios::binary);
+  const std::filesystem::path path =
+      std::filesystem::path(__FILE__).parent_path() / "testdata" / name;
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("no test fixture testdata/" + name);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
@@ -43,12 +47,15 @@ inline net::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port = 20
   return net::UDPAddr{IPAddr(bytes), port, ""};
 }
 
-// Decodes `datagram` through the decoding entry, as sent by `sender`.
+// Decodes `datagram` through the decoding entry, as sent by `sender`, as a
+// decoder task does: with a scratch kept from datagram to datagram (one per
+// test thread).
 inline RecordBatch DecodeDatagram(std::span<const uint8_t> datagram,
                                   const cached::Components& components,
                                   const net::UDPAddr& sender = Sender(),
                                   const Conf& conf = Conf{}) {
-  return Decode(datagram, sender, conf, components);
+  thread_local enrich::Scratch scratch;
+  return Decode(datagram, sender, conf, components, scratch);
 }
 
 // The "Errored PDU: " line of `datagram`.

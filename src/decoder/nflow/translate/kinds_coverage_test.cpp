@@ -145,7 +145,7 @@ TEST(KindCoverage, KindsWithoutKeysAreStoredUnderTheirNameUnchanged) {
     ASSERT_NE(row, nullptr) << kind;
     EXPECT_EQ(row->handle, &StoreUnchanged) << kind;
     for (const Value& value : {Value{uint64_t{1234}}, Value{std::string("text")}, Value{Bytes{1, 2}}}) {
-      const RawField field{"vendor.field", value, false, kind, "", nullptr};
+      const RawField field{"vendor.field", value, false, {}, kind, "", nullptr};
       Record record;
       Translate(record, std::span(&field, 1), conf);
       EXPECT_EQ(record, (Record{{"vendor.field", value}})) << kind;

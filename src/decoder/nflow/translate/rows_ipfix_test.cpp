@@ -11,8 +11,9 @@
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
-#include "decoder/nflow/decode/cursor.h"
-#include "decoder/nflow/decode/templated.h"
+#include "decoder/nflow/flow/datagram.h"
+#include "decoder/nflow/wire/cursor.h"
+#include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/decode/testsupport.h"
 #include "outputs/stdout/stdout.h"
 
@@ -31,16 +32,16 @@ constexpr std::string_view kDatagram =
 
 TEST(IpfixToDocument, ProtocolAndTcpFlagsAreNamedAndNested) {
   const std::vector<uint8_t> datagram = decode::testing::Hex(kDatagram);
-  decode::Cursor cursor(datagram);
+  wire::Cursor cursor(datagram);
   uint16_t version = 0;
   ASSERT_TRUE(cursor.ReadU16(version));
   ASSERT_EQ(version, 10);
   cached::Components components;
   Conf conf;
   conf.EnrichEnable = false;  // translation alone: enrichment drops "l4.proto.id"
-  const RecordBatch records =
-      ipfix(cursor, Record{{"ruzu.export.ip.addr", std::string("127.0.0.1")}},
-            net::Exporter(IPAddr::V4(127, 0, 0, 1), 0), conf, components);
+  flow::Datagram context(net::Exporter(IPAddr::V4(127, 0, 0, 1), 0), conf, components);
+  context.base().Set("ruzu.export.ip.addr", std::string("127.0.0.1"));
+  const RecordBatch records = templated::ipfix(cursor, context);
   ASSERT_EQ(records.size(), 1u);
 
   std::vector<std::string> documents;

@@ -152,7 +152,7 @@ inline const Binding* LastingBind(const Handling& row, std::string_view name) {
 }
 
 inline RawField Raw(Key name, Value value, std::string_view kind, std::string_view enrich = "") {
-  return RawField{name, std::move(value), false, kind, enrich, nullptr};
+  return RawField{name, std::move(value), false, {}, kind, enrich, nullptr};
 }
 
 // A field bound to `row` whatever its kind text says.

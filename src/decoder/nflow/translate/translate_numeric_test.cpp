@@ -14,7 +14,7 @@ namespace {
 constexpr Key kName = "some.reading";
 
 RawField Raw(Key name, Value value, std::string_view translate) {
-  return RawField{name, std::move(value), false, translate, "", nullptr};
+  return RawField{name, std::move(value), false, {}, translate, "", nullptr};
 }
 
 Record Translated(std::vector<RawField> fields, Record seed = {}) {

@@ -22,7 +22,7 @@ Conf WithKeepIds(std::string keep) {
 }
 
 RawField Raw(Key name, Value value, std::string_view translate, std::string_view enrich = "") {
-  return RawField{name, std::move(value), false, translate, enrich, nullptr};
+  return RawField{name, std::move(value), false, {}, translate, enrich, nullptr};
 }
 
 Record Translated(std::vector<RawField> fields, const Conf& conf = Conf{}, Record seed = {}) {

@@ -31,7 +31,7 @@ struct Case {
 
 void ExpectCases(std::span<const Case> cases) {
   for (const Case& c : cases) {
-    EXPECT_EQ(Translated({RawField{c.name, c.in, false, c.kind, "", nullptr}}), c.want)
+    EXPECT_EQ(Translated({RawField{c.name, c.in, false, {}, c.kind, "", nullptr}}), c.want)
         << c.kind << " case " << (&c - cases.data());
   }
 }
@@ -129,7 +129,7 @@ TEST(TextKinds, AddressesAsText) {
 TEST(TextKinds, ReportedExporterReplacesTheSender) {
   const Record seed{{"ruzu.export.ip.addr", S("198.51.100.7")}};
   const Record got = Translated(
-      {RawField{"ruzu.export", IPAddr::V4(192, 0, 2, 1), false, "ip_addr_string", "", nullptr}},
+      {RawField{"ruzu.export", IPAddr::V4(192, 0, 2, 1), false, {}, "ip_addr_string", "", nullptr}},
       seed);
   EXPECT_EQ(got, (Record{{"ruzu.export.ip.addr", S("192.0.2.1")}}));
 }

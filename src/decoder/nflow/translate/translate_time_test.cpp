@@ -30,7 +30,7 @@ void ExpectCases(std::span<const Case> cases) {
     conf.DurationPrecision = c.duration;
     conf.TimestampPrecision = c.timestamp;
     conf.Resolve();
-    const std::vector<RawField> fields{RawField{kName, c.in, false, c.kind, "", nullptr}};
+    const std::vector<RawField> fields{RawField{kName, c.in, false, {}, c.kind, "", nullptr}};
     Record got;
     Translate(got, fields, conf);
     const Record want = c.want ? Record{{kName, *c.want}} : Record{};

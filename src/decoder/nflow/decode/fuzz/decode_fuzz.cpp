@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "decoder/nflow/decode/decode.h"
-#include "decoder/nflow/decode/fields.h"
-#include "decoder/nflow/decode/rawheaders.h"
-#include "decoder/nflow/decode/sflow5.h"
-#include "decoder/nflow/decode/sflow5_host_cpu.h"
+#include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/sflow5/rawheaders.h"
+#include "decoder/nflow/sflow5/sflow5.h"
+#include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "logger/sampler.h"
@@ -26,6 +26,9 @@ using ostrel::decoder::nflow::RawFields;
 using ostrel::decoder::nflow::Record;
 using ostrel::decoder::nflow::cached::Components;
 namespace decode = ostrel::decoder::nflow::decode;
+namespace enrich = ostrel::decoder::nflow::enrich;
+namespace sflow5 = ostrel::decoder::nflow::sflow5;
+namespace wire = ostrel::decoder::nflow::wire;
 namespace translate = ostrel::decoder::nflow::translate;
 namespace templates = ostrel::decoder::nflow::templates;
 namespace logger = ostrel::logger;
@@ -95,32 +98,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)decode::Decode(bytes, sender, conf, s.components);
 
   {
-    decode::Cursor cursor(bytes);
-    const RawFields fields = decode::decodeRawFields(cursor, s.marked);
+    wire::Cursor cursor(bytes);
+    const RawFields fields = wire::decodeRawFields(cursor, s.marked);
     Record record;
     translate::Translate(record, fields, s.all);
   }
   {
-    decode::Cursor cursor(bytes);
-    if (auto fields = decode::decodeRawTCP(cursor)) {
+    wire::Cursor cursor(bytes);
+    if (auto fields = sflow5::decodeRawTCP(cursor)) {
       Record record;
       translate::Translate(record, *fields, s.plain);
     }
   }
   {
-    decode::Cursor cursor(bytes);
-    if (auto fields = decode::decodeRawUDP(cursor)) {
+    wire::Cursor cursor(bytes);
+    if (auto fields = sflow5::decodeRawUDP(cursor)) {
       Record record;
       translate::Translate(record, *fields, s.plain);
     }
   }
   {
     // The bytes as the records of one sRuzu counter sample.
-    decode::Cursor cursor(bytes);
-    const RawFields fields = decode::decodeSflow5Counters(cursor, conf);
+    wire::Cursor cursor(bytes);
+    const RawFields fields = sflow5::decodeSflow5Counters(cursor, conf);
     Record record;
     translate::Translate(record, fields, conf);
-    decode::EnrichSflowHostCpu(record, conf);
+    enrich::EnrichSflowHostCpu(record, conf);
   }
   return 0;
 }

@@ -1,0 +1,96 @@
+#include "decoder/nflow/enrich/communityid.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "decoder/nflow/enrich/sha1_short.h"
+#include "utils/base64/base64.h"
+
+namespace ostrel::decoder::nflow::enrich {
+namespace {
+
+constexpr uint8_t kICMP = 1;
+constexpr uint8_t kICMPv6 = 58;
+
+// The message type that answers `type`, for the request/response pairs whose
+// two directions belong to one flow; -1 for a type that has no counterpart
+// (the flow is then one-way and its endpoints keep their order).
+int Counterpart(uint8_t proto, uint16_t type) {
+  if (proto == kICMP) {
+    switch (type) {
+      case 0: return 8;    // echo reply / request
+      case 8: return 0;
+      case 9: return 10;   // router advertisement / solicitation
+      case 10: return 9;
+      case 13: return 14;  // timestamp
+      case 14: return 13;
+      case 15: return 16;  // information
+      case 16: return 15;
+      case 17: return 18;  // address mask
+      case 18: return 17;
+      default: return -1;
+    }
+  }
+  switch (type) {
+    case 128: return 129;  // echo request / reply
+    case 129: return 128;
+    case 130: return 131;  // multicast listener query / report
+    case 131: return 130;
+    case 133: return 134;  // router solicitation / advertisement
+    case 134: return 133;
+    case 135: return 136;  // neighbour solicitation / advertisement
+    case 136: return 135;
+    case 139: return 140;  // node information query / response
+    case 140: return 139;
+    case 144: return 145;  // home agent address discovery
+    case 145: return 144;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
+                             std::span<const uint8_t> dst, uint16_t src_port, uint16_t dst_port,
+                             uint8_t proto, char (&out)[kCommunityIDSize]) {
+  if ((src.size() != 4 && src.size() != 16) || src.size() != dst.size()) return {};
+  bool one_way = false;
+  if (proto == kICMP || proto == kICMPv6) {
+    const int answer = Counterpart(proto, src_port);
+    if (answer >= 0) {
+      dst_port = static_cast<uint16_t>(answer);
+    } else {
+      one_way = true;
+    }
+  }
+  // Canonical order: the lower address (then the lower port) first.
+  const int order = std::memcmp(src.data(), dst.data(), src.size());
+  if (!(one_way || order < 0 || (order == 0 && src_port < dst_port))) {
+    std::swap(src, dst);
+    std::swap(src_port, dst_port);
+  }
+  uint8_t input[2 + 16 + 16 + 4 + 2];
+  size_t n = 0;
+  input[n++] = static_cast<uint8_t>(seed >> 8);
+  input[n++] = static_cast<uint8_t>(seed);
+  std::memcpy(input + n, src.data(), src.size());
+  n += src.size();
+  std::memcpy(input + n, dst.data(), dst.size());
+  n += dst.size();
+  input[n++] = proto;
+  input[n++] = 0;
+  input[n++] = static_cast<uint8_t>(src_port >> 8);
+  input[n++] = static_cast<uint8_t>(src_port);
+  input[n++] = static_cast<uint8_t>(dst_port >> 8);
+  input[n++] = static_cast<uint8_t>(dst_port);
+  // At most 40 bytes: always one block.
+  uint8_t digest[kSha1Size];
+  Sha1Short(std::span<const uint8_t>(input, n), digest);
+  out[0] = '1';
+  out[1] = ':';
+  static_assert(kCommunityIDSize == 2 + utils::base64::EncodedSize(kSha1Size));
+  utils::base64::EncodeBase64To(out + 2, digest);
+  return {out, kCommunityIDSize};
+}
+
+}  // namespace ostrel::decoder::nflow::enrich

@@ -1,0 +1,24 @@
+#pragma once
+
+// The Community ID flow hash, version 1: one text that both directions of a
+// flow share, so that records of one connection from different tools or
+// different exporters can be matched.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace ostrel::decoder::nflow::enrich {
+
+// "1:" and the Base64 form (with padding) of a 20-byte digest.
+inline constexpr size_t kCommunityIDSize = 30;
+
+// Writes the identifier of the flow into `out` and returns a view of it.
+// The addresses are 4 or 16 bytes each (anything else, or two of different
+// families, gives an empty view). For protocols 1 (ICMP) and 58 (ICMPv6)
+// the ports are the message type and code.
+std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
+                             std::span<const uint8_t> dst, uint16_t src_port, uint16_t dst_port,
+                             uint8_t proto, char (&out)[kCommunityIDSize]);
+
+}  // namespace ostrel::decoder::nflow::enrich

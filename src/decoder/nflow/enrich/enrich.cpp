@@ -1,0 +1,339 @@
+#include "decoder/nflow/enrich/enrich.h"
+
+#include <arpa/inet.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "decoder/enum/itu/itu.h"
+#include "decoder/nflow/enrich/binding.h"
+#include "decoder/nflow/enrich/enrich_fields.h"
+#include "decoder/nflow/enrich/option_kinds.h"
+#include "decoder/nflow/enrich/text_memo.h"
+#include "decoder/nflow/enrich/enrich_steps.h"
+#include "decoder/nflow/translate/handlers.h"
+#include "utils/iptext/iptext.h"
+#include "utils/iputils/iputils.h"
+
+namespace ostrel::decoder::nflow::enrich {
+namespace {
+
+namespace eip = ipaddr::enrichipaddr;
+
+constexpr Key kExportIPAddr = "ruzu.export.ip.addr";
+constexpr Key kIsServer = "ruzu.isServer";
+constexpr Key kLocality = "ruzu.locality";
+constexpr Key kAppName = "app.name";
+constexpr Key kProtoID = "l4.proto.id";
+constexpr Key kIcmpTypeID = "icmp.type.id";
+constexpr Key kIcmpCodeID = "icmp.code.id";
+
+// What one pass carries from step to step outside the record.
+struct Pass {
+  bool srcPortNamed = false;
+  bool dstPortNamed = false;
+  uint64_t sampleRate = 1;
+};
+
+// The operator's name needs both codes. Translation has written them under
+// their ".code" keys before enrichment starts, so their order in the
+// template does not matter. A miss names the network code, never the
+// country's.
+void MobileNetworkName(Record& record) {
+  const uint64_t* country = record.GetAs<uint64_t>("mobile.country.code");
+  const uint64_t* network = record.GetAs<uint64_t>("mobile.network.code");
+  if (country == nullptr || network == nullptr) return;
+  if (const std::optional<std::string_view> name = enums::itu::Mnc.Lookup(*country, *network)) {
+    record.Set("mobile.network.name", Text::Static(*name));
+  } else {
+    record.Set("mobile.network.name", Text(translate::UnknownLabel(*network)));
+  }
+}
+
+// N + a suffix for a field name N, remembered by the name's address.
+struct SuffixKey {
+  std::string_view suffix;
+  TextMemo<Key, 64> memo;
+  std::unordered_map<std::string_view, Key> keys;
+
+  Key Of(Key name) {
+    return memo.Get(name, [this](Key name) {
+      auto found = keys.find(name);
+      if (found != keys.end()) return found->second;
+      const Key key = InternKey(std::string(name).append(suffix));
+      if (keys.size() < 4096) keys.emplace(name, key);
+      return key;
+    });
+  }
+};
+
+}  // namespace
+
+// Field names come from the element tables, so the few that carry the tags
+// of these keys are interned once per task.
+struct SuffixKeysScratch {
+  SuffixKey name{".name", {}, {}};
+  SuffixKey port_id{".l4.port.id", {}, {}};
+};
+
+SuffixKeysScratch& Scratch::MakeSuffixKeys() { return Made(suffix_keys_); }
+
+namespace {
+
+Key NameKey(Key name, Scratch& scratch) { return scratch.suffix_keys().name.Of(name); }
+Key PortIDKey(Key name, Scratch& scratch) { return scratch.suffix_keys().port_id.Of(name); }
+
+// An address text back to the bytes the caches key exporters by: an IPv4
+// address (also one written in its IPv6-mapped form) as 4 bytes.
+std::optional<net::IPAddr> ParseIP(std::string_view text) {
+  char buffer[64];
+  if (text.size() >= sizeof buffer) return std::nullopt;
+  std::copy(text.begin(), text.end(), buffer);
+  buffer[text.size()] = '\0';
+  uint8_t bytes[16];
+  if (inet_pton(AF_INET, buffer, bytes) == 1) return net::IPAddr(std::span<const uint8_t>(bytes, 4));
+  if (inet_pton(AF_INET6, buffer, bytes) == 1) {
+    return net::IPAddr(std::span<const uint8_t>(bytes, 16)).Unmapped();
+  }
+  return std::nullopt;
+}
+
+// Whether the address reads "0.0.0.0", which is never looked up.
+bool IsZeroV4(const IPAddr& addr) {
+  static constexpr uint8_t kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  const uint8_t* v4 = addr.bytes.data();
+  if (addr.len == 16) {
+    if (std::memcmp(addr.bytes.data(), kMapped, 12) != 0) return false;
+    v4 += 12;
+  } else if (addr.len != 4) {
+    return false;
+  }
+  return (v4[0] | v4[1] | v4[2] | v4[3]) == 0;
+}
+
+void UserApp(Record& record, const RawField& field, Role role, std::string_view address,
+             const cached::apps::AppUserDef& apps, Scratch& scratch) {
+  const uint64_t* port = record.GetAs<uint64_t>(PortIDKey(field.name, scratch));
+  if (port == nullptr || *port == 0) return;
+  const std::string_view name = apps.Fetch(address, *port);
+  if (name.empty()) return;
+  record.SetIfAbsent(kAppName, Text(name));
+  if (role == Role::kSrc) record.SetIfAbsent(kIsServer, Text::Static("source"));
+  if (role == Role::kDst) record.SetIfAbsent(kIsServer, Text::Static("destination"));
+}
+
+
+}  // namespace
+
+eip::EnrichIPaddr::Batch& DatagramEnrichment::Lookups() {
+  if (!lookups_) lookups_.emplace(*components_.EnrichIPaddr);
+  return *lookups_;
+}
+
+void DatagramEnrichment::Prefetch(std::span<const RawField> fields) {
+  if (!conf_.EnrichEnable || components_.EnrichIPaddr == nullptr) return;
+  for (const RawField& field : fields) {
+    if (field.enrich.empty() || BindingOf(field).block != Block::kIPAddr) continue;
+    if (const IPAddr* addr = get_if<IPAddr>(&field.value)) Lookups().Prefetch(*addr);
+  }
+}
+
+void DatagramEnrichment::BeginExporter(std::string_view address) {
+  if (!gathers_ || address.empty() || address == "0.0.0.0") return;
+  Lookups().Begin(address);
+}
+
+void DatagramEnrichment::Begin(std::span<const RawField> fields) {
+  if (!gathers_) return;
+  for (const RawField& field : fields) {
+    const IPAddr* addr = get_if<IPAddr>(&field.value);
+    if (addr == nullptr || (addr->len != 4 && addr->len != 16)) continue;
+    const Binding bound = BindingOf(field);
+    if (bound.block == Block::kIPAddr) {
+      if (bound.role() != Role::kNone && !IsZeroV4(*addr)) Lookups().Begin(*addr);
+    } else if (bound.names_exporter()) {
+      // The record names its exporter itself (a mediator's export): the
+      // exporter step looks that address up.
+      text_.clear();
+      utils::iptext::AppendIP(text_, addr->Span());
+      BeginExporter(text_);
+    }
+  }
+}
+
+void DatagramEnrichment::Exporter(Record& base) {
+  if (!conf_.EnrichEnable || components_.EnrichIPaddr == nullptr) return;
+  if (!has_exporter_) return;
+  if (!exporter_known_) {
+    exporter_known_ = true;
+    // Looked up once: every base of the datagram gets the same entries.
+    Record attributes;
+    if (exporter_ != "0.0.0.0") {
+      WriteIPaddrAttrs(Lookups().Fetch(exporter_), exporter_, IPaddrMode::kExporter, {},
+                       attributes, conf_, scratch_);
+    }
+    for (const auto& [key, value] : std::as_const(attributes)) attributes_.emplace_back(key, value);
+  }
+  for (const auto& [key, value] : attributes_) base.Set(key, value);
+}
+
+void DatagramEnrichment::ExporterOf(Record& record) {
+  if (components_.EnrichIPaddr == nullptr) return;
+  const Text* address = record.GetAs<Text>(kExportIPAddr);
+  if (exporter_known_) {
+    if (address != nullptr && *address == exporter_) {
+      // Translation writes before this step: a key of its own that the
+      // exporter's attributes name is replaced, as the step would.
+      for (const auto& [key, value] : attributes_) {
+        const Value* held = std::as_const(record).Get(key);
+        if (held == nullptr || !(*held == value)) record.Set(key, value);
+      }
+      return;
+    }
+    // The flow names another exporter than the datagram's sender.
+    for (const auto& [key, value] : attributes_) record.Erase(key);
+  }
+  if (address == nullptr || *address == "0.0.0.0") return;
+  const std::string text = address->str();
+  WriteIPaddrAttrs(Lookups().Fetch(text), text, IPaddrMode::kExporter, {}, record, conf_,
+                   scratch_);
+}
+
+const net::IPAddr& DatagramEnrichment::ExportIP(std::string_view text) {
+  if (has_exporter_ && text == exporter_) return export_ip_;
+  other_ip_ = ParseIP(text).value_or(net::IPAddr());
+  return other_ip_;
+}
+
+size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
+              const cached::Components& components) {
+  Scratch scratch;
+  DatagramEnrichment datagram(conf, components, scratch);
+  return Enrich(record, fields, conf, components, datagram);
+}
+
+size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
+              const cached::Components& components, DatagramEnrichment& datagram) {
+  // 0. The gate: with enrichment off the record stays as translation left it.
+  if (!conf.EnrichEnable) {
+    record.ReleaseIndex();  // the record is built
+    return record.OwnSize();
+  }
+  Pass pass;
+  // Records of one layout mostly take the same steps over the same keys:
+  // the record follows where the records before it found them. Every key
+  // the steps up to 11 ask for lives as long as the process; the drop list
+  // of step 12 is the settings' own.
+  record.Follow(datagram.scratch_.paths);
+
+  // 1. The exporter's own attributes.
+  datagram.ExporterOf(record);
+
+  // 2. Each field by its enrichment tag, in list order.
+  for (const RawField& field : fields) {
+    if (field.enrich.empty()) continue;
+    const Binding bound = BindingOf(field);
+    switch (bound.block) {
+      case Block::kNone:
+        break;
+      case Block::kMnc:
+        MobileNetworkName(record);
+        break;
+      case Block::kIPAddr: {
+        const Role role = bound.role();
+        if (role == Role::kNone) break;
+        const IPAddr* addr = get_if<IPAddr>(&field.value);
+        if (addr == nullptr) break;
+        if (addr->len != 4 && addr->len != 16) break;
+        std::string_view text;
+        if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
+          WriteIPaddrAttrs(datagram.Lookups().Fetch(*addr, text), text,
+                           role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint,
+                           field.name, record, conf, datagram.scratch_);
+        } else {
+          datagram.text_.clear();
+          utils::iptext::AppendIP(datagram.text_, addr->Span());
+          text = datagram.text_;
+        }
+        const std::span<const uint8_t> bytes = addr->Span();
+        if ((role == Role::kSrc || role == Role::kDst) &&
+            (utils::iputils::IsMcast(bytes) || utils::iputils::IsBcast(bytes))) {
+          record.Set(kIsServer, Text::Static(role == Role::kSrc ? "source" : "destination"));
+        }
+        bool apps = false;
+        if (!utils::iputils::IsPrivate(bytes)) {
+          record.Set(kLocality, Text::Static("public"));
+          apps = conf.EnrichAppUserDefEnable && conf.EnrichAppUserDefPublic;
+        } else {
+          record.SetIfAbsent(kLocality, Text::Static("private"));
+          apps = conf.EnrichAppUserDefEnable && conf.EnrichAppUserDefPrivate;
+        }
+        if (apps && components.AppUserDef && !components.AppUserDef->empty()) {
+          UserApp(record, field, role, text, *components.AppUserDef, datagram.scratch_);
+        }
+        break;
+      }
+      case Block::kOption: {
+        // The identifiers whose names exporters announce in options data,
+        // keyed by the exporter the record names.
+        const Text* exporter = record.GetAs<Text>(kExportIPAddr);
+        if (exporter == nullptr) break;
+        const OptionKind& kind = OptionKindAt(bound.option());
+        if (kind.shape == OptionKind::Shape::kAttributes) {
+          const Bytes* id = get_if<Bytes>(&field.value);
+          if (id == nullptr) break;
+          const cached::optiondata::Attrs attrs =
+              kind.fetch_attributes(components, datagram.ExportIP(*exporter), *id);
+          for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
+          break;
+        }
+        const uint64_t* id = get_if<uint64_t>(&field.value);
+        if (id == nullptr) break;
+        if (*id == 0 && !kind.zero_name.empty()) {
+          record.Set(NameKey(field.name, datagram.scratch_), Text::Static(kind.zero_name));
+          break;
+        }
+        if (*id == 0 && !kind.names_zero) break;
+        record.Set(NameKey(field.name, datagram.scratch_),
+                   Text(kind.fetch_name(components, datagram.ExportIP(*exporter), *id)));
+        break;
+      }
+      default:
+        EnrichField(record, field, bound, conf, components, datagram.scratch_, pass.srcPortNamed,
+                    pass.dstPortNamed);
+        break;
+    }
+  }
+
+  // 3 to 10 (sampling, the TCP SYN rule, client and server roles, the flow
+  // identifiers, session state, totals and joins) read `pass` and come here.
+  pass.sampleRate = ApplySampling(record, *components.SampleRate, &datagram.sampleRate_);
+  ApplyTCPSynRule(record, pass.sampleRate);
+  ApplyClientServer(record, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed,
+                    datagram.scratch_);
+  ApplyFlowIdentifiers(record, conf, pass.sampleRate);
+  normalizeRuzuBytes(record, conf.EnrichTotalsIfNoDeltas);
+  normalizeRuzuPackets(record, conf.EnrichTotalsIfNoDeltas);
+  ApplyJoins(record, conf);
+
+  const size_t peak = record.OwnSize();
+  // 11. Protocol and ICMP identifiers stay only when every identifier is kept.
+  if (!conf.resolved.keep_all) {
+    record.Erase(kProtoID);
+    record.Erase(kIcmpTypeID);
+    record.Erase(kIcmpCodeID);
+  }
+  record.Unfollow();
+  // 12. The configured fields to drop.
+  for (const std::string& key : conf.DropFields) {
+    if (!key.empty()) record.Erase(key);
+  }
+  record.ReleaseIndex();  // the record is built
+  return peak;
+}
+
+}  // namespace ostrel::decoder::nflow::enrich

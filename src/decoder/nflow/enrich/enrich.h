@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "decoder/nflow/cached/cached.h"
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/binding.h"
+#include "decoder/nflow/enrich/scratch.h"
+#include "decoder/nflow/raw_field.h"
+#include "decoder/nflow/types.h"
+#include "ipaddr/enrichipaddr/enrichipaddr.h"
+#include "net/addr.h"
+
+namespace ostrel::decoder::nflow::enrich {
+
+// What the enrichment of one datagram's flow records shares. The exporter
+// is the same for all of them, so its attributes are looked up once and
+// written into the base record they start from; the addresses of their
+// fields are looked up as one batch of the IP-address service. A decoder
+// makes one for each datagram and keeps it while it enriches the
+// datagram's records; it is not shared between tasks.
+//
+// When a lookup may wait on a name server (Gathers), the decoder tells it
+// every address of the datagram before it enriches any record (BeginExporter,
+// Begin), so that the misses among them wait together, and the datagram
+// waits about one lookup's time limit however many it holds.
+class DatagramEnrichment {
+ public:
+  // For the records of a datagram whose exporter is `exporter_ip`, of text
+  // `exporter_text`, as the records name it unless they name another; with
+  // the scratch of the decoder task.
+  DatagramEnrichment(const Conf& conf, const cached::Components& components,
+                     const net::IPAddr& exporter_ip, std::string_view exporter_text,
+                     Scratch& scratch)
+      : DatagramEnrichment(conf, components, scratch) {
+    has_exporter_ = true;
+    exporter_.assign(exporter_text);
+    export_ip_ = exporter_ip;
+  }
+  // For records enriched on their own, whose exporter is only known from
+  // each record.
+  DatagramEnrichment(const Conf& conf, const cached::Components& components, Scratch& scratch)
+      : conf_(conf),
+        components_(components),
+        scratch_(scratch),
+        gathers_(conf.EnrichEnable && components.EnrichIPaddr != nullptr &&
+                 components.EnrichIPaddr->Waits()) {}
+  DatagramEnrichment(const DatagramEnrichment&) = delete;
+  DatagramEnrichment& operator=(const DatagramEnrichment&) = delete;
+
+  // Whether the decoder reads a datagram's flow records ahead of enriching
+  // them, telling this their addresses first.
+  bool Gathers() const { return gathers_; }
+  // Starts the lookup of the exporter `address` (its text), which the
+  // records' base or the records themselves will get.
+  void BeginExporter(std::string_view address);
+  // Starts the lookups of the addresses that enriching a record of
+  // `fields` looks up.
+  void Begin(std::span<const RawField> fields);
+
+  // Writes the attributes of the datagram's exporter into `base`, a base
+  // record of flow records (never of options records, which are not
+  // enriched). Does nothing with enrichment off or no exporter given.
+  void Exporter(Record& base);
+
+  // Starts loading what the lookups of the address fields among `fields`
+  // will read; called before translation, whose work hides the wait.
+  void Prefetch(std::span<const RawField> fields);
+
+ private:
+  friend size_t Enrich(Record&, std::span<const RawField>, const Conf&, const cached::Components&,
+                       DatagramEnrichment&);
+
+  // The exporter step for one record: nothing more when the base carries
+  // the attributes of the address the record names.
+  void ExporterOf(Record& record);
+  // The exporter's address as the option-data caches key it, for the
+  // address text `text`: the datagram's own is known, another is parsed.
+  const net::IPAddr& ExportIP(std::string_view text);
+  ipaddr::enrichipaddr::EnrichIPaddr::Batch& Lookups();
+
+  const Conf& conf_;
+  const cached::Components& components_;
+  Scratch& scratch_;
+  const bool gathers_;
+  cached::samplerate::SampleRateMemo sampleRate_;
+  std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
+  bool has_exporter_ = false;  // the datagram's exporter was given
+  std::string exporter_;       // its text
+  net::IPAddr export_ip_;      // its address
+  bool exporter_known_ = false;                    // a base was enriched for it
+  std::vector<std::pair<Key, Value>> attributes_;  // what that wrote into the base
+  net::IPAddr other_ip_;   // of a record that names another exporter
+  std::string text_;       // an address field's text
+};
+
+// Completes one flow record in place after translation, guided by each raw
+// field's enrichment kind, with the caches of `components`. Called once per
+// flow record (never for options records) with the same fields Translate
+// got; never fails. With enrichment off the record is left exactly as
+// translation wrote it. The record's key index is released at the end: it
+// is built.
+//
+// Returns the most keys of its own the record held during the pass (its
+// last steps remove keys), so that the decoder reserves room for them in
+// the next record of the layout.
+size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
+              const cached::Components& components, DatagramEnrichment& datagram);
+// The same for a record enriched on its own, with a scratch of its own.
+size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
+              const cached::Components& components);
+
+// The binding of `field`: the one its reader bound, or one made now.
+inline Binding BindingOf(const RawField& field) {
+  return field.enrichment.bound() ? field.enrichment
+                                : Bind(field.name, field.translate, field.enrich);
+}
+
+// The role an address plays in a flow, which decides the attributes it
+// gets and where they go.
+enum class IPaddrMode { kExporter, kEndpoint, kNexthop };
+
+// Writes what the IP-address service knows of `address` (its text) into the
+// record: under "ruzu.export" for the exporter, under `prefix` otherwise.
+// "0.0.0.0" is never looked up.
+void enrichIPaddr(ipaddr::enrichipaddr::EnrichIPaddr& service, std::string_view address,
+                  IPaddrMode mode, Key prefix, Record& record, const Conf& conf);
+
+// The same with the service's answer `attrs` for `address` in hand; the
+// key rows are remembered in `scratch`.
+void WriteIPaddrAttrs(const ipaddr::enrichipaddr::AttrMap& attrs, std::string_view address,
+                      IPaddrMode mode, Key prefix, Record& record, const Conf& conf,
+                      Scratch& scratch);
+
+}  // namespace ostrel::decoder::nflow::enrich

@@ -1,0 +1,301 @@
+#include "decoder/nflow/enrich/enrich_fields.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "decoder/enum/iana/iana.h"
+#include "decoder/nflow/appid.h"
+#include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/sflow5_host_cpu.h"
+#include "decoder/nflow/enrich/text_memo.h"
+#include "utils/bigbytes/bigbytes.h"
+
+namespace ostrel::decoder::nflow::enrich {
+
+using utils::bigbytes::BigBytesToUint64;
+
+HostCpuEnricher EnrichHostCpu = EnrichSflowHostCpu;
+
+namespace {
+
+constexpr Key kExportIPAddr = "ruzu.export.ip.addr";
+
+// The keys a field writes, by its name: built and interned the first time
+// a task meets the name (names come from the element tables, a few hundred
+// at most), then looked up.
+enum class KeySet : uint8_t { kPort, kNetif, kSflowNetif };
+struct FieldKeys {
+  Key name, id;                                     // ports: N.name, N.id
+  std::array<Key, 6> netif;                         // name, alias, descr, type.name, bandwidth.bw, type.id
+};
+
+struct KeysHash {
+  size_t operator()(const std::pair<std::string_view, KeySet>& k) const noexcept {
+    return std::hash<std::string_view>{}(k.first) ^ static_cast<size_t>(k.second);
+  }
+};
+
+}  // namespace
+
+struct FieldKeysScratch {
+  std::unordered_map<std::pair<std::string_view, KeySet>, FieldKeys, KeysHash> known;
+  FieldKeys spare;
+  std::array<TextMemo<FieldKeys, 64>, 3> memos;
+};
+
+FieldKeysScratch& Scratch::MakeFieldKeys() { return Made(field_keys_); }
+
+namespace {
+
+const FieldKeys& FindKeys(Key name, KeySet set, FieldKeysScratch& scratch) {
+  auto& known = scratch.known;
+  auto found = known.find({name, set});
+  if (found != known.end()) return found->second;
+  FieldKeys keys;
+  const std::string n(name);
+  if (set == KeySet::kPort) {
+    keys.name = InternKey(n + ".name");
+    keys.id = InternKey(n + ".id");
+  } else {
+    const std::string prefix = set == KeySet::kNetif ? n + "." : "ruzu." + n + ".netif.";
+    static constexpr std::string_view kAttrs[] = {"name", "alias", "descr",
+                                                  "type.name", "bandwidth.bw", "type.id"};
+    for (size_t i = 0; i < std::size(kAttrs); ++i) {
+      keys.netif[i] = InternKey(prefix + std::string(kAttrs[i]));
+    }
+  }
+  // A name outside the tables (none is expected) is interned but not kept.
+  if (known.size() >= 4096) return scratch.spare = keys;
+  // The map's key must outlive the map: intern the name too.
+  return known.emplace(std::pair{InternKey(name), set}, keys).first->second;
+}
+
+FieldKeys KeysOf(Key name, KeySet set, Scratch& scratch) {
+  FieldKeysScratch& keys = scratch.field_keys();
+  return keys.memos[static_cast<size_t>(set)].Get(
+      name, [set, &keys](Key name) { return FindKeys(name, set, keys); });
+}
+
+std::string_view Decimal(uint64_t value, char (&buffer)[24]) {
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  (void)error;
+  return {buffer, static_cast<size_t>(end - buffer)};
+}
+
+// For each protocol the service table names ports of, the name of each
+// port: a flow's ports are mostly ephemeral and unnamed, so a bit test
+// answers those, and a named port is found by counting the bits before its
+// own rather than by searching the table by halves. Built once.
+class NamedPorts {
+ public:
+  NamedPorts() {
+    for (const auto& row : enums::iana::ServiceNames.rows()) {
+      const std::string_view key = enums::iana::ServiceNames.Key(row);
+      const size_t colon = key.rfind(':');
+      if (colon == std::string_view::npos) continue;
+      const std::string_view digits = key.substr(colon + 1);
+      uint32_t port = 0;
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+      // Only a key that reads as the decimal text of a port below 65,536
+      // can be the one a port asks for: "tcp:0080" never is.
+      if (error != std::errc() || end != digits.data() + digits.size() || port >= kPorts) continue;
+      char canonical[24];
+      if (Decimal(port, canonical) != digits) continue;
+      Of(key.substr(0, colon)).names.emplace_back(port, enums::iana::ServiceNames.Label(row));
+    }
+    for (auto& [proto, ports] : protos_) ports->Index();
+  }
+  // The service name of `port` (below 65,536) of `proto`, as the table
+  // names "proto:port"; nothing when it has none.
+  std::optional<std::string_view> Name(std::string_view proto, uint64_t port) const {
+    for (const auto& [name, ports] : protos_) {
+      if (name == proto) return ports->Name(port);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr uint32_t kPorts = 65536;
+  struct Ports {
+    std::array<uint64_t, kPorts / 64> bits{};
+    std::array<uint16_t, kPorts / 64> before{};  // named ports in the words before each
+    std::vector<std::pair<uint32_t, std::string_view>> names;  // by port once indexed
+    std::vector<std::string_view> labels;                      // in port order
+
+    void Index() {
+      std::stable_sort(names.begin(), names.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [port, label] : names) {
+        // Keys are unique in the table, so one port has one row.
+        if ((bits[port / 64] >> (port % 64) & 1) != 0) continue;
+        bits[port / 64] |= uint64_t{1} << (port % 64);
+        labels.push_back(label);
+      }
+      names.clear();
+      names.shrink_to_fit();
+      uint32_t count = 0;
+      for (size_t w = 0; w < bits.size(); ++w) {
+        before[w] = static_cast<uint16_t>(count);
+        count += static_cast<uint32_t>(std::popcount(bits[w]));
+      }
+    }
+    std::optional<std::string_view> Name(uint64_t port) const {
+      const uint64_t word = bits[port / 64];
+      const uint64_t bit = uint64_t{1} << (port % 64);
+      if ((word & bit) == 0) return std::nullopt;
+      return labels[before[port / 64] + static_cast<size_t>(std::popcount(word & (bit - 1)))];
+    }
+  };
+  Ports& Of(std::string_view proto) {
+    for (auto& [name, ports] : protos_) {
+      if (name == proto) return *ports;
+    }
+    return *protos_.emplace_back(std::string(proto), std::make_unique<Ports>()).second;
+  }
+  std::vector<std::pair<std::string, std::unique_ptr<Ports>>> protos_;
+};
+
+std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t port,
+                                            std::string_view number, std::string& lookup) {
+  static const NamedPorts named;
+  if (port < 65536) return named.Name(proto, port);
+  lookup.assign(proto).append(":").append(number);
+  return enums::iana::ServiceNames.Lookup(lookup);
+}
+
+void NamePort(Record& record, const RawField& field, const Binding& bound, Scratch& scratch,
+              bool& srcPortNamed, bool& dstPortNamed) {
+  const uint64_t* port = get_if<uint64_t>(&field.value);
+  if (port == nullptr) return;
+  const PortTag& tag = PortTagAt(bound.port());
+  const Value* protocol_value = record.Get(tag.protocol);
+  const Text* protocol = get_if<Text>(protocol_value);
+  if (protocol_value != nullptr && protocol == nullptr) return;  // not a text: passed over
+  const FieldKeys keys = KeysOf(field.name, KeySet::kPort, scratch);
+  if (protocol == nullptr || (tag.icmp_skip && *protocol == "ICMP")) {
+    if (*port == 0) record.Erase(keys.id);
+    return;
+  }
+  char digits[24];
+  const std::string_view number = Decimal(*port, digits);
+  const std::string_view proto = protocol->view();
+  const std::optional<std::string_view> service = ServiceName(proto, *port, number, scratch.service_key);
+  if (service) {
+    record.Set(keys.name, Text::Static(*service));
+  } else {
+    record.Set(keys.name, Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
+                 at = std::copy(proto.begin(), proto.end(), at);
+                 *at++ = '/';
+                 std::copy(number.begin(), number.end(), at);
+               }));
+  }
+  if (bound.port_side == PortSide::kDst) dstPortNamed = service.has_value();
+  if (bound.port_side == PortSide::kSrc) srcPortNamed = service.has_value();
+}
+
+void NameApp(Record& record, const RawField& field, const cached::Components& components,
+             Scratch& scratch) {
+  const Bytes* bytes = get_if<Bytes>(&field.value);
+  if (bytes == nullptr || bytes->size() > 8 || BigBytesToUint64(*bytes) == 0) return;
+  const Text* exporter = record.GetAs<Text>(kExportIPAddr);
+  if (exporter == nullptr) return;
+  // One key a task, its text buffers reused from record to record.
+  cached::apps::AppIndex& key = scratch.app_key;
+  key.AppID = ParseAppID(*bytes);
+  if (key.AppID.App == "3..0" || key.AppID.App == "22..0") return;
+  key.ExportIP.assign(exporter->view());
+  const cached::optiondata::Attrs attrs = components.App->Fetch(key);
+  if (attrs == nullptr) return;
+  for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
+}
+
+void NameInterface(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
+                   const cached::Components& components, Scratch& scratch) {
+  if (!conf.EnrichNetifGetAttrs) return;
+  const uint64_t* value = get_if<uint64_t>(&field.value);
+  if (value == nullptr) return;
+  uint64_t index = *value;
+  // An sRuzu interface word names an index only when its format bits are 0.
+  if (bound.block == Block::kSflowNetif) {
+    if (index >= (uint64_t{1} << 30)) return;
+  } else if (bound.block == Block::kSflowNetifExpand) {
+    if (index >= (uint64_t{1} << 32)) return;
+  }
+  const Text* exporter = record.GetAs<Text>(kExportIPAddr);
+  if (exporter == nullptr) return;
+  cached::netif::IfIndex& key = scratch.interface_key;  // its text buffer reused
+  key.ExportIP.assign(exporter->view());
+  key.Index = index;
+  const cached::optiondata::Attrs attrs = components.Netif->Fetch(key);
+  if (attrs == nullptr) return;
+  const FieldKeys keys = KeysOf(
+      field.name, bound.block == Block::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif, scratch);
+  static constexpr Key kAttrs[] = {"netif.name",         "netif.alias",
+                                   "netif.descr",        "netif.type.name",
+                                   "netif.bandwidth.bw", "netif.type.id"};
+  const size_t copied = conf.resolved.keep_all ? 6 : 5;
+  for (size_t i = 0; i < copied; ++i) {
+    if (const Value* attr = attrs->Get(kAttrs[i])) record.Set(keys.netif[i], *attr);
+  }
+}
+
+// Parts 1, 2 and 3 of the version, joined by dots, as far as they go on
+// from the first.
+void OsVersion(Record& record) {
+  static constexpr Key kParts[] = {"nokia.device.os.version.1", "nokia.device.os.version.2",
+                                   "nokia.device.os.version.3"};
+  std::string version;
+  for (size_t i = 0; i < std::size(kParts); ++i) {
+    const uint64_t* part = record.GetAs<uint64_t>(kParts[i]);
+    if (part == nullptr) return;
+    if (i > 0) version += '.';
+    version += std::to_string(*part);
+    record.Set("device.os.version.ver", Text(version));
+    record.Erase(kParts[i]);
+  }
+}
+
+}  // namespace
+
+void EnrichField(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
+                 const cached::Components& components, Scratch& scratch, bool& srcPortNamed,
+                 bool& dstPortNamed) {
+  switch (bound.block) {
+    case Block::kPort:
+      NamePort(record, field, bound, scratch, srcPortNamed, dstPortNamed);
+      return;
+    case Block::kAppID:
+      NameApp(record, field, components, scratch);
+      return;
+    case Block::kIfIndex:
+    case Block::kSflowNetif:
+    case Block::kSflowNetifExpand:
+      NameInterface(record, field, bound, conf, components, scratch);
+      return;
+    case Block::kNokiaOsVer:
+      OsVersion(record);
+      return;
+    case Block::kHostCpu:
+      if (EnrichHostCpu != nullptr) EnrichHostCpu(record, conf);
+      return;
+    default:
+      return;
+  }
+}
+
+void EnrichField(Record& record, const RawField& field, const Conf& conf,
+                 const cached::Components& components, bool& srcPortNamed, bool& dstPortNamed) {
+  Scratch scratch;
+  EnrichField(record, field, BindingOf(field), conf, components, scratch, srcPortNamed,
+              dstPortNamed);
+}
+
+}  // namespace ostrel::decoder::nflow::enrich

@@ -1,0 +1,68 @@
+#pragma once
+
+// The steps of the enrichment pass after the per-field step, each a function
+// of the record (changed in place), the settings and what earlier steps of
+// the same pass found. They never fail and log nothing: a key a step needs
+// that is absent, or of another type than it expects, ends that step's work
+// for it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "decoder/nflow/cached/samplerate/samplerate.h"
+#include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/scratch.h"
+#include "decoder/nflow/types.h"
+
+namespace ostrel::decoder::nflow::enrich {
+
+// Sampling: the flow's own non-zero interval, else the exporter's rate from
+// `rates`. Writes it back as the interval, scales the eight traffic counters
+// by it when above 1 and returns it. With `memo`, the exporter's rate is
+// fetched through it.
+uint64_t ApplySampling(Record& record, cached::samplerate::SampleRate& rates,
+                       cached::samplerate::SampleRateMemo* memo = nullptr);
+
+// "destination" for an unsampled flow (rate exactly 1) whose flags show only
+// a connection opening, else the empty text.
+std::string_view inferServerFromTCPFlags(uint64_t flags, uint64_t rate);
+// The TCP SYN rule: the above, written into "ruzu.isServer" when not empty.
+void ApplyTCPSynRule(Record& record, uint64_t rate);
+
+// Client and server roles: copies client and server onto source and
+// destination, or decides the server among source and destination (from
+// "ruzu.isServer", else by the service-port weights) and copies them onto
+// client and server. The copies remember their targets in `scratch`.
+void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named,
+                       Scratch& scratch);
+
+// The weight of `port` in the service-port table of protocol `proto`; 0 for
+// a protocol without a table or a port missing from it.
+uint32_t ServicePortWeight(uint64_t proto, uint64_t port);
+
+// The copy family: every key under one prefix copied under another.
+void copySrcToClient(Record& record, Scratch& scratch);
+void copySrcToServer(Record& record, Scratch& scratch);
+void copyDstToClient(Record& record, Scratch& scratch);
+void copyDstToServer(Record& record, Scratch& scratch);
+void copyClientToSrc(Record& record, Scratch& scratch);
+void copyClientToDst(Record& record, Scratch& scratch);
+void copyServerToSrc(Record& record, Scratch& scratch);
+void copyServerToDst(Record& record, Scratch& scratch);
+
+// "true", "false" or "undetermined".
+std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t rate);
+// The Community ID, the conversation ID (each when its setting is on) and
+// the session state.
+void ApplyFlowIdentifiers(Record& record, const Conf& conf, uint64_t rate);
+
+// "ruzu.bytes" and "ruzu.packets" from the first counter of the preference
+// chain that the record holds.
+void normalizeRuzuBytes(Record& record, bool totals_if_no_deltas);
+void normalizeRuzuPackets(Record& record, bool totals_if_no_deltas);
+
+// The joins of per-direction and per-endpoint attributes into lists, each
+// group when its setting is on.
+void ApplyJoins(Record& record, const Conf& conf);
+
+}  // namespace ostrel::decoder::nflow::enrich

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the enrichment pass reuses from one record to the next within one
+// decoder task: the paths records of one layout take through their keys,
+// the targets of the client and server copies, the key rows of address
+// attributes, the keys that fields write and the keys of cache lookups. A task owns one and hands it to
+// the enrichment of every datagram it decodes; nothing in it changes what a
+// record becomes, only how fast. Not shared between tasks.
+
+#include <memory>
+#include <string>
+
+#include "decoder/nflow/cached/apps/app.h"
+#include "decoder/nflow/cached/netif/netif.h"
+#include "decoder/nflow/types.h"
+
+namespace ostrel::decoder::nflow::enrich {
+
+// The parts kept by the steps that use them (enrich_sides.cpp,
+// enrich_ipaddr.cpp).
+struct SidesScratch;
+struct AddressScratch;
+struct FieldKeysScratch;
+struct SuffixKeysScratch;
+
+class Scratch {
+ public:
+  Scratch() = default;
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  // The paths of the pass (Record::Follow). Every key the pass asks for
+  // lives as long as the process.
+  KeyPaths paths;
+  // The keys of the interface, application and service-name lookups, their
+  // text buffers reused from record to record.
+  cached::netif::IfIndex interface_key;
+  cached::apps::AppIndex app_key;
+  std::string service_key;
+
+  // Made on first use (by the functions beside the steps that use them).
+  SidesScratch& sides() { return sides_ != nullptr ? *sides_ : MakeSides(); }
+  AddressScratch& addresses() { return addresses_ != nullptr ? *addresses_ : MakeAddresses(); }
+  FieldKeysScratch& field_keys() { return field_keys_ != nullptr ? *field_keys_ : MakeFieldKeys(); }
+  SuffixKeysScratch& suffix_keys() {
+    return suffix_keys_ != nullptr ? *suffix_keys_ : MakeSuffixKeys();
+  }
+
+ private:
+  // A part of type T, made on first use. Instantiated where T is complete,
+  // beside the step that uses it.
+  template <typename T>
+  using Part = std::unique_ptr<T, void (*)(T*)>;
+  template <typename T>
+  static T& Made(Part<T>& part) {
+    if (part == nullptr) part = Part<T>(new T(), [](T* made) { delete made; });
+    return *part;
+  }
+
+  SidesScratch& MakeSides();
+  AddressScratch& MakeAddresses();
+  FieldKeysScratch& MakeFieldKeys();
+  SuffixKeysScratch& MakeSuffixKeys();
+
+  Part<SidesScratch> sides_{nullptr, nullptr};
+  Part<AddressScratch> addresses_{nullptr, nullptr};
+  Part<FieldKeysScratch> field_keys_{nullptr, nullptr};
+  Part<SuffixKeysScratch> suffix_keys_{nullptr, nullptr};
+};
+
+}  // namespace ostrel::decoder::nflow::enrich

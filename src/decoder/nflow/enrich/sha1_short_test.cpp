@@ -1,0 +1,85 @@
+#include "decoder/nflow/enrich/sha1_short.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel::decoder::nflow::enrich {
+namespace {
+
+std::string Hex(const uint8_t* bytes, size_t n) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 15];
+  }
+  return out;
+}
+
+std::string Reference(const std::vector<uint8_t>& input) {
+  uint8_t digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EXPECT_EQ(EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha1(), nullptr), 1);
+  return Hex(digest, length);
+}
+
+using Digest = bool (*)(std::span<const uint8_t>, uint8_t (&)[kSha1Size]);
+
+struct Path {
+  std::string_view name;
+  Digest digest;
+};
+constexpr Path kPaths[] = {{"dispatched", Sha1Short}, {"portable", Sha1ShortPortable}};
+
+TEST(Sha1Short, KnownDigests) {
+  struct Case {
+    std::string_view in;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+      {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+      // 55 bytes: the longest message whose length still fits its block.
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnop",
+       "47b172810795699fe739197d1a1f5960700242f1"},
+  };
+  for (const Path& path : kPaths) {
+    for (const Case& c : cases) {
+      uint8_t digest[kSha1Size];
+      ASSERT_TRUE(path.digest({reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size()}, digest))
+          << path.name;
+      EXPECT_EQ(Hex(digest, kSha1Size), c.want) << path.name << " of \"" << c.in << "\"";
+    }
+  }
+}
+
+// Every length a block holds, with bytes that make every word of the
+// schedule differ, against the library's digest.
+TEST(Sha1Short, MatchesTheLibraryAtEveryLength) {
+  for (const Path& path : kPaths) {
+    for (size_t n = 0; n <= kSha1ShortMax; ++n) {
+      std::vector<uint8_t> input(n);
+      for (size_t i = 0; i < n; ++i) input[i] = static_cast<uint8_t>(i * 37 + n * 11 + 0x5A);
+      uint8_t digest[kSha1Size];
+      ASSERT_TRUE(path.digest(input, digest)) << path.name;
+      EXPECT_EQ(Hex(digest, kSha1Size), Reference(input)) << path.name << ", " << n << " bytes";
+    }
+  }
+}
+
+TEST(Sha1Short, RefusesWhatOneBlockCannotHold) {
+  const std::vector<uint8_t> input(kSha1ShortMax + 1, 0x61);
+  for (const Path& path : kPaths) {
+    uint8_t digest[kSha1Size] = {};
+    EXPECT_FALSE(path.digest(input, digest)) << path.name;
+    EXPECT_EQ(Hex(digest, kSha1Size), std::string(2 * kSha1Size, '0')) << path.name;
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow::enrich

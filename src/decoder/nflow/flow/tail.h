@@ -1,0 +1,73 @@
+#pragma once
+
+// The tail every flow record goes through once its fields are read, whatever
+// its version: translation, the keys its decoder adds of its own, and
+// enrichment, with one enrichment state for all the flow records of the
+// datagram. Options records never come here.
+//
+// When the lookups of enrichment may wait on a name server (Gathers), the
+// decoder reads every flow record of the datagram ahead (Gather) before it
+// builds any: their lookups then wait together, and the datagram waits about
+// one lookup's time limit however many records it holds.
+
+#include <cstddef>
+#include <span>
+
+#include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/flow/datagram.h"
+#include "decoder/nflow/flow/gathered.h"
+#include "decoder/nflow/raw_field.h"
+#include "decoder/nflow/translate/translate.h"
+#include "decoder/nflow/types.h"
+
+namespace ostrel::decoder::nflow::flow {
+
+class FlowTail {
+ public:
+  // For the flow records of `datagram`, whose exporter is named by now.
+  explicit FlowTail(Datagram& datagram)
+      : datagram_(datagram),
+        enrich_(datagram.conf(), datagram.components(), datagram.exporter_ip(),
+                datagram.exporter_text(), datagram.scratch()) {}
+  FlowTail(const FlowTail&) = delete;
+  FlowTail& operator=(const FlowTail&) = delete;
+
+  // Whether the decoder reads the datagram's flow records ahead of building
+  // them.
+  bool Gathers() const { return enrich_.Gathers(); }
+  // Starts the lookup of the datagram's exporter; nothing unless gathering.
+  void BeginExporter() { enrich_.BeginExporter(datagram_.exporter_text()); }
+  // Reads a record ahead: starts the lookups its fields need and keeps the
+  // fields (moved out of `fields`) as the next record's.
+  void Gather(RawFields& fields) {
+    enrich_.Begin(fields);
+    gathered_.Add(fields);
+  }
+  size_t GatheredCount() const { return gathered_.size(); }
+  // The fields of the `i`th record read ahead, into `out`.
+  void TakeGathered(size_t i, RawFields& out) { gathered_.Take(i, out); }
+  void ClearGathered() { gathered_.Clear(); }
+
+  // Writes the attributes of the datagram's exporter into `base`, the base
+  // record of flow records.
+  void Exporter(Record& base) { enrich_.Exporter(base); }
+
+  // Builds `record` from `fields`: translates them, lets `extra` (a callable
+  // taking the record) add the decoder's own keys, and enriches it. Returns
+  // the most keys of its own the record held, for the layout's hint.
+  template <typename Extra>
+  size_t Complete(Record& record, std::span<const RawField> fields, Extra&& extra) {
+    const Conf& conf = datagram_.conf();
+    enrich_.Prefetch(fields);  // translation's work hides the wait
+    translate::Translate(record, fields, conf);
+    extra(record);
+    return enrich::Enrich(record, fields, conf, datagram_.components(), enrich_);
+  }
+
+ private:
+  Datagram& datagram_;
+  enrich::DatagramEnrichment enrich_;
+  GatheredFields gathered_;
+};
+
+}  // namespace ostrel::decoder::nflow::flow

@@ -1,0 +1,292 @@
+// NetRuzu v1, v5, v6 and v7: one fixed header, then a number of fixed-size
+// flow records. The four versions are one family that differs only in its
+// layouts, in whether records carry their own sequence number, and in how
+// the header tells the sampling.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "decoder/enum/iana/iana.h"
+#include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/flow/tail.h"
+#include "decoder/nflow/legacy/netflow.h"
+#include "decoder/nflow/template/layouts.h"
+#include "logger/logger.h"
+#include "utils/timeutils/timeutils.h"
+
+namespace ostrel::decoder::nflow::legacy {
+
+using wire::BoundLayout;
+using wire::Cursor;
+using wire::decodeRawFields;
+namespace {
+
+using utils::timeutils::TimeTicksConv;
+using utils::timeutils::Unit;
+
+constexpr Key kSysUptime = "ruzu.export.sysuptime";
+constexpr Key kExportTimestamp = "ruzu.export.timestamp";
+constexpr Key kSeqNum = "ruzu.seq_num";
+constexpr Key kInterval = "ruzu.meter.packet_select.interval.packets";
+constexpr Key kAlgoId = "ruzu.meter.packet_select.algo.id";
+constexpr Key kAlgoName = "ruzu.meter.packet_select.algo.name";
+constexpr Key kEngineTypeId = "ruzu.export.engine.type.id";
+constexpr Key kEngineTypeName = "ruzu.export.engine.type.name";
+constexpr Key kEngineId = "ruzu.export.engine.id";
+constexpr Key kStartTimestamp = "ruzu.start.timestamp";
+constexpr Key kEndTimestamp = "ruzu.end.timestamp";
+constexpr Key kStartUptime = "ruzu.start.sysuptime";
+constexpr Key kEndUptime = "ruzu.end.sysuptime";
+
+enum class Sampling : uint8_t {
+  kNone,         // v7: the header says nothing of sampling
+  kWord,         // v5, v6: a 2-bit algorithm and a 14-bit interval
+  kIntervalOne,  // v1: every packet counted
+};
+
+// What follows the common part of a header (count, uptime, export time and
+// residual nanoseconds).
+enum class Tail : uint8_t {
+  kNone,      // v1
+  kEngine,    // v5, v6: sequence number, engine type and id, sampling word
+  kReserved,  // v7: sequence number, 4 reserved bytes
+};
+
+// A header as read, before any of it becomes a record key.
+struct Header {
+  uint64_t flows = 0;
+  uint64_t uptime = 0;
+  uint64_t seconds = 0;
+  uint64_t sequence = 0;
+  uint64_t engine_type = 0;
+  uint64_t engine_id = 0;
+  uint64_t sample = 0;
+};
+
+struct Family {
+  std::string_view version;  // "v5", as the messages name it
+  size_t header_size;
+  Tail tail;
+  const BoundLayout& record;
+  bool sequence_per_record;
+  Sampling sampling;
+};
+
+const Family& V1() {
+  static const BoundLayout record(templates::Nf1RuzuRecord);
+  static const Family family{"v1", 14, Tail::kNone, record, false, Sampling::kIntervalOne};
+  return family;
+}
+const Family& V5() {
+  static const BoundLayout record(templates::Nf5RuzuRecord);
+  static const Family family{"v5", 22, Tail::kEngine, record, true, Sampling::kWord};
+  return family;
+}
+const Family& V6() {
+  static const BoundLayout record(templates::Nf6RuzuRecord);
+  static const Family family{"v6", 22, Tail::kEngine, record, true, Sampling::kWord};
+  return family;
+}
+const Family& V7() {
+  static const BoundLayout record(templates::Nf7RuzuRecord);
+  static const Family family{"v7", 22, Tail::kReserved, record, true, Sampling::kNone};
+  return family;
+}
+
+// Reads the header of `family`; its bytes are there.
+Header ReadHeader(const Family& family, Cursor& buffer) {
+  uint16_t flows = 0;
+  uint32_t uptime = 0, seconds = 0, sequence = 0;
+  uint8_t engine_type = 0, engine_id = 0;
+  uint16_t sample = 0;
+  buffer.ReadU16(flows);
+  buffer.ReadU32(uptime);
+  buffer.ReadU32(seconds);
+  buffer.Skip(4);  // residual nanoseconds
+  if (family.tail != Tail::kNone) buffer.ReadU32(sequence);
+  if (family.tail == Tail::kEngine) {
+    buffer.ReadU8(engine_type);
+    buffer.ReadU8(engine_id);
+    buffer.ReadU16(sample);
+  } else if (family.tail == Tail::kReserved) {
+    buffer.Skip(4);
+  }
+  return Header{flows, uptime, seconds, sequence, engine_type, engine_id, sample};
+}
+
+std::string TooShort(std::string_view version, std::string_view what, int64_t size,
+                     size_t remaining) {
+  std::string msg = "nflow: Netflow ";
+  msg += version;
+  msg += ' ';
+  msg += what;
+  msg += " length (";
+  msg += std::to_string(size);
+  msg += " bytes) longer than remaining unprocessed packet data (";
+  msg += std::to_string(remaining);
+  msg += " bytes)!";
+  return msg;
+}
+
+void WarnTooShort(std::string_view version, std::string_view what, int64_t size,
+                  size_t remaining) {
+  if (!logger::Enabled(logger::Level::kWarn)) return;
+  // One kind for every version: the version word is a value of the datagram.
+  const logger::Kind kind(
+      what == "header" ? "nflow: Netflow header length longer than remaining packet data!"
+                       : "nflow: Netflow flow sample length longer than remaining packet data!");
+  logger::L().Warn(kind, TooShort(version, what, size, remaining));
+}
+
+// The header's keys, once, into the base record. The sampling word becomes
+// the interval and the algorithm's label, the engine type its label; the
+// codes stay only under "all". The export time is wanted in the timestamp
+// precision; the flow count is the header's business only.
+void WriteHeader(const Family& family, const Header& header, uint64_t exported, bool keep_all,
+                 Record& base) {
+  base.Set(kSysUptime, header.uptime);
+  base.Set(kExportTimestamp, exported);
+  if (family.tail != Tail::kNone) base.Set(kSeqNum, header.sequence);
+  if (family.tail == Tail::kEngine) {
+    if (keep_all) base.Set(kEngineTypeId, header.engine_type);
+    base.Set(kEngineId, header.engine_id);
+  }
+  if (family.sampling == Sampling::kWord) {
+    const uint64_t algorithm = header.sample >> 14;
+    base.Set(kInterval, header.sample & 0x3FFF);
+    if (keep_all) base.Set(kAlgoId, algorithm);
+    if (auto label = enums::iana::IpfixSamplingAlgorithm.Lookup(algorithm)) {
+      base.Set(kAlgoName, Text::Static(*label));
+    }
+    if (auto label = enums::iana::IpfixRuzuEngineType.Lookup(header.engine_type)) {
+      base.Set(kEngineTypeName, Text::Static(*label));
+    }
+  } else if (family.sampling == Sampling::kIntervalOne) {
+    base.Set(kInterval, uint64_t{1});
+  }
+}
+
+// The raw value of the field `name`, or nothing.
+std::optional<uint64_t> RawUint(const RawFields& fields, Key name) {
+  for (const RawField& f : fields) {
+    if (f.name == name) {
+      if (const uint64_t* v = get_if<uint64_t>(&f.value)) return *v;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// The time of a flow event at exporter uptime `event` (milliseconds), in
+// the timestamp precision, from the export time `exported` (already in that
+// precision) taken at uptime `now`. An event reported after the export
+// (which a well-behaved exporter never does) is placed after it rather than
+// wrapping around.
+uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optional<Unit> precision) {
+  const std::optional<Unit> ms = Unit::kMs;
+  if (event <= now) return exported - TimeTicksConv(now - event, ms, precision);
+  return exported + TimeTicksConv(event - now, ms, precision);
+}
+
+RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& datagram) {
+  const Conf& conf = datagram.conf();
+  const size_t header_size = family.header_size;
+  if (buffer.Remaining() < header_size) {
+    WarnTooShort(family.version, "header", static_cast<int64_t>(header_size), buffer.Remaining());
+    buffer.SkipToEnd();
+    return {};
+  }
+  const Header header = ReadHeader(family, buffer);
+  const std::optional<Unit> precision = conf.resolved.timestamp;
+  const uint64_t exported =
+      TimeTicksConv(header.seconds, std::optional<Unit>(Unit::kSec), precision);
+  Record& base = datagram.base();
+  WriteHeader(family, header, exported, conf.resolved.keep_all, base);
+  const uint64_t flows = header.flows;
+  const uint64_t sequence = header.sequence;
+  const uint64_t uptime = header.uptime;
+
+  const int64_t record_size = family.record.size();
+  RecordBatch records;
+  records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
+  flow::FlowTail tail(datagram);
+  const size_t reserved = family.record.KeysHint();
+  // A new flow record `i`, and its building from its fields `raw`.
+  auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
+    Record& record = records.emplace_back(shared_base);
+    record.reserve(reserved);
+    if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
+    return record;
+  };
+  auto build = [&](Record& record, RawFields& raw) {
+    family.record.NoteKeys(tail.Complete(record, raw, [&](Record& built) {
+      if (auto start = RawUint(raw, kStartUptime)) {
+        built.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
+      }
+      if (auto end = RawUint(raw, kEndUptime)) {
+        built.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
+      }
+    }));
+  };
+  // Every record of the datagram starts from one shared copy of the base,
+  // which holds the exporter's attributes: while lookups may wait, it is
+  // made once every record's fields are read and their lookups started.
+  if (tail.Gathers()) {
+    tail.BeginExporter();
+  } else {
+    tail.Exporter(base);
+    datagram.Freeze();
+  }
+  const Record::SharedBase& shared_base = datagram.shared_base();
+  RawFields raw;
+  raw.reserve(family.record.slots().size());
+  for (uint64_t i = 0; i < flows; ++i) {
+    if (buffer.Remaining() < static_cast<size_t>(record_size)) {
+      // A count larger than what the datagram holds is said once: the
+      // records that are there are kept, and no line stands for each one
+      // that is missing.
+      WarnTooShort(family.version, "flow sample", record_size, buffer.Remaining());
+      buffer.SkipToEnd();
+      break;
+    }
+    if (tail.Gathers()) {
+      decodeRawFields(buffer, family.record, raw);
+      tail.Gather(raw);
+      continue;
+    }
+    Record& record = start(shared_base, i);
+    decodeRawFields(buffer, family.record, raw);
+    build(record, raw);
+  }
+  if (tail.Gathers()) {
+    tail.Exporter(base);
+    datagram.Freeze();
+    for (size_t i = 0; i < tail.GatheredCount(); ++i) {
+      Record& record = start(shared_base, i);
+      tail.TakeGathered(i, raw);
+      build(record, raw);
+    }
+  }
+  return records;
+}
+
+}  // namespace
+
+RecordBatch netflow1(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V1(), buffer, datagram);
+}
+
+RecordBatch netflow5(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V5(), buffer, datagram);
+}
+
+RecordBatch netflow6(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V6(), buffer, datagram);
+}
+
+RecordBatch netflow7(Cursor& buffer, flow::Datagram& datagram) {
+  return DecodeFamily(V7(), buffer, datagram);
+}
+
+}  // namespace ostrel::decoder::nflow::legacy

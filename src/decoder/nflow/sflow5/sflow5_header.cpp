@@ -1,0 +1,288 @@
+// The packet header that a sampled_header flow record carries: parsed in
+// place, front to back, one layer after the other. Each layer checks that
+// its header fits in what remains and otherwise ends the parse quietly.
+
+#include <string>
+
+#include "decoder/nflow/sflow5/rawheaders.h"
+#include "decoder/nflow/sflow5/sflow5_flows.h"
+#include "decoder/nflow/template/protocol/protocol.h"
+#include "decoder/nflow/template/sflow5_flow_layouts.h"
+#include "utils/bigbytes/bigbytes.h"
+
+namespace ostrel::decoder::nflow::sflow5 {
+
+using wire::BoundLayout;
+using wire::Cursor;
+namespace {
+
+constexpr size_t kRecordFixedBytes = 16;  // header protocol and three lengths
+constexpr uint64_t kEthernetIso88023 = 1;
+constexpr size_t kEthernetHeader = 14;
+constexpr size_t kVlanTag = 4;
+constexpr size_t kIPv4Header = 20;
+constexpr size_t kIPv6Header = 40;
+constexpr size_t kPppoeDiscovery = 6;
+constexpr size_t kPppoeSession = 8;
+
+constexpr uint16_t kEtherIPv4 = 0x0800;
+constexpr uint16_t kEtherIPv6 = 0x86DD;
+constexpr uint16_t kEtherVlan = 0x8100;
+constexpr uint16_t kEtherQinQ = 0x88A8;
+constexpr uint16_t kEtherPppoeDiscovery = 0x8863;
+constexpr uint16_t kEtherPppoeSession = 0x8864;
+constexpr uint16_t kPppIPv4 = 0x0021;
+constexpr uint16_t kPppIPv6 = 0x0057;
+constexpr uint8_t kTcp = 6;
+constexpr uint8_t kUdp = 17;
+
+struct TagFields {
+  HandField pcp;
+  HandField dei;
+  HandField id;
+};
+
+struct HeaderFields {
+  BoundLayout payload_size{templates::SRuzu5SampledHeaderPayloadSize};
+  BoundLayout macs{templates::protocol::EthernetIso88023Mac};
+
+  HandField header_proto{"sflow.sample.header_proto", "sflow_header_protocol"};
+  HandField section{"l2.section.sample"};
+  TagFields s_tag{HandField("vlan.s_tag.pcp", "vlan_pcp"),
+                  HandField("vlan.s_tag.dei", "truthvalue_unk_false"),
+                  HandField("vlan.s_tag.id")};
+  TagFields c_tag{HandField("vlan.c_tag.pcp", "vlan_pcp"),
+                  HandField("vlan.c_tag.dei", "truthvalue_unk_false"),
+                  HandField("vlan.c_tag.id")};
+  HandField ip_version{"ip.version", "ip_version"};
+  HandField packet_size{"ip.packet.size", "bytes_B"};
+  HandField header_size{"ip.header.size", "bytes_B"};
+  HandField payload{"ip.payload.size", "bytes_B"};
+  HandField tos{"ip", "ip_tos"};
+  HandField frag_id{"ip.frag.id"};
+  HandField frag_flags{"ip.frag.flags", "ip_frag_flags"};
+  HandField frag_offset{"ip.frag.offset", "frag_offset"};
+  HandField ttl{"ip.ttl"};
+  HandField proto{"l4.proto", "l4_proto"};
+  HandField checksum{"ip.checksum"};
+  HandField src{"ruzu.src", "ip_addr", "ip_addr"};
+  HandField dst{"ruzu.dst", "ip_addr", "ip_addr"};
+  HandField flow_label{"ip.v6.ruzu_label"};
+  HandField pppoe_code{"pppoe.code", "pppoe_code"};
+  HandField pppoe_session{"pppoe.sess.id"};
+  HandField pppoe_size{"pppoe.size", "bytes_B"};
+};
+
+const HeaderFields& Fields() {
+  static const HeaderFields fields;
+  return fields;
+}
+
+// Reads of a size that the layer has checked is there.
+uint8_t U8(Cursor& h) {
+  uint8_t v = 0;
+  h.ReadU8(v);
+  return v;
+}
+uint16_t U16(Cursor& h) {
+  uint16_t v = 0;
+  h.ReadU16(v);
+  return v;
+}
+uint32_t U32(Cursor& h) {
+  uint32_t v = 0;
+  h.ReadU32(v);
+  return v;
+}
+IPAddr Address(Cursor& h, size_t width) {
+  return IPAddr(h.TakeUpTo(width));
+}
+
+Text HexText(std::span<const uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  return Text::Build(bytes.size() * 2, [bytes](char* out) {
+    for (uint8_t b : bytes) {
+      *out++ = kDigits[b >> 4];
+      *out++ = kDigits[b & 0xF];
+    }
+  });
+}
+
+void Tag(const TagFields& names, uint16_t tci, RawFields& out) {
+  const VlanTag tag = decodeVlanTag(tci);
+  out.push_back(names.pcp.With(tag.pcp));
+  out.push_back(names.dei.With(tag.dei));
+  out.push_back(names.id.With(tag.id));
+}
+
+// TCP or UDP behind the IP header; a transport header that does not parse
+// adds nothing.
+void Transport(Cursor& h, uint64_t protocol, RawFields& out) {
+  std::expected<RawFields, std::string> fields;
+  if (protocol == kTcp) {
+    fields = decodeRawTCP(h);
+  } else if (protocol == kUdp) {
+    fields = decodeRawUDP(h);
+  } else {
+    return;
+  }
+  if (!fields) return;
+  for (RawField& f : *fields) out.push_back(std::move(f));
+}
+
+// The IPv4 fields from the type-of-service byte on; the first word `w` has
+// been read. Returns the protocol.
+uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
+  const HeaderFields& f = Fields();
+  out.push_back(f.tos.With(uint64_t{w >> 16 & 0xFF}));
+  out.push_back(f.frag_id.With(uint64_t{U16(h)}));
+  const uint16_t frag = U16(h);
+  out.push_back(f.frag_flags.With(uint64_t{static_cast<uint64_t>(frag >> 13)}));
+  out.push_back(f.frag_offset.With(uint64_t{frag & 0x1FFFu}));
+  out.push_back(f.ttl.With(uint64_t{U8(h)}));
+  const uint8_t protocol = U8(h);
+  out.push_back(f.proto.With(uint64_t{protocol}));
+  out.push_back(f.checksum.With(uint64_t{U16(h)}));
+  out.push_back(f.src.With(Address(h, 4)));
+  out.push_back(f.dst.With(Address(h, 4)));
+  return protocol;
+}
+
+void IPv4(Cursor& h, RawFields& out) {
+  const HeaderFields& f = Fields();
+  if (h.Remaining() < kIPv4Header) return;
+  const uint32_t w = U32(h);
+  out.push_back(f.ip_version.With(uint64_t{w >> 28}));
+  const uint64_t header = (w >> 24 & 0xF) * 4;
+  const uint64_t total = w & 0xFFFF;
+  if (header < kIPv4Header || total < header) return;
+  out.push_back(f.packet_size.With(total));
+  out.push_back(f.header_size.With(header));
+  out.push_back(f.payload.With(total - header));
+  const uint8_t protocol = IPv4Body(h, w, out);
+  h.Skip(header - kIPv4Header);  // options
+  Transport(h, protocol, out);
+}
+
+// The IPv6 fields of the first word.
+void IPv6Word(uint32_t w, RawFields& out) {
+  const HeaderFields& f = Fields();
+  out.push_back(f.ip_version.With(uint64_t{w >> 28}));
+  out.push_back(f.tos.With(uint64_t{w >> 20 & 0xFF}));
+  out.push_back(f.flow_label.With(uint64_t{w & 0xFFFFF}));
+}
+
+// Next header, hop limit and the addresses; returns the next header.
+uint8_t IPv6Rest(Cursor& h, RawFields& out) {
+  const HeaderFields& f = Fields();
+  const uint8_t next = U8(h);
+  out.push_back(f.proto.With(uint64_t{next}));
+  out.push_back(f.ttl.With(uint64_t{U8(h)}));
+  out.push_back(f.src.With(Address(h, 16)));
+  out.push_back(f.dst.With(Address(h, 16)));
+  return next;
+}
+
+// Extension headers are not followed: one ends the parse with its number
+// as the protocol.
+void IPv6(Cursor& h, RawFields& out) {
+  const HeaderFields& f = Fields();
+  if (h.Remaining() < kIPv6Header) return;
+  IPv6Word(U32(h), out);
+  const uint16_t payload = U16(h);
+  out.push_back(f.packet_size.With(uint64_t{payload} + kIPv6Header));
+  out.push_back(f.header_size.With(int64_t{kIPv6Header}));
+  out.push_back(f.payload.With(uint64_t{payload}));
+  Transport(h, IPv6Rest(h, out), out);
+}
+
+void PppoeFields(Cursor& h, RawFields& out) {
+  const HeaderFields& f = Fields();
+  h.Skip(1);  // version and type
+  out.push_back(f.pppoe_code.With(uint64_t{U8(h)}));
+  out.push_back(f.pppoe_session.With(uint64_t{U16(h)}));
+  out.push_back(f.pppoe_size.With(uint64_t{U16(h)}));
+}
+
+// A PPPoE session carries IP without its length fields. An IPv4 header whose
+// length field is below 5 ends the parse behind its fields, as on Ethernet.
+void PppoeSession(Cursor& h, RawFields& out) {
+  const HeaderFields& f = Fields();
+  if (h.Remaining() < kPppoeSession) return;
+  PppoeFields(h, out);
+  const uint16_t ppp = U16(h);
+  if (ppp == kPppIPv4) {
+    if (h.Remaining() < kIPv4Header) return;
+    const uint32_t w = U32(h);
+    out.push_back(f.ip_version.With(uint64_t{w >> 28}));
+    const uint8_t protocol = IPv4Body(h, w, out);
+    const uint64_t header = (w >> 24 & 0xF) * 4;
+    if (header < kIPv4Header) return;
+    h.Skip(header - kIPv4Header);
+    Transport(h, protocol, out);
+  } else if (ppp == kPppIPv6) {
+    if (h.Remaining() < kIPv6Header) return;
+    IPv6Word(U32(h), out);
+    out.push_back(f.payload.With(uint64_t{U16(h)}));
+    Transport(h, IPv6Rest(h, out), out);
+  }
+}
+
+// Ethernet, VLAN tags, then the network layer. Every tag takes 4 bytes, so
+// the tag loop ends with the header's bytes.
+void Ethernet(Cursor& h, RawFields& out) {
+  const HeaderFields& f = Fields();
+  appendLayout(h, f.macs, out);
+  uint16_t ether_type = U16(h);
+  while (true) {
+    switch (ether_type) {
+      case kEtherVlan:
+      case kEtherQinQ: {
+        if (h.Remaining() < kVlanTag) return;
+        const uint16_t tci = U16(h);
+        ether_type = U16(h);
+        if (ether_type == kEtherVlan || ether_type == kEtherQinQ) {
+          Tag(f.s_tag, tci, out);
+          if (h.Remaining() < kVlanTag) return;
+          const uint16_t inner = U16(h);
+          ether_type = U16(h);
+          Tag(f.c_tag, inner, out);
+        } else {
+          Tag(f.c_tag, tci, out);
+        }
+        continue;
+      }
+      case kEtherIPv4:
+        return IPv4(h, out);
+      case kEtherIPv6:
+        return IPv6(h, out);
+      case kEtherPppoeDiscovery:
+        if (h.Remaining() >= kPppoeDiscovery) PppoeFields(h, out);
+        return;
+      case kEtherPppoeSession:
+        return PppoeSession(h, out);
+      default:  // 0, an 802.3 length, or a type not parsed
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+// A record shorter than its fixed 16 bytes yields nothing; the record loop
+// has framed it, so the next record is still read from its own place.
+void appendSampledHeader(Cursor& record, const Conf& conf, RawFields& out) {
+  if (record.Remaining() < kRecordFixedBytes) return;
+  const HeaderFields& f = Fields();
+  const uint64_t protocol = readWord(record);
+  out.push_back(f.header_proto.With(protocol));
+  appendLayout(record, f.payload_size, out);
+  // The header bytes are the rest of the record, its padding included.
+  Cursor header(record.Rest());
+  record.SkipToEnd();
+  if (conf.SflowFlowsKeepSamples) out.push_back(f.section.With(HexText(header.Rest())));
+  if (protocol != kEthernetIso88023 || header.Remaining() < kEthernetHeader) return;
+  Ethernet(header, out);
+}
+
+}  // namespace ostrel::decoder::nflow::sflow5

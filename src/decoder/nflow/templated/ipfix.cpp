@@ -1,0 +1,150 @@
+// IPFIX: a message header, then sets of templates (id 2), options templates
+// (id 3) and data (id 256 and up), the data cut into records by the
+// templates that the same exporter, source port and observation domain
+// announced. The walk itself is shared with NetRuzu v9 (walk.h); what is
+// IPFIX's own is here: the header, the template records with their
+// enterprise elements, and the options records read as scope and option
+// fields apart. Unlike NetRuzu v9 no start or end time is computed: records
+// carry the times of their own elements.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "decoder/nflow/templated/templated.h"
+#include "decoder/nflow/templated/walk.h"
+#include "decoder/nflow/ie/ie.h"
+#include "utils/bigbytes/bigbytes.h"
+#include "utils/timeutils/timeutils.h"
+
+namespace ostrel::decoder::nflow::templated {
+
+using wire::Cursor;
+using wire::decodeRawFields;
+
+using utils::bigbytes::BigBytesToUint64;
+
+namespace {
+
+using utils::timeutils::TimeTicksConv;
+using utils::timeutils::Unit;
+
+constexpr uint16_t kEnterpriseBit = 0x8000;
+
+struct IpfixProtocol {
+  static constexpr std::string_view kName = "IPFIX";
+  static constexpr std::string_view kSet = "set";
+  static constexpr std::string_view kVersionHex = "000a";
+  using Key = cached::templatecache::IpfixTemplateKey;
+  using Walk = TemplatedWalk<IpfixProtocol>;
+
+  // Behind the version word: the message length (never compared with the
+  // datagram's), the export time in Unix seconds, the sequence number and
+  // the observation domain.
+  struct Header {
+    static constexpr size_t kSize = 14;
+    uint64_t exported = 0;  // in the timestamp precision
+    uint64_t sequence = 0;
+    uint64_t domain = 0;
+
+    static Header Read(Cursor& buffer, const Conf& conf) {
+      uint32_t seconds = 0, sequence = 0, domain = 0;
+      buffer.Skip(2);
+      buffer.ReadU32(seconds);
+      buffer.ReadU32(sequence);
+      buffer.ReadU32(domain);
+      return Header{
+          TimeTicksConv(seconds, std::optional<Unit>(Unit::kSec), conf.resolved.timestamp),
+          sequence, domain};
+    }
+    void Write(Record& base) const {
+      base.Set("ruzu.export.timestamp", exported);
+      base.Set("ruzu.seq_num", sequence);
+      base.Set("ruzu.meter.observ.domain.id", domain);
+    }
+  };
+
+  static cached::templatecache::IpfixTemplates& Cache(const cached::Components& c) {
+    return *c.Ipfix;
+  }
+
+  // An options template without scope fields reads as a data template.
+  static std::optional<size_t> Split(const templates::Template& tmpl) {
+    if (tmpl.Option == 0) return std::nullopt;
+    return static_cast<size_t>(tmpl.Option);
+  }
+
+  bool ControlSet(Walk& walk, uint16_t id, Cursor& body) {
+    if (id <= 1) {
+      WarnSet(walk, "legacy Cisco Netflow v9 values (0-1)", id);
+    } else if (id == 2) {
+      Templates(walk, body, false);
+    } else if (id == 3) {
+      Templates(walk, body, true);
+    } else {
+      WarnSet(walk, "reserved range (4-255)", id);
+    }
+    return true;
+  }
+
+  // Fields that cannot be read leave their list empty; the record is
+  // processed all the same.
+  bool OptionsRecord(Walk& walk, Cursor& body, const LearntPlan& plan, uint16_t id) {
+    decodeRawFields(body, plan.scope, walk.raw());
+    decodeRawFields(body, plan.option, walk.option_raw());
+    if (auto options = IpfixOptions(walk.raw(), walk.option_raw(), id, walk.datagram())) {
+      walk.records().push_back(std::move(*options));
+    }
+    return true;
+  }
+
+  void FinishRecord(const Header&, Record&, std::span<const RawField>, const Conf&) {}
+
+ private:
+  static void WarnSet(Walk& walk, const char* range, uint16_t id) {
+    walk.Warn(
+        "IPFIX: Received and unexpected set ID!",
+        [range, id] {
+          return "IPFIX: Received and unexpected set ID (" + std::to_string(id) + ") from the " +
+                 range + "!";
+        },
+        "set", id);
+  }
+
+  // Template records (set 2) and options template records (set 3, with their
+  // scope field count) alike.
+  static void Templates(Walk& walk, Cursor& body, bool options) {
+    const size_t least = options ? 10 : 8;
+    while (body.Remaining() >= least) {
+      uint16_t id = 0;
+      uint16_t count = 0;
+      uint16_t scope_count = 0;
+      body.ReadU16(id);
+      body.ReadU16(count);
+      if (options) body.ReadU16(scope_count);
+      templates::Template tmpl;
+      tmpl.Option = scope_count;
+      tmpl.Fields.reserve(std::min<size_t>(count, body.Remaining() / 4));
+      for (size_t i = 0; i < count && body.Remaining() >= 4; ++i) {
+        uint16_t element = 0;
+        uint16_t length = 0;
+        body.ReadU16(element);
+        body.ReadU16(length);
+        uint32_t enterprise = 0;
+        if (element & kEnterpriseBit) {
+          enterprise = static_cast<uint32_t>(BigBytesToUint64(body.TakeUpTo(4)));
+        }
+        tmpl.Fields.push_back(ie::IpfixField(element, enterprise, length));
+      }
+      walk.Learn(id, std::move(tmpl));
+    }
+  }
+};
+
+}  // namespace
+
+RecordBatch ipfix(Cursor& buffer, flow::Datagram& datagram) {
+  return TemplatedWalk<IpfixProtocol>(buffer, datagram).Run();
+}
+
+}  // namespace ostrel::decoder::nflow::templated

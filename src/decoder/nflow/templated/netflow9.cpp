@@ -1,0 +1,210 @@
+// NetRuzu v9: a header, then flowsets of templates (id 0), options templates
+// (id 1) and data (id 256 and up), the data cut into records by the
+// templates that the same exporter, source port and source id announced.
+// The walk itself is shared with IPFIX (walk.h); what is NetRuzu v9's own is
+// here: the header, the template records, the options records read as one
+// list, and the start and end times computed from the exporter's uptime.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "decoder/nflow/templated/templated.h"
+#include "decoder/nflow/templated/walk.h"
+#include "decoder/nflow/ie/ie.h"
+#include "utils/timeutils/timeutils.h"
+
+namespace ostrel::decoder::nflow::templated {
+
+using wire::Cursor;
+using wire::decodeRawFields;
+namespace {
+
+using logger::Level;
+using utils::timeutils::TimeTicksConv;
+using utils::timeutils::Unit;
+
+constexpr Key kSysUptime = "ruzu.export.sysuptime";
+constexpr Key kExportTimestamp = "ruzu.export.timestamp";
+constexpr Key kSeqNum = "ruzu.seq_num";
+constexpr Key kObservDomain = "ruzu.meter.observ.domain.id";
+constexpr Key kStartUptime = "ruzu.start.sysuptime";
+constexpr Key kEndUptime = "ruzu.end.sysuptime";
+constexpr Key kStartTimestamp = "ruzu.start.timestamp";
+constexpr Key kEndTimestamp = "ruzu.end.timestamp";
+
+// The last unsigned value decoded for `name`.
+std::optional<uint64_t> LastRawUint(std::span<const RawField> fields, Key name) {
+  for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+    if (it->name != name) continue;
+    if (const uint64_t* value = get_if<uint64_t>(&it->value)) return *value;
+  }
+  return std::nullopt;
+}
+
+// The time of a flow event at exporter uptime `event` (milliseconds), from
+// the export time `exported` (in the timestamp precision) taken at uptime
+// `now`. An event reported after the export is placed after it rather than
+// wrapping around.
+uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optional<Unit> precision) {
+  const std::optional<Unit> ms = Unit::kMs;
+  if (event <= now) return exported - TimeTicksConv(now - event, ms, precision);
+  return exported + TimeTicksConv(event - now, ms, precision);
+}
+
+struct Netflow9Protocol {
+  static constexpr std::string_view kName = "Netflow v9";
+  static constexpr std::string_view kSet = "flowset";
+  static constexpr std::string_view kVersionHex = "0009";
+  using Key = cached::templatecache::Nf9TemplateKey;
+  using Walk = TemplatedWalk<Netflow9Protocol>;
+
+  // Behind the version word: the record count (not used), the uptime in
+  // milliseconds, the export time in Unix seconds, the sequence number and
+  // the source id.
+  struct Header {
+    static constexpr size_t kSize = 18;
+    uint64_t uptime = 0;
+    uint64_t exported = 0;  // in the timestamp precision
+    uint64_t sequence = 0;
+    uint64_t domain = 0;  // the source id
+
+    static Header Read(Cursor& buffer, const Conf& conf) {
+      uint32_t uptime = 0, seconds = 0, sequence = 0, source_id = 0;
+      buffer.Skip(2);
+      buffer.ReadU32(uptime);
+      buffer.ReadU32(seconds);
+      buffer.ReadU32(sequence);
+      buffer.ReadU32(source_id);
+      return Header{uptime,
+                    TimeTicksConv(seconds, std::optional<Unit>(Unit::kSec),
+                                  conf.resolved.timestamp),
+                    sequence, source_id};
+    }
+    void Write(Record& base) const {
+      base.Set(kSysUptime, uptime);
+      base.Set(kExportTimestamp, exported);
+      base.Set(kSeqNum, sequence);
+      base.Set(kObservDomain, domain);
+    }
+  };
+
+  static cached::templatecache::Nf9Templates& Cache(const cached::Components& c) { return *c.Nf9; }
+
+  // Options templates are read as one list of fields.
+  static std::optional<size_t> Split(const templates::Template&) { return std::nullopt; }
+
+  bool ControlSet(Walk& walk, uint16_t id, Cursor& body) {
+    if (id == 0) return Templates(walk, body);
+    if (id == 1) return OptionTemplates(walk, body);
+    walk.Warn(
+        "Netflow v9: Received an unexpected flowset ID!",
+        [id] {
+          return "Netflow v9: Received an unexpected flowset ID (" + std::to_string(id) +
+                 ") from the reserved range (2-255)!";
+        },
+        "flowset", id);
+    return true;
+  }
+
+  // A record whose fields cannot be read is corrupt.
+  bool OptionsRecord(Walk& walk, Cursor& body, const LearntPlan& plan, uint16_t id) {
+    RawFields& raw = walk.raw();
+    decodeRawFields(body, plan.all, raw);
+    if (raw.empty()) return false;
+    if (auto options = Netflow9Options(raw, id, walk.datagram())) {
+      walk.records().push_back(std::move(*options));
+    }
+    return true;
+  }
+
+  void FinishRecord(const Header& header, Record& record, std::span<const RawField> fields,
+                    const Conf& conf) {
+    if (!record.Contains(kExportTimestamp) || !record.Contains(kSysUptime)) return;
+    const std::optional<Unit> precision = conf.resolved.timestamp;
+    if (record.Contains(kStartUptime)) {
+      if (auto start = LastRawUint(fields, kStartUptime)) {
+        record.Set(kStartTimestamp, EventTime(header.exported, header.uptime, *start, precision));
+      }
+    }
+    if (record.Contains(kEndUptime)) {
+      if (auto end = LastRawUint(fields, kEndUptime)) {
+        record.Set(kEndTimestamp, EventTime(header.exported, header.uptime, *end, precision));
+      }
+    }
+  }
+
+ private:
+  static std::vector<templates::Field> ReadFields(Cursor& body, size_t count) {
+    std::vector<templates::Field> fields;
+    fields.reserve(std::min(count, body.Remaining() / 4));
+    for (size_t i = 0; i < count && body.Remaining() >= 4; ++i) {
+      uint16_t type = 0;
+      uint16_t length = 0;
+      body.ReadU16(type);
+      body.ReadU16(length);
+      fields.push_back(ie::NetflowField(type, length));
+    }
+    return fields;
+  }
+
+  static bool Templates(Walk& walk, Cursor& body) {
+    while (body.Remaining() >= 8) {
+      uint16_t id = 0;
+      uint16_t count = 0;
+      body.ReadU16(id);
+      body.ReadU16(count);
+      templates::Template tmpl;
+      tmpl.Fields = ReadFields(body, count);
+      walk.Learn(id, std::move(tmpl));
+    }
+    return true;
+  }
+
+  static bool OptionTemplates(Walk& walk, Cursor& body) {
+    while (body.Remaining() >= 10) {
+      uint16_t id = 0;
+      uint32_t lengths = 0;
+      body.ReadU16(id);
+      body.ReadU32(lengths);
+      const uint32_t combined = (lengths >> 16) + (lengths & 0xffff);
+      if (combined > body.Remaining()) {
+        const size_t remaining = body.Remaining();
+        walk.Warn(
+            "Netflow v9: specified combined length of option and scope fields longer than "
+            "remaining flowset data!",
+            [combined, remaining] {
+              return "Netflow v9: specified combined length of option and scope fields (" +
+                     std::to_string(combined) +
+                     " bytes) longer than remaining unprocessed flowset data (" +
+                     std::to_string(remaining) + " bytes)!";
+            },
+            "template", id);
+        return false;
+      }
+      if (combined % 4 != 0) {
+        walk.Warn(
+            "Netflow v9: the length of an option data template is not in a 4-byte increment.",
+            [combined] {
+              return "Netflow v9: the length of an option data template (" +
+                     std::to_string(combined) + " bytes) is not in a 4-byte increment.";
+            },
+            "template", id);
+        return false;
+      }
+      templates::Template tmpl;
+      tmpl.Option = lengths;
+      tmpl.Fields = ReadFields(body, combined / 4);
+      walk.Learn(id, std::move(tmpl));
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+RecordBatch netflow9(Cursor& buffer, flow::Datagram& datagram) {
+  return TemplatedWalk<Netflow9Protocol>(buffer, datagram).Run();
+}
+
+}  // namespace ostrel::decoder::nflow::templated

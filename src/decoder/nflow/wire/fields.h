@@ -1,0 +1,103 @@
+#pragma once
+
+// Reading the fields of a header or of a flow record through a record
+// layout.
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "decoder/nflow/wire/cursor.h"
+#include "decoder/nflow/raw_field.h"
+#include "decoder/nflow/template/template.h"
+#include "decoder/nflow/types.h"
+
+namespace ostrel::decoder::nflow::wire {
+
+using translate::Binding;
+
+// Turns the bytes of one field into its typed value by the field's
+// transform text (or its resolved kind). "skip" never reaches here; as a
+// kind it gives raw bytes like any other unknown text.
+Value Transform(std::span<const uint8_t> bytes, const templates::Field& field);
+Value Transform(std::span<const uint8_t> bytes, templates::TransformKind kind);
+
+// Both readers below leave out a "float" field whose value is not a number
+// or is infinite: it has no JSON form, and the rest of its record is still
+// worth delivering.
+
+// Reads `layout` from the cursor into a map from field name to value (a
+// later field of the same name replaces the earlier value). A field longer
+// than what remains logs a warning, moves the cursor to the end and gives an
+// empty map.
+Record decodeFields(Cursor& buffer, const templates::Template& layout);
+
+// Reads `layout` from the cursor into raw fields in layout order, with the
+// same failure rule as decodeFields (an empty list).
+RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout);
+
+// A record layout made ready for reading many records: each field's
+// transform resolved and its translation and enrichment handling bound,
+// once.
+class BoundLayout {
+ public:
+  struct Slot {
+    uint16_t length;
+    templates::TransformKind kind;
+    Key name;
+    std::string_view translate;
+    std::string_view enrich;
+    const Binding* binding;                  // null for skip fields
+    bound::Enrichment enrichment;            // unbound for skip fields
+  };
+
+  BoundLayout() = default;
+  explicit BoundLayout(const templates::Template& layout);
+
+  std::span<const Slot> slots() const { return slots_; }
+  int64_t size() const { return size_; }
+  // The fewest bytes one record of this layout takes (at least 1).
+  size_t MinRecordBytes() const { return min_bytes_; }
+  // Whether a record of this layout consumes no byte at all: it has only
+  // fixed fields of length 0, or none.
+  bool TakesNoBytes() const { return takes_no_bytes_; }
+
+  // The most record keys that one record of this layout has added to the
+  // base record so far (at first its field count and a few): what to
+  // reserve for the next one, so a record is allocated once.
+  size_t KeysHint() const { return keys_hint_.value.load(std::memory_order_relaxed); }
+  void NoteKeys(size_t keys) const {
+    if (keys > KeysHint()) keys_hint_.value.store(keys, std::memory_order_relaxed);
+  }
+
+ private:
+  // Copies with the layout; shared by the decoder tasks that read it.
+  struct Hint {
+    Hint() = default;
+    Hint(const Hint& other) : value(other.value.load(std::memory_order_relaxed)) {}
+    Hint& operator=(const Hint& other) {
+      value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      return *this;
+    }
+    mutable std::atomic<size_t> value = 0;
+  };
+
+  std::vector<Slot> slots_;
+  int64_t size_ = 0;
+  size_t min_bytes_ = 1;
+  bool takes_no_bytes_ = true;
+  Hint keys_hint_;
+};
+
+// As decodeRawFields above, into `out` (cleared first, its capacity kept so
+// that a decoder reuses one list for every record of a datagram). Returns
+// false, with `out` empty, when a field was longer than what remained.
+bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
+
+// The same appending to what `out` holds: with a field longer than what
+// remained, nothing is appended and the result is false.
+bool appendRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
+
+}  // namespace ostrel::decoder::nflow::wire
