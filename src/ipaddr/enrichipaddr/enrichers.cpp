@@ -18,8 +18,8 @@ std::expected<Enrichers, std::string> NewEnrichers(const Options& options) {
   auto hostname = hostname::Enricher::New(log, options.Hostname);
   if (!hostname) return std::unexpected("Hostname Enricher initialization failed: " + hostname.error());
   enrichers.hostname = std::move(*hostname);
-  enrichers.maxmindAsn = maxmind::NewAsn(log, options.MaxmindAsn, options.clock);
-  enrichers.maxmindGeoip = maxmind::NewGeoip(log, options.MaxmindGeoip, options.clock);
+  enrichers.maxmindAsn = maxmind::NewAsn(log, options.MaxmindAsn, *options.clock);
+  enrichers.maxmindGeoip = maxmind::NewGeoip(log, options.MaxmindGeoip, *options.clock);
   // The RiskIQ ones make their first download before they return and never
   // fail.
   enrichers.riskiqAsn = riskiq::Asn::NewAsn(log, options.RiskiqAsn);
