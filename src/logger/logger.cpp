@@ -118,11 +118,12 @@ const KeySet& DevelopmentKeys() {
 }
 
 Logger::Logger(std::vector<Output> outputs, Options options)
-    : outputs_(std::move(outputs)), options_(std::move(options)), level_(LowestLevel(outputs_)) {}
+    : outputs_(std::move(outputs)),
+      options_(std::move(options)),
+      level_(LowestLevel(outputs_)),
+      clock_(options_.clock != nullptr ? options_.clock : &utils::clock::System()) {}
 
-TimePoint Logger::Now() const {
-  return options_.clock ? options_.clock() : std::chrono::system_clock::now();
-}
+TimePoint Logger::Now() const { return clock_->Wall(); }
 
 void Logger::Log(Level level, Kind kind, std::string_view msg, std::span<const Field> fields,
                  std::source_location loc) const {

@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "envconf/envconf.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::logger {
 
@@ -154,13 +155,12 @@ struct Build {
   const KeySet* keys = &ProductionKeys();
 };
 
-using TimePoint = std::chrono::system_clock::time_point;
-using Clock = std::function<TimePoint()>;
+using TimePoint = utils::clock::WallTime;
 using Writer = std::function<void(std::string_view)>;
 
 // What the process gives a logger; tests replace them.
 struct Options {
-  Clock clock = {};           // empty: the system clock
+  const utils::clock::Clock* clock = nullptr;  // null: the system's; outlives the logger
   Writer stdout_writer = {};  // empty: WriteStdout
 };
 
@@ -252,6 +252,7 @@ class Logger {
   std::vector<Output> outputs_;
   Options options_;
   Level level_;
+  const utils::clock::Clock* clock_;  // options_.clock, or the system's
 };
 
 struct NewLoggerResult {

@@ -113,7 +113,7 @@ TEST_P(LineLayout, WritesTheLine) {
   ScopedTz tz(c.tz);
   LogCapture out;
   FakeClock clock(c.when);
-  auto log = MustBuild(c.conf, {clock.SystemClock(), out.Writer()});
+  auto log = MustBuild(c.conf, {&clock, out.Writer()});
   auto loc = std::source_location::current();
   log->Log(c.level, c.msg, c.fields, loc);
   ASSERT_EQ(out.Lines().size(), 1u);
@@ -387,7 +387,7 @@ TEST_P(Sampling, CapsEqualLinesOnStandardOutputOnly) {
   FakeClock clock(At(2024, 3, 5, 10, 0, 0));
   Conf conf = ConfOf("debug", false, "json");
   conf.FileLogFilename = dir / "ostrel.log";
-  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
+  auto built = NewLogger(conf, {&clock, out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   size_t total = 0;
@@ -498,7 +498,7 @@ TEST(FileLog, TeesEveryLineWithTheSameEncoding) {
   FakeClock clock(At(2024, 3, 5, 11, 0, 0));
   Conf conf = ConfOf("info", true, "console");
   conf.FileLogFilename = dir / "sub/ostrel.log";
-  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
+  auto built = NewLogger(conf, {&clock, out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   EXPECT_FALSE(std::filesystem::exists(dir / "sub")) << "created at the first line";
@@ -517,7 +517,7 @@ TEST(FileLog, RotatesAtMaxSizeInMegabytes) {
   Conf conf = ConfOf("info", false, "json");
   conf.FileLogFilename = dir / "ostrel.log";
   conf.FileLogMaxSize = 1;
-  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
+  auto built = NewLogger(conf, {&clock, out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   const std::string padding(1000, 'x');
@@ -545,7 +545,7 @@ TEST(FileLog, UnwritableDirectoryReportsWriteErrorsAndGoesOn) {
   ScopedTz tz("UTC");
   Conf conf = ConfOf("info", false, "json");
   conf.FileLogFilename = dir / "blocker/logs/ostrel.log";
-  auto built = NewLogger(conf, {clock.SystemClock(), out.Writer()});
+  auto built = NewLogger(conf, {&clock, out.Writer()});
   ASSERT_TRUE(built.has_value());
   auto log = AddFileLog(built->logger, conf, built->build);
   for (int i = 0; i < 3; ++i) log->Info("starting", {Field::Int("i", i)});

@@ -187,7 +187,7 @@ RotatingFile::~RotatingFile() {
 }
 
 TimePoint RotatingFile::Now() const {
-  return options_.clock ? options_.clock() : std::chrono::system_clock::now();
+  return (options_.clock != nullptr ? *options_.clock : utils::clock::System()).Wall();
 }
 
 std::string RotatingFile::BackupName(TimePoint tp) const {

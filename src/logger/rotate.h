@@ -25,7 +25,7 @@ struct RotateOptions {
   int64_t max_age_days = 0;  // > 0: backups older than this are deleted
   int64_t max_backups = 0;   // > 0: only the newest this many backups stay
   bool compress = false;
-  Clock clock = {};  // empty: the system clock
+  const utils::clock::Clock* clock = nullptr;  // null: the system's; outlives the file
 };
 
 class RotatingFile {

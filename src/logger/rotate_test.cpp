@@ -58,8 +58,7 @@ TEST_P(RotateAtSize, RotatesOnlyWhenTheLineWouldNotFit) {
   const SizeCase& c = GetParam();
   TempDir dir;
   FakeClock clock(kT0);
-  RotatingFile file(
-      {.filename = dir / "ostrel.log", .max_bytes = 100, .clock = clock.SystemClock()});
+  RotatingFile file({.filename = dir / "ostrel.log", .max_bytes = 100, .clock = &clock});
   char fill = 'a';
   for (size_t size : c.lines) {
     ASSERT_TRUE(file.Write(Line(fill++, size)).has_value());
@@ -85,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Rotate, RotateAtSize,
 TEST(Rotate, BackupHoldsTheOldLinesUnderTheUtcTimeOfRotation) {
   TempDir dir;
   FakeClock clock(kT0);
-  RotatingFile file(
-      {.filename = dir / "ostrel.log", .max_bytes = 100, .clock = clock.SystemClock()});
+  RotatingFile file({.filename = dir / "ostrel.log", .max_bytes = 100, .clock = &clock});
   ASSERT_TRUE(file.Write(Line('a', 60)).has_value());
   ASSERT_TRUE(file.Write(Line('b', 60)).has_value());
   EXPECT_THAT(List(dir.path()), ElementsAre(kB0, "ostrel.log"));
@@ -120,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Rotate, RotationsWithinOneMillisecondKeepEveryBackup) {
   TempDir dir;
   FakeClock clock(kT0);  // never moves
-  RotatingFile file(
-      {.filename = dir / "ostrel.log", .max_bytes = 10, .clock = clock.SystemClock()});
+  RotatingFile file({.filename = dir / "ostrel.log", .max_bytes = 10, .clock = &clock});
   for (char c : std::string("abc")) ASSERT_TRUE(file.Write(Line(c, 10)).has_value());
   EXPECT_THAT(List(dir.path()),
               ElementsAre(kB0, "ostrel-2024-03-05T10-20-30.124.log", "ostrel.log"));
@@ -151,8 +148,7 @@ TEST(Rotate, ExistingFileThatIsFullRotatesAtTheFirstLine) {
   TempDir dir;
   std::ofstream(dir / "ostrel.log") << Line('o', 95);
   FakeClock clock(kT0);
-  RotatingFile file(
-      {.filename = dir / "ostrel.log", .max_bytes = 100, .clock = clock.SystemClock()});
+  RotatingFile file({.filename = dir / "ostrel.log", .max_bytes = 100, .clock = &clock});
   ASSERT_TRUE(file.Write(Line('n', 10)).has_value());
   EXPECT_EQ(ReadFile(dir / kB0), Line('o', 95));
   EXPECT_EQ(ReadFile(dir / "ostrel.log"), Line('n', 10));
@@ -227,7 +223,7 @@ TEST_P(PruneByCount, KeepsTheNewestBackups) {
   RotatingFile file({.filename = dir / "ostrel.log",
                      .max_bytes = 100,
                      .max_backups = c.max_backups,
-                     .clock = clock.SystemClock()});
+                     .clock = &clock});
   Rotations(file, clock, c.rotations);
   EXPECT_THAT(List(dir.path()), ElementsAreArray(c.want));
 }
@@ -262,8 +258,7 @@ TEST(Rotate, BackupsOlderThanMaxAgeAreDeletedAtOpen) {
     std::ofstream(dir / name) << "x";
   }
   FakeClock clock(At(2024, 3, 5, 10, 0, 0));
-  RotatingFile file(
-      {.filename = dir / "ostrel.log", .max_age_days = 2, .clock = clock.SystemClock()});
+  RotatingFile file({.filename = dir / "ostrel.log", .max_age_days = 2, .clock = &clock});
   ASSERT_TRUE(file.Write("line\n").has_value());
   file.WaitIdle();
   EXPECT_THAT(List(dir.path()), ElementsAre("ostrel-2024-03-03T10-00-00.000.log",
@@ -286,7 +281,7 @@ TEST(Rotate, CompressedBackupsGunzipToTheirLines) {
                      .max_bytes = 100,
                      .max_backups = 2,
                      .compress = true,
-                     .clock = clock.SystemClock()});
+                     .clock = &clock});
   Rotations(file, clock, 3);
   EXPECT_THAT(List(dir.path()), ElementsAre("ostrel-2024-03-05T10-02-00.000.log.gz",
                                             "ostrel-2024-03-05T10-03-00.000.log.gz", "ostrel.log"));

@@ -62,9 +62,9 @@ std::expected<Enrichers, std::string> NewEnrichers(const IPaddrSettings& options
   if (!hostname)
     return std::unexpected("Hostname Enricher initialization failed: " + hostname.error());
   enrichers.hostname = {std::move(*hostname), options.Hostname.Enabled};
-  enrichers.maxmindAsn = {maxmind::NewAsn(log, options.MaxmindAsn, options.Service.clock),
+  enrichers.maxmindAsn = {maxmind::NewAsn(log, options.MaxmindAsn, *options.Service.clock),
                           options.MaxmindAsn.Enabled};
-  enrichers.maxmindGeoip = {maxmind::NewGeoip(log, options.MaxmindGeoip, options.Service.clock),
+  enrichers.maxmindGeoip = {maxmind::NewGeoip(log, options.MaxmindGeoip, *options.Service.clock),
                             options.MaxmindGeoip.Enabled};
   // The RiskIQ ones make their first download before they return and never
   // fail.

@@ -9,7 +9,8 @@
 namespace ostrel::ipaddr::cidr2value {
 
 std::expected<std::unique_ptr<Mappings>, std::string> Mappings::New(
-    const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period) {
+    const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period,
+    const utils::clock::Clock& clock) {
   std::unique_ptr<Mappings> mappings(new Mappings(log));
   if (path.empty()) return mappings;
   auto absolute = userfile::MakeAbsolute(path);
@@ -18,7 +19,7 @@ std::expected<std::unique_ptr<Mappings>, std::string> Mappings::New(
   if (auto loaded = mappings->Load(); !loaded) log.Error(loaded.error());
   if (period > std::chrono::nanoseconds::zero()) {
     Mappings* self = mappings.get();
-    mappings->refresher_.Start(period, [self] {
+    mappings->refresher_.Start(period, clock, [self] {
       if (self->log_.Enabled(logger::Level::kDebug)) {
         self->log_.Debug("IP/CIDR to values: refreshing from " + self->file_);
       }

@@ -19,6 +19,7 @@
 #include "ipaddr/userfile/network.h"
 #include "ipaddr/userfile/refresher.h"
 #include "logger/logger.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::ipaddr::cidr2value {
 
@@ -33,12 +34,12 @@ class Mapper {
 class Mappings : public Mapper {
  public:
   // Reads `path` now (an empty path: no file, every Fetch is empty) and
-  // re-reads it every `period` when that is above 0. A failed read is
-  // logged and leaves the tables empty; the error is only that of making
-  // the path absolute.
-  static std::expected<std::unique_ptr<Mappings>, std::string> New(const logger::Logger& log,
-                                                                   const std::string& path,
-                                                                   std::chrono::nanoseconds period);
+  // re-reads it every `period` of `clock` when that is above 0. A failed
+  // read is logged and leaves the tables empty; the error is only that of
+  // making the path absolute.
+  static std::expected<std::unique_ptr<Mappings>, std::string> New(
+      const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period,
+      const utils::clock::Clock& clock = utils::clock::System());
 
   std::string Fetch(std::string_view address) const override;
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/userfile.h"
 
@@ -12,6 +13,7 @@ namespace ostrel::ipaddr::cidr2value {
 namespace {
 
 using namespace std::chrono_literals;
+using ostrel::testing::FakeClock;
 using ostrel::testing::LogCapture;
 using ostrel::testing::TestFile;
 
@@ -94,23 +96,27 @@ TEST(Mappings, AFileThatCannotBeReadAtStartIsLoggedAndLeavesNoEntries) {
 TEST(Mappings, ARereadPicksUpAnEditAndAFailedOneKeepsTheTables) {
   Fixture f;
   TestFile file("10.0.0.1: gw\n");
-  auto mappings = Mappings::New(*f.log, file.path(), 20ms);
+  FakeClock clock;
+  auto mappings = Mappings::New(*f.log, file.path(), 20ms, clock);
   ASSERT_TRUE(mappings.has_value());
   EXPECT_EQ(f.capture->Count({"\"level\":\"info\"", "IP/CIDR to values: started for " + file.path()}), 1u);
   EXPECT_EQ((*mappings)->Fetch("10.0.0.1"), "gw");
 
   file.Write("10.0.0.1: gw2\n10.0.0.2: other\n");
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor({"IP/CIDR to values: population from", "completed"}, 2));
   EXPECT_EQ((*mappings)->Fetch("10.0.0.1"), "gw2");
   EXPECT_EQ((*mappings)->Fetch("10.0.0.2"), "other");
 
   file.Write("- not a mapping\n");
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor({"\"level\":\"error\"", "Could not parse user-defined values in "}));
   EXPECT_EQ((*mappings)->Fetch("10.0.0.1"), "gw2");
 
   // A good read of an empty file empties the tables.
   file.Write("");
   const size_t before = f.capture->Count({"population from", "completed"});
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor({"population from", "completed"}, before + 1));
   EXPECT_EQ((*mappings)->Fetch("10.0.0.1"), "");
 }

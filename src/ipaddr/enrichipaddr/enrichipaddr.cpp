@@ -20,12 +20,6 @@ namespace {
 using record::Key;
 using record::Text;
 
-int64_t WallSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 std::atomic<uint64_t> next_id{1};
 
 // A decoder task's private copy of the maps it has looked up: a fixed
@@ -179,12 +173,11 @@ EnrichIPaddr::EnrichIPaddr(Options options, Enrichers enrichers)
              (enrichers_.maxmindGeoip.asked() && enrichers_.maxmindGeoip.source->Waits()) ||
              (enrichers_.riskiqIPRep.asked() && enrichers_.riskiqIPRep.source->Waits())),
       id_(next_id.fetch_add(1)) {
-  if (!options_.clock) options_.clock = WallSeconds;
-  memStore_ = std::make_unique<memStore>(log(), options_.Custodian.TTL, options_.clock,
+  memStore_ = std::make_unique<memStore>(log(), options_.Custodian.TTL, *options_.clock,
                                          toDeleteMem_, toStoreMem_, toStoreCustodian_);
   memStore_->Start();
   custodian_ = std::make_unique<custodian>(
-      log(), options_.Custodian.TTL, options_.Custodian.PassDelay, options_.clock, toDeleteMem_,
+      log(), options_.Custodian.TTL, options_.Custodian.PassDelay, *options_.clock, toDeleteMem_,
       toDeleteCustodian_, toStoreCustodian_,
       options_.MaxAddresses != 0 ? options_.MaxAddresses : kMaxAddresses);
   custodian_->Start();

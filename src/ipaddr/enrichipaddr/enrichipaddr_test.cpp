@@ -110,7 +110,7 @@ TEST(EnrichIPaddr, HitUntilTheTimeToLiveThenMissOnceExpired) {
   Options options;
   options.Custodian.TTL = 10;
   options.Custodian.PassDelay = 1;
-  options.clock = clock.SecondsClock();
+  options.clock = &clock;
   Enrichers enrichers;
   enrichers.maxmindAsn.enabled = true;
   enrichers.maxmindAsn.source = std::make_unique<FakeSource>(
@@ -125,6 +125,8 @@ TEST(EnrichIPaddr, HitUntilTheTimeToLiveThenMissOnceExpired) {
   // At the stamp itself the address has not expired.
   clock.SetUnixSeconds(1'000'010);
   const uint64_t passes = service->Passes();
+  // The custodian pauses a millisecond of the clock after each pass.
+  for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(clock.Step(1ms));
   ASSERT_TRUE(Eventually([&] { return service->Passes() >= passes + 3; }));
   EXPECT_TRUE(service->Cached("8.8.4.4"));
   service->Fetch("8.8.4.4");
@@ -359,7 +361,7 @@ TEST_P(ExpiryUnderLoad, NeverHangsAndLeavesNoAddressWithoutItsStamp) {
   options.ChanSize = GetParam();
   options.Custodian.TTL = 1;
   options.Custodian.PassDelay = 1;
-  options.clock = clock.SecondsClock();
+  options.clock = &clock;
   auto service = Caching(options);
   auto address = [](int i) {
     return "10." + std::to_string(i >> 16) + "." + std::to_string((i >> 8) & 255) + "." +

@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "utils/clock/clock.h"
+
 namespace ostrel::logger {
 class Logger;
 }
 
 namespace ostrel::ipaddr::enrichipaddr {
-
-// The time source of the service: whole seconds since the Unix epoch. The
-// same shape as the decoder caches' clock, so one test clock drives both.
-using Clock = std::function<int64_t()>;
 
 struct CustodianOptions {
   int64_t TTL = 7200;        // seconds an address stays cached after its last store
@@ -29,8 +27,9 @@ struct Options {
   // Capacity of each of the service's four queues; 0 hands every item over.
   uint64_t ChanSize = 65536;
   CustodianOptions Custodian;
-  // The wall clock when empty.
-  Clock clock;
+  // The clock of the expiry stamps, the custodian's passes and the MaxMind
+  // file checks; it outlives the service.
+  const utils::clock::Clock* clock = &utils::clock::System();
   // The most addresses both tables hold; 0 is kMaxAddresses. No setting
   // changes it; tests make it small.
   size_t MaxAddresses = 0;

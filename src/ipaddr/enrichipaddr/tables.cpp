@@ -25,12 +25,12 @@ void Debug(const logger::Logger& log, std::string_view what, std::string_view ad
 }
 }  // namespace
 
-memStore::memStore(const logger::Logger& log, int64_t ttl, Clock clock,
+memStore::memStore(const logger::Logger& log, int64_t ttl, const utils::clock::Clock& clock,
                    std::shared_ptr<DeleteQueue> toDelete, std::shared_ptr<EntryQueue> toStore,
                    std::shared_ptr<EntryQueue> toStoreCustodian)
     : log_(log),
       ttl_(ttl),
-      clock_(std::move(clock)),
+      clock_(clock),
       toDelete_(std::move(toDelete)),
       toStore_(std::move(toStore)),
       toStoreCustodian_(std::move(toStoreCustodian)) {}
@@ -94,7 +94,7 @@ void memStore::runDelete() {
 void memStore::runStore() {
   log_.Info("IP Enricher: in-memory store listening for entries to store");
   while (std::optional<std::vector<entry>> batch = toStore_->Take()) {
-    const int64_t stamp = clock_() + ttl_;
+    const int64_t stamp = clock_.UnixSeconds() + ttl_;
     for (entry& item : *batch) {
       Shard& shard = ShardOf(item.ip);
       std::unique_lock lock(shard.mu);
@@ -135,13 +135,14 @@ void memStore::runStore() {
   }
 }
 
-custodian::custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay, Clock clock,
-                     std::shared_ptr<DeleteQueue> toDeleteMem, std::shared_ptr<DeleteQueue> toDelete,
-                     std::shared_ptr<EntryQueue> toStore, size_t maxAddresses)
+custodian::custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay,
+                     const utils::clock::Clock& clock, std::shared_ptr<DeleteQueue> toDeleteMem,
+                     std::shared_ptr<DeleteQueue> toDelete, std::shared_ptr<EntryQueue> toStore,
+                     size_t maxAddresses)
     : log_(log),
       ttl_(ttl),
       passDelay_(passDelay),
-      clock_(std::move(clock)),
+      clock_(clock),
       toDeleteMem_(std::move(toDeleteMem)),
       toDelete_(std::move(toDelete)),
       toStore_(std::move(toStore)),
@@ -158,16 +159,23 @@ custodian::~custodian() { Stop(); }
 void custodian::Start() {
   deleteTask_ = utils::tasks::Start("IP enricher custodian", [this] { runDelete(); });
   storeTask_ = utils::tasks::Start("IP enricher custodian", [this] { runStore(); });
-  expireTask_ = utils::tasks::Start("IP enricher custodian",
-                                    [this](std::stop_token stop) { runExpire(std::move(stop)); });
+  log_.Info("IP Enricher: custodian expiration checker is running");
+  // The pause is counted from the end of each pass, the first pass at once.
+  constexpr int64_t kLongest = std::chrono::nanoseconds::max().count() / 1'000'000;
+  expireTask_.Start(
+      "IP enricher custodian",
+      {std::chrono::milliseconds(std::min(passDelay_, kLongest)),
+       utils::periodic::CatchUp::kPauseAfterEachRun, utils::periodic::FirstRun::kAtOnce},
+      clock_, [this](std::stop_token) { expire(); });
 }
 
 void custodian::Stop() {
-  expireTask_.request_stop();
+  // A pass may wait on a full queue: the queues close before it is joined.
+  expireTask_.RequestStop();
   toDelete_->Close();
   toStore_->Close();
   toDeleteMem_->Close();
-  if (expireTask_.joinable()) expireTask_.join();
+  expireTask_.Stop();
   if (deleteTask_.joinable()) deleteTask_.join();
   if (storeTask_.joinable()) storeTask_.join();
 }
@@ -261,7 +269,7 @@ void custodian::runStore() {
     const size_t n = evicted.size();
     if (!toDeleteMem_->Put(std::move(evicted), n)) return;
     evicted = {};
-    const int64_t now = clock_();
+    const int64_t now = clock_.UnixSeconds();
     if (now - evictionLoggedAt_ >= 60 && log_.Enabled(logger::Level::kWarn)) {
       const uint64_t total = evictions_.load(std::memory_order_acquire);
       log_.Warn("IP Enricher: cache full, addresses evicted",
@@ -272,37 +280,31 @@ void custodian::runStore() {
   }
 }
 
-void custodian::runExpire(std::stop_token stop) {
-  log_.Info("IP Enricher: custodian expiration checker is running");
-  std::vector<deletion> expired;
-  while (!stop.stop_requested()) {
-    log_.Debug("IP Enricher: custodian expiration check started");
-    const int64_t now = clock_();
-    expired.clear();
-    {
-      std::shared_lock lock(mu_);
-      for (const auto& [ip, slot] : addrs_) {
-        if (slot.stamp < now && slot.queued.load(std::memory_order_relaxed) != slot.stamp) {
-          slot.queued.store(slot.stamp, std::memory_order_relaxed);
-          expired.push_back({ip, slot.stamp});
-        }
+void custodian::expire() {
+  log_.Debug("IP Enricher: custodian expiration check started");
+  const int64_t now = clock_.UnixSeconds();
+  expired_.clear();
+  {
+    std::shared_lock lock(mu_);
+    for (const auto& [ip, slot] : addrs_) {
+      if (slot.stamp < now && slot.queued.load(std::memory_order_relaxed) != slot.stamp) {
+        slot.queued.store(slot.stamp, std::memory_order_relaxed);
+        expired_.push_back({ip, slot.stamp});
       }
     }
-    for (const deletion& item : expired) {
-      Debug(log_, "custodian ", item.ip, " expired, initiating deletion");
-    }
-    // The memory store hears of them from the custodian's delete task, once
-    // their stamps are gone here.
-    if (!expired.empty()) {
-      const size_t n = expired.size();
-      if (!toDelete_->Put(std::move(expired), n)) return;
-      expired = {};
-    }
-    log_.Debug("IP Enricher: custodian expiration check finished");
-    passes_.fetch_add(1, std::memory_order_acq_rel);
-    std::unique_lock lock(sleepMu_);
-    sleep_.wait_for(lock, stop, std::chrono::milliseconds(passDelay_), [] { return false; });
   }
+  for (const deletion& item : expired_) {
+    Debug(log_, "custodian ", item.ip, " expired, initiating deletion");
+  }
+  // The memory store hears of them from the custodian's delete task, once
+  // their stamps are gone here.
+  if (!expired_.empty()) {
+    const size_t n = expired_.size();
+    if (!toDelete_->Put(std::move(expired_), n)) return;  // closed: the custodian stops
+    expired_ = {};
+  }
+  log_.Debug("IP Enricher: custodian expiration check finished");
+  passes_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace ostrel::ipaddr::enrichipaddr

@@ -31,6 +31,8 @@
 #include "ipaddr/enrichipaddr/options.h"
 #include "logger/logger.h"
 #include "ipaddr/enrichipaddr/source.h"
+#include "utils/clock/clock.h"
+#include "utils/periodic/periodic_task.h"
 #include "utils/queue/queue.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
@@ -69,8 +71,10 @@ struct TextHash {
 
 class memStore {
  public:
-  memStore(const logger::Logger& log, int64_t ttl, Clock clock, std::shared_ptr<DeleteQueue> toDelete,
-           std::shared_ptr<EntryQueue> toStore, std::shared_ptr<EntryQueue> toStoreCustodian);
+  // `clock` (of the stamps, in Unix seconds) outlives the store.
+  memStore(const logger::Logger& log, int64_t ttl, const utils::clock::Clock& clock,
+           std::shared_ptr<DeleteQueue> toDelete, std::shared_ptr<EntryQueue> toStore,
+           std::shared_ptr<EntryQueue> toStoreCustodian);
   ~memStore();
 
   // The map stored for `address`, shared and read-only, or null.
@@ -108,7 +112,7 @@ class memStore {
   }
 
   int64_t ttl_;
-  Clock clock_;
+  const utils::clock::Clock& clock_;
   std::shared_ptr<DeleteQueue> toDelete_;
   std::shared_ptr<EntryQueue> toStore_;
   std::shared_ptr<EntryQueue> toStoreCustodian_;
@@ -132,9 +136,12 @@ inline constexpr int64_t kMinPassDelay = 1;  // milliseconds
 class custodian {
  public:
   // A `passDelay` below kMinPassDelay is raised to it, with a warning.
-  custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay, Clock clock,
-            std::shared_ptr<DeleteQueue> toDeleteMem, std::shared_ptr<DeleteQueue> toDelete,
-            std::shared_ptr<EntryQueue> toStore, size_t maxAddresses = kMaxAddresses);
+  // `clock` (of the stamps and of the pauses between passes) outlives the
+  // custodian.
+  custodian(const logger::Logger& log, int64_t ttl, int64_t passDelay,
+            const utils::clock::Clock& clock, std::shared_ptr<DeleteQueue> toDeleteMem,
+            std::shared_ptr<DeleteQueue> toDelete, std::shared_ptr<EntryQueue> toStore,
+            size_t maxAddresses = kMaxAddresses);
   ~custodian();
 
   size_t size() const;
@@ -152,12 +159,13 @@ class custodian {
  private:
   void runDelete();
   void runStore();
-  void runExpire(std::stop_token stop);
+  // One expiry pass.
+  void expire();
 
   const logger::Logger& log_;
   int64_t ttl_;
   int64_t passDelay_;
-  Clock clock_;
+  const utils::clock::Clock& clock_;
   std::shared_ptr<DeleteQueue> toDeleteMem_;
   std::shared_ptr<DeleteQueue> toDelete_;
   std::shared_ptr<EntryQueue> toStore_;
@@ -191,11 +199,10 @@ class custodian {
   std::atomic<uint64_t> evictions_{0};
   uint64_t evictionsLogged_ = 0;  // by the store task
   int64_t evictionLoggedAt_ = 0;  // by the store task
-  std::mutex sleepMu_;
-  std::condition_variable_any sleep_;
+  std::vector<deletion> expired_;  // by the expiry task, reused from pass to pass
   std::jthread deleteTask_;
   std::jthread storeTask_;
-  std::jthread expireTask_;
+  utils::periodic::PeriodicTask expireTask_;
 };
 
 }  // namespace ostrel::ipaddr::enrichipaddr

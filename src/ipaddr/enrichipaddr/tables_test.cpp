@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 
 namespace ostrel::ipaddr::enrichipaddr {
@@ -20,8 +21,7 @@ using ostrel::testing::LogCapture;
 // memory store to delete comes out of toDeleteMem.
 struct Custodian {
   explicit Custodian(size_t maxAddresses, int64_t passDelay = 60000)
-      : table(*log, 7200, passDelay, [] { return int64_t{1'000'000}; }, toDeleteMem, toDelete,
-              toStore, maxAddresses) {
+      : table(*log, 7200, passDelay, clock, toDeleteMem, toDelete, toStore, maxAddresses) {
     table.Start();
   }
   ~Custodian() {
@@ -49,6 +49,8 @@ struct Custodian {
   std::shared_ptr<DeleteQueue> toDeleteMem = std::make_shared<DeleteQueue>(1024);
   std::shared_ptr<DeleteQueue> toDelete = std::make_shared<DeleteQueue>(1024);
   std::shared_ptr<EntryQueue> toStore = std::make_shared<EntryQueue>(1024);
+  ostrel::testing::FakeClock clock{
+      ostrel::testing::FakeClock::TimePoint(std::chrono::seconds(1'000'000))};
   custodian table;
 };
 

@@ -70,7 +70,8 @@ std::expected<void, std::string> ReadPart(const logger::Logger& log, const YAML:
 }  // namespace
 
 std::expected<std::unique_ptr<InclExcl>, std::string> InclExcl::New(
-    const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period) {
+    const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period,
+    const utils::clock::Clock& clock) {
   std::unique_ptr<InclExcl> lists(new InclExcl(log));
   if (path.empty()) return lists;
   auto absolute = userfile::MakeAbsolute(path);
@@ -78,7 +79,7 @@ std::expected<std::unique_ptr<InclExcl>, std::string> InclExcl::New(
   lists->file_ = std::move(*absolute);
   if (auto loaded = lists->Load(); !loaded) log.Error("Include/Exclude: " + loaded.error());
   InclExcl* self = lists.get();
-  lists->refresher_.Start(period, [self] {
+  lists->refresher_.Start(period, clock, [self] {
     if (self->log_.Enabled(logger::Level::kDebug)) {
       self->log_.Debug("Include/Exclude: refreshing from " + self->file_);
     }

@@ -25,6 +25,7 @@
 #include "ipaddr/userfile/network.h"
 #include "ipaddr/userfile/refresher.h"
 #include "logger/logger.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::ipaddr::inclexcl {
 
@@ -41,12 +42,12 @@ class InclExcler {
 class InclExcl : public InclExcler {
  public:
   // Reads `path` now (an empty path: no file, every address is included)
-  // and re-reads it every `period` when that is above 0. A failed read is
-  // logged and leaves the lists empty; the error is only that of making the
-  // path absolute.
-  static std::expected<std::unique_ptr<InclExcl>, std::string> New(const logger::Logger& log,
-                                                                   const std::string& path,
-                                                                   std::chrono::nanoseconds period);
+  // and re-reads it every `period` of `clock` when that is above 0. A
+  // failed read is logged and leaves the lists empty; the error is only
+  // that of making the path absolute.
+  static std::expected<std::unique_ptr<InclExcl>, std::string> New(
+      const logger::Logger& log, const std::string& path, std::chrono::nanoseconds period,
+      const utils::clock::Clock& clock = utils::clock::System());
 
   bool IsIncluded(std::string_view address, uint64_t asn) const override;
 

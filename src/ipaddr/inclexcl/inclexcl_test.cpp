@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/userfile.h"
 
@@ -11,6 +12,7 @@ namespace ostrel::ipaddr::inclexcl {
 namespace {
 
 using namespace std::chrono_literals;
+using ostrel::testing::FakeClock;
 using ostrel::testing::LogCapture;
 using ostrel::testing::TestFile;
 
@@ -116,16 +118,19 @@ TEST(InclExcl, ARefusedFileAtStartLeavesEveryAddressIncluded) {
 TEST(InclExcl, ARefusedRereadKeepsTheListsInForce) {
   Fixture f;
   TestFile file("exclude: {cidr: [10.0.0.0/8]}\n");
-  auto lists = InclExcl::New(*f.log, file.path(), 20ms);
+  FakeClock clock;
+  auto lists = InclExcl::New(*f.log, file.path(), 20ms, clock);
   ASSERT_TRUE(lists.has_value());
   EXPECT_FALSE((*lists)->IsIncluded("10.1.1.1", 0));
 
   file.Write("exclude: {cidr: [192.0.2.0/24]}\n");
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor({"Include/Exclude: population from", "completed"}, 2));
   EXPECT_TRUE((*lists)->IsIncluded("10.1.1.1", 0));
   EXPECT_FALSE((*lists)->IsIncluded("192.0.2.1", 0));
 
   file.Write(kRefused[0]);
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor({"\"level\":\"error\""}));
   // Logged with the reader's text alone, and the last good lists stay.
   EXPECT_EQ(f.capture->Count({"\"level\":\"error\"", "\"msg\":\"Include/Exclude: "}), 0u);
@@ -137,11 +142,13 @@ TEST(InclExcl, AMissingFileAtStartIsLoggedAndFilledByTheFirstGoodRead) {
   Fixture f;
   TestFile file("");
   const std::string path = file.path() + ".later";
-  auto lists = InclExcl::New(*f.log, path, 20ms);
+  FakeClock clock;
+  auto lists = InclExcl::New(*f.log, path, 20ms, clock);
   ASSERT_TRUE(lists.has_value());
   EXPECT_EQ(f.capture->Count({"\"level\":\"error\"", "Include/Exclude: open " + path}), 1u);
   EXPECT_TRUE((*lists)->IsIncluded("10.1.1.1", 0));
   std::ofstream(path) << "exclude: {cidr: [10.0.0.0/8]}\n";
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor({"Include/Exclude: population from", "completed"}));
   EXPECT_FALSE((*lists)->IsIncluded("10.1.1.1", 0));
 }

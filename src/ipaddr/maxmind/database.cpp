@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <utility>
@@ -137,13 +138,6 @@ std::expected<Copy, Database::Refusal> ReadCopy(const std::string& path) {
   return Copy{std::move(copy), identity};
 }
 
-// Whole seconds of the monotonic clock, read without a system call.
-int64_t CoarseSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  return now.tv_sec;
-}
-
 }  // namespace
 
 std::optional<DatabaseKind> KindOf(std::string_view type) {
@@ -213,13 +207,12 @@ std::expected<std::optional<MMDB_entry_s>, std::string> Database::Lookup(
   return std::optional<MMDB_entry_s>{result.entry};
 }
 
-DatabaseFile::DatabaseFile(std::string path, Clock clock)
-    : path_(std::move(path)),
-      clock_(std::move(clock)),
-      checked_(std::numeric_limits<int64_t>::min()) {}
+DatabaseFile::DatabaseFile(std::string path, const utils::clock::Clock& clock)
+    : path_(std::move(path)), clock_(clock), checked_(std::numeric_limits<int64_t>::min()) {}
 
 std::expected<DatabaseFile::Current, std::string> DatabaseFile::Get() const {
-  const int64_t now = clock_ ? clock_() : CoarseSeconds();
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(clock_.Steady().time_since_epoch()).count();
   std::shared_ptr<const Database> current = current_.load(std::memory_order_acquire);
   if (current && checked_.load(std::memory_order_relaxed) == now) return Current{current, {}};
   return Check(now, std::move(current));

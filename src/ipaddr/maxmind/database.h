@@ -14,13 +14,14 @@
 #include <cstdint>
 #include <ctime>
 #include <expected>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "utils/clock/clock.h"
 
 namespace ostrel::ipaddr::maxmind {
 
@@ -85,11 +86,8 @@ class Database {
   Identity identity_;
 };
 
-// The time source of the file checks: whole seconds, of any epoch.
-using Clock = std::function<int64_t()>;
-
 // The database at one path, kept open between lookups. At most once a
-// second (of `clock`; a monotonic clock when empty) a lookup looks at the
+// second (of the steady time of `clock`) a lookup looks at the
 // path again: once it names another file, or the file was written since
 // it was read (a newer edition renamed or copied over it), that file is
 // read and opened, and lookups use it from then on. A file that does not
@@ -101,7 +99,9 @@ using Clock = std::function<int64_t()>;
 // look, and never waits for another task's reading when it has a database.
 class DatabaseFile {
  public:
-  explicit DatabaseFile(std::string path, Clock clock = {});
+  // `clock` outlives the file.
+  explicit DatabaseFile(std::string path,
+                        const utils::clock::Clock& clock = utils::clock::System());
 
   struct Current {
     std::shared_ptr<const Database> db;
@@ -121,7 +121,7 @@ class DatabaseFile {
                                             std::shared_ptr<const Database> current) const;
 
   std::string path_;
-  Clock clock_;
+  const utils::clock::Clock& clock_;
   mutable std::atomic<std::shared_ptr<const Database>> current_;
   // The second in which the path was last looked at.
   mutable std::atomic<int64_t> checked_;

@@ -168,11 +168,12 @@ size_t FormatCoordinate(double value, char* out) {
   return static_cast<size_t>(written.ptr - out);
 }
 
-Asn::Asn(const logger::Logger& log, AsnOptions options, Clock clock)
-    : log_(log), options_(std::move(options)), db_(options_.DbPath, std::move(clock)) {}
+Asn::Asn(const logger::Logger& log, AsnOptions options, const utils::clock::Clock& clock)
+    : log_(log), options_(std::move(options)), db_(options_.DbPath, clock) {}
 
-std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options, Clock clock) {
-  return std::make_unique<Asn>(log, std::move(options), std::move(clock));
+std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options,
+                            const utils::clock::Clock& clock) {
+  return std::make_unique<Asn>(log, std::move(options), clock);
 }
 
 std::optional<AttrMap> Asn::Fetch(std::string_view address, uint64_t /*asn*/) {
@@ -214,11 +215,11 @@ std::optional<AttrMap> Asn::Fetch(std::string_view address, uint64_t /*asn*/) {
   return attrs;
 }
 
-Geoip::Geoip(const logger::Logger& log, GeoipOptions options, Clock clock)
+Geoip::Geoip(const logger::Logger& log, GeoipOptions options, const utils::clock::Clock& clock)
     : log_(log),
       options_(std::move(options)),
       values_(ParseValues(options_.Attrs)),
-      db_(options_.DbPath, std::move(clock)) {
+      db_(options_.DbPath, clock) {
   if (!options_.Enabled) return;
   auto lists = inclexcl::InclExcl::New(log_, options_.InclExclPath,
                                        userfile::Minutes(options_.InclExclRefreshRate));
@@ -231,8 +232,9 @@ Geoip::Geoip(const logger::Logger& log, GeoipOptions options, Clock clock)
   inclExcl_ = std::move(*inclexcl::InclExcl::New(log_, "", std::chrono::nanoseconds{0}));
 }
 
-std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options, Clock clock) {
-  return std::make_unique<Geoip>(log, std::move(options), std::move(clock));
+std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options,
+                                const utils::clock::Clock& clock) {
+  return std::make_unique<Geoip>(log, std::move(options), clock);
 }
 
 std::optional<AttrMap> Geoip::Fetch(std::string_view address, uint64_t asn) {

@@ -46,7 +46,8 @@ using enrichipaddr::AttrMap;
 
 class Asn final : public enrichipaddr::Source {
  public:
-  Asn(const logger::Logger& log, AsnOptions options, Clock clock = {});
+  Asn(const logger::Logger& log, AsnOptions options,
+      const utils::clock::Clock& clock = utils::clock::System());
 
   // {"as.asn", "as.org", "as.label"} of a public address the database
   // numbers; nothing for any other address, or when the database cannot be
@@ -61,7 +62,8 @@ class Asn final : public enrichipaddr::Source {
 
 // Builds the ASN enricher; nothing is opened. `clock` paces the checks of
 // the database file (DatabaseFile).
-std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options, Clock clock = {});
+std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options,
+                            const utils::clock::Clock& clock = utils::clock::System());
 
 class Geoip final : public enrichipaddr::Source {
  public:
@@ -76,7 +78,8 @@ class Geoip final : public enrichipaddr::Source {
     kTimezone,
   };
 
-  Geoip(const logger::Logger& log, GeoipOptions options, Clock clock = {});
+  Geoip(const logger::Logger& log, GeoipOptions options,
+        const utils::clock::Clock& clock = utils::clock::System());
 
   // The chosen values of a public address that the include/exclude file
   // admits (by the address and `asn`): an empty map when the database has
@@ -95,7 +98,7 @@ class Geoip final : public enrichipaddr::Source {
 
 // Builds the GeoIP enricher; nothing is opened. Never fails.
 std::unique_ptr<Geoip> NewGeoip(const logger::Logger& log, GeoipOptions options,
-                                Clock clock = {});
+                                const utils::clock::Clock& clock = utils::clock::System());
 
 // A coordinate as the collector writes it: the fewest decimal digits that
 // read back as the same double, never with an exponent ("51", "-0.5",

@@ -319,8 +319,8 @@ TEST_F(MaxmindTest, ProblemsAreLoggedAndGiveNothing) {
 
 TEST_F(MaxmindTest, AReplacedDatabaseIsReadFromTheNextSecondOn) {
   ostrel::testing::FakeClock clock;
-  auto asn = NewAsn(*log_, {true, asn_path_}, clock.SecondsClock());
-  auto geoip = NewGeoip(*log_, {true, city_path_, "city", "en", "", 15}, clock.SecondsClock());
+  auto asn = NewAsn(*log_, {true, asn_path_}, clock);
+  auto geoip = NewGeoip(*log_, {true, city_path_, "city", "en", "", 15}, clock);
   auto label = [&] {
     auto got = asn->Fetch("81.2.69.142", 0);
     return got ? Flatten(*got)["as.label"] : "<none>";
@@ -415,7 +415,7 @@ TEST_F(MaxmindTest, AFileWrittenInPlaceIsReadOnceItOpensCleanly) {
   }
 
   ostrel::testing::FakeClock clock;
-  auto asn = NewAsn(*log_, {true, asn_path_}, clock.SecondsClock());
+  auto asn = NewAsn(*log_, {true, asn_path_}, clock);
   ASSERT_TRUE(asn->Fetch("81.2.69.142", 0).has_value());
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

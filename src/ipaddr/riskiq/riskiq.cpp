@@ -52,49 +52,17 @@ void LogOutcome(const logger::Logger& log, const Labels& labels,
 
 }  // namespace
 
-void Refresher::Start(std::chrono::nanoseconds period,
-                      std::function<void(std::stop_token)> download) {
-  task_ = std::jthread([this, period, download = std::move(download)](std::stop_token stop) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point grid = Clock::now() + period;
-    bool pending = false;
-    for (;;) {
-      if (!pending) {
-        std::unique_lock lock(mu_);
-        wake_.wait_until(lock, stop, grid, [] { return false; });
-        if (stop.stop_requested()) return;
-        grid += period;
-      }
-      pending = false;
-      download(stop);
-      if (stop.stop_requested()) return;
-      // A tick that fell during the download runs at once; the ones
-      // after it are dropped and the grid resumes past now.
-      const Clock::time_point now = Clock::now();
-      if (grid <= now) {
-        pending = true;
-        while (grid <= now) grid += period;
-      }
-    }
-  });
-}
-
-void Refresher::Stop() {
-  if (!task_.joinable()) return;
-  task_.request_stop();
-  task_.join();
-}
-
 // ---- what both enrichers share ----
 
-DownloadedSource::DownloadedSource(const logger::Logger& log, Labels labels,
-                                   Endpoint endpoint, std::chrono::nanoseconds refreshRate,
-                                   size_t maxDecompressed)
+DownloadedSource::DownloadedSource(const logger::Logger& log, Labels labels, Endpoint endpoint,
+                                   std::chrono::nanoseconds refreshRate, size_t maxDecompressed,
+                                   const utils::clock::Clock& clock)
     : logger_(log),
       labels_(labels),
       endpoint_(std::move(endpoint)),
       refreshRate_(refreshRate),
-      maxDecompressed_(maxDecompressed) {}
+      maxDecompressed_(maxDecompressed),
+      clock_(clock) {}
 
 void DownloadedSource::init(std::stop_token stop) {
   const auto outcome = populate(stop);
@@ -103,13 +71,15 @@ void DownloadedSource::init(std::stop_token stop) {
 }
 
 void DownloadedSource::run() {
-  refresher_.Start(refreshRate_, [this](std::stop_token stop) {
-    if (logger_.Enabled(logger::Level::kDebug)) {
-      logger_.Debug(std::string(labels_.label) + ": refreshing from " +
-                    net::WithoutUserInfo(endpoint_.url));
-    }
-    init(stop);
-  });
+  using utils::periodic::CatchUp;
+  refresher_.Start("riskiq refresher", {refreshRate_, CatchUp::kRunAgainAtOnce}, clock_,
+                   [this](std::stop_token stop) {
+                     if (logger_.Enabled(logger::Level::kDebug)) {
+                       logger_.Debug(std::string(labels_.label) + ": refreshing from " +
+                                     net::WithoutUserInfo(endpoint_.url));
+                     }
+                     init(stop);
+                   });
   logger_.Info(std::string(labels_.label) + ": started");
 }
 
@@ -132,7 +102,8 @@ struct Asn::Table {
 
 Asn::Asn(const logger::Logger& log, const AsnOptions& options, Tuning tuning)
     : DownloadedSource(log, kAsnLabels, {options.URL, options.User, options.Key, options.Timeout},
-                       PeriodOf(options.RefreshRate, tuning), tuning.maxDecompressed),
+                       PeriodOf(options.RefreshRate, tuning), tuning.maxDecompressed,
+                       *tuning.clock),
       db_(std::make_shared<const Table>()) {}
 
 Asn::~Asn() { stopRefreshing(); }
@@ -210,9 +181,9 @@ struct IPRep::Tables {
 };
 
 IPRep::IPRep(const logger::Logger& log, const IPRepOptions& options, Tuning tuning)
-    : DownloadedSource(log, kIPRepLabels,
-                       {options.URL, options.User, options.Key, options.Timeout},
-                       PeriodOf(options.RefreshRate, tuning), tuning.maxDecompressed),
+    : DownloadedSource(log, kIPRepLabels, {options.URL, options.User, options.Key, options.Timeout},
+                       PeriodOf(options.RefreshRate, tuning), tuning.maxDecompressed,
+                       *tuning.clock),
       tables_(std::make_shared<const Tables>()) {}
 
 IPRep::~IPRep() { stopRefreshing(); }

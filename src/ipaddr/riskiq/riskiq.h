@@ -14,16 +14,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <expected>
-#include <functional>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 
 #include "ipaddr/enrichipaddr/source.h"
@@ -31,6 +27,8 @@
 #include "ipaddr/riskiq/download.h"
 #include "ipaddr/riskiq/network.h"
 #include "logger/logger.h"
+#include "utils/clock/clock.h"
+#include "utils/periodic/periodic_task.h"
 
 namespace ostrel::ipaddr::riskiq {
 
@@ -67,6 +65,8 @@ struct Tuning {
   // least kMinRefresh.
   std::chrono::nanoseconds period{0};
   size_t maxDecompressed = kMaxDecompressed;
+  // The clock the period is counted on.
+  const utils::clock::Clock* clock = &utils::clock::System();
 };
 
 struct AsnDbEntry {
@@ -79,25 +79,11 @@ struct IPRepEntry {
   record::Strings Threats;
 };
 
-// The refresh task that both enrichers run: one download every period,
-// counted from the task's start; a download that outlasts the period is
-// followed at once by one more, and the periods missed meanwhile are
-// dropped. Stopped and joined with its owner.
-class Refresher {
- public:
-  Refresher() = default;
-  ~Refresher() { Stop(); }
-  void Start(std::chrono::nanoseconds period, std::function<void(std::stop_token)> download);
-  void Stop();
-
- private:
-  std::mutex mu_;
-  std::condition_variable_any wake_;
-  std::jthread task_;
-};
-
 // What both enrichers share: the endpoint they download from, the refresh
-// task that downloads again, and the count of downloads installed. Each
+// task that downloads again, and the count of downloads installed. The
+// refresh task downloads once every period, counted from its start; a
+// download that outlasts the period is followed at once by one more, and
+// the periods missed meanwhile are dropped. Each
 // enricher brings its labels and its `populate`, and stops the refresh task
 // first in its destructor, before its tables go.
 class DownloadedSource : public enrichipaddr::Source {
@@ -111,7 +97,8 @@ class DownloadedSource : public enrichipaddr::Source {
 
  protected:
   DownloadedSource(const logger::Logger& log, Labels labels, Endpoint endpoint,
-                   std::chrono::nanoseconds refreshRate, size_t maxDecompressed);
+                   std::chrono::nanoseconds refreshRate, size_t maxDecompressed,
+                   const utils::clock::Clock& clock);
   // One download, its outcome logged unless it was cut short by `stop`.
   void init(std::stop_token stop = {});
   // Starts the refresh task.
@@ -129,8 +116,9 @@ class DownloadedSource : public enrichipaddr::Source {
   Endpoint endpoint_;
   std::chrono::nanoseconds refreshRate_;
   size_t maxDecompressed_;
+  const utils::clock::Clock& clock_;
   std::atomic<uint64_t> populations_{0};
-  Refresher refresher_;
+  utils::periodic::PeriodicTask refresher_;
 };
 
 class Asn : public DownloadedSource {

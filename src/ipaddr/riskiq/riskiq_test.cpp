@@ -14,6 +14,7 @@
 #include "ipaddr/enrichipaddr/enrichipaddr.h"
 #include "ipaddr/riskiq/download.h"
 #include "proto/enrichment.pb.h"
+#include "testing/fake_clock.h"
 #include "testing/http/server.h"
 #include "testing/log_capture.h"
 #include "testing/riskiq/api.h"
@@ -26,6 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 using record::Strings;
 using record::Text;
+using ostrel::testing::FakeClock;
 using ostrel::testing::http::Server;
 using ostrel::testing::LogCapture;
 using ::testing::HasSubstr;
@@ -464,8 +466,10 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
   // lines holds the key, the password or the header made of them.
   Api api(R"({"message":"Unauthorized"})", 401);
   Logs logs;
+  FakeClock clock;
   AsnOptions options = AsnAt("http://url-user:url-pass@" + api.server.address() + "/as");
-  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 20ms});
+  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 20ms, .clock = &clock});
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(logs.capture->WaitFor({"RiskIQ ASNs: refreshing from http://" + api.server.address()},
                                     1));
   ASSERT_TRUE(logs.capture->WaitFor({"status 401"}, 2));
@@ -483,9 +487,11 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
 TEST(Refresh, ANewDownloadReplacesTheTablesOnTheFixedRate) {
   Api api(Body(kSystems));
   Logs logs;
-  auto asn = Asn::NewAsn(*logs.logger, AsnAt(api.URL()), Tuning{.period = 30ms});
+  FakeClock clock;
+  auto asn = Asn::NewAsn(*logs.logger, AsnAt(api.URL()), Tuning{.period = 30ms, .clock = &clock});
   EXPECT_EQ(Str(*asn->Fetch("45.33.10.1", 0), enrichipaddr::kRoutedBlock), "45.33.10.0/24");
   api.server.SetReplyBody(Body(Systems({{64999, "Moved", {"45.33.10.0/25"}}})));
+  ASSERT_TRUE(clock.Step(30ms));
   ASSERT_TRUE(Eventually([&] {
     return Str(*asn->Fetch("45.33.10.1", 0), enrichipaddr::kAsLabel) == "Moved (64999)";
   }));
@@ -493,6 +499,8 @@ TEST(Refresh, ANewDownloadReplacesTheTablesOnTheFixedRate) {
   // A failing refresh leaves the last table in place.
   api.server.SetStatus(503);
   const size_t failures = logs.capture->Count({"status 503"});
+  ASSERT_TRUE(clock.Step(30ms));
+  ASSERT_TRUE(clock.Step(30ms));
   ASSERT_TRUE(logs.capture->WaitFor({"status 503"}, failures + 2));
   EXPECT_EQ(Str(*asn->Fetch("45.33.10.1", 0), enrichipaddr::kAsLabel), "Moved (64999)");
   EXPECT_EQ(logs.capture->Count({"RiskIQ ASNs: started"}), 1u);
@@ -535,9 +543,10 @@ TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
   std::condition_variable cv;
   bool release = false;
   bool entered = false;
+  FakeClock clock;
   AsnOptions options = AsnAt(api.URL());
   options.Timeout = 0;
-  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 10ms});
+  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 10ms, .clock = &clock});
   ASSERT_EQ(asn->Populations(), 1u);
   api.server.SetHandler([&](const testing::http::Received&) {
     std::unique_lock lock(mu);
@@ -546,6 +555,8 @@ TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
     cv.wait(lock, [&] { return release; });
     return std::optional<testing::http::Reply>{};
   });
+  ASSERT_TRUE(clock.AwaitWaiting(1));
+  clock.Advance(10ms);
   {
     std::unique_lock lock(mu);
     ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return entered; }));

@@ -181,7 +181,7 @@ bool Metadata::Range::Contains(const std::array<uint8_t, 16>& address) const {
 
 std::expected<std::unique_ptr<Metadata>, std::string> Metadata::New(
     const logger::Logger& log, bool enabled, const std::string& path,
-    std::chrono::nanoseconds period) {
+    std::chrono::nanoseconds period, const utils::clock::Clock& clock) {
   std::unique_ptr<Metadata> metadata(new Metadata(log, enabled));
   if (path.empty()) return metadata;
   auto absolute = userfile::MakeAbsolute(path);
@@ -190,7 +190,7 @@ std::expected<std::unique_ptr<Metadata>, std::string> Metadata::New(
   if (auto loaded = metadata->Load(); !loaded) return std::unexpected(loaded.error());
   if (period > std::chrono::nanoseconds::zero()) {
     Metadata* self = metadata.get();
-    metadata->refresher_.Start(period, [self] {
+    metadata->refresher_.Start(period, clock, [self] {
       if (self->log_.Enabled(logger::Level::kDebug)) {
         self->log_.Debug(std::string(kLabel) + "refreshing from " + self->file_);
       }

@@ -39,6 +39,7 @@
 #include "ipaddr/userfile/network.h"
 #include "ipaddr/userfile/refresher.h"
 #include "logger/logger.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::ipaddr::udm {
 
@@ -47,12 +48,11 @@ using enrichipaddr::AttrMap;
 class Metadata : public enrichipaddr::Source {
  public:
   // Reads `path` when it is set (an empty path: no file, every answer is
-  // empty) and re-reads it every `period` when that is above 0. `enabled`
-  // is only recorded: the service decides whether to ask.
-  static std::expected<std::unique_ptr<Metadata>, std::string> New(const logger::Logger& log,
-                                                                   bool enabled,
-                                                                   const std::string& path,
-                                                                   std::chrono::nanoseconds period);
+  // empty) and re-reads it every `period` of `clock` when that is above 0.
+  // `enabled` is only recorded: the service decides whether to ask.
+  static std::expected<std::unique_ptr<Metadata>, std::string> New(
+      const logger::Logger& log, bool enabled, const std::string& path,
+      std::chrono::nanoseconds period, const utils::clock::Clock& clock = utils::clock::System());
 
   // The merged attributes of `address`, or nothing when no entry applies or
   // the text is no address. `asn` is not used.

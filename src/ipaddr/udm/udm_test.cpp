@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/userfile.h"
 
@@ -15,6 +16,7 @@ using record::Strings;
 using record::Text;
 using record::Uints;
 using record::Value;
+using ostrel::testing::FakeClock;
 using ostrel::testing::LogCapture;
 using ostrel::testing::TestFile;
 
@@ -180,7 +182,8 @@ TEST(Metadata, AFileThatCannotBeReadOrDecodedFailsTheStart) {
 TEST(Metadata, ARereadPicksUpAnEditAndAMalformedOneKeepsTheTables) {
   Fixture f;
   TestFile file("10.0.0.1: {name: first}\n");
-  auto metadata = Metadata::New(*f.log, true, file.path(), 20ms);
+  FakeClock clock;
+  auto metadata = Metadata::New(*f.log, true, file.path(), 20ms, clock);
   ASSERT_TRUE(metadata.has_value()) << metadata.error();
   EXPECT_EQ(f.capture->Count({"\"level\":\"info\"", "IP Metadata Enricher: started"}), 1u);
   auto name = [&] {
@@ -191,6 +194,7 @@ TEST(Metadata, ARereadPicksUpAnEditAndAMalformedOneKeepsTheTables) {
   EXPECT_EQ(name(), "first");
 
   file.Write("10.0.0.1: {name: second}\n");
+  ASSERT_TRUE(clock.Step(20ms));
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (name() != "second" && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(5ms);
@@ -198,6 +202,7 @@ TEST(Metadata, ARereadPicksUpAnEditAndAMalformedOneKeepsTheTables) {
   EXPECT_EQ(name(), "second");
 
   file.Write(kMalformed[1]);
+  ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(f.capture->WaitFor(
       {"\"level\":\"error\"", "IP Metadata Enricher: Could not parse user-defined metadata values in "}));
   EXPECT_EQ(name(), "second");

@@ -7,57 +7,32 @@
 
 #include <chrono>
 #include <cstdint>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <stop_token>
-#include <thread>
+#include <utility>
 
-#include "utils/tasks/tasks.h"
+#include "utils/clock/clock.h"
+#include "utils/periodic/periodic_task.h"
 
 namespace ostrel::ipaddr::userfile {
 
 class Refresher {
  public:
-  Refresher() = default;
-  Refresher(const Refresher&) = delete;
-  Refresher& operator=(const Refresher&) = delete;
-  ~Refresher() { Stop(); }
-
-  // Starts the task; a period of 0 or less starts nothing.
-  void Start(std::chrono::nanoseconds period, std::function<void()> reload) {
+  // Starts the task, counting on `clock`, which outlives it; a period of 0
+  // or less starts nothing.
+  void Start(std::chrono::nanoseconds period, const utils::clock::Clock& clock,
+             std::function<void()> reload) {
     if (period <= std::chrono::nanoseconds::zero()) return;
-    task_ = utils::tasks::Start("user file re-reader",
-                                [this, period, reload = std::move(reload)](std::stop_token stop) {
-                                  auto next = std::chrono::steady_clock::now() + period;
-                                  while (true) {
-                                    {
-                                      std::unique_lock lock(mu_);
-                                      wake_.wait_until(lock, stop, next, [] { return false; });
-                                    }
-                                    if (stop.stop_requested()) return;
-                                    reload();
-                                    next += period;
-                                    const auto now = std::chrono::steady_clock::now();
-                                    // A reload slower than the period does not
-                                    // make the next ones run back to back.
-                                    if (next < now) next = now + period;
-                                  }
-                                });
+    // A reload slower than the period does not make the next ones run back
+    // to back.
+    task_.Start("user file re-reader", {period, utils::periodic::CatchUp::kRestartFromEnd}, clock,
+                [reload = std::move(reload)](std::stop_token) { reload(); });
   }
 
-  bool Running() const { return task_.joinable(); }
-
-  void Stop() {
-    if (!task_.joinable()) return;
-    task_.request_stop();
-    task_.join();
-  }
+  bool Running() const { return task_.Running(); }
+  void Stop() { task_.Stop(); }
 
  private:
-  std::mutex mu_;
-  std::condition_variable_any wake_;
-  std::jthread task_;  // last: it ends before the members it reads
+  utils::periodic::PeriodicTask task_;
 };
 
 }  // namespace ostrel::ipaddr::userfile

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "utils/clock/clock.h"
+#include "utils/periodic/schedule.h"
+
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
@@ -50,12 +53,17 @@ std::expected<void, std::string> BulkIndexer::Add(Entries entries) {
 void BulkIndexer::Work(std::stop_token stop) {
   std::string body;
   size_t items = 0;
-  auto tick = std::chrono::steady_clock::now() + config_.FlushInterval;
+  const auto& clock = ostrel::utils::clock::System();
+  // The interval counts from the end of the last flush at a tick.
+  ostrel::utils::periodic::Schedule ticks(
+      {config_.FlushInterval, ostrel::utils::periodic::CatchUp::kPauseAfterEachRun},
+      clock.Steady());
   while (!stop.stop_requested()) {
     std::optional<Entries> taken;
     {
       std::unique_lock lock(mu_);
-      changed_.wait_until(lock, stop, tick, [&] { return stopped_ || !queue_.empty(); });
+      changed_.wait_until(lock, stop, clock.RealDeadline(ticks.Next()),
+                          [&] { return stopped_ || !queue_.empty(); });
       if (stopped_ || stop.stop_requested()) return;
       if (!queue_.empty()) {
         taken = std::move(queue_.front());
@@ -75,9 +83,9 @@ void BulkIndexer::Work(std::stop_token stop) {
         if (static_cast<int64_t>(body.size()) >= config_.FlushBytes) Flush(body, items);
       }
     }
-    if (std::chrono::steady_clock::now() >= tick) {
+    if (ticks.Due(clock.Steady())) {
       if (!body.empty()) Flush(body, items);
-      tick = std::chrono::steady_clock::now() + config_.FlushInterval;
+      ticks.Ran(clock.Steady());
     }
   }
 }

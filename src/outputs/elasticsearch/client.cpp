@@ -92,7 +92,7 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
   }
   if (!config.Transport) return std::unexpected(std::string("cannot create client: no transport"));
   if (!config.Sleeper) config.Sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
-  if (!config.Clock) config.Clock = [] { return std::chrono::steady_clock::now(); };
+  if (config.Clock == nullptr) config.Clock = &ostrel::utils::clock::System();
   for (size_t i = 0; i < client->nodes_.size(); ++i) {
     client->standing_.push_back(std::make_unique<Standing>(config.RequestTimeout));
   }
@@ -104,7 +104,7 @@ size_t Client::Pick() {
   using utils::ejection::Ejection;
   const size_t n = nodes_.size();
   const size_t start = next_.fetch_add(1, std::memory_order_relaxed) % n;
-  const auto now = config_.Clock();
+  const auto now = config_.Clock->Steady();
   size_t least = n;
   size_t soonest = n;
   int load = 0;
@@ -158,7 +158,7 @@ std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
     auto request = ostrel::utils::http::NewRequest(std::string(method), std::move(url), body);
     if (!request) {
       // Nothing was sent; a try this pick claimed must not stay taken.
-      standing_[picked]->unanswered.Failed(config_.Clock());
+      standing_[picked]->unanswered.Failed(config_.Clock->Steady());
       return std::unexpected(std::move(request.error()));
     }
     request->maxBody = maxBody;
@@ -173,7 +173,7 @@ std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
     standing.inFlight.fetch_sub(1, std::memory_order_relaxed);
     bool retry;
     if (!last) {
-      standing.unanswered.Failed(config_.Clock());
+      standing.unanswered.Failed(config_.Clock->Steady());
       retry = !TimedOut(last.error()) || config_.EnableRetryOnTimeout;
     } else {
       standing.unanswered.Answered();

@@ -21,6 +21,7 @@
 
 #include "outputs/utils/ejection/ejection.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "utils/clock/clock.h"
 #include "utils/http/auth.h"
 #include "utils/http/client.h"
 
@@ -45,8 +46,9 @@ struct ClientConfig {
   // The transport's deadline of one request: a node that gave no answer
   // rests this long, once more each time in a row, at most ten times.
   std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
-  // The rests are read from it; null: the steady clock.
-  std::function<std::chrono::steady_clock::time_point()> Clock;
+  // The rests are read from it, which outlives the client; null: the
+  // system's.
+  const ostrel::utils::clock::Clock* Clock = nullptr;
 };
 
 class Client {

@@ -150,7 +150,7 @@ TEST(ElasticsearchClient, ANodeWithoutAnswerRestsAndItsRequestGoesToTheOther) {
   config.EnableRetryOnTimeout = true;
   config.Transport = transport;
   config.RequestTimeout = std::chrono::seconds(30);
-  config.Clock = clock.SteadyClock();
+  config.Clock = &clock;
   auto client = Client::New(std::move(config));
   ASSERT_TRUE(client.has_value()) << client.error();
   const auto perform = [&] {

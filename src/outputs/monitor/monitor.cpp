@@ -17,23 +17,25 @@ Prepare Preparer() {
   return [](Delivery& delivery, WriterScratch&) { delivery.batch.reset(); };
 }
 
-void Monitor::Run(const logger::Logger& log, Ticker ticker) {
+void Monitor::Run(const logger::Logger& log, const ostrel::utils::clock::Clock& clock,
+                  ostrel::utils::periodic::Schedule ticks) {
   log.Info("Monitor Output: running");
   int64_t count = 0;
   std::vector<Delivery> batches;
   while (true) {
     // A steady stream of records must not hold the tick back.
-    auto now = ticker.Now();
-    if (now < ticker.Next()) {
+    auto now = clock.Steady();
+    if (!ticks.Due(now)) {
       batches.clear();
-      if (recordStreamIn_->TakeBatchUntil(batches, SIZE_MAX, ticker.WaitUntil(now)) > 0) {
+      const auto until = clock.RealDeadline(ticks.Next());
+      if (recordStreamIn_->TakeBatchUntil(batches, SIZE_MAX, until) > 0) {
         for (const Delivery& delivery : batches) {
           count += static_cast<int64_t>(delivery.batch ? delivery.batch->size() : delivery.records);
         }
         continue;
       }
-      now = ticker.Now();
-      if (now < ticker.Next()) {
+      now = clock.Steady();
+      if (!ticks.Due(now)) {
         if (recordStreamIn_->Closed()) return;  // woken early: the queue is closed
         continue;                               // the wait ended to read the clock again
       }
@@ -41,7 +43,7 @@ void Monitor::Run(const logger::Logger& log, Ticker ticker) {
     const int64_t rate = interval_ > 0 ? count / interval_ : 0;
     log.Info("Monitor Output: decoding rate: " + std::to_string(rate) + " records/second");
     count = 0;
-    ticker.Advance(now);
+    ticks.Ran(now);
   }
 }
 

@@ -3,11 +3,9 @@
 // The monitor output: counts the records that reach it and logs the average
 // decoding rate once per interval.
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <expected>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +13,8 @@
 #include "logger/logger.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "record/record.h"
+#include "utils/clock/clock.h"
+#include "utils/periodic/schedule.h"
 
 namespace ostrel::outputs::monitor {
 
@@ -27,42 +27,13 @@ struct Conf {
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
-// Fires every period from its creation on. Ticks that nobody waited for are
-// dropped rather than delivered late in a burst.
-class Ticker {
- public:
-  using Clock = std::chrono::steady_clock;
-  // Reads the time the ticks are counted in.
-  using TimeSource = std::function<Clock::time_point()>;
-
-  // Counts in the steady clock.
-  explicit Ticker(Clock::duration period) : Ticker(period, {}, Clock::duration::max()) {}
-  // Counts in `source`. A waiter cannot be woken when such a clock moves,
-  // so a wait for the next tick ends after `recheck` (of the steady clock)
-  // to read the clock again.
-  Ticker(Clock::duration period, TimeSource source, Clock::duration recheck)
-      : period_(period), source_(std::move(source)), recheck_(recheck), next_(Now() + period) {}
-
-  Clock::time_point Now() const { return source_ ? source_() : Clock::now(); }
-  Clock::time_point Next() const { return next_; }
-  // The instant of the steady clock at which a wait, begun at `now`, for
-  // the next tick ends.
-  Clock::time_point WaitUntil(Clock::time_point now) const {
-    if (!source_) return next_;
-    return Clock::now() + std::min(next_ - now, recheck_);
-  }
-  // Moves on to the first tick after `now`.
-  void Advance(Clock::time_point now) {
-    next_ += period_;
-    if (next_ <= now) next_ += period_ * ((now - next_) / period_ + 1);
-  }
-
- private:
-  Clock::duration period_;
-  TimeSource source_;  // empty: the steady clock
-  Clock::duration recheck_;
-  Clock::time_point next_;
-};
+// The monitor's ticks: every `period` from `start` on. Ticks that nobody
+// waited for are dropped rather than delivered late in a burst.
+inline ostrel::utils::periodic::Schedule Ticks(std::chrono::nanoseconds period,
+                                               ostrel::utils::clock::SteadyTime start) {
+  return ostrel::utils::periodic::Schedule(
+      {period, ostrel::utils::periodic::CatchUp::kSkipToNextBoundary}, start);
+}
 
 using RecordQueue = OutputQueue;
 
@@ -76,9 +47,11 @@ class Monitor {
       : interval_(interval), recordStreamIn_(std::move(recordStreamIn)) {}
 
   // Counts records, a batch at once, and logs "Monitor Output: decoding rate: <n> records/second"
-  // through `log` at each tick, n being the count since the previous tick
-  // divided by the interval. Returns once the queue is closed.
-  void Run(const logger::Logger& log, Ticker ticker);
+  // through `log` at each of `ticks` on `clock`, n being the count since
+  // the previous tick divided by the interval. Returns once the queue is
+  // closed.
+  void Run(const logger::Logger& log, const ostrel::utils::clock::Clock& clock,
+           ostrel::utils::periodic::Schedule ticks);
 
  private:
   int64_t interval_;

@@ -34,9 +34,9 @@ std::vector<std::string> Rates(LogCapture& lines) {
 struct Running {
   explicit Running(int64_t interval, std::chrono::seconds period)
       : log(LogCapture::LoggerTo(lines, logger::Level::kInfo)),
-        // The ticker starts counting here, before the test moves the clock.
-        task([this, interval, ticker = Ticker(period, clock.SteadyClock(), 1ms)] {
-          Monitor(interval, queue).Run(*log, ticker);
+        // The ticks count from here, before the test moves the clock.
+        task([this, interval, ticks = Ticks(period, clock.Steady())] {
+          Monitor(interval, queue).Run(*log, clock, ticks);
         }) {}
   ~Running() {
     queue->Close();
@@ -99,16 +99,6 @@ TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
   stop = true;
   monitor.queue->Close();
   feeder.join();
-}
-
-TEST(Ticker, DropsTicksThatWereMissed) {
-  const auto period = std::chrono::seconds(10);
-  Ticker ticker(period);
-  const auto first = ticker.Next();
-  ticker.Advance(first + std::chrono::seconds(35));
-  EXPECT_EQ(ticker.Next(), first + std::chrono::seconds(40));
-  ticker.Advance(first + std::chrono::seconds(40));
-  EXPECT_EQ(ticker.Next(), first + std::chrono::seconds(50));
 }
 
 struct ConfCase {

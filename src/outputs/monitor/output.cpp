@@ -1,5 +1,6 @@
 #include "outputs/monitor/output.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "outputs/monitor/monitor.h"
@@ -22,10 +23,13 @@ class MonitorOutput final : public Output {
                                           const StartContext& context) override {
     // Ten years at most: a longer period would not fit the clock.
     constexpr int64_t kLongestPeriod = 10LL * 365 * 24 * 3600;
-    Ticker ticker(std::chrono::seconds(std::clamp<int64_t>(conf_->Interval, 1, kLongestPeriod)));
+    const auto& clock = ostrel::utils::clock::System();
+    auto ticks =
+        Ticks(std::chrono::seconds(std::clamp<int64_t>(conf_->Interval, 1, kLongestPeriod)),
+              clock.Steady());
     task_ = ostrel::utils::tasks::Start(
-        "monitor output", [output = Monitor(conf_->Interval, std::move(queue)), ticker,
-                           log = context.log]() mutable { output.Run(*log, ticker); });
+        "monitor output", [output = Monitor(conf_->Interval, std::move(queue)), ticks, &clock,
+                           log = context.log]() mutable { output.Run(*log, clock, ticks); });
     return {};
   }
 

@@ -9,6 +9,7 @@
 
 #include "logger/logger.h"
 #include "utils/base64/base64.h"
+#include "utils/periodic/schedule.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::riskiq {
@@ -98,7 +99,10 @@ std::expected<void, SetUpFailure> RiskIQ::setUp() {
 
 void RiskIQ::Run() {
   logger::L().Info("RiskIQ Output: running");
-  monitor::Ticker ticker(kRefreshPeriod, options_.clock, options_.recheck);
+  const ostrel::utils::clock::Clock& clock = *options_.clock;
+  // Lookups missed while the instance was busy are dropped.
+  ostrel::utils::periodic::Schedule lookups(
+      {kRefreshPeriod, ostrel::utils::periodic::CatchUp::kSkipToNextBoundary}, clock.Steady());
   if (auto ready = setUp(); !ready) {
     // Every instance fails alike; the first to get here reports it, and
     // the others wait for the end that follows.
@@ -112,15 +116,15 @@ void RiskIQ::Run() {
   }
   std::vector<Delivery> taken;
   while (true) {
-    const auto now = ticker.Now();
-    if (now >= ticker.Next()) {
+    const auto now = clock.Steady();
+    if (lookups.Due(now)) {
       refresh();
-      ticker.Advance(now);
+      lookups.Ran(now);
       continue;
     }
     taken.clear();
     // One delivery at a time, so that the instances share a busy stream.
-    if (recordStreamIn_->TakeBatchUntil(taken, 1, ticker.WaitUntil(now)) == 0) {
+    if (recordStreamIn_->TakeBatchUntil(taken, 1, clock.RealDeadline(lookups.Next())) == 0) {
       if (recordStreamIn_->Closed()) return;
       continue;  // the tick, or the time to read the clock again
     }

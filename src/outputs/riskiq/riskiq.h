@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "decoder/nflow/conf.h"
-#include "outputs/monitor/monitor.h"
 #include "outputs/riskiq/cipher.h"
 #include "outputs/riskiq/conf.h"
 #include "outputs/riskiq/endpoint.h"
 #include "outputs/riskiq/ruzurecord.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/delivery/output.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::outputs::riskiq {
 
@@ -40,11 +40,8 @@ inline constexpr std::chrono::hours kRefreshPeriod{1};
 // What the process gives an instance; tests replace them.
 struct Options {
   LookupHostFn lookup = LookupHost;
-  // The time the hourly lookup is counted in; empty: the steady clock. A
-  // wait cannot be woken when such a clock moves, so it ends after
-  // `recheck` to read the clock again.
-  monitor::Ticker::TimeSource clock = {};
-  std::chrono::steady_clock::duration recheck = std::chrono::steady_clock::duration::max();
+  // The clock the hourly lookup is counted on.
+  const ostrel::utils::clock::Clock* clock = &ostrel::utils::clock::System();
   // Where an instance that cannot be set up reports it; empty: the process
   // ends at level panic.
   FailFn fail = {};

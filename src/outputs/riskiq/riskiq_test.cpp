@@ -286,7 +286,7 @@ TEST(RiskIQTest, TheHostIsLookedUpAgainEveryHour) {
   ostrel::testing::FakeClock clock;
   Conf conf = ConfFor(kKey16, first.port());
   conf.Host = "intake.test";
-  Running running(conf, Options{lookup.Fn(), clock.SteadyClock(), 1ms});
+  Running running(conf, Options{lookup.Fn(), &clock});
   EXPECT_EQ(running.instance().endpoint(), "127.0.0.1:" + std::to_string(first.port()));
 
   running.Send({PublicFlow(1)});

@@ -20,6 +20,7 @@
 
 #include "decoder/nflow/decode/templated_testsupport.h"
 #include "logger/sampler.h"
+#include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -62,14 +63,14 @@ struct Outputs {
 // so that every line falls in one sampling window.
 Outputs InstallStoppedClockLogger() {
   Outputs outputs;
-  const logger::TimePoint now{std::chrono::seconds(1700000000)};
+  static ostrel::testing::FakeClock stopped(logger::TimePoint(std::chrono::seconds(1700000000)));
   logger::Install(std::make_shared<logger::Logger>(
       std::vector<logger::Logger::Output>{
           {.level = logger::Level::kDebug,
            .sink = outputs.sampled,
            .sampler = std::make_shared<logger::Sampler>()},
           {.level = logger::Level::kDebug, .sink = outputs.all, .sampler = nullptr}},
-      logger::Options{.clock = [now] { return now; }}));
+      logger::Options{.clock = &stopped}));
   return outputs;
 }
 

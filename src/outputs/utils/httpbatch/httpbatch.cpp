@@ -120,15 +120,18 @@ Prepare Preparer(AppendRecordFn append) {
   };
 }
 
+HTTPBatch::HTTPBatch(std::chrono::milliseconds flushInterval)
+    : ticks_({flushInterval, ::ostrel::utils::periodic::CatchUp::kSkipToNextBoundary},
+             clock_.Steady()) {}
+
 std::unique_ptr<HTTPBatch> HTTPBatch::New(const Props& props, const std::vector<Option>& options) {
-  std::unique_ptr<HTTPBatch> batch(new HTTPBatch);
+  std::unique_ptr<HTTPBatch> batch(
+      new HTTPBatch(std::chrono::milliseconds(std::max<int64_t>(props.FlushInterval, 1))));
   batch->preprocessRecord_ =
       props.PreprocessRecord ? props.PreprocessRecord : PreprocessRecordFn(DefaultPreprocessRecord);
   batch->prepend_ = props.Prepend;
   batch->origin_ = props.Origin;
   batch->recordStreamIn_ = props.RecordStreamIn;
-  batch->flushInterval_ = std::chrono::milliseconds(std::max<int64_t>(props.FlushInterval, 1));
-  batch->ResetTicker();
   batch->maxBytes_ = props.MaxBytes;
   batch->batchChan_ = props.BatchChan;
   batch->errChan_ = props.ErrChan;
@@ -210,14 +213,13 @@ void HTTPBatch::Run(std::stop_token stop) {
   std::vector<Delivery> deliveries;
   while (!stop.stop_requested()) {
     deliveries.clear();
-    const size_t taken = recordStreamIn_->TakeBatchUntil(deliveries, SIZE_MAX, nextTick_);
-    const auto now = Clock::now();
-    if (now >= nextTick_) {
-      // A tick: the ticker keeps its beat, and ticks missed while the
-      // batcher worked are dropped.
+    const size_t taken =
+        recordStreamIn_->TakeBatchUntil(deliveries, SIZE_MAX, clock_.RealDeadline(ticks_.Next()));
+    const auto now = clock_.Steady();
+    if (ticks_.Due(now)) {
       if (!Flush()) return;
-      while (nextTick_ <= now) nextTick_ += flushInterval_;
-    } else if (taken == 0) {
+      ticks_.Ran(now);
+    } else if (taken == 0 && recordStreamIn_->Closed()) {
       return;  // closed
     }
     for (Delivery& delivery : deliveries) {

@@ -19,6 +19,8 @@
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/record.h"
+#include "utils/clock/clock.h"
+#include "utils/periodic/schedule.h"
 #include "utils/queue/queue.h"
 
 namespace ostrel::outputs::utils::httpbatch {
@@ -111,7 +113,6 @@ class HTTPBatcher {
 class HTTPBatch : public HTTPBatcher {
  public:
   using Option = std::function<void(HTTPBatch&)>;
-  using Clock = std::chrono::steady_clock;
 
   // Its ticker runs from here on.
   static std::unique_ptr<HTTPBatch> New(const Props& props, const std::vector<Option>& options = {});
@@ -126,13 +127,13 @@ class HTTPBatch : public HTTPBatcher {
   const std::map<std::string, std::any>& metadata() const { return metadata_; }
 
  private:
-  HTTPBatch() = default;
+  explicit HTTPBatch(std::chrono::milliseconds flushInterval);
   // Adds one encoded entry; false once the batch queue is closed. `lock`
   // holds mu_, and is let go only while a full batch is handed over.
   bool Add(std::string_view entry, std::unique_lock<std::mutex>& lock);
   bool Receive(const Record& record);
   bool Flush();
-  void ResetTicker() { nextTick_ = Clock::now() + flushInterval_; }
+  void ResetTicker() { ticks_.Restart(clock_.Steady()); }
   void Fail(const std::string& error);
 
   PreprocessRecordFn preprocessRecord_;
@@ -141,8 +142,10 @@ class HTTPBatch : public HTTPBatcher {
   mutable std::mutex mu_;  // guards the exchange of buffer_ and writes into it
   std::string buffer_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
-  Clock::time_point nextTick_;
-  std::chrono::milliseconds flushInterval_{1};
+  const ::ostrel::utils::clock::Clock& clock_ = ::ostrel::utils::clock::System();
+  // The ticker keeps its beat; ticks missed while the batcher worked are
+  // dropped.
+  ::ostrel::utils::periodic::Schedule ticks_;
   int64_t maxBytes_ = 0;
   std::shared_ptr<BatchQueue> batchChan_;
   std::shared_ptr<ErrorQueue> errChan_;

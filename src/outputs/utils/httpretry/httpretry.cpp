@@ -38,10 +38,11 @@ std::unique_ptr<HTTPRetry> HTTPRetry::New(std::string origin, PerformRequestFn p
   return retry;
 }
 
-HTTPRetry::Option HTTPRetry::WithDeadline(std::chrono::milliseconds total, Clock clock) {
-  return [total, clock = std::move(clock)](HTTPRetry& retry) {
+HTTPRetry::Option HTTPRetry::WithDeadline(std::chrono::milliseconds total,
+                                          const ::ostrel::utils::clock::Clock& clock) {
+  return [total, &clock](HTTPRetry& retry) {
     retry.deadline_ = total;
-    retry.clock_ = clock ? clock : Clock([] { return std::chrono::steady_clock::now(); });
+    retry.clock_ = &clock;
   };
 }
 
@@ -59,8 +60,9 @@ std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
   result.Request = &request;
   const bool hasBody = request.body != nullptr;
   const bool bounded = deadline_.count() > 0;
-  const auto end = bounded ? clock_() + deadline_ : std::chrono::steady_clock::time_point::max();
-  const auto left = [&] { return end - clock_(); };
+  const auto end =
+      bounded ? clock_->Steady() + deadline_ : ::ostrel::utils::clock::SteadyTime::max();
+  const auto left = [&] { return end - clock_->Steady(); };
   for (int n = 1;; ++n) {
     result.TotalAttempts = n;
     // Rounded up: an attempt that takes all it is given ends past the

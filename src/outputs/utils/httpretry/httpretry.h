@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "outputs/utils/sleeper/sleeper.h"
+#include "utils/clock/clock.h"
 #include "utils/http/client.h"
 
 namespace ostrel::outputs::utils::httpretry {
@@ -110,12 +111,13 @@ class HTTPRetry : public HTTPRetryer {
 
   // The waits go through `sleeper` instead of a real sleep.
   static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
   // Each Do, its attempts and the waits between them, ends within `total`:
   // every attempt is given what remains of it, and none begins once it is
-  // spent, whatever the strategy says. Time is read from `clock` (null: the
-  // steady clock).
-  static Option WithDeadline(std::chrono::milliseconds total, Clock clock = nullptr);
+  // spent, whatever the strategy says. Time is read from `clock`, which
+  // outlives the retryer.
+  static Option WithDeadline(
+      std::chrono::milliseconds total,
+      const ::ostrel::utils::clock::Clock& clock = ::ostrel::utils::clock::System());
 
   PerformRequestFn PerformRequest;
   BuildRequestFn BuildCustomRequest;
@@ -130,7 +132,7 @@ class HTTPRetry : public HTTPRetryer {
   Strategy strategy_;
   std::shared_ptr<HTTPClient> httpClient_;
   std::chrono::milliseconds deadline_{0};  // 0: none
-  Clock clock_;
+  const ::ostrel::utils::clock::Clock* clock_ = &::ostrel::utils::clock::System();
 };
 
 }  // namespace ostrel::outputs::utils::httpretry

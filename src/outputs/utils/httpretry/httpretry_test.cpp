@@ -5,6 +5,8 @@
 #include <atomic>
 #include <deque>
 
+#include "testing/fake_clock.h"
+
 namespace ostrel::outputs::utils::httpretry {
 namespace {
 
@@ -119,12 +121,11 @@ TEST(HTTPRetry, RequestWithoutBodyAndEveryDoStartsAt200) {
 
 // --- the deadline of a whole request
 
-// A clock the fake server and the waits move.
+// A clock the fake server and the waits move, from 0.
 struct Time {
-  std::atomic<int64_t> ms = 0;
-  HTTPRetry::Clock Clock() {
-    return [this] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)); };
-  }
+  ostrel::testing::FakeClock clock{ostrel::testing::FakeClock::TimePoint()};
+  void Pass(int64_t ms) { clock.Advance(std::chrono::milliseconds(ms)); }
+  int64_t ms() const { return clock.Steady().time_since_epoch() / std::chrono::milliseconds(1); }
 };
 
 // One attempt as the server meets it: it answers `status` after `ms`, or
@@ -143,10 +144,10 @@ class Timed : public HTTPClient {
     if (steps_.size() > 1) steps_.pop_front();
     const int64_t limit = request.timeout.count();
     if (step.ms < 0 || (limit > 0 && step.ms >= limit)) {
-      time_.ms += limit;
+      time_.Pass(limit);
       return std::unexpected("Operation timed out after " + std::to_string(limit) + " milliseconds");
     }
-    time_.ms += step.ms;
+    time_.Pass(step.ms);
     if (step.status == 0) return std::unexpected(std::string("connection refused"));
     return HTTPResponse{.status = step.status, .body = ""};
   }
@@ -160,7 +161,7 @@ class Timed : public HTTPClient {
 class Waiting : public sleeper::Sleeper {
  public:
   explicit Waiting(Time& time) : time_(time) {}
-  void Sleep(int64_t ms) override { time_.ms += ms; }
+  void Sleep(int64_t ms) override { time_.Pass(ms); }
   void Stop() override {}
 
  private:
@@ -183,7 +184,7 @@ TEST_P(DeadlineTest, AttemptsShareTheDeadlineOfTheRequest) {
   auto client = std::make_shared<Timed>(time, c.steps);
   std::vector<HTTPRetry::Option> options = {HTTPRetry::WithSleeper(std::make_shared<Waiting>(time))};
   if (c.deadline > 0) {
-    options.push_back(HTTPRetry::WithDeadline(std::chrono::milliseconds(c.deadline), time.Clock()));
+    options.push_back(HTTPRetry::WithDeadline(std::chrono::milliseconds(c.deadline), time.clock));
   }
   auto retry = HTTPRetry::New(
       "w", [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); }, nullptr,
@@ -198,7 +199,7 @@ TEST_P(DeadlineTest, AttemptsShareTheDeadlineOfTheRequest) {
   EXPECT_EQ(result->TotalAttempts, static_cast<int>(c.given.size()));
   EXPECT_EQ(result->DeadlineExceeded, c.exceeded);
   if (c.deadline > 0) {
-    EXPECT_LE(time.ms, c.deadline);
+    EXPECT_LE(time.ms(), c.deadline);
   }
 }
 

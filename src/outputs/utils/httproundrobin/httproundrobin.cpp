@@ -93,7 +93,6 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
   manager->sleeper_ = std::make_shared<sleeper::DefaultSleeper>();
   manager->batchBuffers_ = std::move(props.BatchBuffers);
   manager->requestTimeout_ = props.RequestTimeout;
-  manager->clock_ = [] { return std::chrono::steady_clock::now(); };
   for (const Option& option : props.Options) option(*manager);
   return manager;
 }
@@ -114,10 +113,8 @@ ConnManager::Option ConnManager::WithSleeper(std::shared_ptr<sleeper::Sleeper> s
   return [sleeper = std::move(sleeper)](ConnManager& manager) { manager.sleeper_ = sleeper; };
 }
 
-ConnManager::Option ConnManager::WithClock(Clock clock) {
-  return [clock = std::move(clock)](ConnManager& manager) {
-    if (clock) manager.clock_ = clock;
-  };
+ConnManager::Option ConnManager::WithClock(const ::ostrel::utils::clock::Clock& clock) {
+  return [&clock](ConnManager& manager) { manager.clock_ = &clock; };
 }
 
 void ConnManager::Run() {
@@ -140,7 +137,7 @@ conn* ConnManager::nextConn() {
   if (n == 0) return nullptr;
   const uint64_t start = nextIndex();
   const bool resting = !healthChecksActive();
-  const auto now = resting ? clock_() : std::chrono::steady_clock::time_point();
+  const auto now = resting ? clock_->Steady() : ::ostrel::utils::clock::SteadyTime();
   conn* soonest = nullptr;  // of the connections set aside
   for (size_t i = 0; i < n; ++i) {
     const uint64_t at = (start + i) % n;
@@ -214,7 +211,7 @@ void ConnManager::spawnWorkers() {
       if (answered) {
         connection.unanswered.Answered();
       } else {
-        connection.unanswered.Failed(clock_());
+        connection.unanswered.Failed(clock_->Steady());
       }
     };
   }
@@ -223,7 +220,7 @@ void ConnManager::spawnWorkers() {
     auto retry = httpretry::HTTPRetry::New(
         id, perform, build, workerRetryStrategy_,
         {httpretry::HTTPRetry::WithSleeper(sleeper_),
-         httpretry::HTTPRetry::WithDeadline(requestTimeout_, clock_)});
+         httpretry::HTTPRetry::WithDeadline(requestTimeout_, *clock_)});
     workers_.push_back(std::make_unique<ConnWorker>(
         std::move(id), batchChan_, std::move(retry), [this] { return nextConn(); },
         healthChecksActive(), sleeper_, batchBuffers_, outcome));

@@ -22,6 +22,7 @@
 #include "outputs/utils/httpbatch/httpbatch.h"
 #include "outputs/utils/httpretry/httpretry.h"
 #include "outputs/utils/sleeper/sleeper.h"
+#include "utils/clock/clock.h"
 #include "utils/http/client.h"
 
 namespace ostrel::outputs::utils::httproundrobin {
@@ -154,10 +155,9 @@ class ConnManager {
   // Every wait of the manager, its workers and their retryers goes through
   // `sleeper`.
   static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
   // Request deadlines and the rests of unanswering servers are read from
-  // `clock` (null: the steady clock).
-  static Option WithClock(Clock clock);
+  // `clock`, which outlives the manager.
+  static Option WithClock(const ::ostrel::utils::clock::Clock& clock);
 
   const std::vector<std::unique_ptr<conn>>& conns() const { return conns_; }
 
@@ -184,7 +184,7 @@ class ConnManager {
   std::shared_ptr<sleeper::Sleeper> sleeper_;
   std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
   std::chrono::milliseconds requestTimeout_{0};
-  Clock clock_;
+  const ::ostrel::utils::clock::Clock* clock_ = &::ostrel::utils::clock::System();
   std::vector<std::unique_ptr<class ConnWorker>> workers_;
   std::vector<std::jthread> tasks_;  // last: joined before anything they use goes
 };

@@ -213,7 +213,7 @@ class Unanswered : public ::testing::Test {
       return std::expected<std::shared_ptr<HTTPClient>, std::string>(peers[(*next)++]);
     };
     props.RequestTimeout = milliseconds(1000);
-    props.Options = {ConnManager::WithSleeper(sleeper_), ConnManager::WithClock(clock_.SteadyClock())};
+    props.Options = {ConnManager::WithSleeper(sleeper_), ConnManager::WithClock(clock_)};
     batches_ = props.BatchChan;
     auto manager = ConnManager::New(std::move(props));
     manager->Run();
