@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <stop_token>
+#include <utility>
 
 #include "utils/clock/clock.h"
 
@@ -36,9 +37,13 @@ class FakeClock final : public utils::clock::Clock {
   explicit FakeClock(TimePoint start = kStart) : ns_(Ns(start)) {}
 
   utils::clock::SteadyTime Steady() const override {
+    RunReadHook();
     return utils::clock::SteadyTime(std::chrono::nanoseconds(ns_.load()));
   }
-  utils::clock::WallTime Wall() const override { return Now(); }
+  utils::clock::WallTime Wall() const override {
+    RunReadHook();
+    return Now();
+  }
 
   bool WaitUntil(std::stop_token stop, utils::clock::SteadyTime deadline) const override {
     std::unique_lock lock(mu_);
@@ -78,6 +83,15 @@ class FakeClock final : public utils::clock::Clock {
     Move([&] { ns_ += by.count(); });
   }
 
+  // Runs `hook` at the next reading of the clock, once, before that reading
+  // returns: for tests that need another task to act exactly when the code
+  // under test reads the time.
+  void AtNextRead(std::function<void()> hook) {
+    std::lock_guard lock(hookMu_);
+    hook_ = std::move(hook);
+    hooked_ = true;
+  }
+
   // The waits on this clock in progress.
   size_t Waiting() const {
     std::lock_guard lock(mu_);
@@ -102,22 +116,21 @@ class FakeClock final : public utils::clock::Clock {
     return AwaitWaiting(tasks);
   }
 
-  // The forms older code still reads time in: the wall clock, whole Unix
-  // seconds, the steady clock.
-  std::function<TimePoint()> SystemClock() {
-    return [this] { return Now(); };
-  }
-  std::function<int64_t()> SecondsClock() {
-    return [this] { return UnixSeconds(); };
-  }
-  std::function<std::chrono::steady_clock::time_point()> SteadyClock() {
-    return [this] { return Steady(); };
-  }
-
  private:
   static int64_t Ns(TimePoint tp) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(tp.time_since_epoch()).count();
   }
+  void RunReadHook() const {
+    if (!hooked_.load(std::memory_order_acquire)) return;
+    std::function<void()> hook;
+    {
+      std::lock_guard lock(hookMu_);
+      hook = std::exchange(hook_, nullptr);
+      hooked_ = false;
+    }
+    if (hook) hook();
+  }
+
   // Changes the time under the lock the waits hold while they test it, so
   // that no wait misses the move, and returns once each has looked.
   template <typename Change>
@@ -130,8 +143,11 @@ class FakeClock final : public utils::clock::Clock {
     waitersChanged_.wait(lock, [&] { return behind_ == 0; });
   }
 
-  std::atomic<int64_t> ns_;  // since the Unix epoch
-  mutable std::mutex mu_;    // guards the counts below; held while the time moves
+  std::atomic<int64_t> ns_;    // since the Unix epoch
+  mutable std::mutex hookMu_;  // guards hook_
+  mutable std::function<void()> hook_;
+  mutable std::atomic<bool> hooked_ = false;
+  mutable std::mutex mu_;  // guards the counts below; held while the time moves
   mutable std::condition_variable_any moved_;
   mutable std::condition_variable waitersChanged_;
   mutable size_t waiting_ = 0;  // waits in progress

@@ -32,9 +32,9 @@ class Purge : public ::testing::TestWithParam<PurgeCase> {};
 TEST_P(Purge, PassesStopWithinTheBound) {
   const PurgeCase c = GetParam();
   FakeClock clock;
-  samplerate::SampleRate rates(2, clock.SecondsClock());
-  apps::App apps(2, clock.SecondsClock());
-  netif::Netif netifs(netif::NetifOptions{.size = 2}, clock.SecondsClock());
+  samplerate::SampleRate rates(2, clock);
+  apps::App apps(2, clock);
+  netif::Netif netifs(netif::NetifOptions{.size = 2}, clock);
   const int64_t now = clock.UnixSeconds();
   for (size_t i = 0; i < c.ages_minutes.size(); ++i) {
     clock.SetUnixSeconds(now - c.ages_minutes[i] * 60);
@@ -76,10 +76,9 @@ std::string ExporterOf(uint32_t i) {
 }
 
 std::vector<BoundedCache> BoundedCaches(int64_t size, FakeClock& clock) {
-  auto apps = std::make_shared<apps::App>(size, clock.SecondsClock());
-  auto netifs =
-      std::make_shared<netif::Netif>(netif::NetifOptions{.size = size}, clock.SecondsClock());
-  auto rates = std::make_shared<samplerate::SampleRate>(size, clock.SecondsClock());
+  auto apps = std::make_shared<apps::App>(size, clock);
+  auto netifs = std::make_shared<netif::Netif>(netif::NetifOptions{.size = size}, clock);
+  auto rates = std::make_shared<samplerate::SampleRate>(size, clock);
   return {
       {"App",
        [apps](uint32_t i) {
@@ -88,7 +87,10 @@ std::vector<BoundedCache> BoundedCaches(int64_t size, FakeClock& clock) {
          apps->Store({ExporterOf(i % 4), ParseAppID(id)}, Record{});
        },
        [apps] { return apps->size(); }, [apps] { return apps->purgeWork(); }},
-      {"Netif", [netifs](uint32_t i) { netifs->Store({ExporterOf(i % 4), i + 1}, Record{}); },
+      {"Netif",
+       [netifs](uint32_t i) {
+         netifs->Store({ExporterOf(i % 4), i + 1}, Record{});
+       },
        [netifs] { return netifs->size(); }, [netifs] { return netifs->purgeWork(); }},
       {"SampleRate", [rates](uint32_t i) { rates->Store(ExporterOf(i), 10); },
        [rates] { return rates->size(); }, [rates] { return rates->purgeWork(); }},
@@ -132,9 +134,9 @@ TEST(LookupBounds, AStoreIntoAFullCacheLooksAtAFewEntries) {
 // bounds hold even so, however large the configured size.
 TEST(LookupBounds, YoungEntriesFromTheNetworkStayWithinTheBytes) {
   FakeClock clock;
-  apps::App apps(8388608, clock.SecondsClock());
-  netif::Netif netifs(netif::NetifOptions{}, clock.SecondsClock());
-  samplerate::SampleRate rates(32768, clock.SecondsClock());
+  apps::App apps(8388608, clock);
+  netif::Netif netifs(netif::NetifOptions{}, clock);
+  samplerate::SampleRate rates(32768, clock);
   for (uint32_t i = 0; i < 40000; ++i) {
     const std::vector<uint8_t> id{13, static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8),
                                   static_cast<uint8_t>(i)};
@@ -158,7 +160,7 @@ TEST(LookupBounds, YoungEntriesFromTheNetworkStayWithinTheBytes) {
 // exporter's share: the newest attributes replace the merged ones.
 TEST(LookupBounds, MergingStaysWithinTheExporterShare) {
   FakeClock clock;
-  netif::Netif netifs(netif::NetifOptions{}, clock.SecondsClock());
+  netif::Netif netifs(netif::NetifOptions{}, clock);
   for (int i = 0; i < 400; ++i) {
     const Key key = InternKey("netif.k" + std::to_string(i));
     netifs.Store({"192.0.2.1", 5}, Record{{key, std::string(60000, 'v')}});
@@ -212,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(App, StoreMergesAndFetchAnswersForFourHours) {
   FakeClock clock;
-  apps::App apps(100, clock.SecondsClock());
+  apps::App apps(100, clock);
   const apps::AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
   apps.Store(key, Record{{"app.name", std::string("web")}, {"app.descr", std::string("d1")}});
   apps.Store(key, Record{{"app.descr", std::string("d2")}});
@@ -225,7 +227,7 @@ TEST(App, StoreMergesAndFetchAnswersForFourHours) {
 
 TEST(App, EmptyNameIsAnsweredWithTheDefaultAndRenewed) {
   FakeClock clock;
-  apps::App apps(100, clock.SecondsClock());
+  apps::App apps(100, clock);
   const apps::AppIndex key{"192.0.2.1", ParseAppID(std::vector<uint8_t>{13, 0, 0, 7})};
   apps.Store(key, Record{{"app.name", std::string()}, {"app.descr", std::string("d")}});
   clock.Advance(std::chrono::seconds(14000));
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Netif, MissesGiveThePlaceholderAndIndexZeroIsNeverStored) {
   FakeClock clock;
-  netif::Netif cache(netif::NetifOptions{}, clock.SecondsClock());
+  netif::Netif cache(netif::NetifOptions{}, clock);
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 0}), (Record{{"netif.name", std::string("index: 0")}}));
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(*cache.Fetch({"192.0.2.1", 7}), (Record{{"netif.name", std::string("index: 7")}}));
@@ -288,7 +290,7 @@ TEST(Netif, MissesGiveThePlaceholderAndIndexZeroIsNeverStored) {
 
 TEST(SampleRate, LearntRatesLastTwoHoursAndHideConfiguredOnesMeanwhile) {
   FakeClock clock;
-  samplerate::SampleRate rates(100, clock.SecondsClock());
+  samplerate::SampleRate rates(100, clock);
   EXPECT_EQ(rates.Fetch("192.0.2.10"), 1u);
   EXPECT_EQ(rates.size(), 0u);  // a miss stores nothing
   rates.StoreNoExpire("192.0.2.10", 1000);

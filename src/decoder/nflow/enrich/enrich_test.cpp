@@ -33,7 +33,9 @@ std::string S(const Record& record, Key key) {
 
 constexpr std::string_view kExporter = "192.0.2.7";
 
-Record Flow() { return Record{{"ruzu.export.ip.addr", kExporter}}; }
+Record Flow() {
+  return Record{{"ruzu.export.ip.addr", kExporter}};
+}
 
 // --- the seven option-data tags -----------------------------------------
 
@@ -53,8 +55,8 @@ TEST(EnrichOptionData, ZeroRulesFallbacksAndAnnouncedNames) {
        "<absent>"},
       {"drop cause", Raw("cisco.sdwan.drop_cause", uint64_t{9}, "cisco_sdwan_drop_cause"),
        "unlearned (9)"},
-      {"sgt 0 is Non-SGT though announced", Raw("cisco.trustsec.src", uint64_t{0}, "cisco_trustsec_sgt"),
-       "Non-SGT"},
+      {"sgt 0 is Non-SGT though announced",
+       Raw("cisco.trustsec.src", uint64_t{0}, "cisco_trustsec_sgt"), "Non-SGT"},
       {"sgt announced", Raw("cisco.trustsec.dst", uint64_t{5}, "cisco_trustsec_sgt"), "guests"},
       {"event 0 from the table", Raw("sec.action", uint64_t{0}, "cisco_fw_event_ext"), "Ignore"},
       {"event 1002 from the table", Raw("sec.action", uint64_t{1002}, "cisco_fw_event_ext"),
@@ -81,7 +83,7 @@ TEST(EnrichOptionData, ZeroRulesFallbacksAndAnnouncedNames) {
 TEST(EnrichOptionData, AnAnnouncedEventNameExpiresBackToTheTable) {
   FakeClock clock;
   cached::Components components;
-  components.CiscoFwEventExt = cached::optiondata::NewCiscoFwEventExt(clock.SecondsClock());
+  components.CiscoFwEventExt = cached::optiondata::NewCiscoFwEventExt(clock);
   components.CiscoFwEventExt->Store({kExporterIP, 1001}, "announced");
   const RawField field = Raw("sec.action", uint64_t{1001}, "cisco_fw_event_ext");
   auto name = [&] {
@@ -172,10 +174,18 @@ cached::Components WithService(eip::AttrMap attrs) {
 }
 
 const eip::AttrMap kAttrs{
-    {"as.asn", uint64_t{15169}},    {"as.org", "Google"},         {"as.label", "Google (15169)"},
-    {"host.name", "r1"},            {"geo.city.name", "Paris"},   {"vlan.tag.id", uint64_t{10}},
-    {"isInternal", true},           {"geo.loc.coord", "0.0,0.0"}, {"sec.threat.name", Strings{"x"}},
-    {"ip.routed_block", "8.8.4.0/24"}, {".site", "dc1"},          {".gw.ip.addr", "10.0.0.1"},
+    {"as.asn", uint64_t{15169}},
+    {"as.org", "Google"},
+    {"as.label", "Google (15169)"},
+    {"host.name", "r1"},
+    {"geo.city.name", "Paris"},
+    {"vlan.tag.id", uint64_t{10}},
+    {"isInternal", true},
+    {"geo.loc.coord", "0.0,0.0"},
+    {"sec.threat.name", Strings{"x"}},
+    {"ip.routed_block", "8.8.4.0/24"},
+    {".site", "dc1"},
+    {".gw.ip.addr", "10.0.0.1"},
     {"customer.id", uint64_t{7}},
 };
 
@@ -188,16 +198,22 @@ TEST(EnrichIPaddr, EachModeWritesItsAttributes) {
     std::vector<std::string_view> absent;
   };
   const Case cases[] = {
-      {"exporter", IPaddrMode::kExporter, {},
+      {"exporter",
+       IPaddrMode::kExporter,
+       {},
        {"ruzu.export.host.name", "ruzu.export.geo.city.name", "ruzu.export.site", "customer.id"},
        {"ruzu.export.as.asn", "ruzu.export.vlan.tag.id", "ruzu.export.isInternal",
         "ruzu.export.ip.routed_block", "ruzu.export.sec.threat.name", "ruzu.export.geo.loc.coord"}},
-      {"endpoint", IPaddrMode::kEndpoint, "ruzu.dst",
+      {"endpoint",
+       IPaddrMode::kEndpoint,
+       "ruzu.dst",
        {"ruzu.dst.as.asn", "ruzu.dst.host.name", "ruzu.dst.isInternal", "ruzu.dst.vlan.tag.id",
         "ruzu.dst.sec.threat.name", "ruzu.dst.ip.routed_block", "ruzu.dst.geo.city.name",
         "ruzu.dst.site", "ruzu.dst.gw.ip.addr"},
        {"ruzu.dst.geo.loc.coord"}},
-      {"next hop", IPaddrMode::kNexthop, "bgp.next_hop",
+      {"next hop",
+       IPaddrMode::kNexthop,
+       "bgp.next_hop",
        {"bgp.next_hop.as.asn", "bgp.next_hop.vlan.tag.id", "bgp.next_hop.host.name",
         "bgp.next_hop.ip.routed_block"},
        {"bgp.next_hop.geo.city.name", "bgp.next_hop.isInternal", "bgp.next_hop.sec.threat.name"}},
@@ -234,9 +250,9 @@ TEST(EnrichIPaddr, TheASPreferenceKeepsFlowValuesOverPlaceholders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cached::Components components =
-        c.with_source ? WithService(eip::AttrMap{{"as.asn", uint64_t{15169}}})
-                      : WithService(eip::AttrMap{});
+    cached::Components components = c.with_source
+                                        ? WithService(eip::AttrMap{{"as.asn", uint64_t{15169}}})
+                                        : WithService(eip::AttrMap{});
     Conf conf;
     conf.EnrichAsnPref = c.pref;
     Record record{{"ruzu.src.as.asn", uint64_t{64500}}};
@@ -266,19 +282,29 @@ TEST(EnrichIPaddr, AddressFieldsGiveLocalityAndServerHints) {
     std::string_view server;
   };
   const Case cases[] = {
-      {"private and public", {Raw("ruzu.src", IPAddr::V4(10, 0, 0, 1), "ip_addr"),
-                              Raw("ruzu.dst", IPAddr::V4(8, 8, 4, 4), "ip_addr")},
-       "public", "<absent>"},
-      {"public first", {Raw("ruzu.dst", IPAddr::V4(8, 8, 4, 4), "ip_addr"),
-                        Raw("ruzu.src", IPAddr::V4(10, 0, 0, 1), "ip_addr")},
-       "public", "<absent>"},
-      {"both private", {Raw("ruzu.src", IPAddr::V4(10, 0, 0, 1), "ip_addr"),
-                        Raw("ruzu.dst", IPAddr::V4(192, 168, 1, 1), "ip_addr")},
-       "private", "<absent>"},
-      {"multicast destination", {Raw("ruzu.dst", IPAddr::V4(224, 0, 0, 251), "ip_addr")},
-       "private", "destination"},
-      {"other names are passed over", {Raw("tunnel.src", IPAddr::V4(8, 8, 8, 8), "ip_addr")},
-       "<absent>", "<absent>"},
+      {"private and public",
+       {Raw("ruzu.src", IPAddr::V4(10, 0, 0, 1), "ip_addr"),
+        Raw("ruzu.dst", IPAddr::V4(8, 8, 4, 4), "ip_addr")},
+       "public",
+       "<absent>"},
+      {"public first",
+       {Raw("ruzu.dst", IPAddr::V4(8, 8, 4, 4), "ip_addr"),
+        Raw("ruzu.src", IPAddr::V4(10, 0, 0, 1), "ip_addr")},
+       "public",
+       "<absent>"},
+      {"both private",
+       {Raw("ruzu.src", IPAddr::V4(10, 0, 0, 1), "ip_addr"),
+        Raw("ruzu.dst", IPAddr::V4(192, 168, 1, 1), "ip_addr")},
+       "private",
+       "<absent>"},
+      {"multicast destination",
+       {Raw("ruzu.dst", IPAddr::V4(224, 0, 0, 251), "ip_addr")},
+       "private",
+       "destination"},
+      {"other names are passed over",
+       {Raw("tunnel.src", IPAddr::V4(8, 8, 8, 8), "ip_addr")},
+       "<absent>",
+       "<absent>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,8 +321,8 @@ TEST(EnrichIPaddr, AddressFieldsGiveLocalityAndServerHints) {
 // ends as it does enriched alone, its keys in the same order.
 TEST(EnrichFrame, RecordsEnrichedInTurnEndAsEachAlone) {
   cached::Components components = WithService(eip::AttrMap{});
-  const Record::SharedBase base = Record::Freeze(Record{{"ruzu.export.ip.addr", kExporter},
-                                                        {"ruzu.template.id", uint64_t{256}}});
+  const Record::SharedBase base = Record::Freeze(
+      Record{{"ruzu.export.ip.addr", kExporter}, {"ruzu.template.id", uint64_t{256}}});
   struct Flow {
     std::string_view name;
     IPAddr src, dst;

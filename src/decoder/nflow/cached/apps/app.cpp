@@ -58,7 +58,7 @@ optiondata::Attrs App::Fetch(const AppIndex& key) {
       found = true;
     }
   }
-  if (found && entry.timestamp >= clock_() - kAppTTL) {
+  if (found && entry.timestamp >= clock_->UnixSeconds() - kAppTTL) {
     const Value* name = entry.attrs ? entry.attrs->Get("app.name") : nullptr;
     const auto* text = name ? get_if<Text>(name) : nullptr;
     if (name != nullptr && (text == nullptr || !text->empty())) return entry.attrs;
@@ -75,7 +75,7 @@ optiondata::Attrs App::Fetch(const AppIndex& key) {
 }
 
 void App::Store(const AppIndex& key, const Record& attrs) {
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
@@ -91,7 +91,7 @@ void App::Store(const AppIndex& key, const Record& attrs) {
       weight = key_bytes + eviction::RecordWeight(*merged);
     }
     evicted = cache_.Put(key, {now, std::move(merged), weight});
-    purge_.Run(cache_, size_, clock_, eviction::detail::kPurgeStep);
+    purge_.Run(cache_, size_, *clock_, eviction::detail::kPurgeStep);
   }
   evictions_.Report(evicted);
 }
@@ -103,7 +103,7 @@ void App::Remove(const AppIndex& key) {
 
 void App::Purge() {
   std::unique_lock lock(mu_);
-  purge_.Run(cache_, size_, clock_, SIZE_MAX);
+  purge_.Run(cache_, size_, *clock_, SIZE_MAX);
 }
 
 uint64_t App::purgeWork() const {
@@ -121,8 +121,8 @@ size_t App::weight() const {
   return cache_.weight();
 }
 
-std::shared_ptr<App> NewApp(int64_t size, eviction::Clock clock) {
-  return std::make_shared<App>(size, std::move(clock));
+std::shared_ptr<App> NewApp(int64_t size, const utils::clock::Clock& clock) {
+  return std::make_shared<App>(size, clock);
 }
 
 }  // namespace ostrel::decoder::nflow::cached::apps

@@ -14,10 +14,10 @@
 
 #include "decoder/nflow/appid.h"
 #include "decoder/nflow/cached/eviction/agepurge.h"
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
 #include "decoder/nflow/cached/optiondata/optiondata.h"
 #include "decoder/nflow/types.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::apps {
 
@@ -42,12 +42,12 @@ inline constexpr int64_t kAppTTL = 14400;
 // Purge, and within kAppBounds whatever `size` is.
 class App {
  public:
-  explicit App(int64_t size, eviction::Clock clock = {},
+  explicit App(int64_t size, const utils::clock::Clock& clock = utils::clock::System(),
                eviction::Bounds bounds = eviction::kAppBounds)
       : size_(size),
-        clock_(eviction::OrSystemClock(std::move(clock))),
+        clock_(&clock),
         cache_(bounds),
-        evictions_(eviction::EvictionLog::Message("application"), clock_) {}
+        evictions_(eviction::EvictionLog::Message("application"), *clock_) {}
 
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -83,7 +83,7 @@ class App {
 
   mutable std::shared_mutex mu_;  // guards cache_ and purge_
   int64_t size_;
-  eviction::Clock clock_;
+  const utils::clock::Clock* clock_;
   eviction::detail::AgePurge purge_;
   eviction::detail::EvictingMap<AppIndex, optiondata::Attrs, Hash, eviction::detail::TextOwner,
                                 std::hash<std::string>>
@@ -91,6 +91,7 @@ class App {
   eviction::EvictionLog evictions_;
 };
 
-std::shared_ptr<App> NewApp(int64_t size, eviction::Clock clock = {});
+std::shared_ptr<App> NewApp(int64_t size,
+                            const utils::clock::Clock& clock = utils::clock::System());
 
 }  // namespace ostrel::decoder::nflow::cached::apps

@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <string>
 #include <limits>
+#include <string>
 
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::eviction {
 
@@ -80,7 +80,7 @@ class AgePurge {
   // when the map holds more entries than `bound`, removing at most `budget`
   // entries.
   template <typename Map>
-  void Run(Map& map, int64_t bound, const Clock& clock, size_t budget) {
+  void Run(Map& map, int64_t bound, const utils::clock::Clock& clock, size_t budget) {
     if (pass_ == kIdle) {
       if (!OverBound(map.size(), bound)) return;
       Begin(0, clock);
@@ -109,9 +109,9 @@ class AgePurge {
   static constexpr int64_t kAges[] = {5400, 3600, 1800, 900};
   static constexpr size_t kIdle = std::size(kAges);
 
-  void Begin(size_t pass, const Clock& clock) {
+  void Begin(size_t pass, const utils::clock::Clock& clock) {
     pass_ = pass;
-    before_ = clock() - kAges[pass];
+    before_ = clock.UnixSeconds() - kAges[pass];
   }
 
   size_t pass_ = kIdle;  // the running pass

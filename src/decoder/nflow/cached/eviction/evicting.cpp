@@ -30,7 +30,7 @@ void EvictionLog::Report(size_t evicted) {
     waiting_.fetch_add(evicted, std::memory_order_relaxed);
   }
   if (waiting_.load(std::memory_order_relaxed) == 0) return;
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   uint64_t count = 0;
   {
     std::lock_guard lock(mu_);

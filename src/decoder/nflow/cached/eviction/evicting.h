@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/types.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::eviction {
 
@@ -42,8 +42,8 @@ size_t RecordWeight(const Record& record);
 // minute later.
 class EvictionLog {
  public:
-  EvictionLog(std::string message, Clock clock)
-      : message_(std::move(message)), clock_(std::move(clock)) {}
+  EvictionLog(std::string message, const utils::clock::Clock& clock)
+      : message_(std::move(message)), clock_(&clock) {}
 
   // "nflow: <cache> cache full, oldest entries evicted".
   static std::string Message(std::string_view cache) {
@@ -59,7 +59,7 @@ class EvictionLog {
 
  private:
   std::string message_;
-  Clock clock_;
+  const utils::clock::Clock* clock_;
   std::atomic<uint64_t> total_{0};
   std::atomic<uint64_t> waiting_{0};
   std::mutex mu_;             // guards last_

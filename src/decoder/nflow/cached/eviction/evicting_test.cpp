@@ -16,8 +16,8 @@
 namespace ostrel::decoder::nflow::cached::eviction {
 namespace {
 
-using testing::Exporter;
 using ostrel::testing::FakeClock;
+using testing::Exporter;
 using testing::IP;
 
 // The lines of the process-wide logger, which this binary installs once.
@@ -88,7 +88,8 @@ TEST_P(EvictingMapTest, EvictsTheOldestOfTheExporterThenOfTheWholeMap) {
   Map map(c.bounds);
   size_t evicted = 0;
   int64_t now = 0;
-  for (const Put& put : c.puts) evicted += map.Put({put.owner, put.id}, {++now, put.id, put.weight});
+  for (const Put& put : c.puts)
+    evicted += map.Put({put.owner, put.id}, {++now, put.id, put.weight});
   EXPECT_EQ(evicted, c.evicted);
   EXPECT_EQ(map.size(), c.want.size());
   for (const auto& key : c.want) EXPECT_NE(map.Find(key), nullptr) << key.first << key.second;
@@ -99,8 +100,11 @@ constexpr Bounds kTwoEach{.exporterEntries = 2, .exporterWeight = 100, .entries 
 INSTANTIATE_TEST_SUITE_P(
     Cached, EvictingMapTest,
     ::testing::Values(
-        MapCase{"within_bounds_nothing_goes", kTwoEach, {{"a", 1}, {"a", 2}, {"b", 3}},
-                {{"a", 1}, {"a", 2}, {"b", 3}}, 0},
+        MapCase{"within_bounds_nothing_goes",
+                kTwoEach,
+                {{"a", 1}, {"a", 2}, {"b", 3}},
+                {{"a", 1}, {"a", 2}, {"b", 3}},
+                0},
         // "a" over its share loses its own oldest, not "b"'s older entry.
         MapCase{"exporter_over_its_share",
                 kTwoEach,
@@ -171,7 +175,7 @@ templates::Template Fields(size_t n) {
 TEST(TemplateBounds, HugeTemplatesUnderNewIdsStayWithinTheExporterShare) {
   Lines::Get().Take("");
   FakeClock clock;
-  templatecache::Nf9Templates cache(clock.SecondsClock());
+  templatecache::Nf9Templates cache(clock);
   const templatecache::TemplateKey other{Exporter("192.0.2.9", 2055), 0, 256};
   cache.Store(other, Fields(20));
   const net::Exporter hostile = Exporter("198.51.100.1", 2055);
@@ -209,7 +213,7 @@ TEST(TemplateBounds, HugeTemplatesUnderNewIdsStayWithinTheExporterShare) {
 // loses the oldest first.
 TEST(TemplateBounds, WholeCacheKeepsTheNewestTemplates) {
   FakeClock clock;
-  templatecache::IpfixTemplates cache(clock.SecondsClock());
+  templatecache::IpfixTemplates cache(clock);
   const size_t exporters = templatecache::kTemplateBounds.entries / 16 + 8;
   for (size_t e = 0; e < exporters; ++e) {
     const net::Exporter exporter(net::IPAddr::V4(10, e >> 16 & 0xff, e >> 8 & 0xff, e & 0xff),
@@ -221,8 +225,8 @@ TEST(TemplateBounds, WholeCacheKeepsTheNewestTemplates) {
   EXPECT_EQ(cache.evictions(), 8u * 16);
   const net::Exporter first(net::IPAddr::V4(10, 0, 0, 0), 4739);
   const size_t last = exporters - 1;
-  const net::Exporter newest(
-      net::IPAddr::V4(10, last >> 16 & 0xff, last >> 8 & 0xff, last & 0xff), 4739);
+  const net::Exporter newest(net::IPAddr::V4(10, last >> 16 & 0xff, last >> 8 & 0xff, last & 0xff),
+                             4739);
   EXPECT_FALSE(cache.Fetch({first, 1, 256}).has_value());
   EXPECT_TRUE(cache.Fetch({newest, 1, 256}).has_value());
 }
@@ -232,7 +236,7 @@ TEST(TemplateBounds, WholeCacheKeepsTheNewestTemplates) {
 // 1,000,000 distinct VRF ids from one exporter: its share, the newest names.
 TEST(OptionDataBounds, DistinctIdsStayWithinTheExporterShare) {
   FakeClock clock;
-  optiondata::Vrf cache(clock.SecondsClock());
+  optiondata::Vrf cache(clock);
   cache.Store({IP("192.0.2.9"), 1}, "other");
   for (uint64_t id = 0; id < 1000000; ++id) cache.Store({IP("192.0.2.1"), id}, "vrf");
   EXPECT_EQ(cache.size(), 1 + optiondata::kOptionDataBounds.exporterEntries);
@@ -245,7 +249,7 @@ TEST(OptionDataBounds, DistinctIdsStayWithinTheExporterShare) {
 // Long names are bounded by their bytes, per exporter and in all.
 TEST(OptionDataBounds, LongNamesStayWithinTheByteBounds) {
   FakeClock clock;
-  optiondata::CiscoTrustSecSgt cache(clock.SecondsClock());
+  optiondata::CiscoTrustSecSgt cache(clock);
   const std::string name(60000, 'x');
   for (uint64_t id = 0; id < 200; ++id) cache.Store({IP("192.0.2.1"), id}, name);
   EXPECT_LE(cache.weight(), optiondata::kOptionDataBounds.exporterWeight);
@@ -262,7 +266,7 @@ TEST(OptionDataBounds, LongNamesStayWithinTheByteBounds) {
 // exporter's share: the newest attributes replace them.
 TEST(OptionDataBounds, MergedSessionAttributesStayBounded) {
   FakeClock clock;
-  optiondata::CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
+  optiondata::CiscoSdwanTlocOverlaySess cache(clock);
   const optiondata::CiscoSdwanTlocOverlaySessIndex index{IP("192.0.2.1"), "0aff"};
   std::vector<std::string> keys;
   for (int i = 0; i < 200; ++i) keys.push_back("k" + std::to_string(i));

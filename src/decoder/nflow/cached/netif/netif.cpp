@@ -13,12 +13,12 @@ Record NetifPlaceholder(uint64_t index) {
   return placeholder;
 }
 
-Netif::Netif(NetifOptions options, eviction::Clock clock, snmppoll::SnmpOpener open,
+Netif::Netif(NetifOptions options, const utils::clock::Clock& clock, snmppoll::SnmpOpener open,
              eviction::Bounds bounds)
     : options_(std::move(options)),
-      clock_(eviction::OrSystemClock(std::move(clock))),
+      clock_(&clock),
       cache_(bounds),
-      evictions_(eviction::EvictionLog::Message("interface"), clock_) {
+      evictions_(eviction::EvictionLog::Message("interface"), *clock_) {
   if (!options_.snmppoll || !open) return;
   snmp_ = std::make_unique<snmppoll::SnmpPoller>(
       snmppoll::SnmpPollSettings{.port = options_.port,
@@ -48,7 +48,7 @@ optiondata::Attrs Netif::Fetch(const IfIndex& key) {
     }
   }
   if (found) {
-    if (entry.timestamp >= clock_() - kNetifTTL && entry.attrs) return entry.attrs;
+    if (entry.timestamp >= clock_->UnixSeconds() - kNetifTTL && entry.attrs) return entry.attrs;
     Remove(key);
   }
   auto placeholder = std::make_shared<const Record>(NetifPlaceholder(key.Index));
@@ -61,7 +61,7 @@ optiondata::Attrs Netif::Fetch(const IfIndex& key) {
 }
 
 void Netif::Store(const IfIndex& key, const Record& attrs) {
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
@@ -82,7 +82,7 @@ void Netif::Store(const IfIndex& key, const Record& attrs) {
     }
     const size_t weight = key_bytes + eviction::RecordWeight(*merged);
     evicted = cache_.Put(key, {now, std::move(merged), weight});
-    purge_.Run(cache_, options_.size, clock_, eviction::detail::kPurgeStep);
+    purge_.Run(cache_, options_.size, *clock_, eviction::detail::kPurgeStep);
   }
   evictions_.Report(evicted);
 }
@@ -94,7 +94,7 @@ void Netif::Remove(const IfIndex& key) {
 
 void Netif::Purge() {
   std::unique_lock lock(mu_);
-  purge_.Run(cache_, options_.size, clock_, SIZE_MAX);
+  purge_.Run(cache_, options_.size, *clock_, SIZE_MAX);
 }
 
 uint64_t Netif::purgeWork() const {
@@ -113,8 +113,8 @@ size_t Netif::weight() const {
 }
 
 std::shared_ptr<Netif> NewNetif(NetifOptions options, snmppoll::SnmpOpener open,
-                                eviction::Clock clock) {
-  return std::make_shared<Netif>(std::move(options), std::move(clock), std::move(open));
+                                const utils::clock::Clock& clock) {
+  return std::make_shared<Netif>(std::move(options), clock, std::move(open));
 }
 
 }  // namespace ostrel::decoder::nflow::cached::netif

@@ -12,12 +12,12 @@
 #include <unordered_map>
 
 #include "decoder/nflow/cached/eviction/agepurge.h"
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
 #include "decoder/nflow/cached/optiondata/optiondata.h"
 #include "decoder/nflow/cached/snmppoll/agent.h"
 #include "decoder/nflow/cached/snmppoll/poller.h"
 #include "decoder/nflow/types.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::netif {
 
@@ -51,8 +51,8 @@ class Netif {
  public:
   // With polling on, misses are asked of the exporters' agents through
   // `open` by threads of the cache's own; without `open` nothing is polled.
-  explicit Netif(NetifOptions options, eviction::Clock clock = {}, snmppoll::SnmpOpener open = {},
-                 eviction::Bounds bounds = eviction::kNetifBounds);
+  explicit Netif(NetifOptions options, const utils::clock::Clock& clock = utils::clock::System(),
+                 snmppoll::SnmpOpener open = {}, eviction::Bounds bounds = eviction::kNetifBounds);
 
   Netif(const Netif&) = delete;
   Netif& operator=(const Netif&) = delete;
@@ -91,7 +91,7 @@ class Netif {
 
   mutable std::shared_mutex mu_;  // guards cache_ and purge_
   NetifOptions options_;
-  eviction::Clock clock_;
+  const utils::clock::Clock* clock_;
   eviction::detail::AgePurge purge_;
   eviction::detail::EvictingMap<IfIndex, optiondata::Attrs, Hash, eviction::detail::TextOwner,
                                 std::hash<std::string>>
@@ -104,6 +104,6 @@ class Netif {
 Record NetifPlaceholder(uint64_t index);
 
 std::shared_ptr<Netif> NewNetif(NetifOptions options, snmppoll::SnmpOpener open = {},
-                                eviction::Clock clock = {});
+                                const utils::clock::Clock& clock = utils::clock::System());
 
 }  // namespace ostrel::decoder::nflow::cached::netif

@@ -22,7 +22,7 @@ const Attrs& EmptyAttrs() {
 
 template <typename Index>
 void TextCache<Index>::Store(const Index& index, std::string name) {
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   const size_t weight = kOptionEntryBytes + name.size();
   size_t evicted = 0;
   {
@@ -46,7 +46,7 @@ std::string TextCache<Index>::Fetch(const Index& index) {
     }
   }
   if (found) {
-    const int64_t now = clock_();
+    const int64_t now = clock_->UnixSeconds();
     if (Fresh(stamp, now)) return name;
     // A Store that renewed the entry since the lookup wins over the removal.
     std::unique_lock lock(mu_);
@@ -87,7 +87,7 @@ template class TextCache<CiscoTrustSecSgtIndex>;
 
 void CiscoSdwanTlocOverlaySess::Store(const CiscoSdwanTlocOverlaySessIndex& index,
                                       const Record& attrs) {
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
@@ -119,7 +119,7 @@ Attrs CiscoSdwanTlocOverlaySess::Fetch(const CiscoSdwanTlocOverlaySessIndex& ind
     attrs = slot->value;
     stamp = slot->timestamp;
   }
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   if (Fresh(stamp, now)) return attrs ? attrs : EmptyAttrs();
   std::unique_lock lock(mu_);
   if (const auto* slot = cache_.Find(index); slot != nullptr && !Fresh(slot->timestamp, now)) {
@@ -153,9 +153,9 @@ std::string HexText(std::span<const uint8_t> bytes) {
   return text;
 }
 
-std::shared_ptr<CiscoFwEventExt> NewCiscoFwEventExt(eviction::Clock clock) {
+std::shared_ptr<CiscoFwEventExt> NewCiscoFwEventExt(const utils::clock::Clock& clock) {
   return std::make_shared<CiscoFwEventExt>(
-      std::move(clock), [](uint64_t code) { return enums::cisco::AsaFwExtEvent.Lookup(code); });
+      clock, [](uint64_t code) { return enums::cisco::AsaFwExtEvent.Lookup(code); });
 }
 
 }  // namespace ostrel::decoder::nflow::cached::optiondata

@@ -22,10 +22,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
 #include "decoder/nflow/types.h"
 #include "net/addr.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::optiondata {
 
@@ -112,12 +112,12 @@ class TextCache {
   // A static table consulted on a miss before the "unlearned (<id>)" text.
   using Fallback = std::optional<std::string_view> (*)(uint64_t id);
 
-  explicit TextCache(eviction::Clock clock = {}, Fallback fallback = nullptr,
-                     eviction::Bounds bounds = kOptionDataBounds)
-      : clock_(eviction::OrSystemClock(std::move(clock))),
+  explicit TextCache(const utils::clock::Clock& clock = utils::clock::System(),
+                     Fallback fallback = nullptr, eviction::Bounds bounds = kOptionDataBounds)
+      : clock_(&clock),
         fallback_(fallback),
         cache_(bounds),
-        evictions_(eviction::EvictionLog::Message(Index::CacheTag::kName), clock_) {}
+        evictions_(eviction::EvictionLog::Message(Index::CacheTag::kName), *clock_) {}
 
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -142,7 +142,7 @@ class TextCache {
   uint64_t evictions() const { return evictions_.total(); }
 
  private:
-  eviction::Clock clock_;
+  const utils::clock::Clock* clock_;
   Fallback fallback_;
   mutable std::shared_mutex mu_;  // guards cache_
   eviction::detail::EvictingMap<Index, std::string, detail::IndexHash, detail::IndexOwner,
@@ -171,11 +171,11 @@ using CiscoTrustSecSgt = TextCache<CiscoTrustSecSgtIndex>;
 // neither's attributes.
 class CiscoSdwanTlocOverlaySess {
  public:
-  explicit CiscoSdwanTlocOverlaySess(eviction::Clock clock = {},
+  explicit CiscoSdwanTlocOverlaySess(const utils::clock::Clock& clock = utils::clock::System(),
                                      eviction::Bounds bounds = kOptionDataBounds)
-      : clock_(eviction::OrSystemClock(std::move(clock))),
+      : clock_(&clock),
         cache_(bounds),
-        evictions_(eviction::EvictionLog::Message("SD-WAN TLOC overlay session"), clock_) {}
+        evictions_(eviction::EvictionLog::Message("SD-WAN TLOC overlay session"), *clock_) {}
 
   CiscoSdwanTlocOverlaySess(const CiscoSdwanTlocOverlaySess&) = delete;
   CiscoSdwanTlocOverlaySess& operator=(const CiscoSdwanTlocOverlaySess&) = delete;
@@ -196,7 +196,7 @@ class CiscoSdwanTlocOverlaySess {
   uint64_t evictions() const { return evictions_.total(); }
 
  private:
-  eviction::Clock clock_;
+  const utils::clock::Clock* clock_;
   mutable std::shared_mutex mu_;  // guards cache_
   eviction::detail::EvictingMap<CiscoSdwanTlocOverlaySessIndex, Attrs, detail::IndexHash,
                                 detail::IndexOwner, net::IPAddrHash>
@@ -210,6 +210,7 @@ std::string HexText(std::span<const uint8_t> bytes);
 
 // The firewall extended-event cache, falling back on the static table of
 // event names for codes that no exporter has named.
-std::shared_ptr<CiscoFwEventExt> NewCiscoFwEventExt(eviction::Clock clock = {});
+std::shared_ptr<CiscoFwEventExt> NewCiscoFwEventExt(
+    const utils::clock::Clock& clock = utils::clock::System());
 
 }  // namespace ostrel::decoder::nflow::cached::optiondata

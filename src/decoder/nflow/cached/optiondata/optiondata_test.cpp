@@ -27,7 +27,7 @@ class TextCacheAge : public ::testing::TestWithParam<TextAgeCase> {};
 TEST_P(TextCacheAge, NameIsFreshForFourHours) {
   const TextAgeCase c = GetParam();
   FakeClock clock;
-  Vrf cache(clock.SecondsClock());
+  Vrf cache(clock);
   cache.Store({IP("192.0.2.7"), 3}, "blue");
   clock.Advance(std::chrono::seconds(c.age));
   EXPECT_EQ(cache.Fetch({IP("192.0.2.7"), 3}), c.want);
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, TextCacheAge,
 
 TEST(TextCache, SecondStoreReplacesAndRenews) {
   FakeClock clock;
-  CiscoFwZonePair cache(clock.SecondsClock());
+  CiscoFwZonePair cache(clock);
   cache.Store({IP("192.0.2.7"), 7}, "inside-outside");
   clock.Advance(std::chrono::seconds(10000));
   cache.Store({IP("192.0.2.7"), 7}, "dmz-outside");
@@ -76,7 +76,7 @@ std::optional<std::string_view> StaticEvents(uint64_t code) {
 // expires; then the static text returns.
 TEST(TextCache, FallbackTableAnswersMissesOnly) {
   FakeClock clock;
-  CiscoFwEventExt cache(clock.SecondsClock(), StaticEvents);
+  CiscoFwEventExt cache(clock, StaticEvents);
   EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 1001}), "Denied Ingress ACL");
   EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 0}), "Ignore");
   EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 5000}), "unlearned (5000)");
@@ -89,16 +89,11 @@ TEST(TextCache, FallbackTableAnswersMissesOnly) {
 // A name stored between a lookup that found the old one expired and its
 // removal survives the removal.
 TEST(TextCache, ExpiryKeepsANameStoredMeanwhile) {
-  int64_t now = 1700000000;
-  std::function<void()> on_read;
-  eviction::Clock clock = [&] {
-    if (on_read) std::exchange(on_read, nullptr)();
-    return now;
-  };
+  FakeClock clock(FakeClock::TimePoint(std::chrono::seconds(1700000000)));
   Vrf cache(clock);
   cache.Store({IP("192.0.2.1"), 3}, "old");
-  now += 14401;
-  on_read = [&] { cache.Store({IP("192.0.2.1"), 3}, "new"); };
+  clock.Advance(std::chrono::seconds(14401));
+  clock.AtNextRead([&] { cache.Store({IP("192.0.2.1"), 3}, "new"); });
   EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 3}), "unlearned (3)");
   EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), 3}), "new");
 }
@@ -128,7 +123,7 @@ class TlocMerge : public ::testing::TestWithParam<TlocCase> {};
 TEST_P(TlocMerge, MergesOverStoredAttributes) {
   const TlocCase c = GetParam();
   FakeClock clock;
-  CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
+  CiscoSdwanTlocOverlaySess cache(clock);
   const CiscoSdwanTlocOverlaySessIndex index{IP("192.0.2.1"), "0aff"};
   cache.Store(index, Attrs2("a", 1, "b", 2));
   clock.Advance(std::chrono::seconds(c.gap));
@@ -160,7 +155,7 @@ TEST(Tloc, HandedOutMapNeverChanges) {
 
 TEST(Tloc, MissesAndExpiredEntriesGiveEmptyMaps) {
   FakeClock clock;
-  CiscoSdwanTlocOverlaySess cache(clock.SecondsClock());
+  CiscoSdwanTlocOverlaySess cache(clock);
   EXPECT_TRUE(cache.Fetch({IP("192.0.2.1"), "0aff"})->empty());
   cache.Store({IP("192.0.2.1"), ""}, Record{{"a", uint64_t{1}}});
   EXPECT_EQ(cache.Fetch({IP("192.0.2.1"), ""})->size(), 1u);  // the empty id is an id

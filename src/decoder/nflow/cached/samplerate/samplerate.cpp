@@ -16,11 +16,11 @@ uint64_t SampleRate::Fetch(std::string_view exporter) {
     }
     entry = SampleRateEntry{slot->timestamp, slot->value};
   }
-  if (entry.timestamp >= clock_() - kSampleRateTTL) return entry.rate;
+  if (entry.timestamp >= clock_->UnixSeconds() - kSampleRateTTL) return entry.rate;
   std::unique_lock lock(mu_);
   // Another task may have stored a fresh rate since the look-up.
   if (const auto* slot = cache_.Find(key); slot != nullptr) {
-    if (slot->timestamp >= clock_() - kSampleRateTTL) return slot->value;
+    if (slot->timestamp >= clock_->UnixSeconds() - kSampleRateTTL) return slot->value;
     cache_.Erase(key);
     generation_.fetch_add(1, std::memory_order_acq_rel);
   }
@@ -29,7 +29,7 @@ uint64_t SampleRate::Fetch(std::string_view exporter) {
 }
 
 void SampleRate::Store(std::string_view exporter, uint64_t rate) {
-  Put(exporter, SampleRateEntry{clock_(), rate});
+  Put(exporter, SampleRateEntry{clock_->UnixSeconds(), rate});
 }
 
 void SampleRate::StoreNoExpire(std::string_view exporter, uint64_t rate) {
@@ -44,7 +44,7 @@ void SampleRate::Put(std::string_view exporter, SampleRateEntry entry) {
     std::unique_lock lock(mu_);
     evicted = cache_.Put(std::string(exporter), {entry.timestamp, entry.rate,
                                                  eviction::kLookupEntryBytes + exporter.size()});
-    purge_.Run(cache_, size_, clock_, eviction::detail::kPurgeStep);
+    purge_.Run(cache_, size_, *clock_, eviction::detail::kPurgeStep);
     generation_.fetch_add(1, std::memory_order_acq_rel);
   }
   evictions_.Report(evicted);
@@ -58,7 +58,7 @@ void SampleRate::Remove(std::string_view exporter) {
 
 void SampleRate::Purge() {
   std::unique_lock lock(mu_);
-  purge_.Run(cache_, size_, clock_, SIZE_MAX);
+  purge_.Run(cache_, size_, *clock_, SIZE_MAX);
   generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 

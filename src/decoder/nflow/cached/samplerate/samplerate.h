@@ -17,8 +17,8 @@
 #include <unordered_map>
 
 #include "decoder/nflow/cached/eviction/agepurge.h"
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::samplerate {
 
@@ -34,12 +34,12 @@ inline constexpr int64_t kNoExpireOffset = 300000000;
 
 class SampleRate {
  public:
-  explicit SampleRate(int64_t size, eviction::Clock clock = {},
+  explicit SampleRate(int64_t size, const utils::clock::Clock& clock = utils::clock::System(),
                       eviction::Bounds bounds = eviction::kSampleRateBounds)
       : size_(size),
-        clock_(eviction::OrSystemClock(std::move(clock))),
+        clock_(&clock),
         cache_(bounds),
-        evictions_(eviction::EvictionLog::Message("sampling rate"), clock_) {}
+        evictions_(eviction::EvictionLog::Message("sampling rate"), *clock_) {}
 
   SampleRate(const SampleRate&) = delete;
   SampleRate& operator=(const SampleRate&) = delete;
@@ -76,7 +76,7 @@ class SampleRate {
   std::atomic<uint64_t> generation_{0};
   mutable std::shared_mutex mu_;  // guards cache_, configured_ and purge_
   int64_t size_;
-  eviction::Clock clock_;
+  const utils::clock::Clock* clock_;
   eviction::detail::AgePurge purge_;
   eviction::detail::EvictingMap<std::string, uint64_t, std::hash<std::string>,
                                 eviction::detail::TextOwner, std::hash<std::string>>

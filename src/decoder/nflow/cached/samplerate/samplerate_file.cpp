@@ -9,10 +9,9 @@
 #include "net/addr.h"
 
 namespace ostrel::decoder::nflow::cached::samplerate {
-std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(int64_t size, bool enabled,
-                                                                      const std::string& path,
-                                                                      eviction::Clock clock) {
-  auto rates = std::make_shared<SampleRate>(size, std::move(clock));
+std::expected<std::shared_ptr<SampleRate>, std::string> NewSampleRate(
+    int64_t size, bool enabled, const std::string& path, const utils::clock::Clock& clock) {
+  auto rates = std::make_shared<SampleRate>(size, clock);
   if (!enabled) return rates;
   const std::string kRead = "Could not read sample rate settings: ";
   auto text = userfile::ReadUserFile(path);

@@ -38,7 +38,7 @@ TEST_F(SampleRateFile, ConfiguredRatesOutliveLearntOnes) {
   auto rates = NewSampleRate(100, true,
                              Write("192.0.2.10: 1000\n\"2001:db8::1\": 0x10\n"
                                    "192.0.2.20: 0\n192.0.2.21: 18446744073709551615\n"),
-                             clock.SecondsClock());
+                             clock);
   ASSERT_TRUE(rates) << rates.error();
   SampleRate& r = **rates;
   EXPECT_EQ(r.Fetch("192.0.2.10"), 1000u);
@@ -96,8 +96,7 @@ TEST_F(SampleRateFile, BadFilesStopStartUpWithTheirText) {
        "Provided sample rate value for 192.0.2.10 is not an integer!"},
       {"a hexadecimal rate beyond 64 bits", "192.0.2.10: 0x10000000000000000\n",
        "Provided sample rate value for 192.0.2.10 is not an integer!"},
-      {"nothing", "192.0.2.10:\n",
-       "Provided sample rate value for 192.0.2.10 is not an integer!"},
+      {"nothing", "192.0.2.10:\n", "Provided sample rate value for 192.0.2.10 is not an integer!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,8 +118,8 @@ TEST_F(SampleRateFile, AMissingFileOnlyMattersWhenEnabled) {
   EXPECT_EQ((*off)->Fetch("192.0.2.10"), 1u);
   auto on = NewSampleRate(100, true, missing);
   ASSERT_FALSE(on);
-  EXPECT_EQ(on.error(), "Could not read sample rate settings: open " + missing +
-                            ": No such file or directory");
+  EXPECT_EQ(on.error(),
+            "Could not read sample rate settings: open " + missing + ": No such file or directory");
   auto empty = NewSampleRate(100, true, Write(""));
   ASSERT_TRUE(empty) << empty.error();
   // A directory stops start-up as a missing file does, not as an empty one.

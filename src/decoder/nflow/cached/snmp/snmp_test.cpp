@@ -85,13 +85,15 @@ TEST(InterfaceAttrs, ReadsTheSixObjectsByPosition) {
       {"ifSpeed at its ceiling is no bandwidth",
        {Str("x"), Null(), Null(), Int(99999), Null(), Gauge(4294967295)},
        {{"netif.type.name", "unknown (99999)"}, {"netif.bandwidth.bw", "<absent>"}}},
-      {"speed of another type is none", {Str("x"), Null(), Null(), Null(), Int(5), Int(5)},
+      {"speed of another type is none",
+       {Str("x"), Null(), Null(), Null(), Int(5), Int(5)},
        {{"netif.bandwidth.bw", "<absent>"}}},
       // A v1 error reply echoes the request: every value Null.
       {"all Null is the placeholder alone",
        {Null(), Null(), Null(), Null(), Null(), Null()},
        {{"netif.name", "index: 7"}, {"netif.descr", "<absent>"}, {"netif.type.id", "<absent>"}}},
-      {"a short reply reads the missing ones as absent", {Str("ab")},
+      {"a short reply reads the missing ones as absent",
+       {Str("ab")},
        {{"netif.name", "ab"}, {"netif.descr", "<absent>"}}},
   };
   for (const Case& c : cases) {
@@ -235,7 +237,7 @@ TEST(NetifPolling, AMissQueuesOnePollAndRecordsMeetThePlaceholderMeanwhile) {
   ostrel::testing::FakeClock clock;
   Gate gate;
   netif::Netif netif(
-      netif::NetifOptions{.snmppoll = true}, clock.SecondsClock(),
+      netif::NetifOptions{.snmppoll = true}, clock,
       Gated(gate, {Str("xe-1"), Null(), Str("ten gig"), Null(), Gauge(10000), Null()}));
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(S(*netif.Fetch({"192.0.2.1", 9}), "netif.name"), "index: 9");
@@ -262,14 +264,15 @@ TEST(NetifPolling, AMissQueuesOnePollAndRecordsMeetThePlaceholderMeanwhile) {
 
 TEST(NetifPolling, OptionsDataStoredWhileAPollRunsAreMergedUnder) {
   Gate gate;
-  netif::Netif netif(netif::NetifOptions{.snmppoll = true}, {},
+  netif::Netif netif(netif::NetifOptions{.snmppoll = true}, utils::clock::System(),
                      Gated(gate, {Str("polled"), Null(), Null()}));
   netif.Fetch({"192.0.2.1", 4});
   ASSERT_TRUE(ostrel::testing::Eventually([&] { return gate.gets == 1; }));
   netif.Store({"192.0.2.1", 4}, Record{{"netif.descr", "announced"}});
   gate.Open();
-  ASSERT_TRUE(ostrel::testing::Eventually(
-      [&] { return S(*netif.Fetch({"192.0.2.1", 4}), "netif.name") == "polled"; }));
+  ASSERT_TRUE(ostrel::testing::Eventually([&] {
+    return S(*netif.Fetch({"192.0.2.1", 4}), "netif.name") == "polled";
+  }));
   EXPECT_EQ(S(*netif.Fetch({"192.0.2.1", 4}), "netif.descr"), "announced");
 }
 
@@ -297,7 +300,7 @@ TEST(SnmpPoller, QueueIsBoundedAndAKeyIsPolledOnceAtATime) {
       return answered.size() == 3;
     }));
     EXPECT_TRUE(poller.Request("192.0.2.1", 1));  // done: may be asked again
-  }  // the poller's threads stop with it
+  }                                               // the poller's threads stop with it
   EXPECT_EQ(answered[0], (std::pair<std::string, uint64_t>{"192.0.2.1", 1}));
 }
 
@@ -373,8 +376,8 @@ TEST(NetSnmp, SilentAgentGivesOneWarningAndThePlaceholderForTwoHours) {
   ostrel::testing::LoopbackSocket silent;
   LogCapture::Get().Clear();
   netif::Netif netif(
-      netif::NetifOptions{.snmppoll = true, .port = silent.port(), .timeout = 1, .retries = 1}, {},
-      NetSnmpOpener());
+      netif::NetifOptions{.snmppoll = true, .port = silent.port(), .timeout = 1, .retries = 1},
+      utils::clock::System(), NetSnmpOpener());
   EXPECT_EQ(S(*netif.Fetch({"127.0.0.1", 7}), "netif.name"), "index: 7");
   ASSERT_TRUE(ostrel::testing::Eventually([&] { return netif.size() == 1; }, 10s));
   EXPECT_EQ(S(*netif.Fetch({"127.0.0.1", 7}), "netif.name"), "index: 7");
@@ -425,8 +428,8 @@ class EchoAgent {
   static size_t PduAt(const uint8_t* m, size_t n) {
     size_t at = 1;
     at += (m[at] & 0x80) ? 1 + (m[at] & 0x7f) : 1;  // message length
-    at += 2 + m[at + 1];                              // version
-    at += 2 + m[at + 1];                              // community
+    at += 2 + m[at + 1];                            // version
+    at += 2 + m[at + 1];                            // community
     return at < n ? at : 0;
   }
 
@@ -443,7 +446,7 @@ class EchoAgent {
       if (send_ == Send::kOtherRequestID) {
         size_t at = pdu + 1;
         at += (m[at] & 0x80) ? 1 + (m[at] & 0x7f) : 1;  // the PDU's length
-        m[at + 1 + m[at + 1]] ^= 0x01;                   // the last byte of the request id
+        m[at + 1 + m[at + 1]] ^= 0x01;                  // the last byte of the request id
       }
       const int fd = send_ == Send::kFromAnotherPort ? other_ : agent_;
       sendto(fd, m, n, 0, reinterpret_cast<sockaddr*>(&from), size);

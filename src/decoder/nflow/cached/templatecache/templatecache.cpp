@@ -15,7 +15,7 @@ void TemplateCache<KeyT, Names>::Store(const KeyT& key, templates::Template tmpl
 
 template <typename KeyT, typename Names>
 void TemplateCache<KeyT, Names>::Store(const KeyT& key, TemplatePtr tmpl) {
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   // A template weighs its fields, and one more so that an empty one counts.
   const size_t weight = (tmpl ? tmpl->Template.Fields.size() : 0) + 1;
   size_t evicted = 0;
@@ -37,7 +37,7 @@ std::expected<TemplatePtr, std::string> TemplateCache<KeyT, Names>::Fetch(const 
     stamp = found->timestamp;
     tmpl = found->value;
   }
-  const int64_t now = clock_();
+  const int64_t now = clock_->UnixSeconds();
   if (stamp >= now - kTemplateTTL) return tmpl;
 
   // Another task may have stored a fresh template under this key since the

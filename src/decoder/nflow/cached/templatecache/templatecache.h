@@ -18,10 +18,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "decoder/nflow/cached/eviction/clock.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
 #include "decoder/nflow/template/template.h"
 #include "net/addr.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::decoder::nflow::cached::templatecache {
 
@@ -99,10 +99,9 @@ struct Nf9Names {
 template <typename KeyT, typename Names>
 class TemplateCache {
  public:
-  explicit TemplateCache(eviction::Clock clock = {}, eviction::Bounds bounds = kTemplateBounds)
-      : clock_(eviction::OrSystemClock(std::move(clock))),
-        cache_(bounds),
-        evictions_(std::string(Names::kEvicted), clock_) {}
+  explicit TemplateCache(const utils::clock::Clock& clock = utils::clock::System(),
+                         eviction::Bounds bounds = kTemplateBounds)
+      : clock_(&clock), cache_(bounds), evictions_(std::string(Names::kEvicted), *clock_) {}
 
   TemplateCache(const TemplateCache&) = delete;
   TemplateCache& operator=(const TemplateCache&) = delete;
@@ -131,7 +130,7 @@ class TemplateCache {
  private:
   std::string Error(const KeyT& key, std::string_view what) const;
 
-  eviction::Clock clock_;
+  const utils::clock::Clock* clock_;
   mutable std::shared_mutex mu_;  // guards cache_
   eviction::detail::EvictingMap<KeyT, TemplatePtr, TemplateKeyHash, TemplateOwner, net::IPAddrHash>
       cache_;

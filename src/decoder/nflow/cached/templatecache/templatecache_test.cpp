@@ -38,8 +38,8 @@ class TemplateAge : public ::testing::TestWithParam<AgeCase> {};
 TEST_P(TemplateAge, ExpiresAfterFourHours) {
   const AgeCase c = GetParam();
   FakeClock clock;
-  Nf9Templates nf9(clock.SecondsClock());
-  IpfixTemplates ipfix(clock.SecondsClock());
+  Nf9Templates nf9(clock);
+  IpfixTemplates ipfix(clock);
   nf9.Store(Nf9Key(), OneField("a"));
   ipfix.Store(IpfixKey(), OneField("a"));
   clock.Advance(std::chrono::seconds(c.age));
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, TemplateAge,
 
 TEST(TemplateCache, StoringAgainRenewsButFetchingDoesNot) {
   FakeClock clock;
-  Nf9Templates cache(clock.SecondsClock());
+  Nf9Templates cache(clock);
   cache.Store(Nf9Key(), OneField("old"));
   clock.Advance(std::chrono::seconds(10000));
   cache.Store(Nf9Key(), OneField("new"));  // replaces and renews
@@ -133,22 +133,13 @@ TEST(TemplateCache, RemoveDeletesOnlyItsKey) {
 // expired one and its removal: the fresh template must survive. The clock
 // reading inside Fetch is where that other task gets in.
 TEST(TemplateCache, ExpiryKeepsATemplateStoredMeanwhile) {
-  int64_t now = 1700000000;
-  std::function<void()> on_read;
+  FakeClock clock(FakeClock::TimePoint(std::chrono::seconds(1700000000)));
   Nf9Templates* cache_ptr = nullptr;
-  eviction::Clock clock = [&] {
-    if (on_read) {
-      auto hook = std::move(on_read);
-      on_read = nullptr;
-      hook();
-    }
-    return now;
-  };
   Nf9Templates cache(clock);
   cache_ptr = &cache;
   cache.Store(Nf9Key(), OneField("old"));
-  now += 14401;
-  on_read = [&] { cache_ptr->Store(Nf9Key(), OneField("fresh")); };
+  clock.Advance(std::chrono::seconds(14401));
+  clock.AtNextRead([&] { cache_ptr->Store(Nf9Key(), OneField("fresh")); });
 
   EXPECT_EQ(cache.Fetch(Nf9Key()).error(),
             "nflow: Netflow v9 template ID: 256 from 192.0.2.1 has expired!");
