@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "conf/conf.h"
@@ -16,6 +18,7 @@
 #include "decoder/nflow/translate/translate.h"
 #include "logger/logger.h"
 #include "main/decoder_conf.h"
+#include "main/start_failure.h"
 #include "main/wiring.h"
 #include "outputs/outputs.h"
 #include "server/conf.h"
@@ -45,9 +48,17 @@ namespace logger = ostrel::logger;
   std::_Exit(2);
 }
 
+// A thread the system refused: logged at level fatal, status 1.
+[[noreturn]] void TaskCannotStart(std::string_view what, const std::system_error& error) {
+  logger::L().Fatal("exiting ostrel because a task could not be started",
+                    {logger::Field::Str("code", "ostrel/cannot-start-task"),
+                     logger::Field::Str("task", what), logger::Field::Str("reason", error.what())});
+}
+
 }  // namespace
 
 int main() {
+  ostrel::utils::tasks::OnCannotStart(TaskCannotStart);
   // Every thread inherits this mask, so the two signals stay pending until
   // the wait below takes them, however early in start-up they arrive.
   sigset_t signals;
@@ -125,7 +136,7 @@ int main() {
                    [&] {
                      auto started = ostrel::main::runOutputs(workers, *outputs_conf, decoder_conf,
                                                              records, *stages);
-                     if (!started) ostrel::outputs::PanicWith(started.error(), logger::L());
+                     if (!started) ostrel::main::PanicWith(started.error(), logger::L());
                    }),
   };
 

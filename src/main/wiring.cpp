@@ -7,6 +7,7 @@
 
 #include "logger/logger.h"
 #include "main/decoder_caches.h"
+#include "main/start_failure.h"
 #include "server/server.h"
 #include "utils/tasks/tasks.h"
 
@@ -95,8 +96,9 @@ std::expected<void, outputs::StartFailure> runOutputs(
     int64_t workers, outputs::Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConf,
     std::shared_ptr<decoder::RecordQueue> records, Stages& stages) {
   logger::L().Debug("outputs initialized");
-  stages.outputs = std::make_unique<outputs::Outputs>(workers, std::move(conf),
-                                                      std::move(decoderConf), std::move(records));
+  stages.outputs = std::make_unique<outputs::Outputs>(
+      workers, std::move(conf), std::move(decoderConf), std::move(records),
+      [](const outputs::StartFailure& failure) { PanicWith(failure, logger::L()); });
   return stages.outputs->Run();
 }
 

@@ -104,7 +104,7 @@ Outputs::Outputs(int64_t cores, Conf conf,
       decoderConfig_(std::move(decoderConfig)),
       recordStreamIn_(std::move(recordStreamIn)),
       fail_(fail ? std::move(fail)
-                 : FailFn([](const StartFailure& failure) { PanicWith(failure, logger::L()); })) {}
+                 : FailFn([](const StartFailure& failure) { LogUnheard(failure, logger::L()); })) {}
 
 Outputs::~Outputs() {
   recordStreamIn_->Close();

@@ -129,7 +129,8 @@ class writerPool {
 class Outputs {
  public:
   // A failure found on an output's own task after its start goes to
-  // `fail`; empty: the process ends at level panic.
+  // `fail` (main ends the process with it); empty: it is logged at level
+  // error and that output stays down.
   Outputs(int64_t cores, Conf conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
           std::shared_ptr<RecordQueue> recordStreamIn, FailFn fail = {});
   Outputs(const Outputs&) = delete;

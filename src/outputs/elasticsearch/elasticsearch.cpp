@@ -352,7 +352,7 @@ void Pool::Fail(const StartFailure& failure) const {
   if (fail_) {
     fail_(failure);
   } else {
-    PanicWith(failure, logger::L());
+    LogUnheard(failure, logger::L());
   }
 }
 

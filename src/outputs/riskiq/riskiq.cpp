@@ -42,7 +42,7 @@ void Fail(const FailFn& fail, const StartFailure& failure) {
   if (fail) {
     fail(failure);
   } else {
-    PanicWith(failure, logger::L());
+    LogUnheard(failure, logger::L());
   }
 }
 

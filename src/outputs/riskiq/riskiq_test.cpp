@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "main/start_failure.h"
 #include "testing/fake_clock.h"
 #include "testing/hex.h"
 #include "testing/log_capture.h"
@@ -439,7 +440,7 @@ TEST(PoolDeathTest, AnInstanceThatCannotBeBuiltEndsTheProcess) {
   EXPECT_EXIT(
       {
         auto ran = pool.Run();
-        if (!ran) PanicWith(ran.error(), logger::L());
+        if (!ran) ostrel::main::PanicWith(ran.error(), logger::L());
       },
       ::testing::ExitedWithCode(2),
       "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} lookup 127.0.0.1: no such host");

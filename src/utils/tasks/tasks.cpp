@@ -1,16 +1,23 @@
 #include "utils/tasks/tasks.h"
 
-#include <string>
-
-#include "logger/logger.h"
+#include <atomic>
+#include <cstdlib>
 
 namespace ostrel::utils::tasks {
+namespace {
+
+std::atomic<CannotStartFn> handler{nullptr};
+
+}  // namespace
+
+void OnCannotStart(CannotStartFn fn) { handler.store(fn); }
 
 void CannotStart(std::string_view what, const std::system_error& error) {
-  logger::L().Fatal("exiting ostrel because a task could not be started",
-                    {logger::Field::Str("code", "ostrel/cannot-start-task"),
-                     logger::Field::Str("task", what),
-                     logger::Field::Str("reason", error.what())});
+  if (const CannotStartFn fn = handler.load()) {
+    fn(what, error);
+    std::abort();  // not reached: the handler ends the process
+  }
+  throw error;
 }
 
 }  // namespace ostrel::utils::tasks

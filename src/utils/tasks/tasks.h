@@ -16,13 +16,17 @@ namespace ostrel::utils::tasks {
 // threads.
 inline constexpr int64_t kMaxPoolSize = 256;
 
-// Logs at level fatal that the task `what` could not be started, with the
-// system's reason, and ends the process with status 1.
+// What happens when the system refuses a thread: main sets it, at start and
+// before any task, to a handler that ends the process (a stage short of its
+// tasks would stall the pipeline without a word). Without one, as in tests,
+// the refusal is thrown on to the caller.
+using CannotStartFn = void (*)(std::string_view what, const std::system_error& error);
+void OnCannotStart(CannotStartFn handler);
+
+// Hands the refusal to the handler main set, or throws it on.
 [[noreturn]] void CannotStart(std::string_view what, const std::system_error& error);
 
-// Starts `body` on a thread of its own, owned by the caller. When the system
-// refuses another thread the process ends: a stage short of its tasks would
-// stall the pipeline without a word.
+// Starts `body` on a thread of its own, owned by the caller.
 template <typename Body>
 std::jthread Start(std::string_view what, Body&& body) {
   try {

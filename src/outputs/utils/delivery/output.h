@@ -27,21 +27,22 @@ enum class Documents : uint8_t {
   kPrints,        // the documents the decoders printed, or the records to print
 };
 
-// Why an output could not start: the panic line the process ends with.
+// Why an output could not start: the line main ends the process with.
 struct StartFailure {
   std::string message;
   std::vector<std::pair<std::string, std::string>> fields;  // text fields, in order
   std::source_location where = std::source_location::current();
 };
 
-// Writes the failure's line at level panic through `log`, which ends the
-// process with status 2.
-[[noreturn]] inline void PanicWith(const StartFailure& failure, const logger::Logger& log) {
+// What an output does with a failure found on its own task when no one
+// asked to hear of it (tests that start an output alone): the line goes to
+// `log` at level error and the output stays down. The process ends only
+// where main decides.
+inline void LogUnheard(const StartFailure& failure, const logger::Logger& log) {
   std::vector<logger::Field> fields;
   fields.reserve(failure.fields.size());
   for (const auto& [key, value] : failure.fields) fields.push_back(logger::Field::Str(key, value));
-  log.Log(logger::Level::kPanic, failure.message, fields, failure.where);
-  std::abort();  // not reached: a panic line ends the process
+  log.Log(logger::Level::kError, failure.message, fields, failure.where);
 }
 
 // A start failure found on an output's own task, after Start returned.
@@ -51,7 +52,7 @@ struct StartContext {
   int64_t cores = 1;  // the worker count
   std::shared_ptr<const decoder::nflow::Conf> decoder;
   const logger::Logger* log = nullptr;
-  FailFn fail;  // ends the process; it may return only in tests
+  FailFn fail;  // main's: ends the process; empty or returning only in tests
 };
 
 class Output {
