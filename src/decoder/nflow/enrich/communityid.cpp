@@ -50,10 +50,11 @@ int Counterpart(uint8_t proto, uint16_t type) {
 
 }  // namespace
 
-std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
-                             std::span<const uint8_t> dst, uint16_t src_port, uint16_t dst_port,
-                             uint8_t proto, char (&out)[kCommunityIDSize]) {
-  if ((src.size() != 4 && src.size() != 16) || src.size() != dst.size()) return {};
+CommunityIDInput CommunityIDInputOf(uint16_t seed, std::span<const uint8_t> src,
+                                    std::span<const uint8_t> dst, uint16_t src_port,
+                                    uint16_t dst_port, uint8_t proto) {
+  CommunityIDInput input;
+  if ((src.size() != 4 && src.size() != 16) || src.size() != dst.size()) return input;
   bool one_way = false;
   if (proto == kICMP || proto == kICMPv6) {
     const int answer = Counterpart(proto, src_port);
@@ -69,28 +70,42 @@ std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
     std::swap(src, dst);
     std::swap(src_port, dst_port);
   }
-  uint8_t input[2 + 16 + 16 + 4 + 2];
+  uint8_t* const bytes = input.bytes;
   size_t n = 0;
-  input[n++] = static_cast<uint8_t>(seed >> 8);
-  input[n++] = static_cast<uint8_t>(seed);
-  std::memcpy(input + n, src.data(), src.size());
+  bytes[n++] = static_cast<uint8_t>(seed >> 8);
+  bytes[n++] = static_cast<uint8_t>(seed);
+  std::memcpy(bytes + n, src.data(), src.size());
   n += src.size();
-  std::memcpy(input + n, dst.data(), dst.size());
+  std::memcpy(bytes + n, dst.data(), dst.size());
   n += dst.size();
-  input[n++] = proto;
-  input[n++] = 0;
-  input[n++] = static_cast<uint8_t>(src_port >> 8);
-  input[n++] = static_cast<uint8_t>(src_port);
-  input[n++] = static_cast<uint8_t>(dst_port >> 8);
-  input[n++] = static_cast<uint8_t>(dst_port);
-  // At most 40 bytes: always one block.
-  uint8_t digest[kSha1Size];
-  Sha1Short(std::span<const uint8_t>(input, n), digest);
+  bytes[n++] = proto;
+  bytes[n++] = 0;
+  bytes[n++] = static_cast<uint8_t>(src_port >> 8);
+  bytes[n++] = static_cast<uint8_t>(src_port);
+  bytes[n++] = static_cast<uint8_t>(dst_port >> 8);
+  bytes[n++] = static_cast<uint8_t>(dst_port);
+  input.size = static_cast<uint8_t>(n);
+  return input;
+}
+
+std::string_view FormatCommunityID(const uint8_t (&digest)[kSha1Size],
+                                   char (&out)[kCommunityIDSize]) {
   out[0] = '1';
   out[1] = ':';
   static_assert(kCommunityIDSize == 2 + utils::base64::EncodedSize(kSha1Size));
   utils::base64::EncodeBase64To(out + 2, digest);
   return {out, kCommunityIDSize};
+}
+
+std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
+                             std::span<const uint8_t> dst, uint16_t src_port, uint16_t dst_port,
+                             uint8_t proto, char (&out)[kCommunityIDSize]) {
+  const CommunityIDInput input = CommunityIDInputOf(seed, src, dst, src_port, dst_port, proto);
+  if (input.size == 0) return {};
+  // At most 40 bytes: always one block.
+  uint8_t digest[kSha1Size];
+  Sha1Short(input.span(), digest);
+  return FormatCommunityID(digest, out);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -1,6 +1,7 @@
 #include "decoder/nflow/enrich/sha1_short.h"
 
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <cpuid.h>
@@ -32,44 +33,92 @@ void Output(const uint32_t (&state)[5], uint8_t (&digest)[kSha1Size]) {
   }
 }
 
-uint32_t Rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+inline uint32_t Rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+
+// The five state words as round `i` of the 80 reads them. Rather than
+// moving every word one place along after each round, the roles move over
+// the words: round i finds A in word (-i mod 5). Unrolled, the roles are
+// constants, every word stays in a register and no round branches.
+template <size_t i>
+struct Roles {
+  static constexpr size_t At(size_t role) { return (role + 80 - i) % 5; }
+  static constexpr size_t kA = At(0), kB = At(1), kC = At(2), kD = At(3), kE = At(4);
+};
+
+// The constant added in round `i`.
+constexpr uint32_t RoundConstant(size_t i) {
+  return i < 20 ? 0x5A827999 : i < 40 ? 0x6ED9EBA1 : i < 60 ? 0x8F1BBCDC : 0xCA62C1D6;
+}
+
+// The schedule is kept as its last sixteen words: word i replaces word
+// i - 16, and the words it is made of are these.
+template <size_t i>
+struct Schedule {
+  static constexpr size_t kAt = i % 16, k3 = (i - 3) % 16, k8 = (i - 8) % 16, k14 = (i - 14) % 16;
+};
+
+// Round `i` on the state words `v` and the schedule `w`.
+template <size_t i>
+[[gnu::always_inline]] inline void Round(uint32_t (&v)[5], uint32_t (&w)[16]) {
+  using R = Roles<i>;
+  const uint32_t a = v[R::kA];
+  uint32_t& b = v[R::kB];
+  const uint32_t c = v[R::kC];
+  const uint32_t d = v[R::kD];
+  uint32_t& e = v[R::kE];
+  if constexpr (i >= 16) {
+    using S = Schedule<i>;
+    w[S::kAt] = Rotl(w[S::k3] ^ w[S::k8] ^ w[S::k14] ^ w[S::kAt], 1);
+  }
+  uint32_t f;
+  if constexpr (i < 20) {
+    f = d ^ (b & (c ^ d));
+  } else if constexpr (i < 40 || i >= 60) {
+    f = b ^ c ^ d;
+  } else {
+    f = (b & c) | (d & (b | c));
+  }
+  e += Rotl(a, 5) + f + RoundConstant(i) + w[i % 16];
+  b = Rotl(b, 30);
+}
+
+template <size_t... I>
+[[gnu::always_inline]] inline void PortableRounds(uint32_t (&v)[5], uint32_t (&w)[16],
+                                                  std::index_sequence<I...>) {
+  (Round<I>(v, w), ...);
+}
+
+// The block's sixteen words compressed into `state`. Inlined into a caller
+// whose words and state are partly constants (the padding of an input of a
+// known length, the initial state), the work on those is the compiler's.
+[[gnu::always_inline]] inline void CompressWords(uint32_t (&w)[16], uint32_t (&state)[5]) {
+  uint32_t v[5];
+  std::memcpy(v, state, sizeof v);
+  PortableRounds(v, w, std::make_index_sequence<80>());
+  for (size_t j = 0; j < 5; ++j) state[j] += v[j];
+}
+
+uint32_t LoadBig(const uint8_t* at) {
+  return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | uint32_t{at[3]};
+}
 
 void CompressPortable(const uint8_t (&block)[64], uint32_t (&state)[5]) {
-  uint32_t w[80];
-  for (int i = 0; i < 16; ++i) {
-    w[i] = uint32_t{block[4 * i]} << 24 | uint32_t{block[4 * i + 1]} << 16 |
-           uint32_t{block[4 * i + 2]} << 8 | uint32_t{block[4 * i + 3]};
-  }
-  for (int i = 16; i < 80; ++i) w[i] = Rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
-  uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
-  for (int i = 0; i < 80; ++i) {
-    uint32_t f;
-    uint32_t k;
-    if (i < 20) {
-      f = (b & c) | (~b & d);
-      k = 0x5A827999;
-    } else if (i < 40) {
-      f = b ^ c ^ d;
-      k = 0x6ED9EBA1;
-    } else if (i < 60) {
-      f = (b & c) | (b & d) | (c & d);
-      k = 0x8F1BBCDC;
-    } else {
-      f = b ^ c ^ d;
-      k = 0xCA62C1D6;
-    }
-    const uint32_t t = Rotl(a, 5) + f + e + k + w[i];
-    e = d;
-    d = c;
-    c = Rotl(b, 30);
-    b = a;
-    a = t;
-  }
-  state[0] += a;
-  state[1] += b;
-  state[2] += c;
-  state[3] += d;
-  state[4] += e;
+  uint32_t w[16];
+  for (size_t i = 0; i < 16; ++i) w[i] = LoadBig(block + 4 * i);
+  CompressWords(w, state);
+}
+
+// The digest of an input of exactly N bytes, a multiple of four: the
+// lengths of the flow identifiers' inputs over IPv4 and IPv6 addresses.
+template <size_t N>
+void DigestOfLength(const uint8_t* input, uint32_t (&state)[5]) {
+  static_assert(N % 4 == 0 && N <= kSha1ShortMax);
+  uint32_t w[16] = {};
+  for (size_t i = 0; i < N / 4; ++i) w[i] = LoadBig(input + 4 * i);
+  w[N / 4] = 0x80000000u;
+  w[15] = N * 8;
+  std::memcpy(state, kInit, sizeof state);
+  CompressWords(w, state);
 }
 
 #ifdef OSTREL_SHA_NI
@@ -139,6 +188,63 @@ bool HasShaNi() {
 
 #endif
 
+#ifdef OSTREL_SHA_NI
+
+// Two messages in lanes 0 and 1 of 128-bit vectors (lanes 2 and 3 repeat
+// them), round by round as the portable form goes. AVX-512 VL rotates a
+// lane in one instruction and computes each round function of three words
+// in one (vpternlogd, its truth table as the immediate).
+#define OSTREL_SHA1_VECTOR __attribute__((target("avx512f,avx512vl")))
+
+// vpternlogd's truth tables of the round functions: choose, parity,
+// majority, parity.
+constexpr int TruthTable(size_t i) { return i < 20 ? 0xCA : i < 40 ? 0x96 : i < 60 ? 0xE8 : 0x96; }
+
+template <size_t i>
+OSTREL_SHA1_VECTOR [[gnu::always_inline]] inline void VectorRound(__m128i (&v)[5], __m128i (&w)[16]) {
+  using R = Roles<i>;
+  using S = Schedule<i>;
+  if constexpr (i >= 16) {
+    w[S::kAt] = _mm_rol_epi32(_mm_ternarylogic_epi32(w[S::k3], w[S::k8], w[S::k14], 0x96) ^ w[S::kAt], 1);
+  }
+  constexpr int kTable = TruthTable(i);
+  const __m128i f = _mm_ternarylogic_epi32(v[R::kB], v[R::kC], v[R::kD], kTable);
+  const __m128i kw = _mm_add_epi32(w[S::kAt], _mm_set1_epi32(static_cast<int>(RoundConstant(i))));
+  v[R::kE] = _mm_add_epi32(_mm_add_epi32(v[R::kE], _mm_rol_epi32(v[R::kA], 5)), _mm_add_epi32(f, kw));
+  v[R::kB] = _mm_rol_epi32(v[R::kB], 30);
+}
+
+template <size_t... I>
+OSTREL_SHA1_VECTOR [[gnu::always_inline]] inline void VectorRounds(__m128i (&v)[5], __m128i (&w)[16],
+                                                                   std::index_sequence<I...>) {
+  (VectorRound<I>(v, w), ...);
+}
+
+OSTREL_SHA1_VECTOR void CompressPair(const uint8_t (&first)[64], const uint8_t (&second)[64],
+                                     uint32_t (&first_state)[5], uint32_t (&second_state)[5]) {
+  __m128i w[16];
+  for (size_t j = 0; j < 16; ++j) {
+    const auto x = static_cast<int>(LoadBig(first + 4 * j));
+    const auto y = static_cast<int>(LoadBig(second + 4 * j));
+    w[j] = _mm_set_epi32(y, x, y, x);
+  }
+  __m128i v[5];
+  for (size_t j = 0; j < 5; ++j) v[j] = _mm_set1_epi32(static_cast<int>(kInit[j]));
+  VectorRounds(v, w, std::make_index_sequence<80>());
+  for (size_t j = 0; j < 5; ++j) {
+    const __m128i sum = _mm_add_epi32(v[j], _mm_set1_epi32(static_cast<int>(kInit[j])));
+    first_state[j] = static_cast<uint32_t>(_mm_extract_epi32(sum, 0));
+    second_state[j] = static_cast<uint32_t>(_mm_extract_epi32(sum, 1));
+  }
+}
+
+bool HasVectorPair() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+  return has;
+}
+
+#endif
+
 // The one block of `input` compressed from the initial state by `compress`.
 template <typename Compress>
 void Digest(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size], Compress compress) {
@@ -154,7 +260,20 @@ void Digest(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size], Compre
 
 bool Sha1ShortPortable(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
   if (input.size() > kSha1ShortMax) return false;
-  Digest(input, digest, CompressPortable);
+  uint32_t state[5];
+  switch (input.size()) {
+    case 16:
+      DigestOfLength<16>(input.data(), state);
+      Output(state, digest);
+      break;
+    case 40:
+      DigestOfLength<40>(input.data(), state);
+      Output(state, digest);
+      break;
+    default:
+      Digest(input, digest, CompressPortable);
+      break;
+  }
   return true;
 }
 
@@ -167,6 +286,42 @@ bool Sha1Short(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
   }
 #endif
   return Sha1ShortPortable(input, digest);
+}
+
+}  // namespace ostrel::decoder::nflow::enrich
+
+namespace ostrel::decoder::nflow::enrich {
+
+bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t> second,
+                         uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
+#ifdef OSTREL_SHA_NI
+  if (first.size() > kSha1ShortMax || second.size() > kSha1ShortMax || !HasVectorPair()) {
+    return false;
+  }
+  uint8_t blocks[2][64];
+  Pad(first, blocks[0]);
+  Pad(second, blocks[1]);
+  uint32_t states[2][5];
+  CompressPair(blocks[0], blocks[1], states[0], states[1]);
+  Output(states[0], first_digest);
+  Output(states[1], second_digest);
+  return true;
+#else
+  (void)first;
+  (void)second;
+  (void)first_digest;
+  (void)second_digest;
+  return false;
+#endif
+}
+
+bool Sha1ShortPair(std::span<const uint8_t> first, std::span<const uint8_t> second,
+                   uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
+  if (first.size() > kSha1ShortMax || second.size() > kSha1ShortMax) return false;
+#ifdef OSTREL_SHA_NI
+  if (!HasShaNi() && Sha1ShortPairVector(first, second, first_digest, second_digest)) return true;
+#endif
+  return Sha1Short(first, first_digest) && Sha1Short(second, second_digest);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

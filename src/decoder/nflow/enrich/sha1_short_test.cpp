@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ostrel::decoder::nflow::enrich {
@@ -70,6 +71,35 @@ TEST(Sha1Short, MatchesTheLibraryAtEveryLength) {
       EXPECT_EQ(Hex(digest, kSha1Size), Reference(input)) << path.name << ", " << n << " bytes";
     }
   }
+}
+
+// Two inputs hashed at once, each of every length against one of another
+// length (the lanes must not mix), by the dispatched pair and by the
+// vector pass where the processor has it.
+TEST(Sha1Short, PairsMatchTheLibrary) {
+  using Pair = bool (*)(std::span<const uint8_t>, std::span<const uint8_t>, uint8_t (&)[kSha1Size],
+                        uint8_t (&)[kSha1Size]);
+  const std::vector<uint8_t> probe(16, 1);
+  uint8_t unused[2][kSha1Size];
+  const bool vector = Sha1ShortPairVector(probe, probe, unused[0], unused[1]);
+  std::vector<std::pair<std::string_view, Pair>> pairs = {{"dispatched", Sha1ShortPair}};
+  if (vector) pairs.emplace_back("vector", Sha1ShortPairVector);
+  for (const auto& [name, pair] : pairs) {
+    for (size_t n = 0; n <= kSha1ShortMax; ++n) {
+      const size_t m = (n * 7 + 16) % (kSha1ShortMax + 1);
+      std::vector<uint8_t> first(n);
+      std::vector<uint8_t> second(m);
+      for (size_t i = 0; i < n; ++i) first[i] = static_cast<uint8_t>(i * 37 + n * 11 + 0x5A);
+      for (size_t i = 0; i < m; ++i) second[i] = static_cast<uint8_t>(i * 13 + m * 7 + 1);
+      uint8_t digests[2][kSha1Size];
+      ASSERT_TRUE(pair(first, second, digests[0], digests[1])) << name;
+      EXPECT_EQ(Hex(digests[0], kSha1Size), Reference(first)) << name << ", " << n << " bytes";
+      EXPECT_EQ(Hex(digests[1], kSha1Size), Reference(second)) << name << ", " << m << " bytes";
+    }
+  }
+  const std::vector<uint8_t> longer(kSha1ShortMax + 1, 0x61);
+  EXPECT_FALSE(Sha1ShortPair(longer, probe, unused[0], unused[1]));
+  EXPECT_FALSE(Sha1ShortPair(probe, longer, unused[0], unused[1]));
 }
 
 TEST(Sha1Short, RefusesWhatOneBlockCannotHold) {
