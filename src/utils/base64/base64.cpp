@@ -1,6 +1,7 @@
 #include "utils/base64/base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace ostrel::utils::base64 {
 namespace {
@@ -22,21 +23,40 @@ std::string Illegal(size_t at) {
   return "illegal base64 data at input byte " + std::to_string(at);
 }
 
+// The two digits of every 12-bit value, so that a quantum of three bytes
+// takes two lookups instead of four.
+constexpr std::array<std::array<char, 2>, 4096> kPairs = [] {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (size_t v = 0; v < pairs.size(); ++v) pairs[v] = {kAlphabet[v >> 6], kAlphabet[v & 63]};
+  return pairs;
+}();
+
 }  // namespace
 
 char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
+  // Each quantum's four digits are stored at once: stored one by one through
+  // a char pointer, every store would oblige the compiler to read the input
+  // again.
+  const uint8_t* p = in.data();
+  const size_t n = in.size();
   size_t i = 0;
-  for (; i + 3 <= in.size(); i += 3) {
-    const uint32_t v = uint32_t{in[i]} << 16 | uint32_t{in[i + 1]} << 8 | in[i + 2];
-    for (int s = 18; s >= 0; s -= 6) *out++ = kAlphabet[(v >> s) & 63];
+  for (; i + 3 <= n; i += 3) {
+    const uint32_t v = uint32_t{p[i]} << 16 | uint32_t{p[i + 1]} << 8 | p[i + 2];
+    char quantum[4];
+    std::memcpy(quantum, kPairs[v >> 12].data(), 2);
+    std::memcpy(quantum + 2, kPairs[v & 4095].data(), 2);
+    std::memcpy(out, quantum, 4);
+    out += 4;
   }
-  if (const size_t rest = in.size() - i; rest > 0) {
-    uint32_t v = uint32_t{in[i]} << 16;
-    if (rest == 2) v |= uint32_t{in[i + 1]} << 8;
-    *out++ = kAlphabet[(v >> 18) & 63];
-    *out++ = kAlphabet[(v >> 12) & 63];
-    *out++ = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    *out++ = '=';
+  if (const size_t rest = n - i; rest > 0) {
+    uint32_t v = uint32_t{p[i]} << 16;
+    if (rest == 2) v |= uint32_t{p[i + 1]} << 8;
+    char quantum[4];
+    std::memcpy(quantum, kPairs[v >> 12].data(), 2);
+    quantum[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    quantum[3] = '=';
+    std::memcpy(out, quantum, 4);
+    out += 4;
   }
   return out;
 }
