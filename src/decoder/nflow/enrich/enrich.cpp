@@ -1,7 +1,5 @@
 #include "decoder/nflow/enrich/enrich.h"
 
-#include <arpa/inet.h>
-
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -90,16 +88,9 @@ Key PortIDKey(Key name, Scratch& scratch) { return scratch.suffix_keys().port_id
 // An address text back to the bytes the caches key exporters by: an IPv4
 // address (also one written in its IPv6-mapped form) as 4 bytes.
 std::optional<net::IPAddr> ParseIP(std::string_view text) {
-  char buffer[64];
-  if (text.size() >= sizeof buffer) return std::nullopt;
-  std::copy(text.begin(), text.end(), buffer);
-  buffer[text.size()] = '\0';
-  uint8_t bytes[16];
-  if (inet_pton(AF_INET, buffer, bytes) == 1) return net::IPAddr(std::span<const uint8_t>(bytes, 4));
-  if (inet_pton(AF_INET6, buffer, bytes) == 1) {
-    return net::IPAddr(std::span<const uint8_t>(bytes, 16)).Unmapped();
-  }
-  return std::nullopt;
+  std::optional<net::IPAddr> parsed = net::IPAddr::Parse(text);
+  if (parsed) *parsed = parsed->Unmapped();
+  return parsed;
 }
 
 // Whether the address reads "0.0.0.0", which is never looked up.

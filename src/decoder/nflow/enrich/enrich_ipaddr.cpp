@@ -1,5 +1,3 @@
-#include <arpa/inet.h>
-
 #include <array>
 #include <string>
 #include <utility>
@@ -116,20 +114,17 @@ void SetUserKey(Record& record, Key prefix, Key key, const Value& value) {
   const Key target = key.starts_with('.') ? InternKey(std::string(prefix).append(key)) : key;
   constexpr std::string_view kIPAddrSuffix = ".ip.addr";
   const Text* text = get_if<Text>(&value);
-  if (text != nullptr && key.size() >= kIPAddrSuffix.size() && key.ends_with(kIPAddrSuffix) &&
-      text->size() < 64) {
-    char buffer[64];
-    std::copy(text->data(), text->data() + text->size(), buffer);
-    buffer[text->size()] = '\0';
-    std::array<uint8_t, 16> bytes{};
-    if (inet_pton(AF_INET6, buffer, bytes.data()) == 1) {
-      record.Set(target, IPAddr(bytes));
-      return;
-    }
-    uint8_t v4[4];
-    if (inet_pton(AF_INET, buffer, v4) == 1) {
-      bytes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, v4[0], v4[1], v4[2], v4[3]};
-      record.Set(target, IPAddr(bytes));
+  if (text != nullptr && key.ends_with(kIPAddrSuffix)) {
+    // Stored as 16 bytes, an IPv4 address in its mapped form.
+    if (const std::optional<IPAddr> parsed = net::IPAddr::Parse(*text)) {
+      if (parsed->len == 16) {
+        record.Set(target, *parsed);
+      } else {
+        const uint8_t* v4 = parsed->bytes.data();
+        const std::array<uint8_t, 16> mapped = {0, 0, 0,    0,    0,     0,     0,     0,
+                                                0, 0, 0xff, 0xff, v4[0], v4[1], v4[2], v4[3]};
+        record.Set(target, IPAddr(mapped));
+      }
       return;
     }
   }
