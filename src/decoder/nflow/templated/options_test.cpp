@@ -34,6 +34,15 @@ std::vector<Line> CorruptOptionRecord(std::string_view protocol, std::string_vie
       Pdu(datagram)};
 }
 
+// An options template, one record of it, and the sampling rate the exporter
+// then has.
+struct SamplingCase {
+  std::string name;
+  std::string options_template;
+  std::string record;
+  uint64_t rate;
+};
+
 std::string Name(const cached::optiondata::Attrs& attrs, Key key) {
   const Text* text = attrs->GetAs<Text>(key);
   return text ? text->str() : "<absent>";
@@ -133,13 +142,7 @@ TEST(Options, Netflow9EmittedRecordLeavesOutTheScope) {
 // The sampling interval counts only while no other field of the record has
 // stored anything.
 TEST(Options, SamplingIntervalOnlyWhenNothingElseStored) {
-  struct Case {
-    std::string name;
-    std::string options_template;
-    std::string record;
-    uint64_t rate;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const SamplingCase& c : std::vector<SamplingCase>{
            {"alone", "0101 0004 0004 0001 0004 0022 0004", "0A000001 00000064", 100},
            {"after_interface", "0101 0004 0008 0001 0004 000A 0002 0022 0004",
             "0A000001 0003 00000064", 1},
@@ -249,13 +252,7 @@ TEST(Options, EmptyApplicationIdentifierStoresNothing) {
 
 // Option fields are scanned only when the scope fields stored nothing.
 TEST(Options, IpfixScopeFieldsFirst) {
-  struct Case {
-    std::string name;
-    std::string options_template;
-    std::string record;
-    uint64_t rate;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const SamplingCase& c : std::vector<SamplingCase>{
            // Scope input interface 3: stored; the sampling option is not scanned.
            {"scope_stores", "012C 0002 0001 000A 0004 0022 0004", "00000003 00000064", 1},
            // Scope exporting process: no route; the sampling option stores.
