@@ -100,6 +100,20 @@ def small_tree(extra=None):
     return Tree(files)
 
 
+def assert_refused(test, script, cases, tree_of=small_tree, nothing_written=False):
+    """Each case (files, message): on a tree with those files the script fails
+    and says message (and, with nothing_written, writes no source)."""
+    for files, message in cases:
+        with test.subTest(message=message):
+            tree = tree_of(files)
+            run = tree.run(script)
+            test.assertEqual(run.returncode, 1)
+            test.assertIn(message, run.stderr)
+            if nothing_written:
+                test.assertFalse(os.path.exists(os.path.join(tree.root, "src")), "nothing is written")
+            tree.close()
+
+
 class DataFileTest(unittest.TestCase):
     def test_escapes_stand_for_the_bytes_a_cell_cannot_hold(self):
         cases = [
@@ -241,14 +255,7 @@ class EnumGeneratorTest(unittest.TestCase):
             ({"data/enum/demo/index.tsv": "file\theading\ttables\nfirst\t\tA\nsecond\t\tA\n"},
              "data/enum/demo/index.tsv:3: A is already in first"),
         ]
-        for files, message in cases:
-            with self.subTest(message=message):
-                tree = small_tree(files)
-                run = tree.run("gen_enums.py")
-                self.assertEqual(run.returncode, 1)
-                self.assertIn(message, run.stderr)
-                self.assertFalse(os.path.exists(os.path.join(tree.root, "src")), "nothing is written")
-                tree.close()
+        assert_refused(self, "gen_enums.py", cases, nothing_written=True)
 
     def test_a_file_that_the_data_no_longer_gives_is_removed(self):
         self.generated()
@@ -287,13 +294,8 @@ class IeGeneratorTest(unittest.TestCase):
             ("0\t1\t0\t0\t\ta\t\t\n", "things.tsv:3: empty transform"),
             ("", "an element table holds at least one row"),
         ]
-        for rows, message in cases:
-            with self.subTest(message=message):
-                tree = small_tree({"data/ie/things.tsv": "#\n" + IE_HEADER + rows})
-                run = tree.run("gen_ie.py")
-                self.assertEqual(run.returncode, 1)
-                self.assertIn(message, run.stderr)
-                tree.close()
+        assert_refused(self, "gen_ie.py",
+                       [({"data/ie/things.tsv": "#\n" + IE_HEADER + rows}, message) for rows, message in cases])
 
 
 class Sflow5CountersTest(unittest.TestCase):
@@ -341,13 +343,7 @@ class Sflow5CountersTest(unittest.TestCase):
             ({base + "Two.tsv": COUNTER_FIELDS_HEADER + "2\tunsigned\t\tx\t\n"},
              "Two.tsv:2: a field that gives a value needs a name"),
         ]
-        for extra, message in cases:
-            with self.subTest(message=message):
-                tree = small_tree(extra)
-                run = tree.run("gen_sflow5_counters.py")
-                self.assertEqual(run.returncode, 1)
-                self.assertIn(message, run.stderr)
-                tree.close()
+        assert_refused(self, "gen_sflow5_counters.py", cases)
 
 
 class IndexTemplateTest(unittest.TestCase):
@@ -451,13 +447,7 @@ class IndexTemplateTest(unittest.TestCase):
             ({"data/indextemplate/keys.tsv": "key\ttype\tschema\na%s\tlong\tboth\n"}, "cannot stand in a template"),
             ({"src/outputs/utils/ecs.cpp": "// no rules\n"}, "kRows or ECSAttrs not found"),
         ]
-        for files, message in cases:
-            with self.subTest(message=message):
-                tree = index_tree(files)
-                run = tree.run("gen_indextemplate.py")
-                self.assertEqual(run.returncode, 1)
-                self.assertIn(message, run.stderr)
-                tree.close()
+        assert_refused(self, "gen_indextemplate.py", cases, tree_of=index_tree)
 
 
 class ServicePortsTest(unittest.TestCase):
@@ -486,13 +476,7 @@ class ServicePortsTest(unittest.TestCase):
             ({base + "weights.tsv": SERVICE_PORT_WEIGHTS_HEADER + "TCP\t80\t5\nTCP\t80\t6\n"},
              "TCP 80 again"),
         ]
-        for extra, message in cases:
-            with self.subTest(message=message):
-                tree = small_tree(extra)
-                run = tree.run("gen_service_ports.py")
-                self.assertEqual(run.returncode, 1)
-                self.assertIn(message, run.stderr)
-                tree.close()
+        assert_refused(self, "gen_service_ports.py", cases)
 
 
 class CheckTest(unittest.TestCase):

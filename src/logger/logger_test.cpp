@@ -475,9 +475,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {100, Level::kWarn, "nflow: k5 ", 0ms, "nflow: k5", true}},
                    402},
         SampleCase{"LinesWithoutKindDrawOnNoBudget",
-                   {{100, Level::kWarn, "nflow: a", 0ms}, {100, Level::kWarn, "nflow: b", 0ms},
-                    {100, Level::kWarn, "nflow: c", 0ms}, {100, Level::kWarn, "nflow: d", 0ms},
-                    {100, Level::kWarn, "nflow: e", 0ms}, {100, Level::kWarn, "nflow: f", 0ms}},
+                   {{100, Level::kWarn, "nflow: a", 0ms},
+                    {100, Level::kWarn, "nflow: b", 0ms},
+                    {100, Level::kWarn, "nflow: c", 0ms},
+                    {100, Level::kWarn, "nflow: d", 0ms},
+                    {100, Level::kWarn, "nflow: e", 0ms},
+                    {100, Level::kWarn, "nflow: f", 0ms}},
                    600},
         SampleCase{"SharedBudgetRenewsEachSecond",
                    {{100, Level::kWarn, "nflow: k0 ", 0ms, "nflow: k0", true},
@@ -698,6 +701,31 @@ struct ConfCase {
 
 class LoadConf : public ::testing::TestWithParam<ConfCase> {};
 
+// Every logger setting, in the order of the variables.
+struct Settings {
+  std::string level;
+  bool development;
+  std::string encoding;
+  bool file_log;
+  std::string filename;
+  int64_t max_size;
+  int64_t max_age;
+  int64_t max_backups;
+  bool compress;
+};
+
+void ExpectSettings(const Conf& c, const Settings& want) {
+  EXPECT_EQ(c.Level, want.level);
+  EXPECT_EQ(c.DevelopmentEnable, want.development);
+  EXPECT_EQ(c.Encoding, want.encoding);
+  EXPECT_EQ(c.FileLogEnable, want.file_log);
+  EXPECT_EQ(c.FileLogFilename, want.filename);
+  EXPECT_EQ(c.FileLogMaxSize, want.max_size);
+  EXPECT_EQ(c.FileLogMaxAge, want.max_age);
+  EXPECT_EQ(c.FileLogMaxBackups, want.max_backups);
+  EXPECT_EQ(c.FileLogCompress, want.compress);
+}
+
 TEST_P(LoadConf, ReadsTheLoggerVariables) {
   const ConfCase& c = GetParam();
   auto conf = NewConf(envconf::MapLookup(c.env));
@@ -716,39 +744,25 @@ INSTANTIATE_TEST_SUITE_P(
         ConfCase{"Defaults",
                  {},
                  [](const Conf& c) {
-                   EXPECT_EQ(c.Level, "info");
-                   EXPECT_FALSE(c.DevelopmentEnable);
-                   EXPECT_EQ(c.Encoding, "json");
-                   EXPECT_FALSE(c.FileLogEnable);
-                   EXPECT_EQ(c.FileLogFilename, "/var/log/norvane/ostrel/ostrel.log");
-                   EXPECT_EQ(c.FileLogMaxSize, 100);
-                   EXPECT_EQ(c.FileLogMaxAge, 0);
-                   EXPECT_EQ(c.FileLogMaxBackups, 4);
-                   EXPECT_FALSE(c.FileLogCompress);
+                   ExpectSettings(c, {"info", false, "json", false,
+                                      "/var/log/norvane/ostrel/ostrel.log", 100, 0, 4, false});
                  },
                  ""},
-        ConfCase{"EverythingSet",
-                 {{"NV_RUZU_LOGGER_LEVEL", "debug"},
-                  {"NV_RUZU_LOGGER_DEVELOPMENT_ENABLE", "T"},
-                  {"NV_RUZU_LOGGER_ENCODING", "console"},
-                  {"NV_RUZU_LOGGER_FILE_LOG_ENABLE", "true"},
-                  {"NV_RUZU_LOGGER_FILE_LOG_FILENAME", "/tmp/x.log"},
-                  {"NV_RUZU_LOGGER_FILE_LOG_MAX_SIZE", "0x10"},
-                  {"NV_RUZU_LOGGER_FILE_LOG_MAX_AGE", "7"},
-                  {"NV_RUZU_LOGGER_FILE_LOG_MAX_BACKUPS", "0"},
-                  {"NV_RUZU_LOGGER_FILE_LOG_COMPRESS", "1"}},
-                 [](const Conf& c) {
-                   EXPECT_EQ(c.Level, "debug");
-                   EXPECT_TRUE(c.DevelopmentEnable);
-                   EXPECT_EQ(c.Encoding, "console");
-                   EXPECT_TRUE(c.FileLogEnable);
-                   EXPECT_EQ(c.FileLogFilename, "/tmp/x.log");
-                   EXPECT_EQ(c.FileLogMaxSize, 16);
-                   EXPECT_EQ(c.FileLogMaxAge, 7);
-                   EXPECT_EQ(c.FileLogMaxBackups, 0);
-                   EXPECT_TRUE(c.FileLogCompress);
-                 },
-                 ""},
+        ConfCase{
+            "EverythingSet",
+            {{"NV_RUZU_LOGGER_LEVEL", "debug"},
+             {"NV_RUZU_LOGGER_DEVELOPMENT_ENABLE", "T"},
+             {"NV_RUZU_LOGGER_ENCODING", "console"},
+             {"NV_RUZU_LOGGER_FILE_LOG_ENABLE", "true"},
+             {"NV_RUZU_LOGGER_FILE_LOG_FILENAME", "/tmp/x.log"},
+             {"NV_RUZU_LOGGER_FILE_LOG_MAX_SIZE", "0x10"},
+             {"NV_RUZU_LOGGER_FILE_LOG_MAX_AGE", "7"},
+             {"NV_RUZU_LOGGER_FILE_LOG_MAX_BACKUPS", "0"},
+             {"NV_RUZU_LOGGER_FILE_LOG_COMPRESS", "1"}},
+            [](const Conf& c) {
+              ExpectSettings(c, {"debug", true, "console", true, "/tmp/x.log", 16, 7, 0, true});
+            },
+            ""},
         ConfCase{"EmptyFilenameWhileFileLogIsOff",
                  {{"NV_RUZU_LOGGER_FILE_LOG_FILENAME", ""}},
                  [](const Conf& c) { EXPECT_EQ(c.FileLogFilename, ""); },

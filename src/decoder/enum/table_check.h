@@ -172,16 +172,93 @@ struct CodeCase {
   std::optional<std::string_view> want;
 };
 
-// Every case whose lookup gives something else, one line each, or "".
-inline std::string FailedCases(std::span<const CodeCase> cases) {
+// One lookup of a detail table: the label it is to give (nothing for an
+// absent code) and, when stated, the detail; a detail not stated must still
+// be there.
+struct DetailCase {
+  std::string_view name;
+  const Detail& table;
+  uint64_t code;
+  std::optional<std::string_view> label;
+  std::optional<std::string_view> detail = std::nullopt;
+};
+
+// One lookup of a text table by its key.
+struct TextCase {
+  std::string_view name;
+  const TextTable& table;
+  std::string_view key;
+  std::optional<std::string_view> want;
+};
+
+// One lookup of a nested table by its outer and inner code.
+struct NestedCase {
+  std::string_view name;
+  const NestedTable& table;
+  uint64_t outer;
+  uint64_t inner;
+  std::optional<std::string_view> want;
+};
+
+namespace internal {
+
+inline std::string Shown(const std::optional<std::string_view>& text) {
+  return text ? "\"" + std::string(*text) + "\"" : "nothing";
+}
+
+// For each kind of case: the key it looks up, as a failure names it, and ""
+// when the lookup gives what the case wants, else what it gave.
+inline std::string Key(const CodeCase& c) {
+  return std::to_string(c.code);
+}
+inline std::string Key(const DetailCase& c) {
+  return std::to_string(c.code);
+}
+inline std::string Key(const TextCase& c) {
+  return "\"" + std::string(c.key) + "\"";
+}
+inline std::string Key(const NestedCase& c) {
+  return std::to_string(c.outer) + "/" + std::to_string(c.inner);
+}
+
+inline std::string Mismatch(std::optional<std::string_view> got,
+                            std::optional<std::string_view> want) {
+  return got == want ? "" : Shown(got);
+}
+inline std::string Mismatch(const CodeCase& c) {
+  return Mismatch(c.table.Lookup(c.code), c.want);
+}
+inline std::string Mismatch(const TextCase& c) {
+  return Mismatch(c.table.Lookup(c.key), c.want);
+}
+inline std::string Mismatch(const NestedCase& c) {
+  return Mismatch(c.table.Lookup(c.outer, c.inner), c.want);
+}
+inline std::string Mismatch(const DetailCase& c) {
+  const std::optional<DetailEntry> got = c.table.Lookup(c.code);
+  if (!got) return Mismatch(std::nullopt, c.label);
+  const bool detail_ok = c.detail ? got->Detail == *c.detail : !got->Detail.empty();
+  if (got->Label == c.label && detail_ok) return "";
+  return Shown(got->Label) + " / " + Shown(got->Detail);
+}
+
+}  // namespace internal
+
+// Every case whose lookup gives something else, one line each (its name, its
+// key and what the lookup gave), or "".
+template <typename Case>
+std::string FailedCases(std::span<const Case> cases) {
   std::string failed;
-  for (const CodeCase& c : cases) {
-    const std::optional<std::string_view> got = c.table.Lookup(c.code);
-    if (got == c.want) continue;
-    failed +=
-        std::string(c.name) + ": " + (got ? "\"" + std::string(*got) + "\"" : "nothing") + "\n";
+  for (const Case& c : cases) {
+    const std::string mismatch = internal::Mismatch(c);
+    if (!mismatch.empty())
+      failed += std::string(c.name) + " " + internal::Key(c) + ": " + mismatch + "\n";
   }
   return failed;
+}
+template <typename Case, size_t N>
+std::string FailedCases(const Case (&cases)[N]) {
+  return FailedCases(std::span<const Case>(cases));
 }
 
 }  // namespace ostrel::decoder::enums::tablecheck

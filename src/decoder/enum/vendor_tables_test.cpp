@@ -34,6 +34,7 @@ namespace ostrel::decoder::enums {
 namespace {
 
 using tablecheck::CodeCase;
+using tablecheck::DetailCase;
 using tablecheck::Full;
 using tablecheck::IndexEntry;
 
@@ -313,27 +314,16 @@ TEST(VendorTablesTest, CodesFindTheirOwnRowsOnly) {
 
 // The two Detail tables: the reader takes `Label`; `Detail` is a second text.
 TEST(VendorTablesTest, DetailTablesHoldBothTexts) {
-  struct Case {
-    const Detail& table;
-    uint64_t code;
-    std::optional<std::pair<std::string_view, std::string_view>> want;
+  const DetailCase cases[] = {
+      {"initiator_0", lancope::Initiator, 0, "Unknown", "Initiator Unknown"},
+      {"initiator_1", lancope::Initiator, 1, "IP0", "Initiator is IP0"},
+      {"initiator_3_absent", lancope::Initiator, 3, std::nullopt},
+      {"fe_0_absent", riverbed::FEType, 0, std::nullopt},
+      {"fe_1", riverbed::FEType, 1, "CFE", "client-side SteelHead"},
+      {"fe_3", riverbed::FEType, 3, "SFE", "server-side SteelHead"},
+      {"fe_4_absent", riverbed::FEType, 4, std::nullopt},
   };
-  const Case cases[] = {
-      {lancope::Initiator, 0, {{"Unknown", "Initiator Unknown"}}},
-      {lancope::Initiator, 1, {{"IP0", "Initiator is IP0"}}},
-      {lancope::Initiator, 3, std::nullopt},
-      {riverbed::FEType, 0, std::nullopt},
-      {riverbed::FEType, 1, {{"CFE", "client-side SteelHead"}}},
-      {riverbed::FEType, 3, {{"SFE", "server-side SteelHead"}}},
-      {riverbed::FEType, 4, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    const std::optional<DetailEntry> got = c.table.Lookup(c.code);
-    ASSERT_EQ(got.has_value(), c.want.has_value()) << c.code;
-    if (!got) continue;
-    EXPECT_EQ(got->Label, c.want->first) << c.code;
-    EXPECT_EQ(got->Detail, c.want->second) << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 TEST(VendorTablesTest, ZiftenPlatformsMatchExactly) {

@@ -14,8 +14,12 @@
 namespace ostrel::decoder::enums::iana {
 namespace {
 
+using tablecheck::CodeCase;
+using tablecheck::DetailCase;
 using tablecheck::Full;
 using tablecheck::IndexEntry;
+using tablecheck::NestedCase;
+using tablecheck::TextCase;
 
 // Every table of the package with the number of rows it is to hold. The
 // pending ones hold the rows known so far; the rest come from the registries.
@@ -180,31 +184,8 @@ const std::vector<IndexEntry>& Index() {
 
 TEST(IanaIndexTest, EveryTableHoldsItsRowCount) {
   EXPECT_EQ(Index().size(), 151u);
-  for (const IndexEntry& e : Index()) {
-    const size_t rows = tablecheck::Rows(e.table);
-    const size_t inner = tablecheck::InnerRows(e.table);
-    if (e.complete) {
-      EXPECT_EQ(rows, e.want) << e.name;
-      EXPECT_EQ(inner, e.want_inner) << e.name;
-    } else {
-      EXPECT_GT(rows, 0u) << e.name;
-      EXPECT_LE(rows, e.want) << e.name;
-    }
-  }
+  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
 }
-
-TEST(IanaIndexTest, EveryTableIsSortedAndFindsEachOfItsRows) {
-  for (const IndexEntry& e : Index()) {
-    EXPECT_EQ(tablecheck::CheckRows(e.table), "") << e.name;
-  }
-}
-
-struct CodeCase {
-  const char* name;
-  const CodeTable& table;
-  uint64_t code;
-  std::optional<std::string_view> want;
-};
 
 constexpr std::nullopt_t kNone = std::nullopt;
 
@@ -495,18 +476,8 @@ TEST(IanaCodeTableTest, EdgeCases) {
       {"Charset", Charset, 108, kNone},
       {"Charset", Charset, 2260, "CP50220"},
   };
-  for (const CodeCase& c : cases) {
-    EXPECT_EQ(c.table.Lookup(c.code), c.want) << c.name << " " << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
-
-struct DetailCase {
-  const char* name;
-  const Detail& table;
-  uint64_t code;
-  std::optional<std::string_view> label;
-  std::string_view detail = {};
-};
 
 TEST(IanaDetailTableTest, EdgeCases) {
   const DetailCase cases[] = {
@@ -552,25 +523,11 @@ TEST(IanaDetailTableTest, EdgeCases) {
       {"Pen", Pen, 13, kNone},
       {"Pen", Pen, 56507, kNone},
   };
-  for (const DetailCase& c : cases) {
-    std::optional<DetailEntry> got = c.table.Lookup(c.code);
-    ASSERT_EQ(got.has_value(), c.label.has_value()) << c.name << " " << c.code;
-    if (!got) continue;
-    EXPECT_EQ(got->Label, *c.label) << c.name << " " << c.code;
-    EXPECT_EQ(got->Detail, c.detail) << c.name << " " << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
   // The label "dovrinka" of enterprise 35566 is fixed; its display name is ours.
   ASSERT_TRUE(Pen.Contains(35566));
   EXPECT_EQ(Pen.Lookup(35566)->Label, "dovrinka");
 }
-
-struct NestedCase {
-  const char* name;
-  const NestedTable& table;
-  uint64_t outer;
-  uint64_t inner;
-  std::optional<std::string_view> want;
-};
 
 TEST(IanaNestedTableTest, EdgeCases) {
   const NestedCase cases[] = {
@@ -597,20 +554,10 @@ TEST(IanaNestedTableTest, EdgeCases) {
       {"IpfixFwdStatusReason", IpfixFwdStatusReason, 0x05 >> 6, 0x05 & 63, kNone},
       {"IpfixFwdStatusReason", IpfixFwdStatusReason, 2, 0x42, kNone},  // whole octet as reason
   };
-  for (const NestedCase& c : cases) {
-    EXPECT_EQ(c.table.Lookup(c.outer, c.inner), c.want)
-        << c.name << " " << c.outer << "/" << c.inner;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
   EXPECT_TRUE(Icmp4Code.Inner(19).empty());
   EXPECT_EQ(Icmp4Code.Inner(3).size(), 16u);
 }
-
-struct TextCase {
-  const char* name;
-  const TextTable& table;
-  std::string_view key;
-  std::optional<std::string_view> want;
-};
 
 TEST(IanaTextTableTest, EdgeCases) {
   const TextCase cases[] = {
@@ -658,9 +605,7 @@ TEST(IanaTextTableTest, EdgeCases) {
       {"BgpCommunities", BgpCommunities, " 174:10", kNone},
       {"BgpCommunities", BgpCommunities, "174:10 ", kNone},
   };
-  for (const TextCase& c : cases) {
-    EXPECT_EQ(c.table.Lookup(c.key), c.want) << c.name << " '" << c.key << "'";
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
   for (uint64_t port = 3478; port <= 3497; ++port) {
     const std::string key = "UDP:" + std::to_string(port);
     EXPECT_EQ(ServiceNames.Lookup(key), "apple-facetime (UDP/" + std::to_string(port) + ")");

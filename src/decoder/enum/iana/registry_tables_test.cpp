@@ -15,9 +15,14 @@
 #include <vector>
 
 #include "decoder/enum/iana/iana.h"
+#include "decoder/enum/table_check.h"
 
 namespace ostrel::decoder::enums::iana {
 namespace {
+
+using tablecheck::CodeCase;
+using tablecheck::DetailCase;
+using tablecheck::TextCase;
 
 constexpr std::nullopt_t kNone = std::nullopt;
 
@@ -475,13 +480,6 @@ TEST(RegistryFormTest, PppControlProtocolsHaveTheirPartnerInTheTable) {
 
 // ---------------------------------------------------------------- stated rows
 
-struct TextCase {
-  const char* name;
-  const TextTable& table;
-  std::string_view key;
-  std::optional<std::string_view> want;
-};
-
 TEST(RegistryStatedRowTest, TextKeysMatchExactly) {
   const TextCase cases[] = {
       {"ServiceNames", ServiceNames, "TCP:443", "https (TCP/443)"},
@@ -515,9 +513,7 @@ TEST(RegistryStatedRowTest, TextKeysMatchExactly) {
       {"BgpCommunities", BgpCommunities, "174:010", kNone},
       {"BgpCommunities", BgpCommunities, " 174:10", kNone},
   };
-  for (const TextCase& c : cases) {
-    EXPECT_EQ(c.table.Lookup(c.key), c.want) << c.name << " \"" << c.key << "\"";
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
   EXPECT_EQ(BgpCommunities.Lookup("1273:39710"), BgpCommunities.Lookup("1273:39740"));
 }
 
@@ -527,14 +523,6 @@ TEST(RegistryStatedRowTest, AppleFacetimeRunNamesEveryPortOfItsOwn) {
     EXPECT_EQ(ServiceNames.Lookup(key), "apple-facetime (UDP/" + std::to_string(port) + ")") << key;
   }
 }
-
-struct DetailCase {
-  const char* name;
-  const Detail& table;
-  uint64_t code;
-  std::optional<std::string_view> label;
-  std::optional<std::string_view> detail = std::nullopt;
-};
 
 TEST(RegistryStatedRowTest, DetailTablesKeepTheStatedRows) {
   const DetailCase cases[] = {
@@ -563,25 +551,9 @@ TEST(RegistryStatedRowTest, DetailTablesKeepTheStatedRows) {
       {"Pen", Pen, 56507, kNone},
       {"Pen", Pen, 8, kNone},
   };
-  for (const DetailCase& c : cases) {
-    const std::optional<DetailEntry> got = c.table.Lookup(c.code);
-    ASSERT_EQ(got.has_value(), c.label.has_value()) << c.name << " " << c.code;
-    if (!got) continue;
-    EXPECT_EQ(got->Label, *c.label) << c.name << " " << c.code;
-    if (c.detail) {
-      EXPECT_EQ(got->Detail, *c.detail) << c.name << " " << c.code;
-    }
-    EXPECT_FALSE(got->Detail.empty()) << c.name << " " << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
   EXPECT_EQ(Pen.size(), 2375u);
 }
-
-struct CodeCase {
-  const char* name;
-  const CodeTable& table;
-  uint64_t code;
-  std::optional<std::string_view> want;
-};
 
 TEST(RegistryStatedRowTest, CodeTablesKeepTheStatedRows) {
   const CodeCase cases[] = {
@@ -616,9 +588,7 @@ TEST(RegistryStatedRowTest, CodeTablesKeepTheStatedRows) {
       {"Charset", Charset, 19, "Extended_UNIX_Code_Fixed_Width_for_Japanese"},
       {"Charset", Charset, 2260, "CP50220"},
   };
-  for (const CodeCase& c : cases) {
-    EXPECT_EQ(c.table.Lookup(c.code), c.want) << c.name << " " << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 }  // namespace

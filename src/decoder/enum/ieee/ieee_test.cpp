@@ -12,6 +12,8 @@
 namespace ostrel::decoder::enums::ieee {
 namespace {
 
+using tablecheck::CodeCase;
+using tablecheck::DetailCase;
 using tablecheck::Full;
 using tablecheck::IndexEntry;
 using tablecheck::Pending;
@@ -41,31 +43,10 @@ const std::vector<IndexEntry>& Index() {
 
 TEST(IeeeIndexTest, EveryTableHoldsItsRowCount) {
   EXPECT_EQ(Index().size(), 13u);
-  for (const IndexEntry& e : Index()) {
-    const size_t rows = tablecheck::Rows(e.table);
-    if (e.complete) {
-      EXPECT_EQ(rows, e.want) << e.name;
-    } else {
-      EXPECT_GT(rows, 0u) << e.name;
-      EXPECT_LE(rows, e.want) << e.name;
-    }
-  }
-}
-
-TEST(IeeeIndexTest, EveryTableIsSortedAndFindsEachOfItsRows) {
-  for (const IndexEntry& e : Index()) {
-    EXPECT_EQ(tablecheck::CheckRows(e.table), "") << e.name;
-  }
+  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
 }
 
 constexpr std::nullopt_t kNone = std::nullopt;
-
-struct CodeCase {
-  const char* name;
-  const CodeTable& table;
-  uint64_t code;
-  std::optional<std::string_view> want;
-};
 
 TEST(IeeeCodeTableTest, EdgeCases) {
   const CodeCase cases[] = {
@@ -105,20 +86,11 @@ TEST(IeeeCodeTableTest, EdgeCases) {
       {"Dnp3AppRange", Dnp3AppRange, 11, "1-Octet Variable Count"},
       {"Dnp3AppRange", Dnp3AppRange, 10, kNone},
   };
-  for (const CodeCase& c : cases) {
-    EXPECT_EQ(c.table.Lookup(c.code), c.want) << c.name << " " << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 TEST(IeeeDetailTableTest, EdgeCases) {
-  struct Case {
-    const char* name;
-    const Detail& table;
-    uint64_t code;
-    std::optional<std::string_view> label;
-    std::string_view detail = {};
-  };
-  const Case cases[] = {
+  const DetailCase cases[] = {
       {"VlanPcp", VlanPcp, 0, "BE", "Best Effort"},
       {"VlanPcp", VlanPcp, 1, "BK", "Background"},
       {"VlanPcp", VlanPcp, 7, "NC", "Network Control"},
@@ -127,13 +99,7 @@ TEST(IeeeDetailTableTest, EdgeCases) {
       {"SlowProtocol", SlowProtocol, 4, kNone},
       {"SlowProtocol", SlowProtocol, 9, kNone},
   };
-  for (const Case& c : cases) {
-    std::optional<DetailEntry> got = c.table.Lookup(c.code);
-    ASSERT_EQ(got.has_value(), c.label.has_value()) << c.name << " " << c.code;
-    if (!got) continue;
-    EXPECT_EQ(got->Label, *c.label) << c.name << " " << c.code;
-    EXPECT_EQ(got->Detail, c.detail) << c.name << " " << c.code;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 TEST(IeeeTextTableTest, OuiKeysMatchOnlyInLowerCaseWithColons) {

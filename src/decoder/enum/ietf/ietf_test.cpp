@@ -13,6 +13,7 @@ namespace ostrel::decoder::enums::ietf {
 namespace {
 
 using tablecheck::CodeCase;
+using tablecheck::DetailCase;
 using tablecheck::Full;
 using tablecheck::IndexEntry;
 
@@ -116,14 +117,6 @@ TEST(IetfTablesTest, TcpFlagsLabelFollowsItsRule) {
   }
 }
 
-struct DetailCase {
-  std::string_view name;
-  const Detail& table;
-  uint64_t code;
-  std::optional<std::string_view> label;
-  std::string_view detail;
-};
-
 TEST(IetfTablesTest, DetailTablesGiveBothTexts) {
   const DetailCase cases[] = {
       {"dscp_0", Dscp, 0, "DF", "Default Forwarding"},
@@ -150,16 +143,7 @@ TEST(IetfTablesTest, DetailTablesGiveBothTexts) {
       {"nfs4_71_absent", Nfs4Status, 71, std::nullopt, ""},
       {"nfs4_10002_absent", Nfs4Status, 10002, std::nullopt, ""},
   };
-  for (const DetailCase& c : cases) {
-    const std::optional<DetailEntry> got = c.table.Lookup(c.code);
-    if (!c.label) {
-      EXPECT_FALSE(got.has_value()) << c.name;
-      continue;
-    }
-    ASSERT_TRUE(got.has_value()) << c.name;
-    EXPECT_EQ(got->Label, *c.label) << c.name;
-    EXPECT_EQ(got->Detail, c.detail) << c.name;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 }  // namespace

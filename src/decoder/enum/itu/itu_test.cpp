@@ -11,6 +11,9 @@
 namespace ostrel::decoder::enums::itu {
 namespace {
 
+using tablecheck::DetailCase;
+using tablecheck::NestedCase;
+
 TEST(ItuTablesTest, EveryCountryWithNetworksIsNamed) {
   EXPECT_EQ(tablecheck::CheckRows(&Mcc), "");
   EXPECT_EQ(tablecheck::CheckRows(&Mnc), "");
@@ -52,67 +55,51 @@ TEST(ItuTablesTest, NetworkNamesArePlainText) {
 }
 
 TEST(ItuTablesTest, CountriesByCode) {
-  struct Case {
-    uint64_t mcc;
-    std::string_view label;
-    std::string_view detail;
+  const DetailCase cases[] = {
+      {"mcc_202", Mcc, 202, "gr", "Greece"},
+      {"mcc_234", Mcc, 234, "gb", "United Kingdom"},
+      {"mcc_235", Mcc, 235, "gb", "United Kingdom"},
+      {"mcc_310", Mcc, 310, "us", "United States"},
+      {"mcc_311", Mcc, 311, "us", "United States"},
+      {"mcc_460", Mcc, 460, "cn", "China"},
+      {"mcc_750", Mcc, 750, "fk", "Falkland Islands (Malvinas)"},
+      {"mcc_901", Mcc, 901, "n/a", "International Networks"},
+      {"mcc_230", Mcc, 230, "cz", "Czech Rep."},
+      {"mcc_218", Mcc, 218, "ba", "Bosnia & Herzegov."},
+      {"mcc_454", Mcc, 454, "hk", "Hongkong, China"},
+      {"mcc_424", Mcc, 424, "ae", "United Arab Emirates"},
+      {"mcc_430", Mcc, 430, "ae", "United Arab Emirates"},
+      {"mcc_431", Mcc, 431, "ae", "United Arab Emirates"},
+      {"mcc_999_absent", Mcc, 999, std::nullopt},
   };
-  const Case cases[] = {
-      {202, "gr", "Greece"},
-      {234, "gb", "United Kingdom"},
-      {235, "gb", "United Kingdom"},
-      {310, "us", "United States"},
-      {311, "us", "United States"},
-      {460, "cn", "China"},
-      {750, "fk", "Falkland Islands (Malvinas)"},
-      {901, "n/a", "International Networks"},
-      {230, "cz", "Czech Rep."},
-      {218, "ba", "Bosnia & Herzegov."},
-      {454, "hk", "Hongkong, China"},
-      {424, "ae", "United Arab Emirates"},
-      {430, "ae", "United Arab Emirates"},
-      {431, "ae", "United Arab Emirates"},
-  };
-  for (const Case& c : cases) {
-    const std::optional<DetailEntry> got = Mcc.Lookup(c.mcc);
-    ASSERT_TRUE(got.has_value()) << c.mcc;
-    EXPECT_EQ(got->Label, c.label) << c.mcc;
-    EXPECT_EQ(got->Detail, c.detail) << c.mcc;
-  }
-  EXPECT_FALSE(Mcc.Lookup(999).has_value());
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 TEST(ItuTablesTest, NetworksByCountryAndCode) {
-  struct Case {
-    uint64_t mcc, mnc;
-    std::optional<std::string_view> want;
+  const NestedCase cases[] = {
+      {"mnc_208_1", Mnc, 208, 1, "Orange"},  // "01" and "001" are one key
+      {"mnc_234_15", Mnc, 234, 15, "Vodafone"},
+      {"mnc_234_999", Mnc, 234, 999, "Fix Line"},
+      {"mnc_262_1", Mnc, 262, 1, "T-mobile/Telekom"},
+      {"mnc_262_2", Mnc, 262, 2, "Vodafone D2"},
+      {"mnc_310_410", Mnc, 310, 410, "AT&T Wireless"},
+      {"mnc_311_480", Mnc, 311, 480, "Verizon Wireless"},
+      {"mnc_440_10", Mnc, 440, 10, "NTT Docomo"},
+      {"mnc_460_0", Mnc, 460, 0, "China Mobile"},
+      {"mnc_505_1", Mnc, 505, 1, "Telstra"},
+      {"mnc_655_1", Mnc, 655, 1, "Vodacom"},
+      {"mnc_901_11", Mnc, 901, 11, "InMarSAT"},
+      {"mnc_310_14", Mnc, 310, 14, "Testing"},
+      {"mnc_310_999", Mnc, 310, 999, "Various Networks"},
+      {"mnc_330_11", Mnc, 330, 11, "PRTC"},
+      {"mnc_330_110", Mnc, 330, 110, "PRTC"},
+      {"mnc_746_1", Mnc, 746, 1, "Telesur"},
+      {"mnc_746_2", Mnc, 746, 2, "TELESUR"},
+      {"mnc_262_99_absent", Mnc, 262, 99, std::nullopt},
+      {"mnc_502_15_absent", Mnc, 502, 15, std::nullopt},  // keys are whole numbers: not 150 to 155
+      {"mnc_999_5_absent", Mnc, 999, 5, std::nullopt},
   };
-  const Case cases[] = {
-      {208, 1, "Orange"},  // "01" and "001" are one key
-      {234, 15, "Vodafone"},
-      {234, 999, "Fix Line"},
-      {262, 1, "T-mobile/Telekom"},
-      {262, 2, "Vodafone D2"},
-      {310, 410, "AT&T Wireless"},
-      {311, 480, "Verizon Wireless"},
-      {440, 10, "NTT Docomo"},
-      {460, 0, "China Mobile"},
-      {505, 1, "Telstra"},
-      {655, 1, "Vodacom"},
-      {901, 11, "InMarSAT"},
-      {310, 14, "Testing"},
-      {310, 999, "Various Networks"},
-      {330, 11, "PRTC"},
-      {330, 110, "PRTC"},
-      {746, 1, "Telesur"},
-      {746, 2, "TELESUR"},
-      {262, 99, std::nullopt},
-      {502, 15, std::nullopt},  // keys are whole numbers: not 150 to 155
-      {999, 5, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Mnc.Lookup(c.mcc, c.mnc), c.want) << c.mcc << "/" << c.mnc;
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
   EXPECT_EQ(Mnc.Inner(999).size(), 0u);
 }
 

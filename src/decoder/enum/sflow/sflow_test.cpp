@@ -12,6 +12,7 @@ namespace ostrel::decoder::enums::sflow {
 namespace {
 
 using tablecheck::CodeCase;
+using tablecheck::DetailCase;
 using tablecheck::Full;
 using tablecheck::IndexEntry;
 
@@ -66,23 +67,14 @@ TEST(SflowTablesTest, CodesFindTheirOwnRowsOnly) {
 }
 
 TEST(SflowTablesTest, HostOsNameHoldsFamilyAndName) {
-  struct Case {
-    uint64_t code;
-    std::string_view family;
-    std::string_view name;
+  const DetailCase cases[] = {
+      {"os_0", HostOsName, 0, "Unknown", "Unknown"},  {"os_4", HostOsName, 4, "Darwin", "macOS"},
+      {"os_5", HostOsName, 5, "SysV", "HP-UX"},       {"os_6", HostOsName, 6, "SysV", "AIX"},
+      {"os_7", HostOsName, 7, "BSD", "DragonFly"},    {"os_10", HostOsName, 10, "BSD", "OpenBSD"},
+      {"os_11", HostOsName, 11, "OSF/1", "OSF/1"},    {"os_12", HostOsName, 12, "SysV", "Solaris"},
+      {"os_13_absent", HostOsName, 13, std::nullopt},
   };
-  const Case cases[] = {
-      {0, "Unknown", "Unknown"}, {4, "Darwin", "macOS"},  {5, "SysV", "HP-UX"},
-      {6, "SysV", "AIX"},        {7, "BSD", "DragonFly"}, {10, "BSD", "OpenBSD"},
-      {11, "OSF/1", "OSF/1"},    {12, "SysV", "Solaris"},
-  };
-  for (const Case& c : cases) {
-    const std::optional<DetailEntry> got = HostOsName.Lookup(c.code);
-    ASSERT_TRUE(got.has_value()) << c.code;
-    EXPECT_EQ(got->Label, c.family) << c.code;
-    EXPECT_EQ(got->Detail, c.name) << c.code;
-  }
-  EXPECT_FALSE(HostOsName.Lookup(13).has_value());
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 // A data format word is the enterprise in its upper 20 bits and the format

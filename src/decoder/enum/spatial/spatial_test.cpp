@@ -12,6 +12,8 @@
 namespace ostrel::decoder::enums::spatial {
 namespace {
 
+using tablecheck::DetailCase;
+
 TEST(SpatialTablesTest, EveryRowIsItsAuthorityAndCode) {
   EXPECT_EQ(tablecheck::CheckRows(&CrsCode), "");
   std::map<std::string, size_t> by_authority;
@@ -35,54 +37,44 @@ TEST(SpatialTablesTest, EveryRowIsItsAuthorityAndCode) {
 }
 
 TEST(SpatialTablesTest, CodesPickTheirRowAndAuthority) {
-  struct Case {
-    uint64_t code;
-    std::optional<std::string_view> label;
-    std::string_view detail;  // checked when not empty
+  const DetailCase cases[] = {
+      {"crs_4326", CrsCode, 4326, "EPSG:4326", "EPSG:4326: WGS 84"},
+      {"crs_4978", CrsCode, 4978, "EPSG:4978", "EPSG:4978: WGS 84"},
+      {"crs_4979", CrsCode, 4979, "EPSG:4979", "EPSG:4979: WGS 84"},
+      {"crs_1", CrsCode, 1, "SR-ORG:1", "SR-ORG:1: First test"},
+      {"crs_2000", CrsCode, 2000, "EPSG:2000",
+       "EPSG:2000: Anguilla 1957 / British West Indies Grid"},
+      {"crs_27700", CrsCode, 27700, "EPSG:27700", "EPSG:27700: OSGB 1936 / British National Grid"},
+      {"crs_32766", CrsCode, 32766, "EPSG:32766", "EPSG:32766: WGS 84 / TM 36 SE"},
+      {"crs_3785", CrsCode, 3785, "EPSG:3785", "EPSG:3785: Popular Visualisation CRS / Mercator"},
+      {"crs_3857_absent", CrsCode, 3857, std::nullopt},
+      {"crs_61206405", CrsCode, 61206405, "EPSG:61206405", "EPSG:61206405: Greek (deg)"},
+      {"crs_61346405", CrsCode, 61346405, "EPSG:61346405",
+       "EPSG:61346405: PDO Survey Datum 1993 (deg)"},
+      {"crs_63266405", CrsCode, 63266405, "EPSG:63266405", "EPSG:63266405: WGS 84 (deg)"},
+      {"crs_63266420", CrsCode, 63266420, "EPSG:63266420", "EPSG:63266420: WGS 84 (3D HDMS)"},
+      {"crs_69036405", CrsCode, 69036405, "EPSG:69036405",
+       "EPSG:69036405: Madrid 1870 (Madrid) (deg)"},
+      {"crs_29900", CrsCode, 29900, "EPSG:29900", "EPSG:29900: TM65 / Irish National Grid"},
+      {"crs_30161", CrsCode, 30161, "EPSG:30161",
+       "EPSG:30161: Tokyo / Japan Plane Rectangular CS I"},
+      {"crs_29910", CrsCode, 29910, "IAU2000:29910"},
+      {"crs_30160", CrsCode, 30160, "IAU2000:30160"},
+      {"crs_19900", CrsCode, 19900, "IAU2000:19900", "IAU2000:19900: Mercury 2000"},
+      {"crs_49915", CrsCode, 49915, "IAU2000:49915", "IAU2000:49915: Mars Sinusoidal"},
+      {"crs_99979", CrsCode, 99979, "IAU2000:99979",
+       "IAU2000:99979: Pluto Oblique Cylindrical Equal Area AUTO"},
+      {"crs_37001", CrsCode, 37001, "ESRI:37001", "ESRI:37001: GCS WGS 1966"},
+      {"crs_54030", CrsCode, 54030, "ESRI:54030", "ESRI:54030: World Robinson"},
+      {"crs_102003", CrsCode, 102003, "ESRI:102003",
+       "ESRI:102003: USA Contiguous Albers Equal Area Conic"},
+      {"crs_0_absent", CrsCode, 0, std::nullopt},
+      {"crs_124_absent", CrsCode, 124, std::nullopt},
+      {"crs_1999_absent", CrsCode, 1999, std::nullopt},
+      {"crs_104306_absent", CrsCode, 104306, std::nullopt},
+      {"crs_61206404_absent", CrsCode, 61206404, std::nullopt},
   };
-  const Case cases[] = {
-      {4326, "EPSG:4326", "EPSG:4326: WGS 84"},
-      {4978, "EPSG:4978", "EPSG:4978: WGS 84"},
-      {4979, "EPSG:4979", "EPSG:4979: WGS 84"},
-      {1, "SR-ORG:1", "SR-ORG:1: First test"},
-      {2000, "EPSG:2000", "EPSG:2000: Anguilla 1957 / British West Indies Grid"},
-      {27700, "EPSG:27700", "EPSG:27700: OSGB 1936 / British National Grid"},
-      {32766, "EPSG:32766", "EPSG:32766: WGS 84 / TM 36 SE"},
-      {3785, "EPSG:3785", "EPSG:3785: Popular Visualisation CRS / Mercator"},
-      {3857, std::nullopt, ""},
-      {61206405, "EPSG:61206405", "EPSG:61206405: Greek (deg)"},
-      {61346405, "EPSG:61346405", "EPSG:61346405: PDO Survey Datum 1993 (deg)"},
-      {63266405, "EPSG:63266405", "EPSG:63266405: WGS 84 (deg)"},
-      {63266420, "EPSG:63266420", "EPSG:63266420: WGS 84 (3D HDMS)"},
-      {69036405, "EPSG:69036405", "EPSG:69036405: Madrid 1870 (Madrid) (deg)"},
-      {29900, "EPSG:29900", "EPSG:29900: TM65 / Irish National Grid"},
-      {30161, "EPSG:30161", "EPSG:30161: Tokyo / Japan Plane Rectangular CS I"},
-      {29910, "IAU2000:29910", ""},
-      {30160, "IAU2000:30160", ""},
-      {19900, "IAU2000:19900", "IAU2000:19900: Mercury 2000"},
-      {49915, "IAU2000:49915", "IAU2000:49915: Mars Sinusoidal"},
-      {99979, "IAU2000:99979", "IAU2000:99979: Pluto Oblique Cylindrical Equal Area AUTO"},
-      {37001, "ESRI:37001", "ESRI:37001: GCS WGS 1966"},
-      {54030, "ESRI:54030", "ESRI:54030: World Robinson"},
-      {102003, "ESRI:102003", "ESRI:102003: USA Contiguous Albers Equal Area Conic"},
-      {0, std::nullopt, ""},
-      {124, std::nullopt, ""},
-      {1999, std::nullopt, ""},
-      {104306, std::nullopt, ""},
-      {61206404, std::nullopt, ""},
-  };
-  for (const Case& c : cases) {
-    const std::optional<DetailEntry> got = CrsCode.Lookup(c.code);
-    if (!c.label) {
-      EXPECT_FALSE(got.has_value()) << c.code;
-      continue;
-    }
-    ASSERT_TRUE(got.has_value()) << c.code;
-    EXPECT_EQ(got->Label, *c.label) << c.code;
-    if (!c.detail.empty()) {
-      EXPECT_EQ(got->Detail, c.detail) << c.code;
-    }
-  }
+  EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }
 
 // Each code lies in the run of codes of its authority.

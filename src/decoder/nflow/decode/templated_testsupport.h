@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/decode/decode.h"
@@ -82,6 +83,12 @@ inline uint64_t U(const Record& record, Key key) {
 inline std::string S(const Record& record, Key key) {
   const Text* value = record.GetAs<Text>(key);
   return value ? value->str() : "<absent>";
+}
+
+// The "l4.proto.name" a record of protocol `code` carries.
+inline std::string ProtoName(uint64_t code) {
+  auto entry = enums::iana::IPProto.Lookup(code);
+  return entry ? std::string(entry->Label) : "unknown (" + std::to_string(code) + ")";
 }
 
 }  // namespace ostrel::decoder::nflow::decode::testing

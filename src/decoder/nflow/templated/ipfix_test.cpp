@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/decode/templated_testsupport.h"
 
 namespace ostrel::decoder::nflow::templated {
@@ -34,11 +33,6 @@ constexpr std::string_view kFlow2 =
     "0A000003 0A000004 0035 D431 11 00000001 00000000 FF0004 65746831";
 const std::string kFlows = std::string(kFlow1) + std::string(kFlow2);
 const std::string kData = Set(256, kFlows);
-
-std::string ProtoName(uint64_t code) {
-  auto entry = enums::iana::IPProto.Lookup(code);
-  return entry ? std::string(entry->Label) : "unknown (" + std::to_string(code) + ")";
-}
 
 const nlohmann::json kExporter = {{"exporter", "127.0.0.1"}};
 nlohmann::json With(std::string_view key, std::string_view value) {

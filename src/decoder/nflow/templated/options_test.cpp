@@ -23,6 +23,26 @@ const net::IPAddr kExporterAddr = IPAddr::V4(127, 0, 0, 1);
 // "Gi0/1" in 8 bytes.
 constexpr std::string_view kGi01 = "4769302F31000000";
 
+// What a datagram from 127.0.0.1 whose options record of `template_id`
+// reads as corrupt logs, `protocol` naming its decoder.
+std::vector<Line> CorruptOptionRecord(std::string_view protocol, std::string_view template_id,
+                                      std::span<const uint8_t> datagram) {
+  return {
+      L("debug",
+        std::string(protocol) + ": detected a possible corrupt option data record... discarding.",
+        {{"exporter", "127.0.0.1"}, {"template", std::string(template_id)}}),
+      Pdu(datagram)};
+}
+
+// An options template, one record of it, and the sampling rate the exporter
+// then has.
+struct SamplingCase {
+  std::string name;
+  std::string options_template;
+  std::string record;
+  uint64_t rate;
+};
+
 std::string Name(const cached::optiondata::Attrs& attrs, Key key) {
   const Text* text = attrs->GetAs<Text>(key);
   return text ? text->str() : "<absent>";
@@ -122,13 +142,7 @@ TEST(Options, Netflow9EmittedRecordLeavesOutTheScope) {
 // The sampling interval counts only while no other field of the record has
 // stored anything.
 TEST(Options, SamplingIntervalOnlyWhenNothingElseStored) {
-  struct Case {
-    std::string name;
-    std::string options_template;
-    std::string record;
-    uint64_t rate;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const SamplingCase& c : std::vector<SamplingCase>{
            {"alone", "0101 0004 0004 0001 0004 0022 0004", "0A000001 00000064", 100},
            {"after_interface", "0101 0004 0008 0001 0004 000A 0002 0022 0004",
             "0A000001 0003 00000064", 1},
@@ -155,12 +169,7 @@ TEST(Options, Netflow9FiftyOptionRecordsAFlowsetAtMost) {
   LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(datagram, components).empty());
   EXPECT_EQ(components.Netif->size(), 50u);
-  EXPECT_EQ(
-      LogCapture::Get().Take(),
-      (std::vector<Line>{
-          L("debug", "Netflow v9: detected a possible corrupt option data record... discarding.",
-            {{"exporter", "127.0.0.1"}, {"template", "257"}}),
-          Pdu(datagram)}));
+  EXPECT_EQ(LogCapture::Get().Take(), CorruptOptionRecord("Netflow v9", "257", datagram));
 }
 
 // Fields that no table knows are skipped: the record reads as no fields.
@@ -170,12 +179,7 @@ TEST(Options, Netflow9RecordWithoutFieldsIsCorrupt) {
       {kV9Header, Set(1, "0101 0004 0004 FDE8 0004 FDE9 0004"), Set(257, "00000001 00000002")});
   LogCapture::Get().Clear();
   EXPECT_TRUE(DecodeDatagram(datagram, components).empty());
-  EXPECT_EQ(
-      LogCapture::Get().Take(),
-      (std::vector<Line>{
-          L("debug", "Netflow v9: detected a possible corrupt option data record... discarding.",
-            {{"exporter", "127.0.0.1"}, {"template", "257"}}),
-          Pdu(datagram)}));
+  EXPECT_EQ(LogCapture::Get().Take(), CorruptOptionRecord("Netflow v9", "257", datagram));
 }
 
 TEST(Options, IpfixVrfNameFillsItsCache) {
@@ -248,13 +252,7 @@ TEST(Options, EmptyApplicationIdentifierStoresNothing) {
 
 // Option fields are scanned only when the scope fields stored nothing.
 TEST(Options, IpfixScopeFieldsFirst) {
-  struct Case {
-    std::string name;
-    std::string options_template;
-    std::string record;
-    uint64_t rate;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const SamplingCase& c : std::vector<SamplingCase>{
            // Scope input interface 3: stored; the sampling option is not scanned.
            {"scope_stores", "012C 0002 0001 000A 0004 0022 0004", "00000003 00000064", 1},
            // Scope exporting process: no route; the sampling option stores.
@@ -304,11 +302,7 @@ TEST(Options, IpfixFiftyOptionRecordsASetAtMost) {
   const auto datagram = Bytes({kIpfixHeader, Set(3, "012C 0001 0001 0090 0004"), Set(300, many)});
   LogCapture::Get().Clear();
   EXPECT_EQ(DecodeDatagram(datagram, components).size(), 50u);
-  EXPECT_EQ(LogCapture::Get().Take(),
-            (std::vector<Line>{
-                L("debug", "IPFIX: detected a possible corrupt option data record... discarding.",
-                  {{"exporter", "127.0.0.1"}, {"template", "300"}}),
-                Pdu(datagram)}));
+  EXPECT_EQ(LogCapture::Get().Take(), CorruptOptionRecord("IPFIX", "300", datagram));
 }
 
 }  // namespace

@@ -25,6 +25,28 @@ std::string UnknownPair(std::string_view first_name, uint64_t first, std::string
   return text;
 }
 
+// A value holding an outer code above its low `inner_bits` bits and an
+// inner code named within the outer one in them: the pair's label (or the
+// "unknown" text naming both), the outer code's label and, when `keep`,
+// both codes.
+void NestedCodes(Record& record, uint64_t value, const Binding& bound, bool keep,
+                 unsigned inner_bits, const enums::CodeTable& outers,
+                 const enums::NestedTable& inners, std::string_view outer_name,
+                 std::string_view inner_name) {
+  const uint64_t outer = value >> inner_bits;
+  const uint64_t inner = value & ((uint64_t{1} << inner_bits) - 1);
+  if (const std::optional<std::string_view> label = inners.Lookup(outer, inner)) {
+    record.Set(bound.keys[0], Text::Static(*label));
+  } else {
+    record.Set(bound.keys[0], UnknownPair(outer_name, outer, inner_name, inner));
+  }
+  record.Set(bound.keys[1], LabelOrUnknown(outers, outer));
+  if (keep) {
+    record.Set(bound.keys[2], inner);
+    record.Set(bound.keys[3], outer);
+  }
+}
+
 }  // namespace
 
 // type × 256 + code; a code is named within its type.
@@ -33,18 +55,7 @@ void IcmpTypeCodeWith(Record& record, const RawField& field, const Binding& boun
                       const enums::NestedTable& codes) {
   const uint64_t* value = AsUint(field);
   if (value == nullptr) return;
-  const uint64_t type = *value >> 8;
-  const uint64_t code = *value & 0xFF;
-  if (const std::optional<std::string_view> label = codes.Lookup(type, code)) {
-    record.Set(bound.keys[0], Text::Static(*label));
-  } else {
-    record.Set(bound.keys[0], UnknownPair("type", type, "code", code));
-  }
-  record.Set(bound.keys[1], LabelOrUnknown(types, type));
-  if (settings.keep_not_none) {
-    record.Set(bound.keys[2], code);
-    record.Set(bound.keys[3], type);
-  }
+  NestedCodes(record, *value, bound, settings.keep_not_none, 8, types, codes, "type", "code");
 }
 
 void Icmp4TypeCode(Record& record, const RawField& field, const Binding& bound,
@@ -64,18 +75,7 @@ void ForwardingStatusWith(Record& record, const RawField& field, const Binding& 
                           const enums::NestedTable& reasons) {
   const uint64_t* value = AsUint(field);
   if (value == nullptr) return;
-  const uint64_t status = *value >> 6;
-  const uint64_t reason = *value & 0x3F;
-  if (const std::optional<std::string_view> label = reasons.Lookup(status, reason)) {
-    record.Set(bound.keys[0], Text::Static(*label));
-  } else {
-    record.Set(bound.keys[0], UnknownPair("status", status, "reason", reason));
-  }
-  record.Set(bound.keys[1], LabelOrUnknown(statuses, status));
-  if (settings.keep_all) {
-    record.Set(bound.keys[2], reason);
-    record.Set(bound.keys[3], status);
-  }
+  NestedCodes(record, *value, bound, settings.keep_all, 6, statuses, reasons, "status", "reason");
 }
 
 void ForwardingStatus(Record& record, const RawField& field, const Binding& bound,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "decoder/nflow/translate/handlers.h"
+#include "decoder/enum/fixture_table.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -19,19 +19,12 @@ using testing::WithTable;
 // however full the table becomes.
 constexpr uint64_t kPrivateAs = 64512;
 
-constexpr char kAsnText[] =
-    "EXAMPLE-AS"
-    "Example Org"
-    "OTHER"
-    "Other Networks";
-constexpr enums::DetailRow kAsnRows[] = {{65000, 0, 10, 11}, {65001, 21, 5, 14}};
-constinit const enums::Detail kAsn{kAsnText, kAsnRows};
+constinit const enums::fixture::Details kAsn{{
+    {65000, "EXAMPLE-AS", "Example Org"},
+    {65001, "OTHER", "Other Networks"},
+}};
 
-constexpr char kCommunitiesText[] =
-    "65001:100"
-    "Customer routes";
-constexpr enums::TextLabel kCommunitiesRows[] = {{0, 9, 15}};
-constinit const enums::TextTable kCommunities{kCommunitiesText, kCommunitiesRows};
+constinit const enums::fixture::Texts kCommunities{{{"65001:100", "Customer routes"}}};
 
 const IPAddr kV4 = IPAddr::V4(10, 0, 0, 1);
 const IPAddr kV6 = V6({0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});

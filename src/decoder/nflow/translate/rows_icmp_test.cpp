@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "decoder/nflow/translate/handlers.h"
+#include "decoder/enum/fixture_table.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -15,13 +15,7 @@ constexpr uint64_t TypeCode(uint64_t type, uint64_t code) {
   return type << 8 | code;
 }
 
-struct Case {
-  std::string name;
-  std::string_view kind;
-  Value value;
-  std::string_view keep_ids;
-  Record want;
-};
+using Case = testing::KindCase;
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
@@ -160,19 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"text_writes_nothing", "icmp4_type_code", std::string("8"), "all", {}}),
     CaseName);
 
-constexpr char kPrecText[] =
-    "Routine"
-    "routine"
-    "CRITIC/ECP"
-    "critical";
-constexpr enums::DetailRow kPrecRows[] = {{0, 0, 7, 7}, {5, 14, 10, 8}};
-constinit const enums::Detail kPrec{kPrecText, kPrecRows};
+constinit const enums::fixture::Details kPrec{{
+    {0, "Routine", "routine"},
+    {5, "CRITIC/ECP", "critical"},
+}};
 
-constexpr char kNextProtoText[] =
-    "IPv4"
-    "IPv6";
-constexpr enums::CodeLabel kNextProtoRows[] = {{1, 0, 4}, {2, 4, 4}};
-constinit const enums::CodeTable kNextProto{kNextProtoText, kNextProtoRows};
+constinit const enums::fixture::Codes kNextProto{{{1, "IPv4"}, {2, "IPv6"}}};
 
 // Label kinds over tables that are not filled yet: fixtures stand in.
 class LabelKinds : public ::testing::TestWithParam<Case> {};

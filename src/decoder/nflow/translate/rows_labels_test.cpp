@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "decoder/enum/fixture_table.h"
 #include "decoder/enum/ieee/ieee.h"
-#include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -25,51 +25,32 @@ constexpr uint64_t kMax = UINT64_MAX;
 
 // Small tables in the form of the real ones, for kinds whose tables hold no
 // rows yet and for rows a real table could not show.
-constexpr char kOneText[] = "one";
-constexpr enums::CodeLabel kOneRows[] = {{1, 0, 3}};
-constexpr enums::CodeTable kOne{kOneText, kOneRows};
+constexpr enums::fixture::Codes kOne{{{1, "one"}}};
 
-constexpr char kTruthText[] = "truefalse";
-constexpr enums::CodeLabel kTruthRows[] = {{1, 0, 4}, {2, 4, 5}};
-constexpr enums::CodeTable kTruth{kTruthText, kTruthRows};
+constexpr enums::fixture::Codes kTruth{{{1, "true"}, {2, "false"}}};
 
-constexpr char kTruthUnkFalseText[] = "falsetruefalse";
-constexpr enums::CodeLabel kTruthUnkFalseRows[] = {{0, 0, 5}, {1, 5, 4}, {2, 9, 5}};
-constexpr enums::CodeTable kTruthUnkFalse{kTruthUnkFalseText, kTruthUnkFalseRows};
+constexpr enums::fixture::Codes kTruthUnkFalse{{{0, "false"}, {1, "true"}, {2, "false"}}};
 
-constexpr char kDscpText[] = "CS0Class Selector 0EFExpedited Forwarding";
-constexpr enums::DetailRow kDscpRows[] = {{0, 0, 3, 16}, {46, 19, 2, 20}};
-constexpr enums::Detail kDscp{kDscpText, kDscpRows};
+constexpr enums::fixture::Details kDscp{{
+    {0, "CS0", "Class Selector 0"},
+    {46, "EF", "Expedited Forwarding"},
+}};
 
 // Rows for the codes that stand for "no value" too: they must still write
 // nothing.
-constexpr char kDeviceOsText[] = "NoneAndroidOther";
-constexpr enums::CodeLabel kDeviceOsRows[] = {{0, 0, 4}, {1, 4, 7}, {65535, 11, 5}};
-constexpr enums::CodeTable kDeviceOs{kDeviceOsText, kDeviceOsRows};
+constexpr enums::fixture::Codes kDeviceOs{{{0, "None"}, {1, "Android"}, {65535, "Other"}}};
 
-constexpr char kMccText[] = "deGermany";
-constexpr enums::DetailRow kMccRows[] = {{262, 0, 2, 7}};
-constexpr enums::Detail kMcc{kMccText, kMccRows};
+constexpr enums::fixture::Details kMcc{{{262, "de", "Germany"}}};
 
-constexpr char kMachineText[] = "x86_64";
-constexpr enums::CodeLabel kMachineRows[] = {{3, 0, 6}};
-constexpr enums::CodeTable kMachine{kMachineText, kMachineRows};
+constexpr enums::fixture::Codes kMachine{{{3, "x86_64"}}};
 
-constexpr char kEncryptText[] = "Encrypted";
-constexpr enums::CodeLabel kEncryptRows[] = {{1, 0, 9}};
-constexpr enums::CodeTable kEncrypt{kEncryptText, kEncryptRows};
+constexpr enums::fixture::Codes kEncrypt{{{1, "Encrypted"}}};
 
-constexpr char kAnlTypeText[] = "2G-Cell3G-Cell";
-constexpr enums::CodeLabel kAnlTypeRows[] = {{1, 0, 7}, {2, 7, 7}};
-constexpr enums::CodeTable kAnlType{kAnlTypeText, kAnlTypeRows};
+constexpr enums::fixture::Codes kAnlType{{{1, "2G-Cell"}, {2, "3G-Cell"}}};
 
-constexpr char kScanModeText[] = "InterlacedProgressive";
-constexpr enums::CodeLabel kScanModeRows[] = {{1, 0, 10}, {2, 10, 11}};
-constexpr enums::CodeTable kScanMode{kScanModeText, kScanModeRows};
+constexpr enums::fixture::Codes kScanMode{{{1, "Interlaced"}, {2, "Progressive"}}};
 
-constexpr char kSessFlagsText[] = "UnknownEstablished";
-constexpr enums::CodeLabel kSessFlagsRows[] = {{0, 0, 7}, {1, 7, 11}};
-constexpr enums::CodeTable kSessFlags{kSessFlagsText, kSessFlagsRows};
+constexpr enums::fixture::Codes kSessFlags{{{0, "Unknown"}, {1, "Established"}}};
 
 std::string Text(const char* s) {
   return std::string(s);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "decoder/nflow/translate/handlers.h"
+#include "decoder/enum/fixture_table.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -13,25 +13,16 @@ using testing::RunField;
 using testing::V6;
 using testing::WithTable;
 
-constexpr char kUliText[] =
-    "CGI"
-    "TAI and ECGI";
-constexpr enums::CodeLabel kUliRows[] = {{0, 0, 3}, {130, 3, 12}};
-constinit const enums::CodeTable kUli{kUliText, kUliRows};
+constinit const enums::fixture::Codes kUli{{{0, "CGI"}, {130, "TAI and ECGI"}}};
 
-constexpr char kDstText[] =
-    "No DST"
-    "+1h DST"
-    "+2h DST"
-    "Reserved";
-constexpr enums::CodeLabel kDstRows[] = {{0, 0, 6}, {1, 6, 7}, {2, 13, 7}, {3, 20, 8}};
-constinit const enums::CodeTable kDst{kDstText, kDstRows};
+constinit const enums::fixture::Codes kDst{{
+    {0, "No DST"},
+    {1, "+1h DST"},
+    {2, "+2h DST"},
+    {3, "Reserved"},
+}};
 
-constexpr char kDirText[] =
-    "Initiator"
-    "Responder";
-constexpr enums::CodeLabel kDirRows[] = {{0, 0, 9}, {1, 9, 9}};
-constinit const enums::CodeTable kDir{kDirText, kDirRows};
+constinit const enums::fixture::Codes kDir{{{0, "Initiator"}, {1, "Responder"}}};
 
 // The tables these kinds read are not filled yet; fixtures stand in.
 const Handling& Fixed(std::string_view kind) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder/enum/fixture_table.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
 namespace ostrel::decoder::nflow::translate {
@@ -20,9 +21,7 @@ std::string Text(const char* s) {
 }
 
 // A stability-class table without the higher classes, for the miss text.
-constexpr char kClassText[] = "Undefined";
-constexpr enums::CodeLabel kClassRows[] = {{0, 0, 9}};
-constexpr enums::CodeTable kClasses{kClassText, kClassRows};
+constinit const enums::fixture::Codes kClasses{{{0, "Undefined"}}};
 
 TEST(OptionKinds, IpOptionsAndExtensionHeaders) {
   ExpectCases({

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "decoder/enum/fixture_table.h"
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -11,13 +11,7 @@ namespace {
 using testing::Row;
 using testing::RunField;
 
-constexpr char kServicesText[] =
-    "TCP:443"
-    "https"
-    "UDP:53"
-    "domain";
-constexpr enums::TextLabel kServicesRows[] = {{0, 7, 5}, {12, 6, 6}};
-constinit const enums::TextTable kServices{kServicesText, kServicesRows};
+constinit const enums::fixture::Texts kServices{{{"TCP:443", "https"}, {"UDP:53", "domain"}}};
 
 void TcpWithFixture(Record& record, const RawField& field, const Binding& bound,
                     const TranslateSettings& settings) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
-#include "decoder/nflow/translate/handlers.h"
+#include "decoder/enum/fixture_table.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -12,47 +12,25 @@ using testing::Row;
 using testing::RunField;
 using testing::WithTable;
 
-constexpr char kClassText[] =
-    "Request"
-    "Success"
-    "Client Error"
-    "Server Error";
-constexpr enums::CodeLabel kClassRows[] = {{0, 0, 7}, {2, 7, 7}, {4, 14, 12}, {5, 26, 12}};
-constinit const enums::CodeTable kClasses{kClassText, kClassRows};
+constinit const enums::fixture::Codes kClasses{{
+    {0, "Request"},
+    {2, "Success"},
+    {4, "Client Error"},
+    {5, "Server Error"},
+}};
 
-constexpr char kMethodText[] =
-    "GET"
-    "POST";
-constexpr enums::CodeLabel kMethodRows[] = {{1, 0, 3}, {2, 3, 4}};
-constinit const enums::CodeTable kMethods{kMethodText, kMethodRows};
+constinit const enums::fixture::Codes kMethods{{{1, "GET"}, {2, "POST"}}};
 
-constexpr char kResponseText[] =
-    "Content"
-    "Not Found";
-constexpr enums::CodeLabel kResponseRows[] = {{205, 0, 7}, {404, 7, 9}};
-constinit const enums::CodeTable kResponses{kResponseText, kResponseRows};
+constinit const enums::fixture::Codes kResponses{{{205, "Content"}, {404, "Not Found"}}};
 
-constexpr char kErrorsText[] =
-    "00000"
-    "successful_completion"
-    "1045"
-    "ER_ACCESS_DENIED_ERROR";
-constexpr enums::TextLabel kErrorsRows[] = {{0, 5, 21}, {26, 4, 22}};
-constinit const enums::TextTable kErrors{kErrorsText, kErrorsRows};
+constinit const enums::fixture::Texts kErrors{{
+    {"00000", "successful_completion"},
+    {"1045", "ER_ACCESS_DENIED_ERROR"},
+}};
 
-constexpr char kOsText[] =
-    "Unknown"
-    "Unknown"
-    "Darwin"
-    "macOS";
-constexpr enums::DetailRow kOsRows[] = {{0, 0, 7, 7}, {4, 14, 6, 5}};
-constinit const enums::Detail kOs{kOsText, kOsRows};
+constinit const enums::fixture::Details kOs{{{0, "Unknown", "Unknown"}, {4, "Darwin", "macOS"}}};
 
-constexpr char kStatusText[] =
-    "Down"
-    "Up";
-constexpr enums::CodeLabel kStatusRows[] = {{0, 0, 4}, {1, 4, 2}};
-constinit const enums::CodeTable kStatus{kStatusText, kStatusRows};
+constinit const enums::fixture::Codes kStatus{{{0, "Down"}, {1, "Up"}}};
 
 void CoapWithFixtures(Record& record, const RawField& field, const Binding& bound,
                       const TranslateSettings& settings) {
@@ -73,13 +51,7 @@ Handling Fixed(std::string_view kind) {
   return row;
 }
 
-struct Case {
-  std::string name;
-  std::string_view kind;
-  Value value;
-  std::string_view keep_ids;
-  Record want;
-};
+using Case = testing::KindCase;
 
 class ProtocolKinds : public ::testing::TestWithParam<Case> {};
 
@@ -310,7 +282,8 @@ TEST(ProtocolKinds, BuiltInCoapTablesNameEveryPart) {
   };
   const Case cases[] = {
       {69,  // 2.05
-       {{"coap.class.name", std::string("Success")}, {"coap.resp.code.name", std::string("Content")}}},
+       {{"coap.class.name", std::string("Success")},
+        {"coap.resp.code.name", std::string("Content")}}},
       {132,  // 4.04
        {{"coap.class.name", std::string("Client Error")},
         {"coap.resp.code.name", std::string("Not Found")}}},

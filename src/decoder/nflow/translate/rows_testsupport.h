@@ -22,8 +22,6 @@
 
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/translate/handlers.h"
-#include "decoder/nflow/translate/handlers.h"
-#include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/translate.h"
 
 namespace ostrel::decoder::nflow {
@@ -224,6 +222,16 @@ inline Record RunField(const Handling& row, std::string_view name, Value value,
                        std::string_view keep_ids = "default", Record seed = {}) {
   return RunFields(row, {{name, std::move(value)}}, keep_ids, std::move(seed));
 }
+
+// A case of a table of one kind: a value of the kind translated under a
+// setting, and the whole record that results.
+struct KindCase {
+  std::string name;
+  std::string_view kind;
+  Value value;
+  std::string_view keep_ids;
+  Record want;
+};
 
 // A case of a table: fields translated under a setting, and the whole
 // record that results.

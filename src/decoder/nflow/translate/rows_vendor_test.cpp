@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "decoder/nflow/translate/handlers.h"
+#include "decoder/enum/fixture_table.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows_testsupport.h"
 
@@ -13,50 +13,31 @@ using testing::Row;
 using testing::RunField;
 using testing::WithTable;
 
-constexpr char kLinkText[] =
-    "N/A"
-    "Fixed"
-    "Load Balance"
-    "Replicate";
-constexpr enums::CodeLabel kLinkRows[] = {{0, 0, 3}, {1, 3, 5}, {2, 8, 12}, {3, 20, 9}};
-constinit const enums::CodeTable kLink{kLinkText, kLinkRows};
+constinit const enums::fixture::Codes kLink{{
+    {0, "N/A"},
+    {1, "Fixed"},
+    {2, "Load Balance"},
+    {3, "Replicate"},
+}};
 
-constexpr char kFeText[] =
-    "CFE"
-    "client-side SteelHead";
-constexpr enums::DetailRow kFeRows[] = {{1, 0, 3, 21}};
-constinit const enums::Detail kFe{kFeText, kFeRows};
+constinit const enums::fixture::Details kFe{{{1, "CFE", "client-side SteelHead"}}};
 
-constexpr char kOsText[] =
-    "Windows"
-    "Linux";
-constexpr enums::CodeLabel kOsRows[] = {{1, 0, 7}, {3, 7, 5}};
-constinit const enums::CodeTable kOs{kOsText, kOsRows};
+constinit const enums::fixture::Codes kOs{{{1, "Windows"}, {3, "Linux"}}};
 
-constexpr char kAppText[] =
-    "PNAgent"
-    "Chrome"
-    "Safari";
-constexpr enums::CodeLabel kAppRows[] = {{1, 0, 7}, {3, 7, 6}, {5, 13, 6}};
-constinit const enums::CodeTable kApps{kAppText, kAppRows};
+constinit const enums::fixture::Codes kApps{{{1, "PNAgent"}, {3, "Chrome"}, {5, "Safari"}}};
 
-constexpr char kPlatformText[] =
-    "lin"
-    "Linux"
-    "osx"
-    "Darwin"
-    "win"
-    "Windows";
-constexpr enums::TextLabel kPlatformRows[] = {{0, 3, 5}, {8, 3, 6}, {17, 3, 7}};
-constinit const enums::TextTable kPlatforms{kPlatformText, kPlatformRows};
+constinit const enums::fixture::Texts kPlatforms{{
+    {"lin", "Linux"},
+    {"osx", "Darwin"},
+    {"win", "Windows"},
+}};
 
-constexpr char kSeverityText[] =
-    "Notice"
-    "Low"
-    "Medium"
-    "High";
-constexpr enums::CodeLabel kSeverityRows[] = {{0, 0, 6}, {1, 6, 3}, {2, 9, 6}, {3, 15, 4}};
-constinit const enums::CodeTable kSeverity{kSeverityText, kSeverityRows};
+constinit const enums::fixture::Codes kSeverity{{
+    {0, "Notice"},
+    {1, "Low"},
+    {2, "Medium"},
+    {3, "High"},
+}};
 
 void DeviceWithFixtures(Record& record, const RawField& field, const Binding& bound,
                         const TranslateSettings&) {
@@ -78,13 +59,7 @@ Handling Fixed(std::string_view kind) {
   return row;
 }
 
-struct Case {
-  std::string name;
-  std::string_view kind;
-  Value value;
-  std::string_view keep_ids;
-  Record want;
-};
+using Case = testing::KindCase;
 
 class VendorKinds : public ::testing::TestWithParam<Case> {};
 

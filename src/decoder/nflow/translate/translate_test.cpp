@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "decoder/enum/fixture_table.h"
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/ietf/ietf.h"
 #include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::translate {
 namespace {
-
 
 Conf WithKeepIds(std::string keep) {
   Conf conf;
@@ -93,9 +93,7 @@ TEST(LabelPattern, HitTakesTheLabelOfTheTable) {
 
 // The two gates over the three settings, on a label kind of each gate.
 TEST(IdentifierRetention, GatesFollowTheSetting) {
-  static constexpr char kText[] = "one";
-  static constexpr enums::CodeLabel kRows[] = {{1, 0, 3}};
-  static constexpr enums::CodeTable kTable{kText, kRows};
+  static constexpr enums::fixture::Codes kTable{{{1, "one"}}};
   static constexpr Handling kAllGate = Label("test_all_gate", kTable, Gate::kAll);
   static constexpr Handling kNotNone = Label("test_not_none", kTable, Gate::kNotNone);
   struct Case {

@@ -49,25 +49,17 @@ std::string App::defaultAppName(const nflow::AppID& id) const {
 }
 
 optiondata::Attrs App::Fetch(const AppIndex& key) {
-  AppEntry entry;
-  bool found = false;
-  {
-    std::shared_lock lock(mu_);
-    if (const auto* slot = cache_.Find(key)) {
-      entry = AppEntry{slot->timestamp, slot->value};
-      found = true;
-    }
-  }
-  if (found && entry.timestamp >= clock_->UnixSeconds() - kAppTTL) {
-    const Value* name = entry.attrs ? entry.attrs->Get("app.name") : nullptr;
+  const auto entry = cache_.Find(key);
+  if (entry && entry->timestamp >= clock_->UnixSeconds() - kAppTTL) {
+    const Value* name = entry->attrs ? entry->attrs->Get("app.name") : nullptr;
     const auto* text = name ? get_if<Text>(name) : nullptr;
-    if (name != nullptr && (text == nullptr || !text->empty())) return entry.attrs;
-    auto named = std::make_shared<Record>(entry.attrs ? *entry.attrs : Record());
+    if (name != nullptr && (text == nullptr || !text->empty())) return entry->attrs;
+    auto named = std::make_shared<Record>(entry->attrs ? *entry->attrs : Record());
     named->Set("app.name", defaultAppName(key.AppID));
     Store(key, *named);
     return named;
   }
-  if (found) Remove(key);
+  if (entry) Remove(key);
   auto named = std::make_shared<Record>();
   named->Set("app.name", defaultAppName(key.AppID));
   Store(key, *named);
@@ -75,50 +67,8 @@ optiondata::Attrs App::Fetch(const AppIndex& key) {
 }
 
 void App::Store(const AppIndex& key, const Record& attrs) {
-  const int64_t now = clock_->UnixSeconds();
-  size_t evicted = 0;
-  {
-    std::unique_lock lock(mu_);
-    auto merged = std::make_shared<Record>();
-    if (const auto* slot = cache_.Find(key); slot != nullptr && slot->value) *merged = *slot->value;
-    for (const auto& [name, value] : attrs) merged->Set(name, value);
-    const size_t key_bytes =
-        eviction::kLookupEntryBytes + key.ExportIP.size() + key.AppID.App.size();
-    size_t weight = key_bytes + eviction::RecordWeight(*merged);
-    // Merging never grows one entry past its exporter's share.
-    if (weight > cache_.bounds().exporterWeight) {
-      *merged = attrs;
-      weight = key_bytes + eviction::RecordWeight(*merged);
-    }
-    evicted = cache_.Put(key, {now, std::move(merged), weight});
-    purge_.Run(cache_, size_, *clock_, eviction::detail::kPurgeStep);
-  }
-  evictions_.Report(evicted);
-}
-
-void App::Remove(const AppIndex& key) {
-  std::unique_lock lock(mu_);
-  cache_.Erase(key);
-}
-
-void App::Purge() {
-  std::unique_lock lock(mu_);
-  purge_.Run(cache_, size_, *clock_, SIZE_MAX);
-}
-
-uint64_t App::purgeWork() const {
-  std::shared_lock lock(mu_);
-  return purge_.looked();
-}
-
-size_t App::size() const {
-  std::shared_lock lock(mu_);
-  return cache_.size();
-}
-
-size_t App::weight() const {
-  std::shared_lock lock(mu_);
-  return cache_.weight();
+  cache_.Merge(key, attrs, eviction::kLookupEntryBytes + key.ExportIP.size() + key.AppID.App.size(),
+               [](Record&) {});
 }
 
 std::shared_ptr<App> NewApp(int64_t size, const utils::clock::Clock& clock) {

@@ -14,6 +14,7 @@
 
 #include "decoder/nflow/appid.h"
 #include "decoder/nflow/cached/eviction/agepurge.h"
+#include "decoder/nflow/cached/eviction/attrscache.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
 #include "decoder/nflow/cached/optiondata/optiondata.h"
 #include "decoder/nflow/types.h"
@@ -29,11 +30,6 @@ struct AppIndex {
   bool operator==(const AppIndex&) const = default;
 };
 
-struct AppEntry {
-  int64_t timestamp = 0;  // Unix seconds of the last Store
-  optiondata::Attrs attrs;
-};
-
 // Seconds an application entry stays fresh after its last Store.
 inline constexpr int64_t kAppTTL = 14400;
 
@@ -44,10 +40,7 @@ class App {
  public:
   explicit App(int64_t size, const utils::clock::Clock& clock = utils::clock::System(),
                eviction::Bounds bounds = eviction::kAppBounds)
-      : size_(size),
-        clock_(&clock),
-        cache_(bounds),
-        evictions_(eviction::EvictionLog::Message("application"), *clock_) {}
+      : clock_(&clock), cache_(size, clock, bounds, "application") {}
 
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -61,34 +54,28 @@ class App {
   // old entries (see eviction/agepurge.h). `attrs` is only read.
   void Store(const AppIndex& key, const Record& attrs);
 
-  void Remove(const AppIndex& key);
+  void Remove(const AppIndex& key) { cache_.Remove(key); }
 
   // Drops old entries until the cache is within its bound, all at once.
-  void Purge();
+  void Purge() { cache_.Purge(); }
 
   // The name of an application that no exporter named: built from the
   // engine's name and the selector.
   std::string defaultAppName(const nflow::AppID& id) const;
 
-  size_t size() const;
-  size_t weight() const;
-  uint64_t evictions() const { return evictions_.total(); }
+  size_t size() const { return cache_.size(); }
+  size_t weight() const { return cache_.weight(); }
+  uint64_t evictions() const { return cache_.evictions(); }
   // Entries the purge has looked at so far.
-  uint64_t purgeWork() const;
+  uint64_t purgeWork() const { return cache_.purgeWork(); }
 
  private:
   struct Hash {
     size_t operator()(const AppIndex& key) const noexcept;
   };
 
-  mutable std::shared_mutex mu_;  // guards cache_ and purge_
-  int64_t size_;
   const utils::clock::Clock* clock_;
-  eviction::detail::AgePurge purge_;
-  eviction::detail::EvictingMap<AppIndex, optiondata::Attrs, Hash, eviction::detail::TextOwner,
-                                std::hash<std::string>>
-      cache_;
-  eviction::EvictionLog evictions_;
+  eviction::AttrsCache<AppIndex, Hash> cache_;
 };
 
 std::shared_ptr<App> NewApp(int64_t size,

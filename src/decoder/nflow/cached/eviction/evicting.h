@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -214,6 +215,24 @@ class EvictingMap {
   Node* tail_ = nullptr;  // the newest
   size_t weight_ = 0;
 };
+
+// Stores under `key`, stamped `now`, `attrs` merged over what the entry
+// holds, into a new map: readers may still hold the old one. Merging never
+// grows one entry past its exporter's share: `attrs` alone then replace the
+// older ones. `complete` then gives the map what every entry of the cache
+// must carry; `key_bytes` is what the key weighs. Returns the number
+// evicted.
+template <typename Map, typename Key, typename Complete>
+size_t PutMerged(Map& map, const Key& key, const Record& attrs, size_t key_bytes, int64_t now,
+                 Complete complete) {
+  auto merged = std::make_shared<Record>();
+  if (const auto* slot = map.Find(key); slot != nullptr && slot->value) *merged = *slot->value;
+  for (const auto& [name, value] : attrs) merged->Set(name, value);
+  if (key_bytes + RecordWeight(*merged) > map.bounds().exporterWeight) *merged = attrs;
+  complete(*merged);
+  const size_t weight = key_bytes + RecordWeight(*merged);
+  return map.Put(key, {now, std::move(merged), weight});
+}
 
 }  // namespace detail
 }  // namespace ostrel::decoder::nflow::cached::eviction

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "decoder/nflow/cached/eviction/agepurge.h"
+#include "decoder/nflow/cached/eviction/attrscache.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
 #include "decoder/nflow/cached/optiondata/optiondata.h"
 #include "decoder/nflow/cached/snmppoll/agent.h"
@@ -26,11 +27,6 @@ struct IfIndex {
   uint64_t Index = 0;
 
   bool operator==(const IfIndex&) const = default;
-};
-
-struct IfEntry {
-  int64_t timestamp = 0;  // Unix seconds of the last Store
-  optiondata::Attrs attrs;
 };
 
 // Seconds an interface entry stays fresh after its last Store.
@@ -71,16 +67,16 @@ class Netif {
   // old entries (see eviction/agepurge.h).
   void Store(const IfIndex& key, const Record& attrs);
 
-  void Remove(const IfIndex& key);
+  void Remove(const IfIndex& key) { cache_.Remove(key); }
   // Drops old entries until the cache is within its bound, all at once.
-  void Purge();
+  void Purge() { cache_.Purge(); }
 
   const NetifOptions& options() const { return options_; }
-  size_t size() const;
-  size_t weight() const;
-  uint64_t evictions() const { return evictions_.total(); }
+  size_t size() const { return cache_.size(); }
+  size_t weight() const { return cache_.weight(); }
+  uint64_t evictions() const { return cache_.evictions(); }
   // Entries the purge has looked at so far.
-  uint64_t purgeWork() const;
+  uint64_t purgeWork() const { return cache_.purgeWork(); }
   // SNMP polls started so far.
   uint64_t polls() const { return snmp_ ? snmp_->started() : 0; }
 
@@ -89,14 +85,9 @@ class Netif {
     size_t operator()(const IfIndex& key) const noexcept;
   };
 
-  mutable std::shared_mutex mu_;  // guards cache_ and purge_
   NetifOptions options_;
   const utils::clock::Clock* clock_;
-  eviction::detail::AgePurge purge_;
-  eviction::detail::EvictingMap<IfIndex, optiondata::Attrs, Hash, eviction::detail::TextOwner,
-                                std::hash<std::string>>
-      cache_;
-  eviction::EvictionLog evictions_;
+  eviction::AttrsCache<IfIndex, Hash> cache_;
   std::unique_ptr<snmppoll::SnmpPoller> snmp_;  // last: its threads store into the rest
 };
 

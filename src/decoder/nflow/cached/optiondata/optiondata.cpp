@@ -91,20 +91,8 @@ void CiscoSdwanTlocOverlaySess::Store(const CiscoSdwanTlocOverlaySessIndex& inde
   size_t evicted = 0;
   {
     std::unique_lock lock(mu_);
-    // A new map every time: readers may still hold the old one.
-    auto merged = std::make_shared<Record>();
-    if (const auto* slot = cache_.Find(index); slot != nullptr && slot->value) {
-      *merged = *slot->value;
-    }
-    for (const auto& [key, value] : attrs) merged->Set(key, value);
-    size_t weight = kOptionEntryBytes + index.ID.size() + eviction::RecordWeight(*merged);
-    // Merging never grows one session past its exporter's share: the
-    // attributes of this Store then replace the older ones.
-    if (weight > cache_.bounds().exporterWeight) {
-      *merged = attrs;
-      weight = kOptionEntryBytes + index.ID.size() + eviction::RecordWeight(*merged);
-    }
-    evicted = cache_.Put(index, {now, std::move(merged), weight});
+    evicted = eviction::detail::PutMerged(cache_, index, attrs, kOptionEntryBytes + index.ID.size(),
+                                          now, [](Record&) {});
   }
   evictions_.Report(evicted);
 }

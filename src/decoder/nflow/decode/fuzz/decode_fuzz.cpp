@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "decoder/nflow/decode/decode.h"
-#include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/decode/fuzz/null_logger.h"
+#include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/sflow5/rawheaders.h"
 #include "decoder/nflow/sflow5/sflow5.h"
-#include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/translate/translate.h"
-#include "logger/logger.h"
+#include "decoder/nflow/wire/fields.h"
 #include "logger/sampler.h"
-#include "logger/sink.h"
 
 namespace {
 
@@ -33,22 +32,10 @@ namespace translate = ostrel::decoder::nflow::translate;
 namespace templates = ostrel::decoder::nflow::templates;
 namespace logger = ostrel::logger;
 
-// Lines pass the sampler as in production, are formatted and then dropped.
-class NullSink : public logger::Sink {
- public:
-  void Write(const logger::Logger&, std::string_view, logger::TimePoint) override {}
-};
-
 struct Setup {
   Setup() {
-    logger::Install(
-        std::make_shared<logger::Logger>(std::vector<logger::Logger::Output>{logger::Logger::Output{
-                                             .console = false,
-                                             .keys = &logger::ProductionKeys(),
-                                             .level = logger::Level::kDebug,
-                                             .sink = std::make_shared<NullSink>(),
-                                             .sampler = std::make_shared<logger::Sampler>()}},
-                                         logger::Options{}));
+    // Lines pass the sampler as in production, are formatted and then dropped.
+    decode::fuzz::InstallNullLogger(std::make_shared<logger::Sampler>());
     plain.TranslateKeepIDs = "default";
     all.TranslateKeepIDs = "all";
     all.TimestampPrecision = "sec";

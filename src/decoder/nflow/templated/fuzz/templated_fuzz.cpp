@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "decoder/nflow/cached/cached.h"
-#include "decoder/nflow/wire/cursor.h"
+#include "decoder/nflow/decode/fuzz/null_logger.h"
 #include "decoder/nflow/templated/templated.h"
-#include "logger/logger.h"
-#include "logger/sink.h"
+#include "decoder/nflow/wire/cursor.h"
 
 namespace {
 
@@ -26,24 +25,11 @@ using ostrel::decoder::nflow::cached::Components;
 namespace flow = ostrel::decoder::nflow::flow;
 namespace templated = ostrel::decoder::nflow::templated;
 namespace wire = ostrel::decoder::nflow::wire;
-namespace logger = ostrel::logger;
-
-// Lines are formatted (the level is debug) and then dropped.
-class NullSink : public logger::Sink {
- public:
-  void Write(const logger::Logger&, std::string_view, logger::TimePoint) override {}
-};
 
 struct Setup {
   Setup() {
-    logger::Install(
-        std::make_shared<logger::Logger>(std::vector<logger::Logger::Output>{logger::Logger::Output{
-                                             .console = false,
-                                             .keys = &logger::ProductionKeys(),
-                                             .level = logger::Level::kDebug,
-                                             .sink = std::make_shared<NullSink>(),
-                                             .sampler = nullptr}},
-                                         logger::Options{}));
+    // Lines are formatted (the level is debug) and then dropped.
+    ostrel::decoder::nflow::decode::fuzz::InstallNullLogger(nullptr);
     all.TranslateKeepIDs = "all";
     all.TimestampPrecision = "ns";
     all.DurationPrecision = "sec";
