@@ -1,8 +1,9 @@
 // The collector end to end, as a black box: each mode starts a fresh
 // collector process (the built ostrel binary with an environment of its own,
-// or nfcapd or IPFIXcol2 as the reference), sends it NetRuzu v9 datagrams
-// over loopback at a fixed rate, waits until it has absorbed them and reads
-// what it delivered, the CPU time it used and its peak memory from /proc.
+// or nfcapd or IPFIXcol2 as the reference), sends it NetRuzu v9 (or v5)
+// datagrams over loopback at a fixed rate, waits until it has absorbed them
+// and reads what it delivered, the CPU time it used and its peak memory from
+// /proc.
 //
 //   e2e_bench [flags] [--benchmark_...]
 //
@@ -16,7 +17,10 @@
 //                      one binary, 3 with more)
 //   --rate=N           datagrams per second, all exporters together (10000)
 //   --count=N          datagrams to send (50000)
-//   --flows=N          flows per datagram (40)
+//   --flows=N          flows per datagram (40; at most 30 with --version=5)
+//   --version=N        the export version of the load: 9 (the default) or
+//                      5, whose datagrams carry their flows without a
+//                      template (below)
 //   --exporters=N      exporter sockets, each on its own UDP source port of
 //                      127.0.0.1 with its own source id (4)
 //   --modes=A,B,...    modes to run, in this order (default: none, stdout,
@@ -92,6 +96,9 @@
 //
 // The load: every exporter sends its template (9 fields, 29 bytes a flow) in
 // its first datagram and again in every 64th, ahead of the data flowset.
+// With --version=5 the datagrams are NetRuzu v5 ones, a 24-byte header and
+// 48 bytes a flow, with the same addresses, ports, protocol, counters and
+// times as the v9 flows.
 // Datagrams are built before sending (64 per exporter, with flow values
 // varied, the sequence number stamped at send time) and sent with sendmmsg
 // in small bursts, exporter after exporter, paced at the total rate. The
@@ -188,6 +195,7 @@ struct Options {
   uint64_t rate = 10000;
   uint64_t count = 50000;
   int flows = 40;
+  int version = 9;
   int exporters = 4;
   std::vector<std::string> modes = {
       "none",          "stdout",     "stdout-null",     "monitor",
@@ -212,7 +220,7 @@ bool IsReference(std::string_view mode) {
   std::fprintf(stderr,
                "e2e_bench: %s\n"
                "flags: --collector=PATH (repeatable) --rounds=N --rate=N --count=N --flows=N "
-               "--exporters=N\n"
+               "--version=5|9 --exporters=N\n"
                "       --modes=none,stdout,stdout-null,monitor,nfcapd,ipfixcol2,none-enrich-off,"
                "stdout-enrich-off,\n"
                "               elasticsearch,opensearch,splunk,cribl,kafka,hold-stdout\n"
@@ -274,6 +282,10 @@ Options ParseFlags(int& argc, char** argv) {
     } else if (name == "--flows") {
       // A datagram of 2,000 flows is 58,068 bytes, under the UDP limit.
       options.flows = static_cast<int>(ParseCount(name, value(), 1, 2000));
+    } else if (name == "--version") {
+      const std::string version = value();
+      if (version != "5" && version != "9") Usage("--version is 5 or 9, not \"" + version + "\"");
+      options.version = version == "5" ? 5 : 9;
     } else if (name == "--exporters") {
       options.exporters = static_cast<int>(ParseCount(name, value(), 1, 256));
     } else if (name == "--modes") {
@@ -304,6 +316,7 @@ Options ParseFlags(int& argc, char** argv) {
     options.collectors.push_back({std::string(1, static_cast<char>('A' + i)), collectors[i]});
   }
   if (options.rounds == 0) options.rounds = collectors.size() > 1 ? 3 : 1;
+  if (options.version == 5 && options.flows > 30) Usage("a v5 datagram holds at most 30 flows");
   if (options.modes.empty() && !hold_stdout) Usage("--modes names no mode");
   if (hold_stdout && std::find(options.modes.begin(), options.modes.end(), "hold-stdout") ==
                          options.modes.end()) {
@@ -419,6 +432,8 @@ constexpr std::pair<uint16_t, uint16_t> kFields[] = {{8, 4}, {12, 4}, {7, 2},  {
 constexpr size_t kFlowSize = 29;
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kTemplateFlowsetSize = 4 + 4 + 4 * std::size(kFields);
+constexpr size_t kV5HeaderSize = 24;
+constexpr size_t kV5FlowSize = 48;
 
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
@@ -430,11 +445,82 @@ void Stamp32(uint8_t* at, uint32_t value) {
   at[3] = static_cast<uint8_t>(value);
 }
 
-// Datagram `index` of exporter `exporter`; the sequence number is stamped
-// when it is sent.
-std::vector<uint8_t> BuildDatagram(int exporter, int index, int flows, uint32_t unix_secs) {
+// The values of flow `flow` of datagram `index` of exporter `exporter`, the
+// same in both versions.
+struct FlowValues {
+  uint8_t src[4];
+  uint8_t dst[4];
+  uint16_t src_port;
+  uint16_t dst_port;
+  uint8_t protocol;
+  uint32_t bytes;
+  uint32_t packets;
+  uint32_t first;
+  uint32_t last;
+};
+
+FlowValues Flow(int exporter, int index, int flows, int flow, uint32_t uptime) {
+  static constexpr uint16_t kServices[] = {53, 80, 443, 123, 22, 8080};
+  const uint32_t n = static_cast<uint32_t>(index * flows + flow);
+  return FlowValues{
+      .src = {10, static_cast<uint8_t>(exporter), static_cast<uint8_t>(index),
+              static_cast<uint8_t>(flow)},
+      .dst = {10, 200, static_cast<uint8_t>(n % 7), static_cast<uint8_t>(1 + n % 250)},
+      .src_port = static_cast<uint16_t>(1024 + (n * 7919) % 60000),
+      .dst_port = kServices[n % std::size(kServices)],
+      .protocol = static_cast<uint8_t>(n % 5 == 0 ? 17 : 6),
+      .bytes = 64 + (n * 37) % 1'400'000,
+      .packets = 1 + n % 1000,
+      .first = uptime - 30'000 + (n % 20'000),
+      .last = uptime - 1'000 + (n % 900),
+  };
+}
+
+uint32_t Uptime(int index) { return 3'600'000 + static_cast<uint32_t>(index) * 100; }
+
+// The v5 datagram `index` of exporter `exporter`.
+std::vector<uint8_t> BuildV5Datagram(int exporter, int index, int flows, uint32_t unix_secs) {
+  const uint32_t uptime = Uptime(index);
+  std::vector<uint8_t> out;
+  Put16(out, 5);
+  Put16(out, static_cast<uint32_t>(flows));
+  Put32(out, uptime);
+  Put32(out, unix_secs);
+  Put32(out, 0);  // nanoseconds
+  Put32(out, 0);  // flow sequence
+  out.push_back(0);  // engine type
+  out.push_back(static_cast<uint8_t>(exporter));  // engine id
+  Put16(out, 0);     // sampling
+  for (int flow = 0; flow < flows; ++flow) {
+    const FlowValues v = Flow(exporter, index, flows, flow, uptime);
+    out.insert(out.end(), std::begin(v.src), std::end(v.src));
+    out.insert(out.end(), std::begin(v.dst), std::end(v.dst));
+    Put32(out, 0);  // next hop
+    Put16(out, 1);  // input interface
+    Put16(out, 2);  // output interface
+    Put32(out, v.packets);
+    Put32(out, v.bytes);
+    Put32(out, v.first);
+    Put32(out, v.last);
+    Put16(out, v.src_port);
+    Put16(out, v.dst_port);
+    out.push_back(0);  // pad
+    out.push_back(v.protocol == 6 ? 0x18 : 0);  // TCP flags
+    out.push_back(v.protocol);
+    out.push_back(0);  // ToS
+    Put16(out, 0);  // source AS
+    Put16(out, 0);  // destination AS
+    out.push_back(24);  // source mask
+    out.push_back(16);  // destination mask
+    Put16(out, 0);  // pad
+  }
+  return out;
+}
+
+// The v9 datagram `index` of exporter `exporter`.
+std::vector<uint8_t> BuildV9Datagram(int exporter, int index, int flows, uint32_t unix_secs) {
   const bool with_template = index % kTemplateEvery == 0;
-  const uint32_t uptime = 3'600'000 + static_cast<uint32_t>(index) * 100;
+  const uint32_t uptime = Uptime(index);
   std::vector<uint8_t> out;
   Put16(out, 9);
   Put16(out, static_cast<uint32_t>(flows + (with_template ? 1 : 0)));
@@ -456,22 +542,35 @@ std::vector<uint8_t> BuildDatagram(int exporter, int index, int flows, uint32_t 
   const size_t padding = (4 - data_size % 4) % 4;
   Put16(out, kTemplateId);
   Put16(out, static_cast<uint32_t>(data_size + padding));
-  static constexpr uint16_t kServices[] = {53, 80, 443, 123, 22, 8080};
   for (int flow = 0; flow < flows; ++flow) {
-    const uint32_t n = static_cast<uint32_t>(index * flows + flow);
-    out.insert(out.end(), {10, static_cast<uint8_t>(exporter), static_cast<uint8_t>(index),
-                           static_cast<uint8_t>(flow)});
-    out.insert(out.end(), {10, 200, static_cast<uint8_t>(n % 7), static_cast<uint8_t>(1 + n % 250)});
-    Put16(out, 1024 + (n * 7919) % 60000);
-    Put16(out, kServices[n % std::size(kServices)]);
-    out.push_back(n % 5 == 0 ? 17 : 6);
-    Put32(out, 64 + (n * 37) % 1'400'000);
-    Put32(out, 1 + n % 1000);
-    Put32(out, uptime - 30'000 + (n % 20'000));
-    Put32(out, uptime - 1'000 + (n % 900));
+    const FlowValues v = Flow(exporter, index, flows, flow, uptime);
+    out.insert(out.end(), std::begin(v.src), std::end(v.src));
+    out.insert(out.end(), std::begin(v.dst), std::end(v.dst));
+    Put16(out, v.src_port);
+    Put16(out, v.dst_port);
+    out.push_back(v.protocol);
+    Put32(out, v.bytes);
+    Put32(out, v.packets);
+    Put32(out, v.first);
+    Put32(out, v.last);
   }
   out.insert(out.end(), padding, 0);
   return out;
+}
+
+// Datagram `index` of exporter `exporter` in the load's version; its
+// sequence number is stamped when it is sent.
+std::vector<uint8_t> BuildDatagram(const Options& options, int exporter, int index,
+                                   uint32_t unix_secs) {
+  return options.version == 5 ? BuildV5Datagram(exporter, index, options.flows, unix_secs)
+                              : BuildV9Datagram(exporter, index, options.flows, unix_secs);
+}
+
+// The bytes of the load's largest datagram (one with the template in v9).
+size_t DatagramSize(const Options& options) {
+  const auto flows = static_cast<size_t>(options.flows);
+  if (options.version == 5) return kV5HeaderSize + kV5FlowSize * flows;
+  return kHeaderSize + kTemplateFlowsetSize + 4 + kFlowSize * flows;
 }
 
 struct Exporter {
@@ -479,6 +578,10 @@ struct Exporter {
   std::vector<std::vector<uint8_t>> datagrams;
   size_t next = 0;
   uint32_t sequence = 0;
+  // Where the sequence number stands in the header, and what it counts: v9
+  // counts datagrams, v5 flows.
+  size_t sequence_at = 12;
+  uint32_t sequence_step = 1;
 };
 
 std::vector<Exporter> MakeExporters(const Options& options, uint16_t port) {
@@ -490,8 +593,12 @@ std::vector<Exporter> MakeExporters(const Options& options, uint16_t port) {
   collector.sin_port = htons(port);
   for (int e = 0; e < options.exporters; ++e) {
     Exporter& exporter = exporters[static_cast<size_t>(e)];
+    if (options.version == 5) {
+      exporter.sequence_at = 16;
+      exporter.sequence_step = static_cast<uint32_t>(options.flows);
+    }
     for (int i = 0; i < kTemplateEvery; ++i) {
-      exporter.datagrams.push_back(BuildDatagram(e, i, options.flows, unix_secs));
+      exporter.datagrams.push_back(BuildDatagram(options, e, i, unix_secs));
     }
     exporter.socket = UniqueFd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     sockaddr_in local{};
@@ -535,7 +642,8 @@ SendStats Send(std::vector<Exporter>& exporters, uint64_t count, uint64_t rate,
     for (unsigned k = 0; k < n; ++k) {
       std::vector<uint8_t>& datagram = exporter.datagrams[exporter.next];
       exporter.next = (exporter.next + 1) % exporter.datagrams.size();
-      Stamp32(datagram.data() + 12, exporter.sequence++);
+      Stamp32(datagram.data() + exporter.sequence_at, exporter.sequence);
+      exporter.sequence += exporter.sequence_step;
       parts[k] = {datagram.data(), datagram.size()};
       messages[k] = {};
       messages[k].msg_hdr.msg_iov = &parts[k];
@@ -889,7 +997,7 @@ Result RunMode(const std::string& mode, const Collector* collector, int round,
     // An exporter of its own, past the load's: its datagram shows when the
     // output's start-up waits (connection workers, index templates) are over.
     ostrel::testing::LoopbackSocket warm_up;
-    warm_up.SendTo(port, BuildDatagram(options.exporters, 0, options.flows,
+    warm_up.SendTo(port, BuildDatagram(options, options.exporters, 0,
                                        static_cast<uint32_t>(std::time(nullptr))));
     const auto until = Clock::now() + 30s;
     while ((warmed = peer->Delivered()) < flows) {
@@ -1040,11 +1148,11 @@ std::string RunName(const Result& r, const Options& options) {
 }
 
 void PrintTable(const Options& options) {
-  const size_t size = kHeaderSize + kTemplateFlowsetSize + 4 + kFlowSize * options.flows;
   std::printf(
-      "\nend to end: %llu datagrams of %d flows (%zu bytes with the template) from %d exporters "
+      "\nend to end: %llu v%d datagrams of %d flows (%zu bytes%s) from %d exporters "
       "at %llu/s; %llu records offered\n",
-      static_cast<unsigned long long>(options.count), options.flows, size, options.exporters,
+      static_cast<unsigned long long>(options.count), options.version, options.flows,
+      DatagramSize(options), options.version == 9 ? " with the template" : "", options.exporters,
       static_cast<unsigned long long>(options.rate),
       static_cast<unsigned long long>(options.count * static_cast<uint64_t>(options.flows)));
   if (options.collectors.size() > 1) {

@@ -248,12 +248,16 @@ void Server::Serve(int fd, std::stop_token stop) {
     }
   }
   std::string in;
-  // Reads straight behind what `in` holds.
+  // Reads straight behind what `in` holds. The room is not filled first:
+  // `want` may be the rest of a body of megabytes, of which a read brings
+  // a few kilobytes at a time.
   const auto readMore = [&](size_t want) -> ssize_t {
     const size_t at = in.size();
-    in.resize(at + want);
-    const ssize_t got = Read(fd, ssl, in.data() + at, want);
-    in.resize(at + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    ssize_t got = 0;
+    in.resize_and_overwrite(at + want, [&](char* bytes, size_t) {
+      got = Read(fd, ssl, bytes + at, want);
+      return at + static_cast<size_t>(std::max<ssize_t>(got, 0));
+    });
     return got;
   };
   size_t searched = 0;  // bytes of `in` known to hold no header end
