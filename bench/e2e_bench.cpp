@@ -387,8 +387,7 @@ UdpCounters ReadUdpCounters() {
 
 // The /proc/net/udp line of the unconnected socket bound to 127.0.0.1:port.
 std::optional<std::vector<std::string>> ListeningSocket(uint16_t port) {
-  in_addr loopback{};
-  inet_pton(AF_INET, "127.0.0.1", &loopback);
+  const in_addr loopback = ostrel::testing::LoopbackV4("127.0.0.1", port).sin_addr;
   char local[32];
   // The kernel prints the address as the host-order reading of its bytes.
   std::snprintf(local, sizeof local, "%08X:%04X", loopback.s_addr, port);
