@@ -210,17 +210,35 @@ uint32_t EscapeMask(__m128i v) {
 }
 #endif
 
-// A quoted, escaped string; a text that needs escapes is escaped through
-// `scratch` by the shared escaper. Texts of up to 16 bytes are read and
-// written as two words that may overlap, never beyond their own bytes.
+// A quoted text that needs escapes, by the shared escaper through
+// `scratch`: rare, and kept apart so that the plain paths stay small.
+[[gnu::noinline]] char* PutEscaped(char* w, std::string_view text, std::string& scratch) {
+  scratch.clear();
+  ::ostrel::utils::jsonescape::AppendQuoted(scratch, text, ::ostrel::utils::jsonescape::Style::kRecord);
+  return PutBytes(w, scratch);
+}
+
+// Whether no byte of two words needs an escape.
+bool PlainWords(uint64_t a, uint64_t b) {
+#if defined(__SSE2__)
+  return EscapeMask(_mm_set_epi64x(static_cast<int64_t>(b), static_cast<int64_t>(a))) == 0;
+#else
+  return !NeedsEscape(a) && !NeedsEscape(b);
+#endif
+}
+
+// A quoted, escaped string. Texts of up to 16 bytes are read and written as
+// two words (or halves, or bytes) that may overlap, never beyond their own
+// bytes.
 char* PutString(char* w, std::string_view text, std::string& scratch) {
+  constexpr uint64_t kPlain = 0x6161616161616161ULL;  // "aaaaaaaa"
   const char* s = text.data();
   const size_t n = text.size();
   *w = '"';
   if (n >= 8 && n <= 16) {
     const uint64_t head = LoadWord(s);
     const uint64_t tail = LoadWord(s + n - 8);
-    if (!NeedsEscape(head) && !NeedsEscape(tail)) [[likely]] {
+    if (PlainWords(head, tail)) [[likely]] {
       StoreWord(w + 1, head);
       StoreWord(w + 1 + n - 8, tail);
       w[n + 1] = '"';
@@ -230,20 +248,27 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
     uint32_t head, tail;
     std::memcpy(&head, s, 4);
     std::memcpy(&tail, s + n - 4, 4);
-    if (!NeedsEscape(uint64_t{head} << 32 | tail)) [[likely]] {
+    if (PlainWords(uint64_t{head} << 32 | tail, kPlain)) [[likely]] {
       std::memcpy(w + 1, &head, 4);
       std::memcpy(w + 1 + n - 4, &tail, 4);
       w[n + 1] = '"';
       return w + n + 2;
     }
   } else if (n < 4) {
-    // Bytes beyond the text read as a plain 'a'.
-    uint64_t word = 0x6161616161616161ULL;
-    for (size_t i = 0; i < n; ++i) {
-      word = (word << 8) | static_cast<unsigned char>(s[i]);
+    // The first, middle and last bytes are all of them; the rest of the
+    // word reads as plain.
+    if (n == 0) {
+      w[1] = '"';
+      return w + 2;
     }
-    if (!NeedsEscape(word)) [[likely]] {
-      for (size_t i = 0; i < n; ++i) w[1 + i] = s[i];
+    const auto first = static_cast<unsigned char>(s[0]);
+    const auto middle = static_cast<unsigned char>(s[n / 2]);
+    const auto last = static_cast<unsigned char>(s[n - 1]);
+    const uint64_t word = (kPlain << 24) | first | uint64_t{middle} << 8 | uint64_t{last} << 16;
+    if (PlainWords(word, kPlain)) [[likely]] {
+      w[1] = s[0];
+      w[1 + n / 2] = s[n / 2];
+      w[n] = s[n - 1];
       w[n + 1] = '"';
       return w + n + 2;
     }
@@ -265,11 +290,8 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
       return w + n + 2;
     }
   }
-  scratch.clear();
-  ::ostrel::utils::jsonescape::AppendQuoted(scratch, text, ::ostrel::utils::jsonescape::Style::kRecord);
-  return PutBytes(w, scratch);
+  return PutEscaped(w, text, scratch);
 }
-
 
 // A text value. An inline text (up to 15 bytes) lies in the 16 bytes of the
 // value itself: it is read as a whole, of which only its own bytes are
@@ -683,16 +705,22 @@ namespace {
 constexpr size_t kSlotBytes = 2 + 6 * Text::kInlineMax;
 static_assert(kSlotBytes >= kMostScalarBytes);
 
-// What `value`, at nesting level `level`, may take beyond kSlotBytes.
-size_t Surplus(const Value& value, size_t level, bool pretty) {
-  size_t most;
-  if (const Text* text = value.If<Text>()) {
-    if (text->storage() == Text::Storage::kInline) return 0;
-    most = 2 + 6 * text->size();
-  } else {
-    most = MostBytes(value, [&] { return level; }, pretty);
-  }
+// What a list or raw bytes at nesting level `level` may take beyond
+// kSlotBytes.
+[[gnu::noinline]] size_t ListSurplus(const Value& value, size_t level, bool pretty) {
+  const size_t most = MostBytes(value, [&] { return level; }, pretty);
   return most > kSlotBytes ? most - kSlotBytes : 0;
+}
+
+// What `value`, at nesting level `level`, may take beyond kSlotBytes: only
+// a text held out of line, a list or raw bytes may.
+inline size_t Surplus(const Value& value, size_t level, bool pretty) {
+  if (const Text* text = value.If<Text>()) [[likely]] {
+    if (text->storage() == Text::Storage::kInline) return 0;
+    const size_t most = 2 + 6 * text->size();
+    return most > kSlotBytes ? most - kSlotBytes : 0;
+  }
+  return ListSurplus(value, level, pretty);
 }
 
 // Whether `entries` hold `keys`, in that order.
