@@ -273,22 +273,31 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
       return w + n + 2;
     }
   } else {
-    bool plain = true;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, the last sixteen overlapping those before.
-    for (size_t i = 0; plain && i + 16 < n; i += 16) {
-      plain = EscapeMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))) == 0;
+    // Checked and copied sixteen bytes at a time, the last sixteen
+    // overlapping those before; what a text that needs escapes left is
+    // written over.
+    size_t i = 0;
+    for (; i + 16 < n; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (EscapeMask(bytes) != 0) [[unlikely]] return PutEscaped(w, text, scratch);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + i), bytes);
     }
-    if (plain && EscapeMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16))) == 0)
-        [[likely]] {
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+    if (EscapeMask(last) == 0) [[likely]] {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + n - 16), last);
+      w[n + 1] = '"';
+      return w + n + 2;
+    }
 #else
+    bool plain = true;
     for (size_t i = 0; plain && i + 8 < n; i += 8) plain = !NeedsEscape(LoadWord(s + i));
     if (plain && !NeedsEscape(LoadWord(s + n - 8))) [[likely]] {
-#endif
       std::memcpy(w + 1, s, n);
       w[n + 1] = '"';
       return w + n + 2;
     }
+#endif
   }
   return PutEscaped(w, text, scratch);
 }
@@ -341,19 +350,19 @@ constexpr std::array<char, 200> kDigitPairs = DigitPairs();
 
 // Integers are written in groups of four digits, each as two pairs, so
 // that the divisions of one group do not wait for those of the next.
-char* PutPair(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutPair(char* p, uint32_t v) {
   std::memcpy(p, &kDigitPairs[2 * v], 2);
   return p + 2;
 }
 
 // Exactly four digits of v < 10,000.
-char* PutFour(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutFour(char* p, uint32_t v) {
   PutPair(p, v / 100);
   return PutPair(p + 2, v % 100);
 }
 
 // v < 10,000 without leading zeros.
-char* PutUpToFour(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutUpToFour(char* p, uint32_t v) {
   if (v < 10) {
     *p = static_cast<char>('0' + v);
     return p + 1;
@@ -367,14 +376,14 @@ char* PutUpToFour(char* p, uint32_t v) {
 }
 
 // v < 100,000,000 without leading zeros.
-char* PutUpToEight(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutUpToEight(char* p, uint32_t v) {
   if (v < 10000) return PutUpToFour(p, v);
   p = PutUpToFour(p, v / 10000);
   return PutFour(p, v % 10000);
 }
 
 // Exactly eight digits of v < 100,000,000.
-char* PutEight(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutEight(char* p, uint32_t v) {
   PutFour(p, v / 10000);
   return PutFour(p + 4, v % 10000);
 }
