@@ -55,8 +55,9 @@ std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, 
 // nested objects, as DotMapToNest followed by AppendNested would, without
 // building the nested maps. The records of one template share their keys in
 // the same order: the encoder keeps the documents' text without the values
-// for the last few such key lists, so that such a record is written without
-// sorting or unfolding its keys again. One encoder serves one thread;
+// for the last few such layouts (and holds the shared bases they were learnt
+// on), so that such a record is written without sorting or unfolding its
+// keys again. One encoder serves one thread;
 // reusing it (and `out`) makes encoding free of allocations once they have
 // grown to the size of the largest record.
 class RecordEncoder {
@@ -92,8 +93,8 @@ class RecordEncoder {
     uint64_t hidden = 0;
     std::vector<record::EntryKey> base_keys;  // of every base entry, hidden ones too
     std::vector<record::EntryKey> own_keys;   // of every own entry
-    std::string text;                 // the document without its values
-    std::string padded;               // text, then room for a whole chunk
+    std::string text;    // the document without its values
+    std::string padded;  // text, then room for a whole chunk
     // The piece before each value and where the value comes from (entry
     // `index` of the base entries, or of the own ones when `own`), in the
     // document's order; the closing piece starts at `tail`.
@@ -132,7 +133,7 @@ class RecordEncoder {
 
   std::vector<const Record::Entry*> entries_;  // the record's, in its order
   std::vector<uint32_t> sources_;  // of each: base entry i as i, own entry j as base size + j
-  std::vector<const Record::Entry*> order_;    // sorted
+  std::vector<const Record::Entry*> order_;  // sorted
   // What learning marks: where each value's piece ends, its nesting level
   // and its position in entries_, in the document's order.
   std::vector<uint32_t> cuts_;
@@ -140,7 +141,7 @@ class RecordEncoder {
   std::vector<uint32_t> positions_;
   std::array<Shape, kShapes> shapes_;
   size_t learnt_ = 0;
-  size_t last_ = 0;      // the shape of the last record
+  size_t last_ = 0;  // the shape of the last record
   // What the longer texts, lists and raw bytes of the last document took
   // beyond its shape's room.
   size_t spare_ = 0;
