@@ -1,10 +1,13 @@
 // Unfolding and JSON encoding of a typical decoded flow record of 40 fields,
-// and of an enriched NetRuzu v9 record of 57 keys as the collector prints it.
+// of an enriched NetRuzu v9 record of 57 keys as the collector prints it,
+// and of the records of a NetRuzu v5 datagram as the decoder gives them
+// (enriched, on the datagram's shared base).
 
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "benchsupport.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/record.h"
 #include "utils/maputils/maputils.h"
@@ -155,6 +158,28 @@ void BM_EncodeEnrichedPretty(benchmark::State& state) {
   EncodeRecord(state, Format::kPretty, EnrichedRecord);
 }
 
+// Records a second: one datagram's records a batch, one encoder for all.
+void EncodeDecoded(benchmark::State& state, Format format) {
+  ostrel::bench::QuietLogs();
+  const auto records = ostrel::bench::Flows(30);
+  RecordEncoder encoder;
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    for (const Record& record : records) {
+      auto ok = encoder.Append(out, record, format);
+      benchmark::DoNotOptimize(ok);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records.size()));
+  state.counters["bytes_per_record"] =
+      static_cast<double>(out.size()) / static_cast<double>(records.size());
+}
+
+void BM_EncodeDecodedCompact(benchmark::State& state) { EncodeDecoded(state, Format::kCompact); }
+void BM_EncodeDecodedPretty(benchmark::State& state) { EncodeDecoded(state, Format::kPretty); }
+
 void BM_DotMapToNest(benchmark::State& state) {
   const Record record = FlowRecord();
   for (auto _ : state) {
@@ -168,6 +193,8 @@ BENCHMARK(BM_EncodeRecordCompact);
 BENCHMARK(BM_EncodeRecordPretty);
 BENCHMARK(BM_EncodeEnrichedCompact);
 BENCHMARK(BM_EncodeEnrichedPretty);
+BENCHMARK(BM_EncodeDecodedCompact);
+BENCHMARK(BM_EncodeDecodedPretty);
 BENCHMARK(BM_DotMapToNest);
 
 }  // namespace

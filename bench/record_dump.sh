@@ -9,6 +9,9 @@
 #   bench/record_dump.sh /tmp/after.txt      (on the change)
 #   cmp /tmp/before.txt /tmp/after.txt
 #
+# DUMP=json_dump runs the JSON dump on the same datagrams instead: their
+# documents in every form the writers make, and those of random records.
+#
 # SHARED_CAPTURES names the shared capture folder (default:
 # /work/shared/testdata/flows); a folder that does not exist is left out.
 set -euo pipefail
@@ -20,11 +23,12 @@ fi
 out=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-build}
+dump=${DUMP:-record_dump}
 shared=${SHARED_CAPTURES:-/work/shared/testdata/flows}
 
 cd "$root"
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja >/dev/null
-if ! log=$(cmake --build "$build" --target record_dump 2>&1); then
+if ! log=$(cmake --build "$build" --target "$dump" 2>&1); then
   echo "$log" >&2
   exit 1
 fi
@@ -33,5 +37,9 @@ inputs=(src/decoder/nflow/decode/testdata/*.dat src/decoder/nflow/decode/fuzz/co
 if [ -d "$shared" ]; then
   inputs+=("$shared"/*.dat)
 fi
-"$build/bench/record_dump" "${inputs[@]}" >"$out" 2>"$out.log"
-echo "record_dump: $(grep -c '^#' "$out") datagrams, $(grep -c '^$' "$out") records in $out"
+"$build/bench/$dump" "${inputs[@]}" >"$out" 2>"$out.log"
+if [ "$dump" = json_dump ]; then
+  echo "json_dump: $(grep -c '^#' "$out") batches, $(grep -c '^MISMATCH' "$out" || true) mismatches in $out"
+else
+  echo "record_dump: $(grep -c '^#' "$out") datagrams, $(grep -c '^$' "$out") records in $out"
+fi

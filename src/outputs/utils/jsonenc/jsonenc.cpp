@@ -7,9 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "utils/base64/base64.h"
 #include "utils/iptext/iptext.h"
@@ -71,18 +76,6 @@ size_t MostBytes(const Value& value, Level level, bool pretty) {
       return 2 + ::ostrel::utils::base64::EncodedSize(value.If<Bytes>()->size());
   }
   return 0;
-}
-
-// The same for the value of `key`: an unfolded key's value stands at the
-// nesting level of its parts, a flat key's at 1.
-size_t MostBytes(const Value& value, std::string_view key, bool flat, bool pretty) {
-  return MostBytes(
-      value,
-      [&] {
-        return flat ? size_t{1}
-                    : static_cast<size_t>(std::count(key.begin(), key.end(), '.')) + 1;
-      },
-      pretty);
 }
 
 // Pieces of a shape's text are copied in whole chunks: the text is kept
@@ -202,17 +195,50 @@ uint64_t LoadWord(const char* at) {
 }
 void StoreWord(char* at, uint64_t word) { std::memcpy(at, &word, 8); }
 
-// A quoted, escaped string; a text that needs escapes is escaped through
-// `scratch` by the shared escaper. Texts of up to 16 bytes are read and
-// written as two words that may overlap, never beyond their own bytes.
+#if defined(__SSE2__)
+// The bytes of 16 that need an escape, a bit each: as EscapeBytes, but
+// exact for every byte. A signed compare below 0x20 takes the bytes from
+// 0x80 up as well.
+uint32_t EscapeMask(__m128i v) {
+  const __m128i control = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+  const __m128i quote_amp = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x04)),
+                                           _mm_set1_epi8(0x26));
+  const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3e));
+  const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+  return static_cast<uint32_t>(_mm_movemask_epi8(
+      _mm_or_si128(_mm_or_si128(control, quote_amp), _mm_or_si128(angle, backslash))));
+}
+#endif
+
+// A quoted text that needs escapes, by the shared escaper through
+// `scratch`: rare, and kept apart so that the plain paths stay small.
+[[gnu::noinline]] char* PutEscaped(char* w, std::string_view text, std::string& scratch) {
+  scratch.clear();
+  ::ostrel::utils::jsonescape::AppendQuoted(scratch, text, ::ostrel::utils::jsonescape::Style::kRecord);
+  return PutBytes(w, scratch);
+}
+
+// Whether no byte of two words needs an escape.
+bool PlainWords(uint64_t a, uint64_t b) {
+#if defined(__SSE2__)
+  return EscapeMask(_mm_set_epi64x(static_cast<int64_t>(b), static_cast<int64_t>(a))) == 0;
+#else
+  return !NeedsEscape(a) && !NeedsEscape(b);
+#endif
+}
+
+// A quoted, escaped string. Texts of up to 16 bytes are read and written as
+// two words (or halves, or bytes) that may overlap, never beyond their own
+// bytes.
 char* PutString(char* w, std::string_view text, std::string& scratch) {
+  constexpr uint64_t kPlain = 0x6161616161616161ULL;  // "aaaaaaaa"
   const char* s = text.data();
   const size_t n = text.size();
   *w = '"';
   if (n >= 8 && n <= 16) {
     const uint64_t head = LoadWord(s);
     const uint64_t tail = LoadWord(s + n - 8);
-    if (!NeedsEscape(head) && !NeedsEscape(tail)) [[likely]] {
+    if (PlainWords(head, tail)) [[likely]] {
       StoreWord(w + 1, head);
       StoreWord(w + 1 + n - 8, tail);
       w[n + 1] = '"';
@@ -222,24 +248,48 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
     uint32_t head, tail;
     std::memcpy(&head, s, 4);
     std::memcpy(&tail, s + n - 4, 4);
-    if (!NeedsEscape(uint64_t{head} << 32 | tail)) [[likely]] {
+    if (PlainWords(uint64_t{head} << 32 | tail, kPlain)) [[likely]] {
       std::memcpy(w + 1, &head, 4);
       std::memcpy(w + 1 + n - 4, &tail, 4);
       w[n + 1] = '"';
       return w + n + 2;
     }
   } else if (n < 4) {
-    // Bytes beyond the text read as a plain 'a'.
-    uint64_t word = 0x6161616161616161ULL;
-    for (size_t i = 0; i < n; ++i) {
-      word = (word << 8) | static_cast<unsigned char>(s[i]);
+    // The first, middle and last bytes are all of them; the rest of the
+    // word reads as plain.
+    if (n == 0) {
+      w[1] = '"';
+      return w + 2;
     }
-    if (!NeedsEscape(word)) [[likely]] {
-      for (size_t i = 0; i < n; ++i) w[1 + i] = s[i];
+    const auto first = static_cast<unsigned char>(s[0]);
+    const auto middle = static_cast<unsigned char>(s[n / 2]);
+    const auto last = static_cast<unsigned char>(s[n - 1]);
+    const uint64_t word = (kPlain << 24) | first | uint64_t{middle} << 8 | uint64_t{last} << 16;
+    if (PlainWords(word, kPlain)) [[likely]] {
+      w[1] = s[0];
+      w[1 + n / 2] = s[n / 2];
+      w[n] = s[n - 1];
       w[n + 1] = '"';
       return w + n + 2;
     }
   } else {
+#if defined(__SSE2__)
+    // Checked and copied sixteen bytes at a time, the last sixteen
+    // overlapping those before; what a text that needs escapes left is
+    // written over.
+    size_t i = 0;
+    for (; i + 16 < n; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (EscapeMask(bytes) != 0) [[unlikely]] return PutEscaped(w, text, scratch);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + i), bytes);
+    }
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+    if (EscapeMask(last) == 0) [[likely]] {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + n - 16), last);
+      w[n + 1] = '"';
+      return w + n + 2;
+    }
+#else
     bool plain = true;
     for (size_t i = 0; plain && i + 8 < n; i += 8) plain = !NeedsEscape(LoadWord(s + i));
     if (plain && !NeedsEscape(LoadWord(s + n - 8))) [[likely]] {
@@ -247,21 +297,29 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
       w[n + 1] = '"';
       return w + n + 2;
     }
+#endif
   }
-  scratch.clear();
-  ::ostrel::utils::jsonescape::AppendQuoted(scratch, text, ::ostrel::utils::jsonescape::Style::kRecord);
-  return PutBytes(w, scratch);
+  return PutEscaped(w, text, scratch);
 }
 
 // A text value. An inline text (up to 15 bytes) lies in the 16 bytes of the
-// value itself: it is read as two whole words, of which only its own bytes
-// are checked, and written as two words, which the room allows (the room
-// after any value holds the whole-chunk spare). Other texts as PutString.
+// value itself: it is read as a whole, of which only its own bytes are
+// checked, and written as a whole, which the room allows (the room after
+// any value holds the whole-chunk spare). Other texts as PutString.
 char* PutText(char* w, const Text& text, std::string& scratch) {
   const std::string_view view = text.view();
   if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
     if (view.data() == reinterpret_cast<const char*>(&text)) {
       const size_t n = view.size();
+#if defined(__SSE2__)
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(view.data()));
+      if ((EscapeMask(bytes) & ((uint32_t{1} << n) - 1)) == 0) [[likely]] {
+        *w = '"';
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1), bytes);
+        w[n + 1] = '"';
+        return w + n + 2;
+      }
+#else
       const uint64_t low = LoadWord(view.data());
       const uint64_t high = LoadWord(view.data() + 8);
       const uint64_t low_own = n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
@@ -273,6 +331,7 @@ char* PutText(char* w, const Text& text, std::string& scratch) {
         w[n + 1] = '"';
         return w + n + 2;
       }
+#endif
     }
   }
   return PutString(w, view, scratch);
@@ -291,19 +350,19 @@ constexpr std::array<char, 200> kDigitPairs = DigitPairs();
 
 // Integers are written in groups of four digits, each as two pairs, so
 // that the divisions of one group do not wait for those of the next.
-char* PutPair(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutPair(char* p, uint32_t v) {
   std::memcpy(p, &kDigitPairs[2 * v], 2);
   return p + 2;
 }
 
 // Exactly four digits of v < 10,000.
-char* PutFour(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutFour(char* p, uint32_t v) {
   PutPair(p, v / 100);
   return PutPair(p + 2, v % 100);
 }
 
 // v < 10,000 without leading zeros.
-char* PutUpToFour(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutUpToFour(char* p, uint32_t v) {
   if (v < 10) {
     *p = static_cast<char>('0' + v);
     return p + 1;
@@ -317,14 +376,14 @@ char* PutUpToFour(char* p, uint32_t v) {
 }
 
 // v < 100,000,000 without leading zeros.
-char* PutUpToEight(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutUpToEight(char* p, uint32_t v) {
   if (v < 10000) return PutUpToFour(p, v);
   p = PutUpToFour(p, v / 10000);
   return PutFour(p, v % 10000);
 }
 
 // Exactly eight digits of v < 100,000,000.
-char* PutEight(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* PutEight(char* p, uint32_t v) {
   PutFour(p, v / 10000);
   return PutFour(p + 4, v % 10000);
 }
@@ -647,122 +706,205 @@ std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, 
   return {};
 }
 
-bool RecordEncoder::Shape::Matches(const std::vector<const Record::Entry*>& entries,
-                                   Format wanted, bool wantedFlat) const {
-  if (format != wanted || flat != wantedFlat || keys.size() != entries.size()) return false;
+namespace {
+
+// The room every value of a shape's document has: no number, boolean,
+// address or inline text takes more, so that only longer texts, lists and
+// raw bytes are counted as they are written.
+constexpr size_t kSlotBytes = 2 + 6 * Text::kInlineMax;
+static_assert(kSlotBytes >= kMostScalarBytes);
+
+// What a list or raw bytes at nesting level `level` may take beyond
+// kSlotBytes.
+[[gnu::noinline]] size_t ListSurplus(const Value& value, size_t level, bool pretty) {
+  const size_t most = MostBytes(value, [&] { return level; }, pretty);
+  return most > kSlotBytes ? most - kSlotBytes : 0;
+}
+
+// What `value`, at nesting level `level`, may take beyond kSlotBytes: only
+// a text held out of line, a list or raw bytes may.
+inline size_t Surplus(const Value& value, size_t level, bool pretty) {
+  if (const Text* text = value.If<Text>()) [[likely]] {
+    if (text->storage() == Text::Storage::kInline) return 0;
+    const size_t most = 2 + 6 * text->size();
+    return most > kSlotBytes ? most - kSlotBytes : 0;
+  }
+  return ListSurplus(value, level, pretty);
+}
+
+// Whether `entries` hold `keys`, in that order.
+bool SameKeys(std::span<const Record::Entry> entries, const std::vector<record::EntryKey>& keys) {
+  if (entries.size() != keys.size()) return false;
   for (size_t i = 0; i < keys.size(); ++i) {
-    const std::string_view key = entries[i]->first;
-    if (keys[i].data() != key.data() || keys[i].size() != key.size()) return false;
+    if (!(entries[i].first == keys[i])) return false;
   }
   return true;
 }
 
-void RecordEncoder::Shape::Finish() {
-  padded.assign(text);
-  padded.append(kChunk, ' ');
-  slots.clear();
-  for (size_t i = 0; i < order.size(); ++i) {
-    slots.push_back(Slot{cuts[i], cuts[i + 1] - cuts[i], order[i], levels[i]});
-  }
-  tail = cuts.back();
+// The bits of a hidden-entries mask that stand for one of `base_size`
+// entries: a record reads no others.
+uint64_t BaseBits(size_t base_size) {
+  return base_size >= 64 ? ~uint64_t{0} : (uint64_t{1} << base_size) - 1;
+}
+
+}  // namespace
+
+bool RecordEncoder::Shape::Matches(const Record& record, Format wanted, bool wantedFlat) const {
+  if (format != wanted || flat != wantedFlat) return false;
+  if (!SameKeys(record.OwnEntries(), own_keys)) return false;
+  const std::span<const Record::Entry> base_entries = record.BaseEntries();
+  if ((record.HiddenBaseMask() & BaseBits(base_entries.size())) != hidden) return false;
+  return record.SharedBaseOf() == base || SameKeys(base_entries, base_keys);
 }
 
 std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::ShapeOf(const Record& record,
                                                                          Format format,
                                                                          bool flat) {
-  // One walk over the record gathers its entries, tells whether it has the
-  // keys of the record before it (the common case: one template's records
-  // follow each other) and counts the room of its texts, lists and raw bytes.
-  const bool pretty = format == Format::kPretty;
-  const size_t n = record.size();
-  entries_.resize(n);
-  const Shape& last = shapes_[last_];
-  bool same = learnt_ > 0 && last.format == format && last.flat == flat && last.keys.size() == n;
-  // Locals, so that the stores into entries_ do not make the compiler read
-  // the encoder's members again for every entry.
-  const Record::Entry** gathered = entries_.data();
-  const std::string_view* last_keys = last.keys.data();
-  size_t room = 0;
-  size_t i = 0;
-  for (const Record::Entry& entry : record) {
-    // size() counts what the walk visits; never write past what it said.
-    if (i == n) [[unlikely]] break;
-    gathered[i] = &entry;
-    // Keys are views of process-lifetime texts: the same view is the same
-    // key. Only views are compared, never the texts they point at.
-    const std::string_view key = entry.first;
-    same = same && last_keys[i].data() == key.data() && last_keys[i].size() == key.size();
-    const Value::Kind kind = entry.second.kind();
-    if (kind == Value::Kind::kText) {
-      room += 2 + 6 * entry.second.If<Text>()->size();
-    } else if (kind > Value::Kind::kText) {
-      room += MostBytes(entry.second, key, flat, pretty);
-    }
-    ++i;
+  // The common case first: one template's records follow each other.
+  for (size_t tried = 0; tried < std::min(learnt_, kShapes); ++tried) {
+    const size_t k = tried == 0 ? last_ : tried - (tried <= last_ ? 1 : 0);
+    Shape& shape = shapes_[k];
+    if (!shape.Matches(record, format, flat)) continue;
+    // The records of the next datagram come on a base of their own, with
+    // the same keys: its address tells them at once from now on.
+    if (shape.base != record.SharedBaseOf()) shape.base = record.SharedBaseOf();
+    last_ = k;
+    return &shape;
   }
-  if (i != n) [[unlikely]] {
-    entries_.resize(i);
-    same = false;
-  }
-  values_room_ = room;
-  if (same) return &last;
-  for (size_t k = 0; k < std::min(learnt_, kShapes); ++k) {
-    if (shapes_[k].Matches(entries_, format, flat)) {
-      last_ = k;
-      return &shapes_[k];
-    }
-  }
+  Gather(record);
   auto learnt = Learn(record, format, flat);
   if (learnt) last_ = static_cast<size_t>(*learnt - shapes_.data());
   return learnt;
+}
+
+void RecordEncoder::Gather(const Record& record) {
+  entries_.clear();
+  sources_.clear();
+  const std::span<const Record::Entry> base = record.BaseEntries();
+  const uint64_t hidden = record.HiddenBaseMask() & BaseBits(base.size());
+  for (size_t i = 0; i < base.size(); ++i) {
+    if ((hidden >> i & 1) != 0) continue;
+    entries_.push_back(&base[i]);
+    sources_.push_back(static_cast<uint32_t>(i));
+  }
+  const std::span<const Record::Entry> own = record.OwnEntries();
+  for (size_t j = 0; j < own.size(); ++j) {
+    entries_.push_back(&own[j]);
+    sources_.push_back(static_cast<uint32_t>(base.size() + j));
+  }
+}
+
+RecordEncoder::Shape& RecordEncoder::Next(const Record& record, Format format, bool flat) {
+  // Replaces the shape learnt longest ago once the cache is full.
+  Shape& shape = shapes_[learnt_++ % kShapes];
+  shape.format = format;
+  shape.flat = flat;
+  shape.base = record.SharedBaseOf();
+  const std::span<const Record::Entry> base = record.BaseEntries();
+  shape.hidden = record.HiddenBaseMask() & BaseBits(base.size());
+  shape.base_keys.clear();
+  for (const Record::Entry& entry : base) shape.base_keys.push_back(entry.first);
+  shape.own_keys.clear();
+  for (const Record::Entry& entry : record.OwnEntries()) shape.own_keys.push_back(entry.first);
+  shape.text.clear();
+  cuts_.assign(1, 0);
+  levels_.clear();
+  positions_.clear();
+  return shape;
+}
+
+void RecordEncoder::Finish(Shape& shape) {
+  // cuts_: 0, then where each value goes: piece i, before value i, is
+  // text[cuts_[i], cuts_[i + 1]), and the text from the last cut closes.
+  shape.padded.assign(shape.text);
+  shape.padded.append(kChunk, ' ');
+  shape.slots.clear();
+  const size_t base_size = shape.base_keys.size();
+  for (size_t i = 0; i < positions_.size(); ++i) {
+    const uint32_t source = sources_[positions_[i]];
+    const bool own = source >= base_size;
+    shape.slots.push_back(Shape::Slot{cuts_[i], cuts_[i + 1] - cuts_[i],
+                                      own ? source - static_cast<uint32_t>(base_size) : source,
+                                      levels_[i], own});
+  }
+  shape.tail = cuts_.back();
+  shape.room = shape.text.size() + kChunk + shape.slots.size() * kSlotBytes + 1;
 }
 
 namespace {
 
 // The document: the shape's text with the values between its pieces,
 // written through a pointer into room reserved for the most the values can
-// take, then cut to what they took. `room` counts every value as a number;
-// `values_room` what texts, lists and raw bytes may take beyond that.
+// take, then cut to what they took. The room holds every value as a number
+// or an inline text, and `spare` more for longer texts, lists and raw
+// bytes; a value that needs more than is left grows the room and the
+// writing goes on where it stopped. `spare` becomes what this document's
+// took, as a guess for the next one; `room` the room of the last growth.
 template <bool kPretty, typename Shape>
-bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* const* entries,
-                   size_t values_room, bool newline, std::string& scratch, std::string& err,
+bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* const* from,
+                   bool newline, std::string& scratch, std::string& err, size_t& spare,
                    size_t& room) {
-  room = shape.text.size() + kChunk + shape.slots.size() * kMostScalarBytes + values_room + 1;
   const size_t at = out.size();
+  size_t written = at;  // the end of what the document has so far
+  size_t next = 0;      // the slot to write next
+  size_t budget = spare;
+  size_t used = 0;  // of the budget
   bool ok = true;
-  out.resize_and_overwrite(at + room, [&](char* data, size_t) {
-    // Locals: every byte stored through `w` may alias the shape's vectors,
-    // which would otherwise be read again after each store.
-    char* w = data + at;
-    const char* const text = shape.padded.data();
-    const auto* slot = shape.slots.data();
-    const auto* const slots_end = slot + shape.slots.size();
-    const size_t tail = shape.tail;
-    const size_t tail_size = shape.text.size() - tail;
-    for (; slot != slots_end; ++slot) {
-      w = PutChunks(w, text + slot->at, slot->size);
-      w = PutValue<kPretty>(w, entries[slot->entry]->second, slot->level, scratch, err);
-      if (w == nullptr) [[unlikely]] {
-        ok = false;
-        return at;
+  bool finished = false;
+  while (!finished) {
+    room = shape.room + budget;
+    out.resize_and_overwrite(at + room, [&](char* data, size_t) {
+      // Locals: every byte stored through `w` may alias the shape's vectors,
+      // which would otherwise be read again after each store.
+      char* w = data + written;
+      const char* const text = shape.padded.data();
+      const auto* slot = shape.slots.data() + next;
+      const auto* const slots_end = shape.slots.data() + shape.slots.size();
+      const size_t left = budget - used;
+      size_t taken = 0;
+      for (; slot != slots_end; ++slot) {
+        const Value& value = from[slot->own][slot->index].second;
+        if (value.kind() >= Value::Kind::kText) {
+          const size_t more = Surplus(value, slot->level, kPretty);
+          if (more > left - taken) [[unlikely]] {
+            used += taken;
+            budget = std::max(2 * budget, used + more);
+            next = static_cast<size_t>(slot - shape.slots.data());
+            written = static_cast<size_t>(w - data);
+            return written;
+          }
+          taken += more;
+        }
+        w = PutChunks(w, text + slot->at, slot->size);
+        w = PutValue<kPretty>(w, value, slot->level, scratch, err);
+        if (w == nullptr) [[unlikely]] {
+          ok = false;
+          finished = true;
+          return at;
+        }
       }
-    }
-    w = PutChunks(w, text + tail, tail_size);
-    if (newline) *w++ = '\n';
-    return static_cast<size_t>(w - data);
-  });
+      used += taken;
+      w = PutChunks(w, text + shape.tail, shape.text.size() - shape.tail);
+      if (newline) *w++ = '\n';
+      finished = true;
+      return static_cast<size_t>(w - data);
+    });
+  }
+  if (ok) spare = used;
   return ok;
 }
 
 }  // namespace
 
 std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
-                                                Format format, bool newline) {
+                                                const Record& record, Format format,
+                                                bool newline) {
+  const Record::Entry* const from[2] = {record.BaseEntries().data(), record.OwnEntries().data()};
   const bool ok = format == Format::kPretty
-                      ? WriteDocument<true>(out, shape, entries_.data(), values_room_, newline,
-                                            scratch_, error_, last_room_)
-                      : WriteDocument<false>(out, shape, entries_.data(), values_room_, newline,
-                                             scratch_, error_, last_room_);
+                      ? WriteDocument<true>(out, shape, from, newline, scratch_, error_, spare_,
+                                            last_room_)
+                      : WriteDocument<false>(out, shape, from, newline, scratch_, error_, spare_,
+                                             last_room_);
   if (!ok) return std::unexpected(Error{ErrorKind::kEncode, std::move(error_)});
   return {};
 }
@@ -771,19 +913,41 @@ std::expected<void, Error> RecordEncoder::Append(std::string& out, const Record&
                                                  Format format) {
   auto shape = ShapeOf(record, format, false);
   if (!shape) return std::unexpected(std::move(shape.error()));
-  return Write(out, **shape, format, true);
+  return Write(out, **shape, record, format, true);
 }
 
 std::expected<void, Error> RecordEncoder::AppendFlat(std::string& out, const Record& record) {
   auto shape = ShapeOf(record, Format::kCompact, true);
   if (!shape) return std::unexpected(std::move(shape.error()));
-  return Write(out, **shape, Format::kCompact, false);
+  return Write(out, **shape, record, Format::kCompact, false);
 }
 
 std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Record& record,
                                                                        Format format, bool flat) {
   order_ = entries_;
-  if (flat) return LearnFlat();
+  // Every value's place in the text, and which entry of the record fills it.
+  const auto mark = [&](std::string& text, const Record::Entry& entry, size_t level) {
+    cuts_.push_back(static_cast<uint32_t>(text.size()));
+    levels_.push_back(static_cast<uint32_t>(level));
+    positions_.push_back(static_cast<uint32_t>(
+        std::find(entries_.begin(), entries_.end(), &entry) - entries_.begin()));
+    return true;
+  };
+  if (flat) {
+    std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
+      return a->first < b->first;
+    });
+    Shape& shape = Next(record, Format::kCompact, true);
+    shape.text.assign("{");
+    for (const Record::Entry* entry : order_) {
+      if (shape.text.size() > 1) shape.text.push_back(',');
+      AppendMemberName<false>(shape.text, entry->first, scratch_);
+      mark(shape.text, *entry, 1);
+    }
+    shape.text.push_back('}');
+    Finish(shape);
+    return &shape;
+  }
   std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
     return DotFirstLess(a->first, b->first);
   });
@@ -798,60 +962,13 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
                                         : std::move(nested.error())});
     }
   }
-
-  // Replaces the shape learnt longest ago once the cache is full.
-  Shape& shape = shapes_[learnt_++ % kShapes];
-  shape.format = format;
-  shape.flat = false;
-  shape.keys.clear();
-  for (const Record::Entry* entry : entries_) shape.keys.push_back(entry->first);
-  shape.text.clear();
-  shape.cuts.clear();
-  shape.levels.clear();
-  shape.order.clear();
-  // Every value's place in the text, and which entry of the record fills it.
-  const auto mark = [&](std::string& text, const Record::Entry& entry, size_t level) {
-    shape.cuts.push_back(static_cast<uint32_t>(text.size()));
-    shape.levels.push_back(static_cast<uint32_t>(level));
-    shape.order.push_back(static_cast<uint32_t>(
-        std::find(entries_.begin(), entries_.end(), &entry) - entries_.begin()));
-    return true;
-  };
-  shape.cuts.push_back(0);
+  Shape& shape = Next(record, format, false);
   if (format == Format::kPretty) {
     AppendSorted<true>(shape.text, order_, scratch_, mark);
   } else {
     AppendSorted<false>(shape.text, order_, scratch_, mark);
   }
-  // cuts: 0, then where each value goes: piece i, before value i, is
-  // text[cuts[i], cuts[i + 1]), and the text from the last cut closes.
-  shape.Finish();
-  return &shape;
-}
-
-const RecordEncoder::Shape* RecordEncoder::LearnFlat() {
-  std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
-    return a->first < b->first;
-  });
-  Shape& shape = shapes_[learnt_++ % kShapes];
-  shape.format = Format::kCompact;
-  shape.flat = true;
-  shape.keys.clear();
-  for (const Record::Entry* entry : entries_) shape.keys.push_back(entry->first);
-  shape.text.assign("{");
-  shape.cuts.assign(1, 0);
-  shape.levels.clear();
-  shape.order.clear();
-  for (const Record::Entry* entry : order_) {
-    if (shape.text.size() > 1) shape.text.push_back(',');
-    AppendMemberName<false>(shape.text, entry->first, scratch_);
-    shape.cuts.push_back(static_cast<uint32_t>(shape.text.size()));
-    shape.levels.push_back(1);
-    shape.order.push_back(static_cast<uint32_t>(
-        std::find(entries_.begin(), entries_.end(), entry) - entries_.begin()));
-  }
-  shape.text.push_back('}');
-  shape.Finish();
+  Finish(shape);
   return &shape;
 }
 

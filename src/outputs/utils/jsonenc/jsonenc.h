@@ -55,8 +55,9 @@ std::expected<void, Error> AppendNested(std::string& out, const NestedMap& map, 
 // nested objects, as DotMapToNest followed by AppendNested would, without
 // building the nested maps. The records of one template share their keys in
 // the same order: the encoder keeps the documents' text without the values
-// for the last few such key lists, so that such a record is written without
-// sorting or unfolding its keys again. One encoder serves one thread;
+// for the last few such layouts (and holds the shared bases they were learnt
+// on), so that such a record is written without sorting or unfolding its
+// keys again. One encoder serves one thread;
 // reusing it (and `out`) makes encoding free of allocations once they have
 // grown to the size of the largest record.
 class RecordEncoder {
@@ -74,52 +75,76 @@ class RecordEncoder {
   size_t LastRoom() const { return last_room_; }
 
  private:
-  // A record's keys, in the record's order, as one document's text.
+  // The layout of a record (its shared base, the base entries it hides and
+  // its own keys) as one document's text without its values, and where each
+  // value comes from. Records of one layout share their keys in the same
+  // places, so that telling a record's layout takes a word a key (keys
+  // are views of process-lifetime texts: the same key is mostly the same
+  // view, which EntryKey compares as one word before the texts), and
+  // writing it reads its entries where they are, without gathering them.
   struct Shape {
-    bool Matches(const std::vector<const Record::Entry*>& entries, Format wanted,
-                 bool wantedFlat) const;
+    bool Matches(const Record& record, Format wanted, bool wantedFlat) const;
 
     Format format = Format::kCompact;
     bool flat = false;  // keys as they are, not unfolded
-    std::vector<std::string_view> keys;  // in the record's order
-    std::string text;                    // the document without its values
-    std::vector<uint32_t> cuts;          // 0, then where each value goes
-    std::vector<uint32_t> order;         // the record entry of each value
-    std::vector<uint32_t> levels;        // the nesting level of each value
-    std::string padded;                  // text, then room for a whole chunk
-    // The piece before each value and where the value comes from, in the
+    // Held, so that a record on the same base is told by the base's address
+    // alone: the address cannot be reused while the shape holds it.
+    Record::SharedBase base;
+    uint64_t hidden = 0;
+    std::vector<record::EntryKey> base_keys;  // of every base entry, hidden ones too
+    std::vector<record::EntryKey> own_keys;   // of every own entry
+    std::string text;    // the document without its values
+    std::string padded;  // text, then room for a whole chunk
+    // The piece before each value and where the value comes from (entry
+    // `index` of the base entries, or of the own ones when `own`), in the
     // document's order; the closing piece starts at `tail`.
     struct Slot {
       uint32_t at;
       uint32_t size;
-      uint32_t entry;
+      uint32_t index;
       uint32_t level;
+      uint32_t own;  // 1 for an own entry
     };
     std::vector<Slot> slots;
     uint32_t tail = 0;
-    void Finish();  // fills padded, slots and tail from the above
+    // The room of the document when no value takes more than a number or
+    // an inline text.
+    size_t room = 0;
   };
   static constexpr size_t kShapes = 8;
 
-  // Sorts and checks the keys of `record` (in entries_) and stores their
-  // shape in place of the oldest.
+  // Gathers the record's entries into entries_ (in the record's order) and
+  // where each comes from into sources_.
+  void Gather(const Record& record);
+  // Sorts and checks the keys of the gathered record and stores their shape
+  // in place of the oldest.
   std::expected<const Shape*, Error> Learn(const Record& record, Format format, bool flat);
-  // As Learn, for AppendFlat: keys sorted as they are.
-  const Shape* LearnFlat();
-  // Gathers the record's entries into entries_ and the room of its values
-  // into values_room_; returns its shape, found or learnt.
+  // Fills the shape learnt next with the record's layout and `format`.
+  Shape& Next(const Record& record, Format format, bool flat);
+  // Fills the slots of `shape` from the marks that learning left: the value
+  // at the end of each piece and the record entry it comes from.
+  void Finish(Shape& shape);
+  // Returns the record's shape, found or learnt.
   std::expected<const Shape*, Error> ShapeOf(const Record& record, Format format, bool flat);
-  // Writes the values of the record in entries_ into `shape`'s text, and a
-  // line feed after it when `newline`.
-  std::expected<void, Error> Write(std::string& out, const Shape& shape, Format format,
-                                   bool newline);
+  // Writes the values of `record` into `shape`'s text, and a line feed
+  // after it when `newline`.
+  std::expected<void, Error> Write(std::string& out, const Shape& shape, const Record& record,
+                                   Format format, bool newline);
 
   std::vector<const Record::Entry*> entries_;  // the record's, in its order
-  std::vector<const Record::Entry*> order_;    // sorted
+  std::vector<uint32_t> sources_;  // of each: base entry i as i, own entry j as base size + j
+  std::vector<const Record::Entry*> order_;  // sorted
+  // What learning marks: where each value's piece ends, its nesting level
+  // and its position in entries_, in the document's order.
+  std::vector<uint32_t> cuts_;
+  std::vector<uint32_t> levels_;
+  std::vector<uint32_t> positions_;
   std::array<Shape, kShapes> shapes_;
   size_t learnt_ = 0;
-  size_t last_ = 0;         // the shape of the last record
-  size_t values_room_ = 0;  // what the texts, lists and raw bytes may take beyond a number
+  size_t last_ = 0;  // the shape of the last record
+  // What the longer texts, lists and raw bytes of the last document took
+  // beyond its shape's room.
+  size_t spare_ = 0;
   std::string scratch_;  // a value's text on the rare paths
   std::string error_;    // why the last Write failed
   size_t last_room_ = 0;

@@ -18,6 +18,7 @@ using record::InternKey;
 using record::IPAddr;
 using record::Key;
 using record::Strings;
+using record::Text;
 using record::Uints;
 using record::Value;
 using ::ostrel::utils::maputils::DotMapToNest;
@@ -604,6 +605,62 @@ TEST(RecordEncoder, ReusedLayoutOnlyForTheSameKeysInTheSameOrder) {
       ASSERT_TRUE(fresh.Append(want, r, format).has_value()) << c.name;
       std::string got;
       ASSERT_TRUE(reused.Append(got, r, format).has_value()) << c.name;
+      EXPECT_EQ(got, want) << c.name;
+    }
+  }
+}
+
+// Records of one layout are written from their entries where they lie: in
+// the shared base they start from (some of its entries hidden) or in their
+// own. Each record must read as the nested path writes it, whatever the
+// records before it left in the encoder, and a document whose long texts
+// and lists outgrow the room the one before took must come out whole.
+TEST(RecordEncoder, ReusedAcrossBasesHiddenEntriesAndGrowingValues) {
+  const Key a = InternKey("ruzu.export.ip.addr");
+  const Key b = InternKey("ruzu.export.type");
+  const Key c = InternKey("ruzu.src.as.org");
+  const Key d = InternKey("l4.proto.name");
+  const auto base_of = [](std::initializer_list<Record::Entry> entries) {
+    return Record::Freeze(Record(entries));
+  };
+  const std::string long_text(300, 'x');
+  const auto base1 = base_of({{a, IPAddr::V4(192, 0, 2, 1)}, {b, "netflow"}});
+  const auto base2 = base_of({{a, IPAddr::V4(192, 0, 2, 2)}, {b, "ipfix"}});
+  struct Case {
+    std::string_view name;
+    Record record;
+  };
+  const auto on = [](const Record::SharedBase& base, std::initializer_list<Record::Entry> own) {
+    Record r(base);
+    for (const auto& [key, value] : own) r.Set(key, value);
+    return r;
+  };
+  Record hidden = on(base1, {{c, "Example"}, {d, "TCP"}});
+  hidden.Erase(b);
+  Record replaced = on(base1, {{c, "Example"}, {d, "TCP"}});
+  replaced.Set(a, uint64_t{7});
+  Case cases[] = {
+      {"on a base", on(base1, {{c, "Example"}, {d, "TCP"}})},
+      {"the same keys on another base", on(base2, {{c, "Other"}, {d, "UDP"}})},
+      {"the same keys, none from a base",
+       Record{{a, IPAddr::V4(192, 0, 2, 3)}, {b, "sflow"}, {c, "Own"}, {d, "ICMP"}}},
+      {"a base entry hidden", std::move(hidden)},
+      {"a base entry replaced", std::move(replaced)},
+      {"long texts and lists after short ones",
+       on(base2, {{c, long_text}, {d, Strings(40, Text(long_text))}})},
+      {"on a base again", on(base1, {{c, "Example"}, {d, "TCP"}})},
+      {"long values on the first base", on(base1, {{c, Uints(200, 18446744073709551615u)},
+                                                   {d, Bytes(500, 0xfb)}})},
+  };
+  for (Format format : {Format::kCompact, Format::kPretty}) {
+    RecordEncoder reused;
+    std::string got = "before\n";
+    std::string want = got;
+    for (const auto& c : cases) {
+      auto nested = DotMapToNest(c.record);
+      ASSERT_TRUE(nested.has_value()) << c.name;
+      ASSERT_TRUE(AppendNested(want, *nested, format).has_value()) << c.name;
+      ASSERT_TRUE(reused.Append(got, c.record, format).has_value()) << c.name;
       EXPECT_EQ(got, want) << c.name;
     }
   }
