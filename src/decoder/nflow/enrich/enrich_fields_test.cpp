@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/enrich_testsupport.h"
 
 namespace ostrel::decoder::nflow::enrich {
 namespace {
 
 constexpr std::string_view kExporter = "192.0.2.7";
 
-RawField Raw(Key name, Value value, std::string_view enrich) {
-  RawField field;
-  field.name = name;
-  field.value = std::move(value);
-  field.enrich = enrich;
-  return field;
-}
+using testing::Raw;
 
 std::string S(const Record& record, Key key) {
   const Value* value = record.Get(key);

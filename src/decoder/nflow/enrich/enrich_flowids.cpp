@@ -75,6 +75,10 @@ std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t 
   }
 }
 
+// The hashes below refuse a longer input, leaving their digests unwritten;
+// an identifier's input never is one.
+static_assert(sizeof(CommunityIDInput::bytes) <= kSha1ShortMax);
+
 void ApplyFlowIdentifiers(Record& record, const Conf& conf, uint64_t rate) {
   // Neither identifier reads what the other writes: both inputs are taken
   // first, and a record that has both hashes them in one pass.

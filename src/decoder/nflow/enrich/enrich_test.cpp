@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "decoder/nflow/enrich/enrich_testsupport.h"
 #include "testing/fake_clock.h"
 
 namespace ostrel::decoder::nflow::enrich {
@@ -18,13 +19,7 @@ using ostrel::testing::FakeClock;
 
 const net::IPAddr kExporterIP = net::IPAddr::V4(192, 0, 2, 7);
 
-RawField Raw(Key name, Value value, std::string_view enrich) {
-  RawField field;
-  field.name = name;
-  field.value = std::move(value);
-  field.enrich = enrich;
-  return field;
-}
+using testing::Raw;
 
 std::string S(const Record& record, Key key) {
   const Text* text = record.GetAs<Text>(key);
