@@ -2,6 +2,7 @@
 
 // Starting the long-running tasks of the pipeline's stages.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <system_error>
@@ -26,9 +27,20 @@ void OnCannotStart(CannotStartFn handler);
 // Hands the refusal to the handler main set, or throws it on.
 [[noreturn]] void CannotStart(std::string_view what, const std::system_error& error);
 
+// The address space a new thread must leave free for the tasks already
+// running. Under a memory limit the threads' stacks would otherwise take the
+// last of it, and the first to notice would be a running task failing an
+// allocation, not the start that caused it.
+inline constexpr size_t kThreadHeadroom = size_t{64} << 20;
+
+// Refuses the start, as the system would, when less than kThreadHeadroom
+// is left beside a new thread's stack.
+void CheckHeadroom(std::string_view what);
+
 // Starts `body` on a thread of its own, owned by the caller.
 template <typename Body>
 std::jthread Start(std::string_view what, Body&& body) {
+  CheckHeadroom(what);
   try {
     return std::jthread(std::forward<Body>(body));
   } catch (const std::system_error& error) {
