@@ -413,18 +413,22 @@ size_t KeyPaths::Steps() const {
   return steps;
 }
 
-namespace {
-constexpr size_t kFirstSteps = 128;
-}  // namespace
+KeyPaths::KeyPaths(Limits limits)
+    : limits_{std::max<size_t>(limits.layouts, 1), std::max<size_t>(limits.steps, 1),
+              limits.first_steps},
+      layouts_(limits_.layouts) {}
 
-void Record::Follow(KeyPaths& paths) {
+void Record::Follow(KeyPaths& paths, const void* layout_mark) {
   paths_ = nullptr;
   const size_t base_size = BaseSize();
-  const size_t words = base_size + 1 + own_.size();
+  const size_t words = 1 + base_size + 1 + own_.size();
   if (words > KeyPaths::kMaxStartKeys) return;
+  const auto mark = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(layout_mark));
   const auto same = [&](const KeyPaths::Layout& layout) {
     const uint64_t* start = layout.start.data();
-    if (layout.start.size() != words || start[base_size] != hidden_) return false;
+    if (layout.start.size() != words || start[0] != mark) return false;
+    ++start;
+    if (start[base_size] != hidden_) return false;
     for (size_t i = 0; i < base_size; ++i) {
       if (start[i] != base_->entries_[i].first.word_) return false;
     }
@@ -447,16 +451,17 @@ void Record::Follow(KeyPaths& paths) {
   }
   if (layout == nullptr) {
     size_t i;
-    if (paths.used_ < KeyPaths::kMaxLayouts) {
+    if (paths.used_ < paths.layouts_.size()) {
       i = paths.used_++;
     } else {
       i = paths.next_;
-      paths.next_ = (paths.next_ + 1) % KeyPaths::kMaxLayouts;
+      paths.next_ = (paths.next_ + 1) % paths.layouts_.size();
     }
     layout = &paths.layouts_[i];
     paths.last_ = i;
     layout->start.clear();
     layout->start.reserve(words);
+    layout->start.push_back(mark);
     for (size_t k = 0; k < base_size; ++k) layout->start.push_back(base_->entries_[k].first.word_);
     layout->start.push_back(hidden_);
     for (const Entry& entry : own_) layout->start.push_back(entry.first.word_);
@@ -466,7 +471,7 @@ void Record::Follow(KeyPaths& paths) {
     layout->steps.clear();
     // Room for the steps of a flow record's pass at once, rather than
     // doubling up to it.
-    layout->steps.reserve(kFirstSteps);
+    layout->steps.reserve(std::min(paths.limits_.first_steps, paths.limits_.steps + 1));
     layout->steps.push_back({nullptr, 0, PathOp::kGet, kAbsent, 0, kNoStep, kNoStep, kNoStep});
     layout->full = false;
     layout->id = ++paths.resets_;
@@ -501,7 +506,7 @@ const Record::PathStep* Record::Step(Key key, PathOp op) const {
     paths_ = nullptr;  // the rest of this record goes the ordinary way
     return nullptr;
   }
-  if (steps.size() >= KeyPaths::kMaxSteps) {
+  if (steps.size() >= paths.limits_.steps) {
     paths.layout_->full = true;  // starts afresh with the next record
     paths_ = nullptr;
     return nullptr;

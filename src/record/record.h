@@ -679,7 +679,11 @@ class Record {
   // the same keys. Every key asked for meanwhile must live as long as the
   // process (as record keys do): they are told apart by address and
   // length. One record at a time follows one `paths`.
-  void Follow(KeyPaths& paths);
+  //
+  // `layout`, when given, tells apart records that start with the same keys
+  // but are built from different layouts (two templates of one exporter):
+  // each gets paths of its own.
+  void Follow(KeyPaths& paths, const void* layout = nullptr);
   void Unfollow() noexcept { paths_ = nullptr; }
   // While every operation since Follow found its step, a mark of where
   // the record is on its paths: two records with the same mark hold the
@@ -946,16 +950,24 @@ class Record {
 // where its key was. Records of one layout mostly repeat one path, or a
 // few (a flow whose server is its source copies in another order).
 //
-// Bounded: kMaxLayouts layouts of at most kMaxStartKeys keys, each of at
-// most kMaxSteps steps; a full tree starts afresh. Meant to be kept per
-// thread and reused record after record.
+// Bounded: Limits::layouts layouts of at most kMaxStartKeys keys, each of
+// at most Limits::steps steps; a full tree starts afresh. Meant to be kept
+// per thread and reused record after record.
 class KeyPaths {
  public:
   static constexpr size_t kMaxLayouts = 8;
   static constexpr size_t kMaxStartKeys = 192;
   static constexpr size_t kMaxSteps = 2048;
 
-  KeyPaths() = default;
+  struct Limits {
+    size_t layouts = kMaxLayouts;
+    size_t steps = kMaxSteps;  // per layout
+    // The room a layout's tree takes at once, rather than doubling up to it.
+    size_t first_steps = 128;
+  };
+
+  KeyPaths() : KeyPaths(Limits{}) {}
+  explicit KeyPaths(Limits limits);
   KeyPaths(const KeyPaths&) = delete;
   KeyPaths& operator=(const KeyPaths&) = delete;
 
@@ -968,12 +980,14 @@ class KeyPaths {
  private:
   friend class Record;
   struct Layout {
-    std::vector<uint64_t> start;  // base key words, the hidden mask, own key words
+    // The layout's mark, base key words, the hidden mask, own key words.
+    std::vector<uint64_t> start;
     std::vector<Record::PathStep> steps;  // steps[0] is the root
     uint32_t id = 0;                      // tells its marks from those before a reset
     bool full = false;
   };
-  std::array<Layout, kMaxLayouts> layouts_;
+  Limits limits_;
+  std::vector<Layout> layouts_;  // limits_.layouts of them
   size_t used_ = 0;     // layouts in use
   size_t next_ = 0;     // the one to replace next when all are in use
   size_t last_ = 0;     // the one matched last

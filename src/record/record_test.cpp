@@ -754,5 +754,40 @@ TEST(KeyPaths, StayWithinTheirBounds) {
   EXPECT_LE(paths.Steps(), KeyPaths::kMaxLayouts * KeyPaths::kMaxSteps);
 }
 
+TEST(KeyPaths, KeepTheLimitsTheyAreGivenAndTellLayoutsApartByTheirMark) {
+  KeyPaths paths(KeyPaths::Limits{.layouts = 3, .steps = 40, .first_steps = 8});
+  std::vector<Key> keys;
+  for (int i = 0; i < 24; ++i) keys.push_back(InternKey("limit.k" + std::to_string(i)));
+  // Records that start alike, told apart by five layout marks, each of
+  // which writes its keys in an order of its own, longer than a tree holds.
+  const int marks[5] = {};
+  std::mt19937 random(4);
+  for (int n = 0; n < 30; ++n) {
+    const int layout = n % 5;
+    std::vector<Operation> pass;
+    for (int i = 0; i < 50; ++i) {
+      pass.push_back({Op::kSet, keys[(i * (layout + 1)) % keys.size()], random() % 100});
+    }
+    Record searched;
+    Record following = searched;
+    const std::vector<std::string> want = RunPass(searched, pass);
+    following.Follow(paths, &marks[layout]);
+    ASSERT_EQ(RunPass(following, pass), want);
+    following.Unfollow();
+    ASSERT_EQ(Entries(following), Entries(searched));
+    EXPECT_LE(paths.Layouts(), 3u);
+    EXPECT_LE(paths.Steps(), 3u * 40u);
+  }
+  // Two marks over the same start keys make two layouts.
+  KeyPaths two;
+  for (int layout = 0; layout < 2; ++layout) {
+    Record record;
+    record.Follow(two, &marks[layout]);
+    record.Set(keys[0], uint64_t{1});
+    record.Unfollow();
+  }
+  EXPECT_EQ(two.Layouts(), 2u);
+}
+
 }  // namespace
 }  // namespace ostrel::record

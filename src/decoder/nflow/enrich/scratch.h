@@ -32,6 +32,11 @@ class Scratch {
   // The paths of the pass (Record::Follow). Every key the pass asks for
   // lives as long as the process.
   KeyPaths paths;
+  // The paths of translation and of the keys a decoder adds of its own,
+  // which come before the pass, a layout each: a record's translation takes
+  // about two steps a field, so a tree holds a layout's few variants, and
+  // an exporter's templates are each kept apart.
+  KeyPaths translation_paths{KeyPaths::Limits{.layouts = 32, .steps = 256, .first_steps = 32}};
   // The keys of the interface, application and service-name lookups, their
   // text buffers reused from record to record.
   cached::netif::IfIndex interface_key;

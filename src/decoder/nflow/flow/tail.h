@@ -18,6 +18,7 @@
 #include "decoder/nflow/flow/gathered.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/translate/translate.h"
+#include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/types.h"
 
 namespace ostrel::decoder::nflow::flow {
@@ -52,16 +53,21 @@ class FlowTail {
   // record of flow records.
   void Exporter(Record& base) { enrich_.Exporter(base); }
 
-  // Builds `record` from `fields`: translates them, lets `extra` (a callable
-  // taking the record) add the decoder's own keys, and enriches it. Returns
-  // the most keys of its own the record held, for the layout's hint.
+  // Builds `record` from `fields`, read by `layout`: translates them, lets
+  // `extra` (a callable taking the record) add the decoder's own keys, and
+  // enriches it; the layout's hint learns how many keys the record took.
   template <typename Extra>
-  size_t Complete(Record& record, std::span<const RawField> fields, Extra&& extra) {
+  void Complete(Record& record, const wire::BoundLayout& layout, std::span<const RawField> fields,
+                Extra&& extra) {
     const Conf& conf = datagram_.conf();
     enrich_.Prefetch(fields);  // translation's work hides the wait
+    // Records of one layout mostly write the same keys in the same order:
+    // each finds them where the records before it did, without searching.
+    record.Follow(datagram_.scratch().translation_paths, &layout);
     translate::Translate(record, fields, conf);
     extra(record);
-    return enrich::Enrich(record, fields, conf, datagram_.components(), enrich_);
+    record.Unfollow();
+    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_));
   }
 
  private:

@@ -220,14 +220,14 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     return record;
   };
   auto build = [&](Record& record, RawFields& raw) {
-    family.record.NoteKeys(tail.Complete(record, raw, [&](Record& built) {
+    tail.Complete(record, family.record, raw, [&](Record& built) {
       if (auto start = RawUint(raw, kStartUptime)) {
         built.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
       }
       if (auto end = RawUint(raw, kEndUptime)) {
         built.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
       }
-    }));
+    });
   };
   // Every record of the datagram starts from one shared copy of the base,
   // which holds the exporter's attributes: while lookups may wait, it is

@@ -165,7 +165,7 @@ RecordBatch sflow5(Cursor& buffer, flow::Datagram& context) {
   tail.BeginExporter();
   RawFields fields;
   auto complete = [&](Record& record, const BoundLayout& header) {
-    header.NoteKeys(tail.Complete(record, fields, SetDirection));
+    tail.Complete(record, header, fields, SetDirection);
   };
   auto complete_gathered = [&] {
     for (size_t i = 0; i < gathered.size(); ++i) {

@@ -361,9 +361,9 @@ void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<c
 template <typename Protocol>
 void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan) {
   // The template id is in the set's base already.
-  plan.all.NoteKeys(tail_.Complete(record, raw_, [this](Record& built) {
+  tail_.Complete(record, plan.all, raw_, [this](Record& built) {
     protocol_.FinishRecord(header_, built, raw_, conf_);
-  }));
+  });
 }
 
 }  // namespace ostrel::decoder::nflow::templated
