@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/table_check.h"
 
@@ -16,29 +16,26 @@ using tablecheck::DetailCase;
 using tablecheck::Full;
 using tablecheck::IndexEntry;
 
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("AsPathSegmentType", AsPathSegmentType, 2),
-      Full("CounterDataType", CounterDataType, 3, 48),
-      Full("DiscardReasonCode", DiscardReasonCode, 23),
-      Full("HeaderProto", HeaderProto, 17),
-      Full("HostMachineType", HostMachineType, 13),
-      Full("HostOsName", HostOsName, 13),
-      Full("IfDirection", IfDirection, 5),
-      Full("IfFmt", IfFmt, 3),
-      Full("IfStatus", IfStatus, 2),
-      Full("IPAddrType", IPAddrType, 3),
-      Full("RuzuDataType", RuzuDataType, 2, 64),
-      Full("SampleType", SampleType, 2, 7),
-      Full("SourceIDType", SourceIDType, 4),
-      Full("TCPPacketDir", TCPPacketDir, 3),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("AsPathSegmentType", AsPathSegmentType, 2),
+    Full("CounterDataType", CounterDataType, 3, 48),
+    Full("DiscardReasonCode", DiscardReasonCode, 23),
+    Full("HeaderProto", HeaderProto, 17),
+    Full("HostMachineType", HostMachineType, 13),
+    Full("HostOsName", HostOsName, 13),
+    Full("IfDirection", IfDirection, 5),
+    Full("IfFmt", IfFmt, 3),
+    Full("IfStatus", IfStatus, 2),
+    Full("IPAddrType", IPAddrType, 3),
+    Full("RuzuDataType", RuzuDataType, 2, 64),
+    Full("SampleType", SampleType, 2, 7),
+    Full("SourceIDType", SourceIDType, 4),
+    Full("TCPPacketDir", TCPPacketDir, 3),
+};
 
 TEST(SflowIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(Index().size(), 14u);
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(std::size(kIndex), 14u);
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
 
 TEST(SflowTablesTest, CodesFindTheirOwnRowsOnly) {
