@@ -34,10 +34,7 @@
 namespace ostrel::decoder::enums {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 constexpr uint64_t kMax = ~uint64_t{0};
 

@@ -11,9 +11,7 @@
 namespace ostrel::decoder::enums::gpp3 {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 const IndexEntry kIndex[] = {
     Full("GTP0Cause", GTP0Cause, 10),      Full("GTP0MsgType", GTP0MsgType, 36),

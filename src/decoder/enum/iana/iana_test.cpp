@@ -14,11 +14,7 @@
 namespace ostrel::decoder::enums::iana {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
-using tablecheck::NestedCase;
+using namespace tablecheck;
 
 // Every table of the package with the number of rows it is to hold. The
 // pending ones hold the rows known so far; the rest come from the registries.
@@ -182,8 +178,6 @@ TEST(IanaIndexTest, EveryTableHoldsItsRowCount) {
   EXPECT_EQ(std::size(kIndex), 151u);
   EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
-
-constexpr std::nullopt_t kNone = std::nullopt;
 
 TEST(IanaCodeTableTest, EdgeCases) {
   const CodeCase cases[] = {

@@ -20,11 +20,7 @@
 namespace ostrel::decoder::enums::iana {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::TextCase;
-
-constexpr std::nullopt_t kNone = std::nullopt;
+using namespace tablecheck;
 
 // An inclusive run of codes; `step` 2 takes every other code.
 struct Span {

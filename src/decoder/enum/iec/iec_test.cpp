@@ -11,9 +11,7 @@
 namespace ostrel::decoder::enums::iec {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 const IndexEntry kIndex[] = {
     Full("DlmsClass", DlmsClass, 79),

@@ -12,11 +12,7 @@
 namespace ostrel::decoder::enums::ieee {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
-using tablecheck::Pending;
+using namespace tablecheck;
 
 // Every table of the package with the number of rows it is to hold. The
 // pending ones hold the rows known so far; the rest come from the registries.
@@ -42,8 +38,6 @@ TEST(IeeeIndexTest, EveryTableHoldsItsRowCount) {
   EXPECT_EQ(std::size(kIndex), 13u);
   EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
-
-constexpr std::nullopt_t kNone = std::nullopt;
 
 TEST(IeeeCodeTableTest, EdgeCases) {
   const CodeCase cases[] = {

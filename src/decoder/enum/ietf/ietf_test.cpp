@@ -12,10 +12,7 @@
 namespace ostrel::decoder::enums::ietf {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 const IndexEntry kIndex[] = {
     Full("BgpRouteValidState", BgpRouteValidState, 3),

@@ -13,9 +13,7 @@
 namespace ostrel::decoder::enums {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 // The Microsoft tables and the two one-table sources beside them.
 const IndexEntry kIndex[] = {

@@ -11,10 +11,7 @@
 namespace ostrel::decoder::enums::sflow {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 const IndexEntry kIndex[] = {
     Full("AsPathSegmentType", AsPathSegmentType, 2),
