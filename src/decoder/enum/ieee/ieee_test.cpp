@@ -94,21 +94,15 @@ TEST(IeeeDetailTableTest, EdgeCases) {
 }
 
 TEST(IeeeTextTableTest, OuiKeysMatchOnlyInLowerCaseWithColons) {
-  struct Case {
-    std::string_view key;
-    std::optional<std::string_view> want;
+  const TextCase cases[] = {
+      {"Oui", Oui, "00:00:0c", "Cisco Systems, Inc"},
+      {"Oui", Oui, "11:00:aa", "Private"},
+      {"Oui", Oui, "00:00:0C", kNone},
+      {"Oui", Oui, "00-00-0c", kNone},
+      {"Oui", Oui, "00000c", kNone},
+      {"Oui", Oui, "00:00:0c:", kNone},
   };
-  const Case cases[] = {
-      {"00:00:0c", "Cisco Systems, Inc"},
-      {"11:00:aa", "Private"},
-      {"00:00:0C", kNone},
-      {"00-00-0c", kNone},
-      {"00000c", kNone},
-      {"00:00:0c:", kNone},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Oui.Lookup(c.key), c.want) << c.key;
-  }
+  EXPECT_EQ(FailedCases(cases), "");
 }
 
 TEST(IeeeInvariantTest, EveryLlcCodeIsAlsoAnLsapCode) {
