@@ -16,6 +16,9 @@
 
 namespace ostrel::decoder::enums::tablecheck {
 
+// What a lookup of an absent key gives, short enough for a row of cases.
+inline constexpr std::nullopt_t kNone = std::nullopt;
+
 using AnyTable =
     std::variant<const CodeTable*, const Detail*, const TextTable*, const NestedTable*>;
 

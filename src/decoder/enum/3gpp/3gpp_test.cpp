@@ -2,33 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/table_check.h"
 
 namespace ostrel::decoder::enums::gpp3 {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("GTP0Cause", GTP0Cause, 10),      Full("GTP0MsgType", GTP0MsgType, 36),
-      Full("GTP1Cause", GTP1Cause, 64),      Full("GTP1MsgType", GTP1MsgType, 69),
-      Full("GTP2Cause", GTP2Cause, 87),      Full("GTP2MsgType", GTP2MsgType, 84),
-      Full("GTPProtoType", GTPProtoType, 2), Full("RatType", RatType, 11),
-      Full("UliType", UliType, 15),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("GTP0Cause", GTP0Cause, 10),      Full("GTP0MsgType", GTP0MsgType, 36),
+    Full("GTP1Cause", GTP1Cause, 64),      Full("GTP1MsgType", GTP1MsgType, 69),
+    Full("GTP2Cause", GTP2Cause, 87),      Full("GTP2MsgType", GTP2MsgType, 84),
+    Full("GTPProtoType", GTPProtoType, 2), Full("RatType", RatType, 11),
+    Full("UliType", UliType, 15),
+};
 
 TEST(GppIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(Index().size(), 9u);
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(std::size(kIndex), 9u);
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
 
 TEST(GppTablesTest, CodesFindTheirOwnRowsOnly) {

@@ -20,11 +20,7 @@
 namespace ostrel::decoder::enums::iana {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::TextCase;
-
-constexpr std::nullopt_t kNone = std::nullopt;
+using namespace tablecheck;
 
 // An inclusive run of codes; `step` 2 takes every other code.
 struct Span {
@@ -267,8 +263,11 @@ TEST(RegistryKeySetTest, BgpCommunitiesHoldEveryStatedCodePointAndNoOther) {
 
 // ---------------------------------------------------------------- row forms
 
+// The protocol word of every key is the IPProto label of its protocol.
 TEST(RegistryFormTest, EveryServiceNameRowRepeatsItsKeyInTheLabel) {
-  const std::set<std::string_view> protocols = {"TCP", "UDP", "SCTP", "DCCP"};
+  std::set<std::string_view> protocols;
+  for (uint64_t proto : {6, 17, 33, 132}) protocols.insert(IPProto.Lookup(proto)->Label);
+  EXPECT_EQ(protocols, (std::set<std::string_view>{"TCP", "UDP", "DCCP", "SCTP"}));
   const std::set<uint64_t> high_tcp = {49895, 49896, 49897, 50070, 50470, 50599, 61000, 62078};
   std::map<std::string_view, uint64_t> highest;
   for (const TextLabel& row : ServiceNames.rows()) {
@@ -472,6 +471,7 @@ TEST(RegistryFormTest, PppControlProtocolsHaveTheirPartnerInTheTable) {
   for (const CodeLabel& row : PppDllProto.rows()) {
     EXPECT_EQ(row.code % 2, 1u) << row.code;
     EXPECT_EQ((row.code >> 8) % 2, 0u) << row.code;
+    EXPECT_LE(row.code, 0xFFFFu) << row.code;
     if (row.code >= 0x8021 && row.code <= 0x8289) {
       EXPECT_TRUE(PppDllProto.Contains(row.code - 0x8000)) << std::hex << row.code;
     }
@@ -496,6 +496,20 @@ TEST(RegistryStatedRowTest, TextKeysMatchExactly) {
       {"ServiceNames", ServiceNames, "TCP:53", "dns (TCP/53)"},
       {"ServiceNames", ServiceNames, "UDP:6063", "x11 (UDP/6063)"},
       {"ServiceNames", ServiceNames, "IPv6-ICMP:53", kNone},
+      {"ServiceNames", ServiceNames, "UDP:443", "https (UDP/443)"},
+      {"ServiceNames", ServiceNames, "SCTP:443", "https (SCTP/443)"},
+      {"ServiceNames", ServiceNames, "DCCP:443", kNone},
+      {"ServiceNames", ServiceNames, "TCP:0", kNone},
+      {"ServiceNames", ServiceNames, "TCP/443", kNone},
+      {"ServiceNames", ServiceNames, "UDP:3679", "Escale (Newton Dock) (UDP/3679)"},
+      {"ServiceNames", ServiceNames, "TCP:3679", "escale (TCP/3679)"},
+      {"ServiceNames", ServiceNames, "TCP:465", "smtps (TCP/465)"},
+      {"ServiceNames", ServiceNames, "UDP:465", "igmpv3lite (UDP/465)"},
+      {"ServiceNames", ServiceNames, "TCP:514", "shell (TCP/514)"},
+      {"ServiceNames", ServiceNames, "UDP:514", "syslog (UDP/514)"},
+      {"ServiceNames", ServiceNames, "UDP:2055", "netflow (UDP/2055)"},
+      {"ServiceNames", ServiceNames, "UDP:34567", "edi_service (UDP/34567)"},
+      {"ServiceNames", ServiceNames, "IPv6-ICMP:0", kNone},
       {"BgpCommunities", BgpCommunities, "174:10", "Set customer route local preference to 10"},
       {"BgpCommunities", BgpCommunities, "174:22021", "Croatia (locally Hrvatska)"},
       {"BgpCommunities", BgpCommunities, "65535:65281", "NO_EXPORT"},
@@ -512,6 +526,12 @@ TEST(RegistryStatedRowTest, TextKeysMatchExactly) {
       {"BgpCommunities", BgpCommunities, "0:0", kNone},
       {"BgpCommunities", BgpCommunities, "174:010", kNone},
       {"BgpCommunities", BgpCommunities, " 174:10", kNone},
+      {"BgpCommunities", BgpCommunities, "65535:666", "BLACKHOLE"},
+      {"BgpCommunities", BgpCommunities, "703:9999",
+       "blackhole the route at Verizon network edge devices"},
+      {"BgpCommunities", BgpCommunities, "174:962",
+       "Set localpref to 10 upon entering AP Region from other regions of the Cogent backbone"},
+      {"BgpCommunities", BgpCommunities, "174:10 ", kNone},
   };
   EXPECT_EQ(tablecheck::FailedCases(cases), "");
   EXPECT_EQ(BgpCommunities.Lookup("1273:39710"), BgpCommunities.Lookup("1273:39740"));
@@ -542,14 +562,33 @@ TEST(RegistryStatedRowTest, DetailTablesKeepTheStatedRows) {
       {"Asn", Asn, 64496, kNone},
       {"Asn", Asn, 399839, kNone},
       {"Asn", Asn, 4200000000, kNone},
+      {"Asn", Asn, 15169, "GOGL-ARIN", "Google LLC"},
+      {"Asn", Asn, 36040, "GOGL-ARIN", "Google LLC"},
+      {"Asn", Asn, 2497, "@del-2497", "@del-2497"},
+      {"Asn", Asn, 1237, "@aut-17579-APNIC", "KISTI"},
+      {"Asn", Asn, 131072, "ORG-ARAD1-AP-APNIC", "APNIC Research and Development"},
+      {"Asn", Asn, 401308, "NAL-110-ARIN", "Nomad Air, LLC"},
+      {"Asn", Asn, 0, kNone},
+      {"Asn", Asn, 65535, kNone},
+      {"Asn", Asn, 131071, kNone},
+      {"Asn", Asn, 401309, kNone},
+      {"Asn", Asn, 4294967295, kNone},
       {"Pen", Pen, 149, "concord "},
       {"Pen", Pen, 760, "pandacom "},
       {"Pen", Pen, 0, "iana", "IANA"},
+      // The label "dovrinka" of enterprise 35566 is fixed; its display name is ours.
       {"Pen", Pen, 35566, "dovrinka"},
       {"Pen", Pen, 8072, "netsnmp", "net-snmp"},
       {"Pen", Pen, 56351, "vaf", "vaf co."},
       {"Pen", Pen, 56507, kNone},
       {"Pen", Pen, 8, kNone},
+      {"Pen", Pen, 1000, "iana", "Internet Assigned Numbers Authority"},
+      {"Pen", Pen, 9, "cisco", "Cisco"},
+      {"Pen", Pen, 53683, "cisco", "Cisco"},
+      {"Pen", Pen, 26484, "cisco", "Cisco (Arch Rock)"},
+      {"Pen", Pen, 5951, "citrix", "Netscaler"},
+      {"Pen", Pen, 56506, "antrea", "Antrea"},
+      {"Pen", Pen, 13, kNone},
   };
   EXPECT_EQ(tablecheck::FailedCases(cases), "");
   EXPECT_EQ(Pen.size(), 2375u);
@@ -564,15 +603,30 @@ TEST(RegistryStatedRowTest, CodeTablesKeepTheStatedRows) {
       {"TLSCipherSuites", TLSCipherSuites, 0xD005, kNone},
       {"TLSCipherSuites", TLSCipherSuites, 0x0A0A, kNone},
       {"TLSCipherSuites", TLSCipherSuites, 0x1002F, kNone},
+      {"TLSCipherSuites", TLSCipherSuites, 255, "TLS_EMPTY_RENEGOTIATION_INFO_SCSV"},
+      {"TLSCipherSuites", TLSCipherSuites, 0x001C, kNone},
       {"DhcpOption", DhcpOption, 128, "TFTP Server"},
       {"DhcpOption", DhcpOption, 150, "TFTP Server"},
       {"DhcpOption", DhcpOption, 151, "status-code"},
+      {"DhcpOption", DhcpOption, 0, "Pad"},
+      {"DhcpOption", DhcpOption, 255, "End"},
+      {"DhcpOption", DhcpOption, 84, kNone},
+      {"DhcpOption", DhcpOption, 96, kNone},
+      {"DhcpOption", DhcpOption, 160, kNone},
+      {"DhcpOption", DhcpOption, 254, kNone},
       {"Dhcp6OptionCode", Dhcp6OptionCode, 143, "OPTION-IPv6_Address-ANDSF"},
       {"Dhcp6OptionCode", Dhcp6OptionCode, 3, "IA_NA"},
+      {"Dhcp6OptionCode", Dhcp6OptionCode, 10, kNone},
+      {"Dhcp6OptionCode", Dhcp6OptionCode, 35, kNone},
+      {"Dhcp6OptionCode", Dhcp6OptionCode, 138, kNone},
+      {"Dhcp6OptionCode", Dhcp6OptionCode, 144, kNone},
       {"RadiusAttrType", RadiusAttrType, 50, "Acct-Multi-Session-Id "},
       {"RadiusAttrType", RadiusAttrType, 101, "Error-Cause Attribute"},
       {"RadiusAttrType", RadiusAttrType, 190, "WLAN-RF-Band"},
       {"RadiusAttrType", RadiusAttrType, 246, "Extended-Attribute-6"},
+      {"RadiusAttrType", RadiusAttrType, 17, kNone},
+      {"RadiusAttrType", RadiusAttrType, 191, kNone},
+      {"RadiusAttrType", RadiusAttrType, 247, kNone},
       {"AaaCmdCode", AaaCmdCode, 27, "NAS-Reboot-Response "},
       {"AaaCmdCode", AaaCmdCode, 257, "CER/CEA"},
       {"AaaCmdCode", AaaCmdCode, 330, "NAT-Control (NCR/NCA)"},
@@ -580,13 +634,20 @@ TEST(RegistryStatedRowTest, CodeTablesKeepTheStatedRows) {
       {"AaaCmdCode", AaaCmdCode, 8388736, "Event-Reporting (ERR/ERA)"},
       {"AaaCmdCode", AaaCmdCode, 16777215, "Experimental"},
       {"AaaCmdCode", AaaCmdCode, 16777213, kNone},
+      {"AaaCmdCode", AaaCmdCode, 256, kNone},
+      {"AaaCmdCode", AaaCmdCode, 8388737, kNone},
+      {"AaaCmdCode", AaaCmdCode, 16777214, "Experimental"},
       {"PppDllProto", PppDllProto, 0x0021, "IPv4"},
       {"PppDllProto", PppDllProto, 0x8021, "Internet Protocol Control Protocol"},
       {"PppDllProto", PppDllProto, 0x0213, "OSCP"},
       {"PppDllProto", PppDllProto, 0xc481, "Proprietary Node ID Authentication Protocol"},
+      {"PppDllProto", PppDllProto, 0x0211, "OSCP"},
+      {"PppDllProto", PppDllProto, 0x0020, kNone},
       {"Charset", Charset, 106, "UTF-8"},
       {"Charset", Charset, 19, "Extended_UNIX_Code_Fixed_Width_for_Japanese"},
       {"Charset", Charset, 2260, "CP50220"},
+      {"Charset", Charset, 107, kNone},
+      {"Charset", Charset, 108, kNone},
   };
   EXPECT_EQ(tablecheck::FailedCases(cases), "");
 }

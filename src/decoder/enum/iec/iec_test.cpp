@@ -2,32 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/table_check.h"
 
 namespace ostrel::decoder::enums::iec {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("DlmsClass", DlmsClass, 79),
-      Full("Iec104AsduType", Iec104AsduType, 67),
-      Full("Iec104CntrlFormat", Iec104CntrlFormat, 3),
-      Full("Iec104CotType", Iec104CotType, 40),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("DlmsClass", DlmsClass, 79),
+    Full("Iec104AsduType", Iec104AsduType, 67),
+    Full("Iec104CntrlFormat", Iec104CntrlFormat, 3),
+    Full("Iec104CotType", Iec104CotType, 40),
+};
 
 TEST(IecIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(Index().size(), 4u);
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(std::size(kIndex), 4u);
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
 
 TEST(IecTablesTest, CodesFindTheirOwnRowsOnly) {

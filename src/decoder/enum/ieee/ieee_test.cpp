@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/table_check.h"
@@ -12,41 +12,32 @@
 namespace ostrel::decoder::enums::ieee {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
-using tablecheck::Pending;
+using namespace tablecheck;
 
 // Every table of the package with the number of rows it is to hold. The
 // pending ones hold the rows known so far; the rest come from the registries.
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("Dnp3AppObjPrefix", Dnp3AppObjPrefix, 7),
-      Full("Dnp3AppRange", Dnp3AppRange, 11),
-      Full("Dnp3FuncCode", Dnp3FuncCode, 37),
-      Full("Dnp3LinkDfc", Dnp3LinkDfc, 2),
-      Full("Dnp3LinkDir", Dnp3LinkDir, 2),
-      Full("Dnp3LinkFcb", Dnp3LinkFcb, 2),
-      Full("Dnp3LinkFcv", Dnp3LinkFcv, 2),
-      Full("Dnp3LinkPrm", Dnp3LinkPrm, 2),
-      Pending("EtherType", EtherType, 385),
-      Full("LlcLsap", LlcLsap, 28),
-      // A newer registry snapshot than the original compilation (see
-      // iana/REGISTRY_SOURCES.md).
-      Full("Oui", Oui, 32527),
-      Full("SlowProtocol", SlowProtocol, 4),
-      Full("VlanPcp", VlanPcp, 8),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("Dnp3AppObjPrefix", Dnp3AppObjPrefix, 7),
+    Full("Dnp3AppRange", Dnp3AppRange, 11),
+    Full("Dnp3FuncCode", Dnp3FuncCode, 37),
+    Full("Dnp3LinkDfc", Dnp3LinkDfc, 2),
+    Full("Dnp3LinkDir", Dnp3LinkDir, 2),
+    Full("Dnp3LinkFcb", Dnp3LinkFcb, 2),
+    Full("Dnp3LinkFcv", Dnp3LinkFcv, 2),
+    Full("Dnp3LinkPrm", Dnp3LinkPrm, 2),
+    Pending("EtherType", EtherType, 385),
+    Full("LlcLsap", LlcLsap, 28),
+    // A newer registry snapshot than the original compilation (see
+    // iana/REGISTRY_SOURCES.md).
+    Full("Oui", Oui, 32527),
+    Full("SlowProtocol", SlowProtocol, 4),
+    Full("VlanPcp", VlanPcp, 8),
+};
 
 TEST(IeeeIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(Index().size(), 13u);
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(std::size(kIndex), 13u);
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
-
-constexpr std::nullopt_t kNone = std::nullopt;
 
 TEST(IeeeCodeTableTest, EdgeCases) {
   const CodeCase cases[] = {
@@ -103,21 +94,15 @@ TEST(IeeeDetailTableTest, EdgeCases) {
 }
 
 TEST(IeeeTextTableTest, OuiKeysMatchOnlyInLowerCaseWithColons) {
-  struct Case {
-    std::string_view key;
-    std::optional<std::string_view> want;
+  const TextCase cases[] = {
+      {"Oui", Oui, "00:00:0c", "Cisco Systems, Inc"},
+      {"Oui", Oui, "11:00:aa", "Private"},
+      {"Oui", Oui, "00:00:0C", kNone},
+      {"Oui", Oui, "00-00-0c", kNone},
+      {"Oui", Oui, "00000c", kNone},
+      {"Oui", Oui, "00:00:0c:", kNone},
   };
-  const Case cases[] = {
-      {"00:00:0c", "Cisco Systems, Inc"},
-      {"11:00:aa", "Private"},
-      {"00:00:0C", kNone},
-      {"00-00-0c", kNone},
-      {"00000c", kNone},
-      {"00:00:0c:", kNone},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Oui.Lookup(c.key), c.want) << c.key;
-  }
+  EXPECT_EQ(FailedCases(cases), "");
 }
 
 TEST(IeeeInvariantTest, EveryLlcCodeIsAlsoAnLsapCode) {

@@ -2,62 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/table_check.h"
 
 namespace ostrel::decoder::enums::ietf {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("BgpRouteValidState", BgpRouteValidState, 3),
-      Full("CoapClass", CoapClass, 4),
-      Full("CoapContentFormat", CoapContentFormat, 6),
-      Full("CoapMsgType", CoapMsgType, 4),
-      Full("CoapReqMethod", CoapReqMethod, 4),
-      Full("CoapRespCode", CoapRespCode, 21),
-      Full("Dscp", Dscp, 22),
-      Full("Ecn", Ecn, 4),
-      Full("FTPReplyCode", FTPReplyCode, 44),
-      Full("IfMibIfAdminStatus", IfMibIfAdminStatus, 3),
-      Full("IfMibIfConnectorPresent", IfMibIfConnectorPresent, 2),
-      Full("IfMibIfOperStatus", IfMibIfOperStatus, 7),
-      Full("IfMibIfPromiscuousMode", IfMibIfPromiscuousMode, 2),
-      Full("IPForwarding", IPForwarding, 2),
-      Full("IPPrec", IPPrec, 8),
-      Full("Nfs3Status", Nfs3Status, 29),
-      Full("Nfs4Status", Nfs4Status, 50),
-      Full("NtpLeapInd", NtpLeapInd, 4),
-      Full("NtpProtoMode", NtpProtoMode, 8),
-      Full("NtpStratum", NtpStratum, 17),
-      Full("RadiusIngressFilters", RadiusIngressFilters, 2),
-      Full("RtcpXrConcealMethod", RtcpXrConcealMethod, 4),
-      Full("RtcpXrIntervalMetric", RtcpXrIntervalMetric, 4),
-      Full("SlpMsgType", SlpMsgType, 11),
-      Full("SnmpV2TcTruthValue", SnmpV2TcTruthValue, 3),
-      Full("SnmpV2TcTruthValueUnkFalse", SnmpV2TcTruthValueUnkFalse, 3),
-      Full("TCPFlagsLabel", TCPFlagsLabel, 256),
-      Full("TCPRtoAlgo", TCPRtoAlgo, 4),
-      Full("TftpErrorCode", TftpErrorCode, 8),
-      Full("TftpOpCode", TftpOpCode, 5),
-      Full("VxlanGpeNextProto", VxlanGpeNextProto, 5),
-      Full("X509Version", X509Version, 3),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("BgpRouteValidState", BgpRouteValidState, 3),
+    Full("CoapClass", CoapClass, 4),
+    Full("CoapContentFormat", CoapContentFormat, 6),
+    Full("CoapMsgType", CoapMsgType, 4),
+    Full("CoapReqMethod", CoapReqMethod, 4),
+    Full("CoapRespCode", CoapRespCode, 21),
+    Full("Dscp", Dscp, 22),
+    Full("Ecn", Ecn, 4),
+    Full("FTPReplyCode", FTPReplyCode, 44),
+    Full("IfMibIfAdminStatus", IfMibIfAdminStatus, 3),
+    Full("IfMibIfConnectorPresent", IfMibIfConnectorPresent, 2),
+    Full("IfMibIfOperStatus", IfMibIfOperStatus, 7),
+    Full("IfMibIfPromiscuousMode", IfMibIfPromiscuousMode, 2),
+    Full("IPForwarding", IPForwarding, 2),
+    Full("IPPrec", IPPrec, 8),
+    Full("Nfs3Status", Nfs3Status, 29),
+    Full("Nfs4Status", Nfs4Status, 50),
+    Full("NtpLeapInd", NtpLeapInd, 4),
+    Full("NtpProtoMode", NtpProtoMode, 8),
+    Full("NtpStratum", NtpStratum, 17),
+    Full("RadiusIngressFilters", RadiusIngressFilters, 2),
+    Full("RtcpXrConcealMethod", RtcpXrConcealMethod, 4),
+    Full("RtcpXrIntervalMetric", RtcpXrIntervalMetric, 4),
+    Full("SlpMsgType", SlpMsgType, 11),
+    Full("SnmpV2TcTruthValue", SnmpV2TcTruthValue, 3),
+    Full("SnmpV2TcTruthValueUnkFalse", SnmpV2TcTruthValueUnkFalse, 3),
+    Full("TCPFlagsLabel", TCPFlagsLabel, 256),
+    Full("TCPRtoAlgo", TCPRtoAlgo, 4),
+    Full("TftpErrorCode", TftpErrorCode, 8),
+    Full("TftpOpCode", TftpOpCode, 5),
+    Full("VxlanGpeNextProto", VxlanGpeNextProto, 5),
+    Full("X509Version", X509Version, 3),
+};
 
 TEST(IetfIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(Index().size(), 32u);
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(std::size(kIndex), 32u);
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
 
 TEST(IetfTablesTest, CodesFindTheirOwnRowsOnly) {

@@ -11,8 +11,7 @@
 namespace ostrel::decoder::enums::itu {
 namespace {
 
-using tablecheck::DetailCase;
-using tablecheck::NestedCase;
+using namespace tablecheck;
 
 TEST(ItuTablesTest, EveryCountryWithNetworksIsNamed) {
   EXPECT_EQ(tablecheck::CheckRows(&Mcc), "");

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/libvirt/libvirt.h"
 #include "decoder/enum/mef/mef.h"
@@ -13,28 +13,23 @@
 namespace ostrel::decoder::enums {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
 // The Microsoft tables and the two one-table sources beside them.
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("ExchEncrypt", microsoft::ExchEncrypt, 3),
-      Full("Smb2Cmd", microsoft::Smb2Cmd, 19),
-      Full("SmbCmd", microsoft::SmbCmd, 75),
-      Full("SmbResourceType", microsoft::SmbResourceType, 6),
-      Full("TdsPacketType", microsoft::TdsPacketType, 21),
-      Full("TdsRespType", microsoft::TdsRespType, 49),
-      Full("TdsTransactReqType", microsoft::TdsTransactReqType, 7),
-      Full("DomainState", libvirt::DomainState, 9),
-      Full("EvcServiceType", mef::EvcServiceType, 3),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("ExchEncrypt", microsoft::ExchEncrypt, 3),
+    Full("Smb2Cmd", microsoft::Smb2Cmd, 19),
+    Full("SmbCmd", microsoft::SmbCmd, 75),
+    Full("SmbResourceType", microsoft::SmbResourceType, 6),
+    Full("TdsPacketType", microsoft::TdsPacketType, 21),
+    Full("TdsRespType", microsoft::TdsRespType, 49),
+    Full("TdsTransactReqType", microsoft::TdsTransactReqType, 7),
+    Full("DomainState", libvirt::DomainState, 9),
+    Full("EvcServiceType", mef::EvcServiceType, 3),
+};
 
 TEST(MicrosoftIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
 
 TEST(MicrosoftTablesTest, CodesFindTheirOwnRowsOnly) {

@@ -2,43 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "decoder/enum/table_check.h"
 
 namespace ostrel::decoder::enums::sflow {
 namespace {
 
-using tablecheck::CodeCase;
-using tablecheck::DetailCase;
-using tablecheck::Full;
-using tablecheck::IndexEntry;
+using namespace tablecheck;
 
-const std::vector<IndexEntry>& Index() {
-  static const std::vector<IndexEntry> index = {
-      Full("AsPathSegmentType", AsPathSegmentType, 2),
-      Full("CounterDataType", CounterDataType, 3, 48),
-      Full("DiscardReasonCode", DiscardReasonCode, 23),
-      Full("HeaderProto", HeaderProto, 17),
-      Full("HostMachineType", HostMachineType, 13),
-      Full("HostOsName", HostOsName, 13),
-      Full("IfDirection", IfDirection, 5),
-      Full("IfFmt", IfFmt, 3),
-      Full("IfStatus", IfStatus, 2),
-      Full("IPAddrType", IPAddrType, 3),
-      Full("RuzuDataType", RuzuDataType, 2, 64),
-      Full("SampleType", SampleType, 2, 7),
-      Full("SourceIDType", SourceIDType, 4),
-      Full("TCPPacketDir", TCPPacketDir, 3),
-  };
-  return index;
-}
+const IndexEntry kIndex[] = {
+    Full("AsPathSegmentType", AsPathSegmentType, 2),
+    Full("CounterDataType", CounterDataType, 3, 48),
+    Full("DiscardReasonCode", DiscardReasonCode, 23),
+    Full("HeaderProto", HeaderProto, 17),
+    Full("HostMachineType", HostMachineType, 13),
+    Full("HostOsName", HostOsName, 13),
+    Full("IfDirection", IfDirection, 5),
+    Full("IfFmt", IfFmt, 3),
+    Full("IfStatus", IfStatus, 2),
+    Full("IPAddrType", IPAddrType, 3),
+    Full("RuzuDataType", RuzuDataType, 2, 64),
+    Full("SampleType", SampleType, 2, 7),
+    Full("SourceIDType", SourceIDType, 4),
+    Full("TCPPacketDir", TCPPacketDir, 3),
+};
 
 TEST(SflowIndexTest, EveryTableHoldsItsRowCount) {
-  EXPECT_EQ(Index().size(), 14u);
-  EXPECT_EQ(tablecheck::IndexFaults(Index()), "");
+  EXPECT_EQ(std::size(kIndex), 14u);
+  EXPECT_EQ(tablecheck::IndexFaults(kIndex), "");
 }
 
 TEST(SflowTablesTest, CodesFindTheirOwnRowsOnly) {
@@ -80,30 +74,31 @@ TEST(SflowTablesTest, HostOsNameHoldsFamilyAndName) {
 // A data format word is the enterprise in its upper 20 bits and the format
 // in its lower 12.
 TEST(SflowTablesTest, SampleTypeByDataFormatWord) {
-  struct Case {
-    uint32_t word;
-    std::optional<std::string_view> want;
+  const NestedCase cases[] = {
+      {"format_1", SampleType, 0, 1, "ruzu_sample"},
+      {"format_4", SampleType, 0, 4, "counter_sample_expanded"},
+      {"format_5", SampleType, 0, 5, "discarded_packet"},
+      {"word_17613802", SampleType, 17613802 >> 12, 17613802 & 0xFFF, "rtmetric"},  // 4300/1002
+      {"format_6_absent", SampleType, 0, 6, kNone},
+      {"enterprise_4300_format_1_absent", SampleType, 4300, 1, kNone},
+      {"enterprise_4413_format_1_absent", SampleType, 4413, 1, kNone},
   };
-  const Case cases[] = {
-      {1, "ruzu_sample"},     {4, "counter_sample_expanded"},  {5, "discarded_packet"},
-      {17613802, "rtmetric"},  // 4300 << 12 | 1002
-      {6, std::nullopt},      {4300u << 12 | 1, std::nullopt}, {4413u << 12 | 1, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SampleType.Lookup(c.word >> 12, c.word & 0xFFF), c.want) << c.word;
-  }
+  EXPECT_EQ(FailedCases(cases), "");
 }
 
 TEST(SflowTablesTest, RecordFormatTables) {
-  EXPECT_EQ(RuzuDataType.Lookup(0, 2201), "http_request");
-  EXPECT_EQ(RuzuDataType.Lookup(0, 2206), "http_request");
+  const NestedCase cases[] = {
+      {"ruzu_2201", RuzuDataType, 0, 2201, "http_request"},
+      {"ruzu_2206", RuzuDataType, 0, 2206, "http_request"},
+      {"ruzu_4413_1", RuzuDataType, 4413, 1, "bst_egress_queue"},
+      {"counter_2204", CounterDataType, 0, 2204, "memcache_counters"},
+      {"counter_2200", CounterDataType, 0, 2200, "memcached_counters"},
+      {"counter_2205_absent", CounterDataType, 0, 2205, kNone},
+      {"counter_2206", CounterDataType, 0, 2206, "app_workers"},
+      {"counter_5703_1", CounterDataType, 5703, 1, "nvidia_gpu"},
+  };
+  EXPECT_EQ(FailedCases(cases), "");
   EXPECT_EQ(RuzuDataType.Inner(4413).size(), 1u);
-  EXPECT_EQ(RuzuDataType.Lookup(4413, 1), "bst_egress_queue");
-  EXPECT_EQ(CounterDataType.Lookup(0, 2204), "memcache_counters");
-  EXPECT_EQ(CounterDataType.Lookup(0, 2200), "memcached_counters");
-  EXPECT_FALSE(CounterDataType.Lookup(0, 2205).has_value());
-  EXPECT_EQ(CounterDataType.Lookup(0, 2206), "app_workers");
-  EXPECT_EQ(CounterDataType.Lookup(5703, 1), "nvidia_gpu");
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ void* operator new(size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](size_t size) { return operator new(size); }
+void* operator new[](size_t size) {
+  return operator new(size);
+}
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
   g_allocated.fetch_add(size, std::memory_order_relaxed);
   return std::malloc(size == 0 ? 1 : size);
@@ -39,10 +41,18 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
   return operator new(size, tag);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+  std::free(p);
+}
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -70,15 +80,11 @@ std::string Fields(size_t count, bool first_takes_a_byte) {
   return out;
 }
 
-const nlohmann::json kExporter = {{"exporter", "127.0.0.1"}};
-
 Line Cut(std::string_view protocol, std::string_view template_id) {
-  nlohmann::json fields = kExporter;
-  fields["template"] = template_id;
   return L("warn",
            std::string(protocol) +
                ": data records beyond what the datagram's bytes can carry... discarding.",
-           fields);
+           FromSender("template", template_id));
 }
 
 struct Case {
@@ -101,7 +107,9 @@ struct Case {
 // record, a log line.
 constexpr size_t kFixedBytes = 16384;
 
-std::vector<uint8_t> Fixed(std::string_view a, const std::string& b) { return Bytes({a, b}); }
+std::vector<uint8_t> Fixed(std::string_view a, const std::string& b) {
+  return Bytes({a, b});
+}
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
@@ -182,12 +190,13 @@ const std::vector<Case>& Cases() {
        [](size_t i) {
          const std::string path = i % 2 == 0 ? "ffffffff" : "00000001 00000002 ffffffff";
          const std::string communities = "00000000 ffffffff";
-         const std::string gateway =
-             Framed(1003, "00000001 0a0000fe 0000fde8 0000fde9 0000fdea " +
-                              (i % 3 == 2 ? communities : path));
+         const std::string gateway = Framed(1003, "00000001 0a0000fe 0000fde8 0000fde9 0000fdea " +
+                                                      (i % 3 == 2 ? communities : path));
          return Bytes({"00000005 00000001 0a010101 00000000 00000001 00002710 00000001",
-                       Framed(1, "00000001 00000003 00000200 00001000 00000000 00000003 "
-                                 "00000004 ffffffff" + Times(gateway, 400))});
+                       Framed(1,
+                              "00000001 00000003 00000200 00001000 00000000 00000003 "
+                              "00000004 ffffffff" +
+                                  Times(gateway, 400))});
        },
        6,
        1,

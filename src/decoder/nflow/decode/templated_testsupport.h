@@ -2,15 +2,19 @@
 
 // Test support for the NetRuzu v9 and IPFIX decoders: datagrams built from
 // hex pieces with their set lengths computed, decoding as the entry does,
-// and the "Errored PDU: " line a malformed datagram logs.
+// the "Errored PDU: " line a malformed datagram logs, and the check of a
+// datagram whose set walk stops or skips.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <iterator>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +72,36 @@ inline Line Pdu(std::span<const uint8_t> datagram) {
     hex.push_back(kDigits[byte & 0x0f]);
   }
   return L("debug", "Errored PDU: " + hex);
+}
+
+// The fields of a log line about a datagram from the default sender, with
+// `key` (the set, flowset or template the line is about) set to `value` when
+// given.
+inline nlohmann::json FromSender(std::string_view key = {}, std::string_view value = {}) {
+  nlohmann::json fields = {{"exporter", "127.0.0.1"}};
+  if (!key.empty()) fields[std::string(key)] = value;
+  return fields;
+}
+
+// A datagram the set walk stops at or skips a part of: the records it still
+// yields and the line its problem logs, which the "Errored PDU: " line
+// follows.
+struct WalkCase {
+  std::string name;
+  std::vector<uint8_t> datagram;
+  size_t records;
+  std::optional<Line> problem;
+};
+
+// Decodes the case's datagram with caches of its own and checks its records
+// and the lines it logs.
+inline void ExpectWalk(const WalkCase& c) {
+  cached::Components components;
+  LogCapture::Get().Clear();
+  EXPECT_EQ(DecodeDatagram(c.datagram, components).size(), c.records);
+  std::vector<Line> want;
+  if (c.problem) want = {*c.problem, Pdu(c.datagram)};
+  EXPECT_EQ(LogCapture::Get().Take(), want);
 }
 
 template <typename T>

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/flow/event_time.h"
 #include "decoder/nflow/flow/tail.h"
 #include "decoder/nflow/legacy/netflow.h"
 #include "decoder/nflow/template/layouts.h"
+#include "decoder/nflow/wire/fields.h"
 #include "logger/logger.h"
 #include "utils/timeutils/timeutils.h"
 
@@ -178,17 +179,6 @@ std::optional<uint64_t> RawUint(const RawFields& fields, Key name) {
   return std::nullopt;
 }
 
-// The time of a flow event at exporter uptime `event` (milliseconds), in
-// the timestamp precision, from the export time `exported` (already in that
-// precision) taken at uptime `now`. An event reported after the export
-// (which a well-behaved exporter never does) is placed after it rather than
-// wrapping around.
-uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optional<Unit> precision) {
-  const std::optional<Unit> ms = Unit::kMs;
-  if (event <= now) return exported - TimeTicksConv(now - event, ms, precision);
-  return exported + TimeTicksConv(event - now, ms, precision);
-}
-
 RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& datagram) {
   const Conf& conf = datagram.conf();
   const size_t header_size = family.header_size;
@@ -222,10 +212,10 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
   auto build = [&](Record& record, RawFields& raw) {
     tail.Complete(record, family.record, raw, [&](Record& built) {
       if (auto start = RawUint(raw, kStartUptime)) {
-        built.Set(kStartTimestamp, EventTime(exported, uptime, *start, precision));
+        built.Set(kStartTimestamp, flow::EventTime(exported, uptime, *start, precision));
       }
       if (auto end = RawUint(raw, kEndUptime)) {
-        built.Set(kEndTimestamp, EventTime(exported, uptime, *end, precision));
+        built.Set(kEndTimestamp, flow::EventTime(exported, uptime, *end, precision));
       }
     });
   };

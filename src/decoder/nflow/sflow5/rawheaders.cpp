@@ -1,7 +1,6 @@
 #include "decoder/nflow/sflow5/rawheaders.h"
 
-#include "decoder/nflow/enrich/binding.h"
-#include "decoder/nflow/translate/translate.h"
+#include "decoder/nflow/sflow5/sflow5_flows.h"
 #include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
@@ -19,39 +18,20 @@ constexpr uint16_t kVxlanPort = 4789;
 constexpr uint16_t kVxlanGpePort = 4790;
 constexpr uint8_t kVxlanNextProtocolBit = 0x04;
 
-// A field of these headers, bound once to its translation and enrichment.
-struct HeaderField {
-  Key name;
-  std::string_view translate;
-  std::string_view enrich;
-  const translate::Binding* binding;
-  bound::Enrichment enrichment;
-
-  HeaderField(Key n, std::string_view t, std::string_view e = {})
-      : name(n),
-        translate(t),
-        enrich(e),
-        binding(translate::Bind(n, t)),
-        enrichment(enrich::Bind(n, t, e)) {}
-
-  RawField With(uint64_t value) const {
-    return RawField{name, value, false, enrichment, translate, enrich, binding};
-  }
-};
-
+// The headers' fields, bound once.
 struct HeaderFields {
-  HeaderField src_port{"ruzu.src.l4.port", "l4_port", "l4_port"};
-  HeaderField dst_port{"ruzu.dst.l4.port", "l4_port", "l4_port"};
-  HeaderField tcp_header_size{"tcp.header.size", ""};
-  HeaderField tcp_flags{"tcp.flags", "tcp_flags"};
-  HeaderField tcp_window{"tcp.window.size", "bytes_B"};
-  HeaderField tcp_checksum{"tcp.checksum", ""};
-  HeaderField tcp_urgent{"tcp.urgent_pointer", ""};
-  HeaderField udp_size{"udp.size", "bytes_B"};
-  HeaderField udp_checksum{"udp.checksum", ""};
-  HeaderField vxlan_flags{"vxlan.flags", "vxlan_flags"};
-  HeaderField vxlan_next_proto{"vxlan.gpe.next_proto", "vxlan_gpe_next_proto"};
-  HeaderField vxlan_vni{"vxlan.vni", ""};
+  HandField src_port{"ruzu.src.l4.port", "l4_port", "l4_port"};
+  HandField dst_port{"ruzu.dst.l4.port", "l4_port", "l4_port"};
+  HandField tcp_header_size{"tcp.header.size"};
+  HandField tcp_flags{"tcp.flags", "tcp_flags"};
+  HandField tcp_window{"tcp.window.size", "bytes_B"};
+  HandField tcp_checksum{"tcp.checksum"};
+  HandField tcp_urgent{"tcp.urgent_pointer"};
+  HandField udp_size{"udp.size", "bytes_B"};
+  HandField udp_checksum{"udp.checksum"};
+  HandField vxlan_flags{"vxlan.flags", "vxlan_flags"};
+  HandField vxlan_next_proto{"vxlan.gpe.next_proto", "vxlan_gpe_next_proto"};
+  HandField vxlan_vni{"vxlan.vni"};
 };
 
 const HeaderFields& Fields() {
@@ -87,7 +67,7 @@ std::expected<RawFields, std::string> decodeRawTCP(Cursor& buffer) {
   out.push_back(f.src_port.With(src));
   out.push_back(f.dst_port.With(dst));
   out.push_back(f.tcp_header_size.With(header_size));
-  out.push_back(f.tcp_flags.With(word & 0x1FF));
+  out.push_back(f.tcp_flags.With(uint64_t{word} & 0x1FF));
   out.push_back(f.tcp_window.With(window));
   out.push_back(f.tcp_checksum.With(checksum));
   out.push_back(f.tcp_urgent.With(urgent));

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "decoder/nflow/translate/rows.h"
 #include "decoder/nflow/decode/testsupport.h"
+#include "decoder/nflow/translate/rows.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
 namespace {
@@ -55,6 +56,17 @@ void Check(const HeaderCase& c, const std::expected<RawFields, std::string>& got
   EXPECT_EQ(cursor.Position(), c.end);
 }
 
+// Decodes the bytes of each case with `decode` and checks the fields it
+// gives, or its error, and where it leaves the cursor.
+void CheckCases(std::span<const HeaderCase> cases,
+                std::expected<RawFields, std::string> (*decode)(Cursor&)) {
+  for (const HeaderCase& c : cases) {
+    const std::vector<uint8_t> bytes = Hex(c.hex);
+    Cursor cursor(bytes);
+    Check(c, decode(cursor), cursor);
+  }
+}
+
 std::vector<Want> Tcp(uint64_t size, uint64_t flags) {
   return {{"ruzu.src.l4.port", 443, "l4_port", "l4_port"},
           {"ruzu.dst.l4.port", 50000, "l4_port", "l4_port"},
@@ -86,11 +98,7 @@ TEST(DecodeRawTCP, ReadsTheHeaderAndPassesOverOptions) {
        "packet sample size (19 bytes) shorter than minimum TCP header size (20 bytes)",
        0},
   };
-  for (const HeaderCase& c : cases) {
-    const std::vector<uint8_t> bytes = Hex(c.hex);
-    Cursor cursor(bytes);
-    Check(c, decodeRawTCP(cursor), cursor);
-  }
+  CheckCases(cases, decodeRawTCP);
 }
 
 std::vector<Want> Udp(uint64_t dst) {
@@ -137,11 +145,7 @@ TEST(DecodeRawUDP, ReadsTheHeaderAndVxlanBehindIt) {
        "packet sample size (7 bytes) shorter than minimum UDP header size (8 bytes)",
        0},
   };
-  for (const HeaderCase& c : cases) {
-    const std::vector<uint8_t> bytes = Hex(c.hex);
-    Cursor cursor(bytes);
-    Check(c, decodeRawUDP(cursor), cursor);
-  }
+  CheckCases(cases, decodeRawUDP);
 }
 
 }  // namespace

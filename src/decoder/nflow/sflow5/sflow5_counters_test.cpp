@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "decoder/enum/iana/iana.h"
-#include "decoder/nflow/sflow5/sflow5.h"
-#include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/decode/testsupport.h"
+#include "decoder/nflow/enrich/sflow5_host_cpu.h"
+#include "decoder/nflow/sflow5/sflow5.h"
 #include "decoder/nflow/template/sflow5_counter_layouts.h"
 #include "decoder/nflow/translate/handlers.h"
 #include "decoder/nflow/translate/rows.h"
@@ -176,6 +176,32 @@ const std::string kHostCpuRecord =
 const std::string kHostDescrRecord =
     "000007D0 00000030 00000005 686F737431000000 0123456789ABCDEF0123456789ABCDEF"
     "00000003 00000004 00000006 31332E342E310000";
+
+// The ticks of kHostCpuRecord (user 128, nice 0, system 64, idle 512, iowait
+// 256, interrupt 32, softirq 32), kept.
+Record HostCpuTicks() {
+  return Record{
+      {"cpu.user.ticks", uint64_t{128}},   {"cpu.nice.ticks", uint64_t{0}},
+      {"cpu.system.ticks", uint64_t{64}},  {"cpu.idle.ticks", uint64_t{512}},
+      {"cpu.iowait.ticks", uint64_t{256}}, {"cpu.interrupt.ticks", uint64_t{32}},
+      {"cpu.softirq.ticks", uint64_t{32}},
+  };
+}
+
+// The shares those ticks make of their total of 1,024.
+Record HostCpuShares() {
+  return Record{
+      {"cpu.idle.pct", 50.0},       {"cpu.util.pct", 25.0},     {"cpu.system.pct", 6.25},
+      {"cpu.user.pct", 12.5},       {"cpu.nice.pct", 0.0},      {"cpu.iowait.pct", 25.0},
+      {"cpu.interrupt.pct", 3.125}, {"cpu.softirq.pct", 3.125},
+  };
+}
+
+// `a` with the keys of `b`.
+Record Joined(Record a, const Record& b) {
+  for (const auto& [key, value] : b) a.Set(key, value);
+  return a;
+}
 
 const std::string kUuid = "0123456789ABCDEF0123456789ABCDEF";
 
@@ -446,24 +472,15 @@ TEST(Sflow5Counters, RecordsBecomeTheirKeys) {
               SfpLane(3), kHumidityRecord}),
        sfp_three_lanes},
       {"host_cpu", Bytes({"00000001", kHostCpuRecord}),
-       Record{
-           {"cpu.load.1min_avg", 0.5},
-           {"cpu.load.15min_avg", 0.10000000149011612},
-           {"procs.running", uint64_t{2}},
-           {"procs.total", uint64_t{150}},
-           {"cpu.cores", uint64_t{4}},
-           {"cpu.freq", uint64_t{2400}},
-           {"system.uptime", uint64_t{3'600'000}},
-           {"kernel.context_switches", uint64_t{1000}},
-           {"cpu.idle.pct", 50.0},
-           {"cpu.util.pct", 25.0},
-           {"cpu.system.pct", 6.25},
-           {"cpu.user.pct", 12.5},
-           {"cpu.nice.pct", 0.0},
-           {"cpu.iowait.pct", 25.0},
-           {"cpu.interrupt.pct", 3.125},
-           {"cpu.softirq.pct", 3.125},
-       }},
+       Joined(Record{{"cpu.load.1min_avg", 0.5},
+                     {"cpu.load.15min_avg", 0.10000000149011612},
+                     {"procs.running", uint64_t{2}},
+                     {"procs.total", uint64_t{150}},
+                     {"cpu.cores", uint64_t{4}},
+                     {"cpu.freq", uint64_t{2400}},
+                     {"system.uptime", uint64_t{3'600'000}},
+                     {"kernel.context_switches", uint64_t{1000}}},
+              HostCpuShares())},
       {"host_cpu of unknowns: the frequency and uptime stay, the rest is left out",
        Bytes({"00000001 000007D3 00000044 BF800000 BF800000 BF800000", Ones(56)}),
        Record{{"cpu.freq", uint64_t{4294967295}}, {"system.uptime", uint64_t{4294967295000}}}},
@@ -624,24 +641,8 @@ TEST(Sflow5Counters, HostCpuTicksBecomeShares) {
   const Case cases[] = {
       {"kept ticks and their total",
        "00000080 00000000 00000040 00000200 00000100 00000020 00000020", true,
-       Record{
-           {"cpu.user.ticks", uint64_t{128}},
-           {"cpu.nice.ticks", uint64_t{0}},
-           {"cpu.system.ticks", uint64_t{64}},
-           {"cpu.idle.ticks", uint64_t{512}},
-           {"cpu.iowait.ticks", uint64_t{256}},
-           {"cpu.interrupt.ticks", uint64_t{32}},
-           {"cpu.softirq.ticks", uint64_t{32}},
-           {"cpu.total.ticks", uint64_t{1024}},
-           {"cpu.idle.pct", 50.0},
-           {"cpu.util.pct", 25.0},
-           {"cpu.system.pct", 6.25},
-           {"cpu.user.pct", 12.5},
-           {"cpu.nice.pct", 0.0},
-           {"cpu.iowait.pct", 25.0},
-           {"cpu.interrupt.pct", 3.125},
-           {"cpu.softirq.pct", 3.125},
-       }},
+       Joined(Joined(HostCpuTicks(), Record{{"cpu.total.ticks", uint64_t{1024}}}),
+              HostCpuShares())},
       {"all ticks 0: they stay, no share",
        "00000000 00000000 00000000 00000000 00000000 00000000 00000000", false,
        Record{
@@ -654,16 +655,7 @@ TEST(Sflow5Counters, HostCpuTicksBecomeShares) {
            {"cpu.softirq.ticks", uint64_t{0}},
        }},
       {"enrichment off: the ticks stay, no share",
-       "00000080 00000000 00000040 00000200 00000100 00000020 00000020", false,
-       Record{
-           {"cpu.user.ticks", uint64_t{128}},
-           {"cpu.nice.ticks", uint64_t{0}},
-           {"cpu.system.ticks", uint64_t{64}},
-           {"cpu.idle.ticks", uint64_t{512}},
-           {"cpu.iowait.ticks", uint64_t{256}},
-           {"cpu.interrupt.ticks", uint64_t{32}},
-           {"cpu.softirq.ticks", uint64_t{32}},
-       },
+       "00000080 00000000 00000040 00000200 00000100 00000020 00000020", false, HostCpuTicks(),
        false},
       {"idle unknown: the others share the rest",
        "00000080 00000000 00000040 FFFFFFFF 00000100 00000020 00000020", false,

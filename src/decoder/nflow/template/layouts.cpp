@@ -40,8 +40,14 @@ std::vector<Field> Nf5HeaderFields() {
           H(2, "ruzu.sample")};  // 2-bit algorithm, 14-bit interval
 }
 
-// Offsets 0 to 45, shared by the v5, v6 and v7 flow records.
-std::vector<Field> Nf5Common() {
+std::vector<Field> With(std::vector<Field> fields, std::initializer_list<Field> more) {
+  fields.insert(fields.end(), more);
+  return fields;
+}
+
+// Offsets 0 to 35, shared by every flow record from v1 to v7: the
+// addresses, the interfaces, the counts, the uptimes and the ports.
+std::vector<Field> NfLeading() {
   return {R(4, "ipAddress", "ruzu.src", "ip_addr_nonzero", "ip_addr"),
           R(4, "ipAddress", "ruzu.dst", "ip_addr_nonzero", "ip_addr"),
           R(4, "ipAddress", "ruzu.next_hop", "ip_addr_nonzero", "ip_addr"),
@@ -52,20 +58,18 @@ std::vector<Field> Nf5Common() {
           R(4, "unsigned", "ruzu.start.sysuptime", "ticks_ms", ""),
           R(4, "unsigned", "ruzu.end.sysuptime", "ticks_ms", ""),
           R(2, "unsigned", "ruzu.src.l4.port", "l4_port", "l4_port"),
-          R(2, "unsigned", "ruzu.dst.l4.port", "l4_port", "l4_port"),
-          Skip(1),
-          R(1, "unsigned", "tcp.flags", "tcp_flags", ""),
-          R(1, "unsigned", "l4.proto", "l4_proto", ""),
-          R(1, "unsigned", "ruzu.in.ip", "ip_tos", ""),
-          R(2, "unsigned", "ruzu.src.as", "asn", ""),
-          R(2, "unsigned", "ruzu.dst.as", "asn", ""),
-          R(1, "unsigned", "ruzu.src", "ip_subnet_mask_size", "ip_subnet_mask_size"),
-          R(1, "unsigned", "ruzu.dst", "ip_subnet_mask_size", "ip_subnet_mask_size")};
+          R(2, "unsigned", "ruzu.dst.l4.port", "l4_port", "l4_port")};
 }
 
-std::vector<Field> With(std::vector<Field> fields, std::initializer_list<Field> more) {
-  fields.insert(fields.end(), more);
-  return fields;
+// Offsets 0 to 45, shared by the v5, v6 and v7 flow records.
+std::vector<Field> Nf5Common() {
+  return With(
+      NfLeading(),
+      {Skip(1), R(1, "unsigned", "tcp.flags", "tcp_flags", ""),
+       R(1, "unsigned", "l4.proto", "l4_proto", ""), R(1, "unsigned", "ruzu.in.ip", "ip_tos", ""),
+       R(2, "unsigned", "ruzu.src.as", "asn", ""), R(2, "unsigned", "ruzu.dst.as", "asn", ""),
+       R(1, "unsigned", "ruzu.src", "ip_subnet_mask_size", "ip_subnet_mask_size"),
+       R(1, "unsigned", "ruzu.dst", "ip_subnet_mask_size", "ip_subnet_mask_size")});
 }
 
 }  // namespace
@@ -90,19 +94,10 @@ const Template IpfixHeader = Layout({Skip(2),  // message length
 
 // In v1 the protocol, type-of-service and TCP-flags bytes stand in that
 // order; v5 and later put the TCP flags first.
-const Template Nf1RuzuRecord = Layout(
-    {R(4, "ipAddress", "ruzu.src", "ip_addr_nonzero", "ip_addr"),
-     R(4, "ipAddress", "ruzu.dst", "ip_addr_nonzero", "ip_addr"),
-     R(4, "ipAddress", "ruzu.next_hop", "ip_addr_nonzero", "ip_addr"),
-     R(2, "unsigned", "ruzu.in.netif", "if_index", "if_index"),
-     R(2, "unsigned", "ruzu.out.netif", "if_index", "if_index"),
-     R(4, "unsigned", "ruzu.in.packets", "", ""), R(4, "unsigned", "ruzu.in.bytes", "bytes_B", ""),
-     R(4, "unsigned", "ruzu.start.sysuptime", "ticks_ms", ""),
-     R(4, "unsigned", "ruzu.end.sysuptime", "ticks_ms", ""),
-     R(2, "unsigned", "ruzu.src.l4.port", "l4_port", "l4_port"),
-     R(2, "unsigned", "ruzu.dst.l4.port", "l4_port", "l4_port"), Skip(2),
-     R(1, "unsigned", "l4.proto", "l4_proto", ""), R(1, "unsigned", "ruzu.in.ip", "ip_tos", ""),
-     R(1, "unsigned", "tcp.flags", "tcp_flags", ""), Skip(7)});
+const Template Nf1RuzuRecord =
+    Layout(With(NfLeading(), {Skip(2), R(1, "unsigned", "l4.proto", "l4_proto", ""),
+                              R(1, "unsigned", "ruzu.in.ip", "ip_tos", ""),
+                              R(1, "unsigned", "tcp.flags", "tcp_flags", ""), Skip(7)}));
 
 const Template Nf5RuzuRecord = Layout(With(Nf5Common(), {Skip(2)}));
 

@@ -34,13 +34,6 @@ constexpr std::string_view kFlow2 =
 const std::string kFlows = std::string(kFlow1) + std::string(kFlow2);
 const std::string kData = Set(256, kFlows);
 
-const nlohmann::json kExporter = {{"exporter", "127.0.0.1"}};
-nlohmann::json With(std::string_view key, std::string_view value) {
-  nlohmann::json fields = kExporter;
-  fields[std::string(key)] = value;
-  return fields;
-}
-
 class IpfixPadding : public ::testing::TestWithParam<std::string> {};
 
 // Enterprise and variable-length elements, and the padding of a data set,
@@ -126,37 +119,24 @@ TEST(Ipfix, TemplatesAreKeyedByExporterPortAndDomain) {
   }
 }
 
-struct WalkCase {
-  std::string name;
-  std::vector<uint8_t> datagram;
-  size_t records;
-  std::optional<Line> problem;  // followed by the "Errored PDU: " line
-};
-
 class IpfixWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(IpfixWalk, ProblemsStopOrSkipAndAreLogged) {
-  const WalkCase& c = GetParam();
-  cached::Components components;
-  LogCapture::Get().Clear();
-  EXPECT_EQ(DecodeDatagram(c.datagram, components).size(), c.records);
-  std::vector<Line> want;
-  if (c.problem) want = {*c.problem, Pdu(c.datagram)};
-  EXPECT_EQ(LogCapture::Get().Take(), want);
+  ExpectWalk(GetParam());
 }
 
 Line Legacy(int id) {
   return L("warn",
            "IPFIX: Received and unexpected set ID (" + std::to_string(id) +
                ") from the legacy Cisco Netflow v9 values (0-1)!",
-           With("set", std::to_string(id)));
+           FromSender("set", std::to_string(id)));
 }
 
 Line Reserved(int id) {
   return L("warn",
            "IPFIX: Received and unexpected set ID (" + std::to_string(id) +
                ") from the reserved range (4-255)!",
-           With("set", std::to_string(id)));
+           FromSender("set", std::to_string(id)));
 }
 
 std::vector<WalkCase> WalkCases() {
@@ -166,14 +146,14 @@ std::vector<WalkCase> WalkCases() {
        L("warn",
          "IPFIX: header length (14 bytes) longer than remaining unprocessed packet data (8 "
          "bytes)!",
-         kExporter)},
+         FromSender())},
       {"only_the_header", Bytes({kHeader}), 0, std::nullopt},
       {"four_bytes_behind_the_header", Bytes({kHeader, "00000000"}), 0, std::nullopt},
       {"set_longer_than_message", Bytes({kHeader, good, "0100 0020 00000000"}), 2,
        L("warn",
          "IPFIX: remaining set length (28 bytes) longer than remaining unprocessed packet data "
          "(4 bytes)!",
-         With("set", "256"))},
+         FromSender("set", "256"))},
       // Sets 0 and 1 are NetRuzu v9's: skipped, the rest is decoded.
       {"set_0", Bytes({kHeader, Set(0, "0100 0001 0007 0002"), good}), 2, Legacy(0)},
       {"set_1", Bytes({kHeader, good, Set(1, "00000000")}), 2, Legacy(1)},
@@ -187,7 +167,7 @@ std::vector<WalkCase> WalkCases() {
                      L("debug",
                        "IPFIX: detected a possible corrupt packet, set size 0 bytes... "
                        "discarding.",
-                       With("set", "256"))});
+                       FromSender("set", "256"))});
   }
   for (std::string trailing : {"00", "0000", "000000", "00000000"}) {
     cases.push_back({"trailing_" + std::to_string(trailing.size() / 2),
@@ -209,12 +189,13 @@ TEST(Ipfix, TemplateWithoutFieldsAmongOthers) {
   // Its records would take no byte: the set of 259 yields none.
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(U(records[1], "ruzu.src.l4.port.id"), 2u);
-  EXPECT_EQ(LogCapture::Get().Take(),
-            (std::vector<Line>{
-                L("warn", "IPFIX: data records beyond what the datagram's bytes can carry... "
-                          "discarding.",
-                  With("template", "259")),
-                Pdu(datagram)}));
+  EXPECT_EQ(
+      LogCapture::Get().Take(),
+      (std::vector<Line>{L("warn",
+                           "IPFIX: data records beyond what the datagram's bytes can carry... "
+                           "discarding.",
+                           FromSender("template", "259")),
+                         Pdu(datagram)}));
 }
 
 TEST(Ipfix, FieldCountZeroInTheLastFourBytesIsIgnored) {
@@ -299,8 +280,8 @@ TEST(IpfixMobileCodes, RecordsNameTheirCountryAndNetwork) {
                                     "0102 0001 806E 0004 0000027D");
   // (network, country): 234/15, 234/999, 460/0, 999/5, 262/99; then a record
   // with a network code alone (4 bytes: a shorter rest of a set is padding).
-  const std::string data = Set(257, "000F 00EA 03E7 00EA 0000 01CC 0005 03E7 0063 0106") +
-                           Set(258, "0000000F");
+  const std::string data =
+      Set(257, "000F 00EA 03E7 00EA 0000 01CC 0005 03E7 0063 0106") + Set(258, "0000000F");
   cached::Components components;
   LogCapture::Get().Clear();
   const auto records = DecodeDatagram(Bytes({kHeader, templates, data}), components);
@@ -310,10 +291,8 @@ TEST(IpfixMobileCodes, RecordsNameTheirCountryAndNetwork) {
     std::string country_name, network_name;
   };
   const Want want[] = {
-      {234, 15, "United Kingdom", "Vodafone"},
-      {234, 999, "United Kingdom", "Fix Line"},
-      {460, 0, "China", "China Mobile"},
-      {999, 5, "unknown (999)", "unknown (5)"},
+      {234, 15, "United Kingdom", "Vodafone"}, {234, 999, "United Kingdom", "Fix Line"},
+      {460, 0, "China", "China Mobile"},       {999, 5, "unknown (999)", "unknown (5)"},
       {262, 99, "Germany", "unknown (99)"},
   };
   ASSERT_EQ(records.size(), std::size(want) + 1);

@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "decoder/nflow/flow/event_time.h"
+#include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/templated/walk.h"
-#include "decoder/nflow/ie/ie.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::templated {
@@ -40,16 +41,6 @@ std::optional<uint64_t> LastRawUint(std::span<const RawField> fields, Key name) 
     if (const uint64_t* value = get_if<uint64_t>(&it->value)) return *value;
   }
   return std::nullopt;
-}
-
-// The time of a flow event at exporter uptime `event` (milliseconds), from
-// the export time `exported` (in the timestamp precision) taken at uptime
-// `now`. An event reported after the export is placed after it rather than
-// wrapping around.
-uint64_t EventTime(uint64_t exported, uint64_t now, uint64_t event, std::optional<Unit> precision) {
-  const std::optional<Unit> ms = Unit::kMs;
-  if (event <= now) return exported - TimeTicksConv(now - event, ms, precision);
-  return exported + TimeTicksConv(event - now, ms, precision);
 }
 
 struct Netflow9Protocol {
@@ -124,12 +115,13 @@ struct Netflow9Protocol {
     const std::optional<Unit> precision = conf.resolved.timestamp;
     if (record.Contains(kStartUptime)) {
       if (auto start = LastRawUint(fields, kStartUptime)) {
-        record.Set(kStartTimestamp, EventTime(header.exported, header.uptime, *start, precision));
+        record.Set(kStartTimestamp,
+                   flow::EventTime(header.exported, header.uptime, *start, precision));
       }
     }
     if (record.Contains(kEndUptime)) {
       if (auto end = LastRawUint(fields, kEndUptime)) {
-        record.Set(kEndTimestamp, EventTime(header.exported, header.uptime, *end, precision));
+        record.Set(kEndTimestamp, flow::EventTime(header.exported, header.uptime, *end, precision));
       }
     }
   }

@@ -33,13 +33,6 @@ constexpr std::string_view kFlow2 =
     "C0A80001 C0A80002 0035 D431 11 00000001 00000040 00002000 00002000 0005";
 const std::string kData = Set(256, std::string(kFlow1) + std::string(kFlow2) + "0000");
 
-const nlohmann::json kExporter = {{"exporter", "127.0.0.1"}};
-nlohmann::json With(std::string_view key, std::string_view value) {
-  nlohmann::json fields = kExporter;
-  fields[std::string(key)] = value;
-  return fields;
-}
-
 TEST(Netflow9, TemplateAndDataInOneDatagram) {
   cached::Components components;
   LogCapture::Get().Clear();
@@ -125,24 +118,10 @@ TEST(Netflow9, TemplatesAreKeyedByExporterPortAndSourceId) {
   }
 }
 
-struct WalkCase {
-  std::string name;
-  std::vector<uint8_t> datagram;
-  size_t records;
-  // The datagram's problem line; followed by its "Errored PDU: " line.
-  std::optional<Line> problem;
-};
-
 class Netflow9Walk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(Netflow9Walk, ProblemsStopOrSkipAndAreLogged) {
-  const WalkCase& c = GetParam();
-  cached::Components components;
-  LogCapture::Get().Clear();
-  EXPECT_EQ(DecodeDatagram(c.datagram, components).size(), c.records);
-  std::vector<Line> want;
-  if (c.problem) want = {*c.problem, Pdu(c.datagram)};
-  EXPECT_EQ(LogCapture::Get().Take(), want);
+  ExpectWalk(GetParam());
 }
 
 std::vector<WalkCase> WalkCases() {
@@ -150,28 +129,28 @@ std::vector<WalkCase> WalkCases() {
   const Line corrupt = L("debug",
                          "Netflow v9: detected a possible corrupt packet, flowset size 0 bytes... "
                          "discarding.",
-                         With("flowset", "256"));
+                         FromSender("flowset", "256"));
   std::vector<WalkCase> cases = {
       {"header_too_short", Bytes({"0009 0002 00002710 5F5E1000 0000"}), 0,
        L("warn",
          "Netflow v9: header length (18 bytes) longer than remaining unprocessed packet data (12 "
          "bytes)!",
-         kExporter)},
+         FromSender())},
       {"only_the_header", Bytes({kHeader}), 0, std::nullopt},
       {"four_bytes_behind_the_header", Bytes({kHeader, "00000000"}), 0, std::nullopt},
       {"flowset_longer_than_datagram", Bytes({kHeader, good, "0100 0020 00000000"}), 2,
        L("warn",
          "Netflow v9: remaining flowset length (28 bytes) longer than remaining unprocessed "
          "packet data (4 bytes)!",
-         With("flowset", "256"))},
+         FromSender("flowset", "256"))},
       {"reserved_id_2", Bytes({kHeader, Set(2, "00000000"), good}), 2,
        L("warn",
          "Netflow v9: Received an unexpected flowset ID (2) from the reserved range (2-255)!",
-         With("flowset", "2"))},
+         FromSender("flowset", "2"))},
       {"reserved_id_255", Bytes({kHeader, good, Set(255, "00000000")}), 2,
        L("warn",
          "Netflow v9: Received an unexpected flowset ID (255) from the reserved range (2-255)!",
-         With("flowset", "255"))},
+         FromSender("flowset", "255"))},
       // Scope length 4 and option length 6: the walk stops there, so the
       // data behind it is not decoded.
       {"options_template_not_in_4_byte_steps",
@@ -179,13 +158,13 @@ std::vector<WalkCase> WalkCases() {
        L("warn",
          "Netflow v9: the length of an option data template (10 bytes) is not in a 4-byte "
          "increment.",
-         With("template", "257"))},
+         FromSender("template", "257"))},
       {"options_template_longer_than_flowset",
        Bytes({kHeader, good, Set(1, "0101 0004 0010 0001 0004"), kData}), 2,
        L("warn",
          "Netflow v9: specified combined length of option and scope fields (20 bytes) longer "
          "than remaining unprocessed flowset data (4 bytes)!",
-         With("template", "257"))},
+         FromSender("template", "257"))},
   };
   for (int length = 0; length <= 4; ++length) {
     char set[32];
@@ -234,7 +213,7 @@ TEST(Netflow9, HundredRecordsAFlowsetAtMost) {
   EXPECT_EQ(LogCapture::Get().Take(),
             (std::vector<Line>{
                 L("debug", "Netflow v9: detected a possible corrupt data record... discarding.",
-                  With("template", "258")),
+                  FromSender("template", "258")),
                 Pdu(datagram)}));
 }
 
@@ -249,13 +228,13 @@ TEST(Netflow9, TemplateWithoutFieldsGivesNoRecord) {
   const auto records = DecodeDatagram(datagram, components);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(U(records[1], "ruzu.src.l4.port.id"), 2u);
-  EXPECT_EQ(LogCapture::Get().Take(),
-            (std::vector<Line>{
-                L("warn",
-                  "Netflow v9: data records beyond what the datagram's bytes can carry... "
-                  "discarding.",
-                  With("template", "259")),
-                Pdu(datagram)}));
+  EXPECT_EQ(
+      LogCapture::Get().Take(),
+      (std::vector<Line>{L("warn",
+                           "Netflow v9: data records beyond what the datagram's bytes can carry... "
+                           "discarding.",
+                           FromSender("template", "259")),
+                         Pdu(datagram)}));
 }
 
 TEST(Netflow9, TemplateLongerThanItsFlowsetKeepsWhatFits) {

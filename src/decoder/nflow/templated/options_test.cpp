@@ -30,7 +30,7 @@ std::vector<Line> CorruptOptionRecord(std::string_view protocol, std::string_vie
   return {
       L("debug",
         std::string(protocol) + ": detected a possible corrupt option data record... discarding.",
-        {{"exporter", "127.0.0.1"}, {"template", std::string(template_id)}}),
+        FromSender("template", template_id)),
       Pdu(datagram)};
 }
 

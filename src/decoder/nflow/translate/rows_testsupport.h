@@ -250,6 +250,22 @@ inline void ExpectCases(const std::vector<Case>& cases) {
   }
 }
 
+// A field of a kind that reads a built-in table, translated unbound (through
+// the frame's own lookup) with TranslateKeepIDs = `keep`, and the whole
+// record that results.
+struct TableKindCase {
+  std::string_view name;
+  RawField field;
+  Record want;
+  std::string_view keep = "none";
+};
+
+inline void ExpectTableKinds(std::span<const TableKindCase> cases) {
+  for (const TableKindCase& c : cases) {
+    EXPECT_EQ(Run(std::vector<RawField>{c.field}, KeepIds(c.keep)), c.want) << c.name;
+  }
+}
+
 // --- Addresses ------------------------------------------------------------
 
 inline IPAddr V6(std::initializer_list<uint8_t> bytes) {

@@ -13,17 +13,12 @@
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
-using testing::KeepIds;
+using testing::ExpectTableKinds;
 using testing::Raw;
-
-struct Case {
-  std::string_view name;
-  RawField field;
-  Record want;
-};
+using testing::TableKindCase;
 
 TEST(StandardsKinds, ReadTheirBuiltInTables) {
-  const Case cases[] = {
+  const TableKindCase cases[] = {
       {"tos_184",
        Raw("t", uint64_t{184}, "ip_tos"),
        {{"t.dscp.name", Text("EF")}, {"t.ecn.name", Text("Non-ECT")}}},
@@ -91,9 +86,7 @@ TEST(StandardsKinds, ReadTheirBuiltInTables) {
        Raw("mobile.country", uint64_t{999}, "3gpp_mcc"),
        {{"mobile.country.code", uint64_t{999}}, {"mobile.country.name", Text("unknown (999)")}}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(testing::Run(std::vector<RawField>{c.field}, KeepIds("none")), c.want) << c.name;
-  }
+  ExpectTableKinds(cases);
 }
 
 }  // namespace
