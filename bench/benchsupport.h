@@ -1,9 +1,15 @@
 #pragma once
 
 // What several benchmark programs share: quiet logging, a fixed NetRuzu v5
-// datagram and its records.
+// datagram and its records, the decoding loop, and the waits and CPU time
+// of the benchmarks that run an output's tasks.
 
+#include <time.h>
+
+#include <chrono>
 #include <cstdint>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -48,23 +54,98 @@ inline record::RecordBatch Flows(int flows) {
                                         decoder::nflow::cached::Components{});
 }
 
-// Decodes `datagram` from `sender` on fresh settings and caches for every
-// iteration, as one decoder task does (its scratch kept from datagram to
-// datagram), and reports the records a second.
-inline void DecodeLoop(benchmark::State& state, const std::vector<uint8_t>& datagram,
-                       const net::UDPAddr& sender) {
-  const decoder::nflow::Conf conf;
-  const decoder::nflow::cached::Components components;
-  decoder::nflow::enrich::Scratch scratch;
+// True when `records` are the `flows` records of a datagram; otherwise the
+// benchmark is skipped.
+inline bool AllDecoded(benchmark::State& state, const record::RecordBatch& records, int flows) {
+  if (records.size() == static_cast<size_t>(flows)) return true;
+  state.SkipWithError("the datagram did not decode");
+  return false;
+}
+
+// Decodes `datagram` from `sender` once an iteration with `scratch` kept
+// from datagram to datagram, as one decoder task does; the records decoded
+// in all.
+inline int64_t DecodeEach(benchmark::State& state, const std::vector<uint8_t>& datagram,
+                          const net::UDPAddr& sender, const decoder::nflow::Conf& conf,
+                          const decoder::nflow::cached::Components& components,
+                          decoder::nflow::enrich::Scratch& scratch) {
   int64_t records = 0;
   for (auto _ : state) {
     auto out = decoder::nflow::decode::Decode(datagram, sender, conf, components, scratch);
     records += static_cast<int64_t>(out.size());
     benchmark::DoNotOptimize(out);
   }
+  return records;
+}
+
+// Reports `records` decoded as records a second.
+inline void ReportRecords(benchmark::State& state, int64_t records) {
   state.counters["records/s"] =
       benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
   state.SetItemsProcessed(records);
+}
+
+// Decodes `datagram` from `sender` on fresh settings and caches for every
+// iteration, as one decoder task does, and reports the records a second.
+inline void DecodeLoop(benchmark::State& state, const std::vector<uint8_t>& datagram,
+                       const net::UDPAddr& sender) {
+  const decoder::nflow::Conf conf;
+  const decoder::nflow::cached::Components components;
+  decoder::nflow::enrich::Scratch scratch;
+  ReportRecords(state, DecodeEach(state, datagram, sender, conf, components, scratch));
+}
+
+// Appends the entry of every one of `records` (`append(out, record)`) to
+// one reused buffer, a pass an iteration, and reports the records a second;
+// the bytes of one pass.
+template <typename Append>
+size_t AppendEach(benchmark::State& state, const record::RecordBatch& records, Append append) {
+  std::string out;
+  int64_t done = 0;
+  for (auto _ : state) {
+    out.clear();
+    for (const auto& record : records) benchmark::DoNotOptimize(append(out, record));
+    done += static_cast<int64_t>(records.size());
+  }
+  state.SetItemsProcessed(done);
+  return out.size();
+}
+
+// Calls `each` on every record of a fresh copy of `records` an iteration,
+// and reports the records a second. The copy is made, and `out` (when
+// given) emptied, outside the timing.
+template <typename Each>
+void EachOfACopy(benchmark::State& state, const record::RecordBatch& records, std::string* out,
+                 Each each) {
+  int64_t done = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto batch = records;
+    if (out != nullptr) out->clear();
+    state.ResumeTiming();
+    for (auto& record : batch) each(record);
+    done += static_cast<int64_t>(batch.size());
+  }
+  state.SetItemsProcessed(done);
+}
+
+// The CPU time of the whole process so far, every thread's, in seconds.
+inline double ProcessCPUSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Polls `done` every `poll` until it holds; false when `limit` passed
+// first.
+template <typename Done>
+bool WaitUntil(Done done, std::chrono::nanoseconds limit, std::chrono::nanoseconds poll) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(poll);
+  }
+  return true;
 }
 
 }  // namespace ostrel::bench

@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -29,17 +27,16 @@
 
 namespace {
 
+using ostrel::bench::AllDecoded;
+using ostrel::bench::AppendEach;
+using ostrel::bench::EachOfACopy;
 using ostrel::bench::Flows;
+using ostrel::bench::ProcessCPUSeconds;
 using ostrel::bench::QuietLogs;
+using ostrel::bench::WaitUntil;
 
 using namespace ostrel;
 using namespace std::chrono_literals;
-
-double ProcessCPUSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 void BM_CriblPath(benchmark::State& state) {
   QuietLogs();
@@ -47,10 +44,7 @@ void BM_CriblPath(benchmark::State& state) {
   constexpr int kFlows = 30;
   constexpr int64_t kRecordsPerIteration = 60000;
   const auto templates = Flows(kFlows);
-  if (templates.size() != kFlows) {
-    state.SkipWithError("the datagram did not decode");
-    return;
-  }
+  if (!AllDecoded(state, templates, kFlows)) return;
   testing::http::Server server({.tls = false, .requireClientCert = false, .keep = false});
   outputs::cribl::Conf conf;
   conf.Enable = true;
@@ -83,14 +77,7 @@ void BM_CriblPath(benchmark::State& state) {
     const double started = ProcessCPUSeconds();
     target += kRecordsPerIteration;
     for (auto& batch : batches) records->Put(std::move(batch), kFlows);
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (server.BodyLines() < target) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ++timed_out;
-        break;
-      }
-      std::this_thread::sleep_for(200us);
-    }
+    if (!WaitUntil([&] { return server.BodyLines() >= target; }, 20s, 200us)) ++timed_out;
     cpu += ProcessCPUSeconds() - started;
   }
   const double serverCPU =
@@ -116,19 +103,10 @@ BENCHMARK(BM_CriblPath)
 
 void BM_PreprocessRecordForES(benchmark::State& state) {
   QuietLogs();
-  const auto templates = Flows(30);
-  int64_t done = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto batch = templates;
-    state.ResumeTiming();
-    for (auto& record : batch) {
-      auto doc = outputs::utils::PreprocessRecordForES(record, true, "ms", "end");
-      benchmark::DoNotOptimize(doc);
-    }
-    done += static_cast<int64_t>(batch.size());
-  }
-  state.SetItemsProcessed(done);
+  EachOfACopy(state, Flows(30), nullptr, [](record::Record& record) {
+    auto doc = outputs::utils::PreprocessRecordForES(record, true, "ms", "end");
+    benchmark::DoNotOptimize(doc);
+  });
 }
 
 BENCHMARK(BM_PreprocessRecordForES);
@@ -142,18 +120,11 @@ namespace {
 void BM_CriblEncode(benchmark::State& state) {
   QuietLogs();
   const auto records = Flows(30);
-  std::string out;
   outputs::utils::jsonenc::RecordEncoder encoder;
-  int64_t done = 0;
-  for (auto _ : state) {
-    out.clear();
-    for (const auto& record : records) {
-      benchmark::DoNotOptimize(outputs::cribl::appendRecord(out, record, encoder));
-    }
-    done += static_cast<int64_t>(records.size());
-  }
-  state.SetItemsProcessed(done);
-  state.counters["bytes_per_record"] = static_cast<double>(out.size()) / static_cast<double>(records.size());
+  const size_t bytes = AppendEach(state, records, [&](std::string& out, const record::Record& record) {
+    return outputs::cribl::appendRecord(out, record, encoder);
+  });
+  state.counters["bytes_per_record"] = static_cast<double>(bytes) / static_cast<double>(records.size());
 }
 
 BENCHMARK(BM_CriblEncode);

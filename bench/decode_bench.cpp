@@ -19,11 +19,9 @@ namespace {
 
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
-using ostrel::testing::Put64;
 using ostrel::decoder::nflow::Conf;
 using ostrel::record::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
-using ostrel::decoder::nflow::decode::Decode;
 using ostrel::net::UDPAddr;
 
 
@@ -91,10 +89,8 @@ void BM_DecodeV5AnnouncingAbsentFlows(benchmark::State& state) {
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
   const Conf conf;
   const Components components;
-  ostrel::decoder::nflow::enrich::Scratch scratch;  // one decoder task's
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Decode(datagram, sender, conf, components, scratch));
-  }
+  ostrel::decoder::nflow::enrich::Scratch scratch;
+  ostrel::bench::DecodeEach(state, datagram, sender, conf, components, scratch);
 }
 BENCHMARK(BM_DecodeV5AnnouncingAbsentFlows);
 

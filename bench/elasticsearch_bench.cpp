@@ -13,15 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <thread>
 
 #include "benchsupport.h"
+#include "searchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/elasticsearch/elasticsearch.h"
-#include "outputs/search/indexname.h"
 #include "outputs/utils/preprocess.h"
 #include "testing/http/server.h"
 
@@ -30,65 +28,34 @@ namespace {
 using namespace ostrel;
 using namespace std::chrono_literals;
 using ostrel::bench::QuietLogs;
-using ostrel::bench::V5;
-
-record::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
-  return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
-                                        decoder::nflow::cached::Components{});
-}
-
-double ProcessCPUSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using ostrel::bench::AppendIndexAction;
+using ostrel::bench::EachOfACopy;
+using ostrel::bench::Flows;
+using ostrel::bench::ProcessCPUSeconds;
+using ostrel::bench::WaitUntil;
 
 void BM_ElasticsearchDocument(benchmark::State& state) {
   QuietLogs();
   const bool ecs = state.range(0) != 0;
-  const auto templates = Flows(30);
   outputs::utils::jsonenc::RecordEncoder encoder;
   std::string out;
-  int64_t done = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto batch = templates;
-    out.clear();
-    state.ResumeTiming();
-    for (auto& record : batch) {
-      const uint64_t t = outputs::utils::ExtractTimestampFromRecord(record, "end");
-      out.append("{\"index\":{\"_index\":\"");
-      outputs::search::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", ecs, "", "daily");
-      out.append("\"}}\n");
-      benchmark::DoNotOptimize(
-          outputs::elasticsearch::AppendDocument(out, encoder, record, t, ecs, "ms"));
-    }
-    done += static_cast<int64_t>(batch.size());
-  }
-  state.SetItemsProcessed(done);
+  EachOfACopy(state, Flows(30), &out, [&](record::Record& record) {
+    const uint64_t t = AppendIndexAction(out, record, ecs);
+    benchmark::DoNotOptimize(
+        outputs::elasticsearch::AppendDocument(out, encoder, record, t, ecs, "ms"));
+  });
 }
 BENCHMARK(BM_ElasticsearchDocument)->ArgName("ecs")->Arg(0)->Arg(1);
 
 void BM_ElasticsearchNestedMaps(benchmark::State& state) {
   QuietLogs();
   const bool ecs = state.range(0) != 0;
-  const auto templates = Flows(30);
   std::string out;
-  int64_t done = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto batch = templates;
-    out.clear();
-    state.ResumeTiming();
-    for (auto& record : batch) {
-      auto doc = outputs::utils::PreprocessRecordForES(record, ecs, "ms", "end");
-      benchmark::DoNotOptimize(outputs::utils::jsonenc::AppendNested(
-          out, *doc, outputs::utils::jsonenc::Format::kCompact));
-    }
-    done += static_cast<int64_t>(batch.size());
-  }
-  state.SetItemsProcessed(done);
+  EachOfACopy(state, Flows(30), &out, [&](record::Record& record) {
+    auto doc = outputs::utils::PreprocessRecordForES(record, ecs, "ms", "end");
+    benchmark::DoNotOptimize(
+        outputs::utils::jsonenc::AppendNested(out, *doc, outputs::utils::jsonenc::Format::kCompact));
+  });
 }
 BENCHMARK(BM_ElasticsearchNestedMaps)->ArgName("ecs")->Arg(0)->Arg(1);
 
@@ -126,14 +93,9 @@ void BM_ElasticsearchBulkPath(benchmark::State& state) {
     const double started = ProcessCPUSeconds();
     target += kRecordsPerIteration;
     for (auto& batch : batches) stream->Put(outputs::Delivery{std::move(batch), kFlows, {}});
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
     // Two lines a record, and one more per body that does not end in one.
-    while ((server.BodyLines() - templateLines) / 2 < target) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ++timedOut;
-        break;
-      }
-      std::this_thread::sleep_for(200us);
+    if (!WaitUntil([&] { return (server.BodyLines() - templateLines) / 2 >= target; }, 20s, 200us)) {
+      ++timedOut;
     }
     cpu += ProcessCPUSeconds() - started;
   }

@@ -23,8 +23,10 @@
 
 namespace {
 
+using ostrel::bench::AllDecoded;
 using ostrel::bench::Flows;
 using ostrel::bench::QuietLogs;
+using ostrel::bench::WaitUntil;
 
 using namespace ostrel;
 using namespace std::chrono_literals;
@@ -36,10 +38,7 @@ void BM_KafkaPath(benchmark::State& state) {
   constexpr int kFlows = 30;
   constexpr int64_t kRecordsPerIteration = 60000;
   const auto templates = Flows(kFlows);
-  if (templates.size() != kFlows) {
-    state.SkipWithError("the datagram did not decode");
-    return;
-  }
+  if (!AllDecoded(state, templates, kFlows)) return;
   testing::kafka::MockCluster cluster;
   cluster.CreateTopic("flows", 8);
   auto conf = std::make_shared<outputs::kafka::Conf>();
@@ -80,14 +79,7 @@ void BM_KafkaPath(benchmark::State& state) {
       });
     }
     writers.clear();
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (held() > 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ++timedOut;
-        break;
-      }
-      std::this_thread::sleep_for(100us);
-    }
+    if (!WaitUntil([&] { return held() == 0; }, 30s, 100us)) ++timedOut;
     done += kRecordsPerIteration;
   }
   state.SetItemsProcessed(done);

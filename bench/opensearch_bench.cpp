@@ -12,22 +12,18 @@
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
+#include "searchsupport.h"
 #include "decoder/nflow/decode/decode.h"
 #include "outputs/opensearch/opensearch.h"
-#include "outputs/search/indexname.h"
 #include "outputs/utils/preprocess.h"
 
 namespace {
 
 using namespace ostrel;
 using ostrel::bench::QuietLogs;
-using ostrel::bench::V5;
-
-record::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
-  return decoder::nflow::decode::Decode(V5(flows), sender, decoder::nflow::Conf{},
-                                        decoder::nflow::cached::Components{});
-}
+using ostrel::bench::AppendEach;
+using ostrel::bench::AppendIndexAction;
+using ostrel::bench::Flows;
 
 void BM_OpenSearchEntry(benchmark::State& state) {
   QuietLogs();
@@ -35,38 +31,20 @@ void BM_OpenSearchEntry(benchmark::State& state) {
   conf.ECSEnable = state.range(0) != 0;
   const auto append = outputs::opensearch::createPreprocessRecord(
       conf, decoder::nflow::Conf{}, conf.ECSEnable ? "1.7-1.3" : "1.3");
-  const auto records = Flows(30);
-  std::string out;
   outputs::utils::jsonenc::RecordEncoder encoder;
-  int64_t done = 0;
-  for (auto _ : state) {
-    out.clear();
-    for (const auto& record : records) benchmark::DoNotOptimize(append(out, record, encoder));
-    done += static_cast<int64_t>(records.size());
-  }
-  state.SetItemsProcessed(done);
+  AppendEach(state, Flows(30),
+             [&](std::string& out, const record::Record& record) { return append(out, record, encoder); });
 }
 BENCHMARK(BM_OpenSearchEntry)->ArgName("ecs")->Arg(0)->Arg(1);
 
 void BM_OpenSearchEntryOfACopy(benchmark::State& state) {
   QuietLogs();
-  const auto records = Flows(30);
   outputs::utils::jsonenc::RecordEncoder encoder;
-  std::string out;
-  int64_t done = 0;
-  for (auto _ : state) {
-    out.clear();
-    for (const auto& record : records) {
-      const uint64_t t = outputs::utils::ExtractTimestampFromRecord(record, "end");
-      out.append("{\"index\":{\"_index\":\"");
-      outputs::search::AppendName(out, utils::timeutils::Unit::kMs, t, "1.3", false, "", "daily");
-      out.append("\"}}\n");
-      record::Record copy = utils::maputils::Copy(record);
-      benchmark::DoNotOptimize(outputs::utils::AppendDocument(out, encoder, copy, t, false, "ms"));
-    }
-    done += static_cast<int64_t>(records.size());
-  }
-  state.SetItemsProcessed(done);
+  AppendEach(state, Flows(30), [&](std::string& out, const record::Record& record) {
+    const uint64_t t = AppendIndexAction(out, record, false);
+    record::Record copy = utils::maputils::Copy(record);
+    return outputs::utils::AppendDocument(out, encoder, copy, t, false, "ms");
+  });
 }
 BENCHMARK(BM_OpenSearchEntryOfACopy);
 

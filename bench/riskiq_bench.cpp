@@ -79,14 +79,19 @@ std::unique_ptr<outputs::riskiq::RiskIQ> Instance(int64_t keyBytes, uint16_t por
   return std::move(*instance);
 }
 
+// The instance of the key size that `state` names, sending to `sink`; null,
+// with the benchmark skipped, when it does not start.
+std::unique_ptr<outputs::riskiq::RiskIQ> Started(benchmark::State& state, const Sink& sink) {
+  auto instance = Instance(state.range(0), sink.port());
+  if (!instance) state.SkipWithError("the instance did not start");
+  return instance;
+}
+
 void BM_RiskIQRecord(benchmark::State& state) {
   bench::QuietLogs();
   Sink sink;
-  auto instance = Instance(state.range(0), sink.port());
-  if (!instance) {
-    state.SkipWithError("the instance did not start");
-    return;
-  }
+  auto instance = Started(state, sink);
+  if (!instance) return;
   const Record record = Flow();
   for (auto _ : state) instance->handleRecord(record);
   state.SetItemsProcessed(state.iterations());
@@ -96,11 +101,8 @@ BENCHMARK(BM_RiskIQRecord)->Arg(16)->Arg(32);
 void BM_RiskIQDelivery(benchmark::State& state) {
   bench::QuietLogs();
   Sink sink;
-  auto instance = Instance(state.range(0), sink.port());
-  if (!instance) {
-    state.SkipWithError("the instance did not start");
-    return;
-  }
+  auto instance = Started(state, sink);
+  if (!instance) return;
   const record::RecordBatch records(1024, Flow());
   for (auto _ : state) instance->handleRecords(records);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records.size()));

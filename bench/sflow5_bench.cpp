@@ -16,11 +16,9 @@ namespace {
 
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
-using ostrel::testing::Put64;
 using ostrel::decoder::nflow::Conf;
 using ostrel::record::IPAddr;
 using ostrel::decoder::nflow::cached::Components;
-using ostrel::decoder::nflow::decode::Decode;
 using ostrel::net::UDPAddr;
 
 void Put(std::vector<uint8_t>& out, std::initializer_list<uint8_t> bytes) {
@@ -124,10 +122,8 @@ void BM_DecodeSflow5GatewayCounts(benchmark::State& state) {
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 6343, ""};
   const Conf conf;
   const Components components;
-  ostrel::decoder::nflow::enrich::Scratch scratch;  // one decoder task's
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Decode(datagram, sender, conf, components, scratch));
-  }
+  ostrel::decoder::nflow::enrich::Scratch scratch;
+  ostrel::bench::DecodeEach(state, datagram, sender, conf, components, scratch);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * datagram.size()));
 }
 BENCHMARK(BM_DecodeSflow5GatewayCounts);

@@ -20,18 +20,9 @@ namespace {
 
 using namespace ostrel;
 
-record::RecordBatch Flows(int flows) {
-  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
-  return decoder::nflow::decode::Decode(bench::V5(flows), sender, decoder::nflow::Conf{},
-                                        decoder::nflow::cached::Components{});
-}
-
 void Run(benchmark::State& state, const outputs::Prepare& prepare) {
-  const auto records = Flows(30);
-  if (records.size() != 30) {
-    state.SkipWithError("the datagram did not decode");
-    return;
-  }
+  const auto records = bench::Flows(30);
+  if (!bench::AllDecoded(state, records, 30)) return;
   int64_t done = 0;
   size_t bytes = 0;
   outputs::WriterScratch scratch;

@@ -34,7 +34,9 @@
 namespace {
 
 using ostrel::bench::QuietLogs;
-using ostrel::bench::V5;
+using ostrel::bench::AllDecoded;
+using ostrel::bench::Flows;
+using ostrel::bench::WaitUntil;
 
 using namespace ostrel;
 using namespace std::chrono_literals;
@@ -78,14 +80,8 @@ void BM_StdoutPath(benchmark::State& state) {
   constexpr int64_t kRecordsPerIteration = 30000;
   constexpr auto kIterationLimit = 10s;
 
-  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
-  const auto datagram = V5(kFlows);
-  const auto templates = decoder::nflow::decode::Decode(datagram, sender, decoder::nflow::Conf{},
-                                                        decoder::nflow::cached::Components{});
-  if (templates.size() != kFlows) {
-    state.SkipWithError("the datagram did not decode");
-    return;
-  }
+  const auto templates = Flows(kFlows);
+  if (!AllDecoded(state, templates, kFlows)) return;
   // Fresh records each time, as the decoders would queue them; built before
   // timing so that only the road to the output is measured.
   std::vector<record::RecordBatch> batches;
@@ -114,13 +110,9 @@ void BM_StdoutPath(benchmark::State& state) {
     state.ResumeTiming();
     target += kRecordsPerIteration;
     for (auto& batch : batches) record_queue->Put(std::move(batch), kFlows);
-    const auto deadline = std::chrono::steady_clock::now() + kIterationLimit;
-    while (written.load(std::memory_order_relaxed) < target) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ++timed_out;
-        break;
-      }
-      std::this_thread::sleep_for(50us);
+    if (!WaitUntil([&] { return written.load(std::memory_order_relaxed) >= target; },
+                   kIterationLimit, 50us)) {
+      ++timed_out;
     }
   }
   record_queue->Close();
@@ -136,13 +128,8 @@ void BM_DecoderEncoding(benchmark::State& state) {
   QuietLogs();
   constexpr int kFlows = 30;
   constexpr int kBatches = 64;
-  net::UDPAddr sender{record::IPAddr::V4(127, 0, 0, 1), 2055, ""};
-  const auto records = decoder::nflow::decode::Decode(V5(kFlows), sender, decoder::nflow::Conf{},
-                                                      decoder::nflow::cached::Components{});
-  if (records.size() != kFlows) {
-    state.SkipWithError("the datagram did not decode");
-    return;
-  }
+  const auto records = Flows(kFlows);
+  if (!AllDecoded(state, records, kFlows)) return;
   const auto encode = outputs::stdout::Stdout::Encoder("json");
   std::vector<record::DecodedBatch> batches;
   int64_t bytes = 0;

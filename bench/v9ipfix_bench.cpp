@@ -18,6 +18,7 @@
 
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/decode/decode.h"
+#include "benchsupport.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
@@ -163,15 +164,8 @@ void Run(benchmark::State& state, const std::vector<uint8_t>& tmpl,
     state.SkipWithError("the datagrams do not decode into their flows");
     return;
   }
-  int64_t records = 0;
-  for (auto _ : state) {
-    auto out = Decode(data, sender, conf, components, scratch);
-    records += static_cast<int64_t>(out.size());
-    benchmark::DoNotOptimize(out);
-  }
-  state.counters["records/s"] =
-      benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
-  state.SetItemsProcessed(records);
+  ostrel::bench::ReportRecords(
+      state, ostrel::bench::DecodeEach(state, data, sender, conf, components, scratch));
 }
 
 void BM_DecodeV9(benchmark::State& state) {

@@ -186,13 +186,15 @@ def layouts_header(layouts, formats):
     return "\n".join(out)
 
 
+def source_head(data, includes, namespace):
+    """The first lines of a generated source file: the script and data that
+    made it, its includes, and its namespace opened."""
+    return [first_line(SCRIPT, data), "// clang-format off", *includes, "", f"namespace {namespace} {{"]
+
+
 def layouts_source(layouts):
-    out = [first_line(SCRIPT, f"{DATA}/"),
-           "// clang-format off",
-           '#include "decoder/nflow/template/sflow5_counter_layouts.h"',
-           "",
-           "namespace ostrel::decoder::nflow::templates {",
-           ""]
+    out = source_head(f"{DATA}/", ['#include "decoder/nflow/template/sflow5_counter_layouts.h"'],
+                      "ostrel::decoder::nflow::templates") + [""]
     for name, layout in layouts.items():
         out += [f"// {c}".rstrip() for c in layout["comments"]]
         out.append(f"const Template {name}{{0, {layout['size']}, {{")
@@ -208,20 +210,17 @@ def layouts_source(layouts):
 
 
 def formats_source(formats):
-    out = [first_line(SCRIPT, f"{DATA}/formats.tsv"),
-           "// clang-format off",
-           '#include "decoder/nflow/sflow5/sflow5_counters.h"',
-           "",
-           '#include "decoder/nflow/template/sflow5_counter_layouts.h"',
-           "",
-           "namespace ostrel::decoder::nflow::sflow5 {",
-           "namespace {",
-           "",
-           "using namespace templates;",
-           "",
-           "// Sorted by enterprise, then format.",
-           f"constinit const CounterFormat kFormats[{len(formats)}] = {{"
-           "  // {enterprise, format, name, decoding, layout, second layout}"]
+    out = source_head(f"{DATA}/formats.tsv",
+                      ['#include "decoder/nflow/sflow5/sflow5_counters.h"', "",
+                       '#include "decoder/nflow/template/sflow5_counter_layouts.h"'],
+                      "ostrel::decoder::nflow::sflow5")
+    out += ["namespace {",
+            "",
+            "using namespace templates;",
+            "",
+            "// Sorted by enterprise, then format.",
+            f"constinit const CounterFormat kFormats[{len(formats)}] = {{"
+            "  // {enterprise, format, name, decoding, layout, second layout}"]
     for (enterprise, fmt), name, decoding, used, _ in formats:
         second = f"&{used[1]}" if len(used) > 1 else "nullptr"
         out.append(f"    {{{enterprise}, {fmt}, {literal(name)}, CounterDecoding::{DECODINGS[decoding][0]}, "

@@ -82,6 +82,14 @@ std::shared_ptr<Logger> MustBuild(const Conf& conf, Options options) {
   return built->logger;
 }
 
+// The logger of `conf` with its log file teed in; null when it cannot be
+// built.
+std::shared_ptr<Logger> WithFileLog(const Conf& conf, Options options) {
+  auto built = NewLogger(conf, std::move(options));
+  if (!built.has_value()) return nullptr;
+  return AddFileLog(built->logger, conf, built->build);
+}
+
 Conf ConfOf(std::string level, bool development, std::string encoding) {
   Conf conf;
   conf.Level = std::move(level);
@@ -387,9 +395,8 @@ TEST_P(Sampling, CapsEqualLinesOnStandardOutputOnly) {
   FakeClock clock(At(2024, 3, 5, 10, 0, 0));
   Conf conf = ConfOf("debug", false, "json");
   conf.FileLogFilename = dir / "ostrel.log";
-  auto built = NewLogger(conf, {&clock, out.Writer()});
-  ASSERT_TRUE(built.has_value());
-  auto log = AddFileLog(built->logger, conf, built->build);
+  auto log = WithFileLog(conf, {&clock, out.Writer()});
+  ASSERT_NE(log, nullptr);
   size_t total = 0;
   for (const SampleStep& step : c.steps) {
     for (int i = 0; i < step.count; ++i) {
@@ -501,9 +508,8 @@ TEST(FileLog, TeesEveryLineWithTheSameEncoding) {
   FakeClock clock(At(2024, 3, 5, 11, 0, 0));
   Conf conf = ConfOf("info", true, "console");
   conf.FileLogFilename = dir / "sub/ostrel.log";
-  auto built = NewLogger(conf, {&clock, out.Writer()});
-  ASSERT_TRUE(built.has_value());
-  auto log = AddFileLog(built->logger, conf, built->build);
+  auto log = WithFileLog(conf, {&clock, out.Writer()});
+  ASSERT_NE(log, nullptr);
   EXPECT_FALSE(std::filesystem::exists(dir / "sub")) << "created at the first line";
   log->Debug("hidden");
   log->Info("starting", {Field::Str("code", "x")});
@@ -520,9 +526,8 @@ TEST(FileLog, RotatesAtMaxSizeInMegabytes) {
   Conf conf = ConfOf("info", false, "json");
   conf.FileLogFilename = dir / "ostrel.log";
   conf.FileLogMaxSize = 1;
-  auto built = NewLogger(conf, {&clock, out.Writer()});
-  ASSERT_TRUE(built.has_value());
-  auto log = AddFileLog(built->logger, conf, built->build);
+  auto log = WithFileLog(conf, {&clock, out.Writer()});
+  ASSERT_NE(log, nullptr);
   const std::string padding(1000, 'x');
   const int kLines = 1100;  // a little over 1 MiB
   for (int i = 0; i < kLines; ++i) log->Info("filler", {Field::Str("pad", padding)});
@@ -548,9 +553,8 @@ TEST(FileLog, UnwritableDirectoryReportsWriteErrorsAndGoesOn) {
   ScopedTz tz("UTC");
   Conf conf = ConfOf("info", false, "json");
   conf.FileLogFilename = dir / "blocker/logs/ostrel.log";
-  auto built = NewLogger(conf, {&clock, out.Writer()});
-  ASSERT_TRUE(built.has_value());
-  auto log = AddFileLog(built->logger, conf, built->build);
+  auto log = WithFileLog(conf, {&clock, out.Writer()});
+  ASSERT_NE(log, nullptr);
   for (int i = 0; i < 3; ++i) log->Info("starting", {Field::Int("i", i)});
 
   auto writes = out.Lines();

@@ -78,15 +78,7 @@ std::optional<TimePoint> ParseBackupTime(std::string_view s) {
       !ParseNumber(s.substr(20, 3), millis)) {
     return std::nullopt;
   }
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  std::time_t t = timegm(&tm);
-  return TimePoint(std::chrono::seconds(t)) + std::chrono::milliseconds(millis);
+  return UtcInstant(year, month, day, hour, minute, second, millis);
 }
 
 std::expected<void, std::string> WriteAll(int fd, const char* data, size_t size,
@@ -361,6 +353,18 @@ void RotatingFile::Mill() {
   for (const Backup* b : kept) {
     if (!b->compressed) Compress(b->path);
   }
+}
+
+TimePoint UtcInstant(int year, int month, int day, int hour, int minute, int second,
+                     int millis) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  return TimePoint(std::chrono::seconds(timegm(&tm))) + std::chrono::milliseconds(millis);
 }
 
 }  // namespace ostrel::logger

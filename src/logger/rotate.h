@@ -72,4 +72,8 @@ class RotatingFile {
   std::thread mill_thread_;
 };
 
+// The instant of a date and time of day in UTC, as backup names write it.
+TimePoint UtcInstant(int year, int month, int day, int hour, int minute, int second,
+                     int millis = 0);
+
 }  // namespace ostrel::logger

@@ -36,6 +36,11 @@ std::string Text(const json& record, std::string_view dotted) {
   return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
+uint64_t Number(const json& record, std::string_view dotted) {
+  const json* value = At(record, dotted);
+  return value != nullptr && value->is_number_unsigned() ? value->get<uint64_t>() : ~uint64_t{0};
+}
+
 namespace {
 
 uint16_t FirstPort(const Env& env) {

@@ -32,6 +32,9 @@ const nlohmann::json* At(const nlohmann::json& record, std::string_view dotted);
 // That value as text (a string as it is, anything else as JSON); "<absent>"
 // when there is none.
 std::string Text(const nlohmann::json& record, std::string_view dotted);
+// That value as an unsigned number; all ones when there is none or it is
+// no unsigned number.
+uint64_t Number(const nlohmann::json& record, std::string_view dotted);
 
 class Collector;
 

@@ -85,6 +85,13 @@ class LogCapture : public logger::Sink {
   std::vector<std::string> lines_;  // guarded by mutex_
 };
 
+// A logger of a test's own and the capture of every line it writes, from
+// debug up.
+struct CapturedLog {
+  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
+  std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
+};
+
 inline void PrintTo(const Line& line, std::ostream* os) {
   *os << line.level << " \"" << line.msg << "\" " << line.fields.dump();
 }

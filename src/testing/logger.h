@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "logger/logger.h"
+#include "logger/rotate.h"
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/temp_dir.h"
@@ -27,15 +27,8 @@ namespace ostrel::testing {
 
 // A UTC instant.
 inline logger::TimePoint At(int year, int month, int day, int hour, int minute, int second,
-                                  int millis = 0) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  return logger::TimePoint(std::chrono::seconds(timegm(&tm))) + std::chrono::milliseconds(millis);
+                            int millis = 0) {
+  return logger::UtcInstant(year, month, day, hour, minute, second, millis);
 }
 
 inline std::string ReadFile(const std::string& path) {

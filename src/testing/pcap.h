@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,14 @@ inline std::vector<uint8_t> Pcap(const std::vector<Packet>& packets) {
     usec += 100000;
   }
   return out;
+}
+
+// Writes the pcap file of `packets` at `path`.
+inline void WritePcap(const std::filesystem::path& path, const std::vector<Packet>& packets) {
+  std::ofstream pcap(path, std::ios::binary);
+  const std::vector<uint8_t> bytes = Pcap(packets);
+  pcap.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // Starts `args` (a path, then its arguments) with its output discarded;

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -27,15 +26,11 @@ using nlohmann::json;
 using testing::At;
 using testing::Collector;
 using testing::Packet;
-using testing::Pcap;
+using testing::Number;
 using testing::Spawn;
 using testing::Text;
 using testing::Wait;
-
-uint64_t Number(const json& r, std::string_view key) {
-  const json* v = At(r, key);
-  return v != nullptr && v->is_number_unsigned() ? v->get<uint64_t>() : ~uint64_t{0};
-}
+using testing::WritePcap;
 
 // Every packet of one flow is the same size, so whichever packets softflowd
 // samples, the scaled counters are the capture's.
@@ -49,12 +44,7 @@ TEST(SampledExport, SoftflowdCountersAreScaledByTheAnnouncedRate) {
   const std::filesystem::path dir = mkdtemp(dir_template);
   std::vector<Packet> packets;
   for (int i = 0; i < 16; ++i) packets.push_back({{10, 1, 1, 1}, {10, 2, 2, 2}, 17, 5000, 53, 100});
-  {
-    std::ofstream pcap(dir / "flows.pcap", std::ios::binary);
-    const std::vector<uint8_t> bytes = Pcap(packets);
-    pcap.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  WritePcap(dir / "flows.pcap", packets);
   const std::string ctl = dir / "ctl";
   const pid_t softflowd = Spawn({"/usr/sbin/softflowd", "-r", dir / "flows.pcap", "-n",
                                  "127.0.0.1:" + std::to_string(collector.port()), "-v", "9",

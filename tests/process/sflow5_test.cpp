@@ -24,8 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-using testing::At;
 using testing::Collector;
+using testing::Number;
 using testing::Packet;
 using testing::Text;
 
@@ -38,11 +38,6 @@ struct Sampled {
 void PrintTo(const Sampled& s, std::ostream* os) {
   *os << s.src << ":" << s.sport << " -> " << s.dst << ":" << s.dport << " proto " << s.proto
       << " frame " << s.frame << " ip " << s.ip_length << " rate " << s.rate;
-}
-
-uint64_t Number(const json& record, std::string_view key) {
-  const json* v = At(record, key);
-  return v != nullptr && v->is_number_unsigned() ? v->get<uint64_t>() : ~uint64_t{0};
 }
 
 // Every packet of the capture becomes one record of the agent that
@@ -77,12 +72,7 @@ TEST(Sfprobe, EveryPacketOfTheCaptureBecomesARecordOfTheAgent) {
       {"10.1.1.3", "10.2.2.4", 40000, 80, 6, 154 + 4, 140, 1},
       {"10.1.1.5", "10.2.2.6", 6000, 123, 17, 90 + 4, 76, 1},
   };
-  {
-    std::ofstream pcap(dir / "flows.pcap", std::ios::binary);
-    const std::vector<uint8_t> bytes = testing::Pcap(packets);
-    pcap.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  testing::WritePcap(dir / "flows.pcap", packets);
   // Numeric addresses only, so pmacctd resolves nothing; the agent address
   // in the datagrams differs from the sender's.
   {

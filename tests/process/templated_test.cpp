@@ -40,12 +40,13 @@ using nlohmann::json;
 using testing::At;
 using testing::Bytes;
 using testing::Collector;
+using testing::Number;
 using testing::Set;
 using testing::Text;
 using testing::Packet;
-using testing::Pcap;
 using testing::Spawn;
 using testing::Wait;
+using testing::WritePcap;
 
 Collector& TheCollector() {
   // Destroyed at exit, which stops the collector.
@@ -342,12 +343,7 @@ TEST_P(Softflowd, ExportsEveryFlowOfTheCapture) {
       {"10.1.1.3", "10.2.2.4", 40000, 80, 6, 2, 40 * 2 + 100},
       {"10.1.1.5", "10.2.2.6", 6000, 123, 17, 1, 28 + 48},
   };
-  {
-    std::ofstream pcap(dir / "flows.pcap", std::ios::binary);
-    const std::vector<uint8_t> bytes = Pcap(packets);
-    pcap.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  WritePcap(dir / "flows.pcap", packets);
   const std::string ctl = dir / "ctl";
   const pid_t softflowd = Spawn({"/usr/sbin/softflowd", "-r", dir / "flows.pcap", "-n",
                                  "127.0.0.1:" + std::to_string(SoftflowdCollector().port()), "-v",
@@ -360,13 +356,10 @@ TEST_P(Softflowd, ExportsEveryFlowOfTheCapture) {
       if (Text(r, "ruzu.export.version.ver") != version || At(r, "ruzu.src.ip.addr") == nullptr) {
         continue;
       }
-      const auto number = [&](std::string_view key) {
-        const json* v = At(r, key);
-        return v != nullptr && v->is_number_unsigned() ? v->get<uint64_t>() : ~uint64_t{0};
-      };
       out.push_back({Text(r, "ruzu.src.ip.addr"), Text(r, "ruzu.dst.ip.addr"),
-                     number("ruzu.src.l4.port.id"), number("ruzu.dst.l4.port.id"),
-                     number("l4.proto.id"), number("ruzu.in.packets"), number("ruzu.in.bytes")});
+                     Number(r, "ruzu.src.l4.port.id"), Number(r, "ruzu.dst.l4.port.id"),
+                     Number(r, "l4.proto.id"), Number(r, "ruzu.in.packets"),
+                     Number(r, "ruzu.in.bytes")});
     }
     std::sort(out.begin(), out.end(), [](const Flow& a, const Flow& b) { return a.src < b.src; });
     return out;

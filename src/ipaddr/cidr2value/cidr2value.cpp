@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 
 #include "ipaddr/userfile/yamlfile.h"
 
@@ -68,20 +67,13 @@ std::expected<void, std::string> Mappings::Load() {
   tables->cidrs.assign(std::make_move_iterator(cidrs.begin()), std::make_move_iterator(cidrs.end()));
   std::stable_sort(tables->cidrs.begin(), tables->cidrs.end(),
                    [](const auto& a, const auto& b) { return a.first.bits > b.first.bits; });
-  {
-    std::unique_lock lock(mu_);
-    tables_ = std::move(tables);
-  }
+  tables_.Replace(std::move(tables));
   if (debug) log_.Debug("IP/CIDR to values: population from " + file_ + " completed");
   return {};
 }
 
 std::string Mappings::Fetch(std::string_view address) const {
-  std::shared_ptr<const Tables> tables;
-  {
-    std::shared_lock lock(mu_);
-    tables = tables_;
-  }
+  const std::shared_ptr<const Tables> tables = tables_.Get();
   if (auto found = tables->addrs.find(address); found != tables->addrs.end()) {
     if (log_.Enabled(logger::Level::kDebug)) {
       log_.Debug("IP/CIDR to values: " + found->second + " found for " + std::string(address) +

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <expected>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +17,7 @@
 
 #include "ipaddr/userfile/network.h"
 #include "ipaddr/userfile/refresher.h"
+#include "ipaddr/userfile/snapshot.h"
 #include "logger/logger.h"
 #include "utils/clock/clock.h"
 
@@ -67,8 +67,7 @@ class Mappings : public Mapper {
 
   const logger::Logger& log_;
   std::string file_;
-  mutable std::shared_mutex mu_;  // guards tables_ (the pointer; a table never changes)
-  std::shared_ptr<const Tables> tables_ = std::make_shared<Tables>();
+  userfile::Snapshot<Tables> tables_;
   userfile::Refresher refresher_;  // last: it stops before the tables go
 };
 

@@ -14,13 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using ostrel::testing::FakeClock;
-using ostrel::testing::LogCapture;
+using ostrel::testing::CapturedLog;
 using ostrel::testing::TestFile;
-
-struct Fixture {
-  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
-  std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
-};
 
 constexpr std::string_view kMappings =
     "10.0.0.1: gw\n"
@@ -34,7 +29,7 @@ constexpr std::string_view kMappings =
     "router-1: nope\n";
 
 TEST(Mappings, AddressEntriesWinAndNetworksMatchByPrefix) {
-  Fixture f;
+  CapturedLog f;
   TestFile file(kMappings);
   auto mappings = Mappings::New(*f.log, file.path(), 0ns);
   ASSERT_TRUE(mappings.has_value()) << mappings.error();
@@ -62,7 +57,7 @@ TEST(Mappings, AddressEntriesWinAndNetworksMatchByPrefix) {
 }
 
 TEST(Mappings, NoPathMeansNoFileAndNoError) {
-  Fixture f;
+  CapturedLog f;
   auto mappings = Mappings::New(*f.log, "", 1ms);
   ASSERT_TRUE(mappings.has_value());
   EXPECT_EQ((*mappings)->Fetch("10.0.0.1"), "");
@@ -82,7 +77,7 @@ TEST(Mappings, AFileThatCannotBeReadAtStartIsLoggedAndLeavesNoEntries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f;
+    CapturedLog f;
     TestFile file(c.text);
     const std::string path = c.text.empty() ? file.path() + ".absent" : file.path();
     auto mappings = Mappings::New(*f.log, path, 0ns);
@@ -94,7 +89,7 @@ TEST(Mappings, AFileThatCannotBeReadAtStartIsLoggedAndLeavesNoEntries) {
 }
 
 TEST(Mappings, ARereadPicksUpAnEditAndAFailedOneKeepsTheTables) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("10.0.0.1: gw\n");
   FakeClock clock;
   auto mappings = Mappings::New(*f.log, file.path(), 20ms, clock);
@@ -122,7 +117,7 @@ TEST(Mappings, ARereadPicksUpAnEditAndAFailedOneKeepsTheTables) {
 }
 
 TEST(Mappings, APeriodOfZeroReadsOnce) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("10.0.0.1: gw\n");
   auto mappings = Mappings::New(*f.log, file.path(), 0ns);
   ASSERT_TRUE(mappings.has_value());

@@ -18,14 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using record::Text;
 using ostrel::testing::Dnsmasq;
-using ostrel::testing::LogCapture;
+using ostrel::testing::CapturedLog;
 using ostrel::testing::SilentServer;
 using ostrel::testing::TestFile;
-
-struct Fixture {
-  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
-  std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
-};
 
 // Answers from a table and counts what it was asked.
 class FakeResolver : public Resolver {
@@ -55,7 +50,7 @@ std::string HostName(Enricher& enricher, std::string_view address, uint64_t asn 
 }
 
 TEST(Enricher, UserNamesThenAdmittedLookupsThenTheAddress) {
-  Fixture f;
+  CapturedLog f;
   TestFile names("10.0.0.1: gw\n192.0.2.1: excluded-but-named\n8.8.8.8: named\n");
   TestFile lists("exclude: {cidr: [192.0.2.0/24], asn: [64999]}\n");
   const std::map<std::string, std::vector<std::string>, std::less<>> dns = {
@@ -125,7 +120,7 @@ TEST(Enricher, UserNamesThenAdmittedLookupsThenTheAddress) {
 }
 
 TEST(Enricher, StartsWhateverTheSwitchAndFailsOnlyOnItsSetUp) {
-  Fixture f;
+  CapturedLog f;
   TestFile names("10.0.0.1: gw\n");
   Options options;
   options.Enabled = false;
@@ -147,7 +142,7 @@ TEST(Enricher, LooksUpOnlyWhatTheSwitchesAllowAtTheConfiguredServer) {
   Dnsmasq server("127.0.0.2", {{"4.4.8.8.in-addr.arpa", "dns.example."},
                                {"9.0.0.10.in-addr.arpa", "db.lab.example"}});
   if (!server.why().empty()) GTEST_SKIP() << server.why();
-  Fixture f;
+  CapturedLog f;
   Options options;
   options.Enabled = true;
   options.Nameserver = server.ip();
@@ -175,7 +170,7 @@ TEST(Enricher, LooksUpOnlyWhatTheSwitchesAllowAtTheConfiguredServer) {
 TEST(Enricher, ASilentServerTimesLookupsOutTogetherAndEachIsLogged) {
   SilentServer server("127.0.53.8");
   if (!server.why().empty()) GTEST_SKIP() << server.why();
-  Fixture f;
+  CapturedLog f;
   Options options;
   options.Enabled = true;
   options.Timeout = 300;

@@ -1,7 +1,6 @@
 #include "ipaddr/inclexcl/inclexcl.h"
 
 #include <algorithm>
-#include <mutex>
 #include <tuple>
 #include <unordered_set>
 
@@ -110,10 +109,7 @@ std::expected<void, std::string> InclExcl::Load() {
       }
     }
   }
-  {
-    std::unique_lock lock(mu_);
-    lists_ = std::move(lists);
-  }
+  lists_.Replace(std::move(lists));
   if (debug) log_.Debug("Include/Exclude: population from " + file_ + " completed");
   return {};
 }
@@ -121,11 +117,7 @@ std::expected<void, std::string> InclExcl::Load() {
 bool InclExcl::IsIncluded(std::string_view address, uint64_t asn) const {
   const std::optional<userfile::Address> parsed = userfile::ParseAddress(address);
   if (!parsed) return false;
-  std::shared_ptr<const Lists> lists;
-  {
-    std::shared_lock lock(mu_);
-    lists = lists_;
-  }
+  const std::shared_ptr<const Lists> lists = lists_.Get();
   if (!lists->inclAsns.empty() || !lists->inclCidrs.empty()) {
     const bool in = lists->inclAsns.contains(asn) || AnyContains(lists->inclCidrs, *parsed);
     if (!in) return false;

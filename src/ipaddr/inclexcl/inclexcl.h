@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,6 +23,7 @@
 
 #include "ipaddr/userfile/network.h"
 #include "ipaddr/userfile/refresher.h"
+#include "ipaddr/userfile/snapshot.h"
 #include "logger/logger.h"
 #include "utils/clock/clock.h"
 
@@ -66,10 +66,8 @@ class InclExcl : public InclExcler {
 
   const logger::Logger& log_;
   std::string file_;
-  // The four lists of one read are swapped in together, so a lookup never
-  // mixes two reads.
-  mutable std::shared_mutex mu_;  // guards lists_ (the pointer; the lists never change)
-  std::shared_ptr<const Lists> lists_ = std::make_shared<Lists>();
+  // The four lists of one read are swapped in together.
+  userfile::Snapshot<Lists> lists_;
   userfile::Refresher refresher_;  // last: it stops before the lists go
 };
 

@@ -13,13 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using ostrel::testing::FakeClock;
-using ostrel::testing::LogCapture;
+using ostrel::testing::CapturedLog;
 using ostrel::testing::TestFile;
-
-struct Fixture {
-  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
-  std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
-};
 
 struct Ask {
   std::string_view address;
@@ -70,7 +65,7 @@ TEST(InclExcl, IncludeThenExcludeWithExclusionWinning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f;
+    CapturedLog f;
     TestFile file(c.file);
     auto lists = InclExcl::New(*f.log, file.path(), 0ns);
     ASSERT_TRUE(lists.has_value()) << lists.error();
@@ -83,7 +78,7 @@ TEST(InclExcl, IncludeThenExcludeWithExclusionWinning) {
 }
 
 TEST(InclExcl, AnUnreadableCidrItemIsLoggedAtDebug) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("include: {cidr: [10.1.2.300]}\n");
   auto lists = InclExcl::New(*f.log, file.path(), 0ns);
   ASSERT_TRUE(lists.has_value());
@@ -104,7 +99,7 @@ constexpr std::string_view kRefused[] = {
 TEST(InclExcl, ARefusedFileAtStartLeavesEveryAddressIncluded) {
   for (std::string_view text : kRefused) {
     SCOPED_TRACE(text);
-    Fixture f;
+    CapturedLog f;
     TestFile file(text);
     auto lists = InclExcl::New(*f.log, file.path(), 0ns);
     ASSERT_TRUE(lists.has_value());
@@ -116,7 +111,7 @@ TEST(InclExcl, ARefusedFileAtStartLeavesEveryAddressIncluded) {
 }
 
 TEST(InclExcl, ARefusedRereadKeepsTheListsInForce) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("exclude: {cidr: [10.0.0.0/8]}\n");
   FakeClock clock;
   auto lists = InclExcl::New(*f.log, file.path(), 20ms, clock);
@@ -139,7 +134,7 @@ TEST(InclExcl, ARefusedRereadKeepsTheListsInForce) {
 }
 
 TEST(InclExcl, AMissingFileAtStartIsLoggedAndFilledByTheFirstGoodRead) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("");
   const std::string path = file.path() + ".later";
   FakeClock clock;

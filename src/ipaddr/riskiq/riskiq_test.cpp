@@ -29,7 +29,7 @@ using record::Strings;
 using record::Text;
 using ostrel::testing::FakeClock;
 using ostrel::testing::http::Server;
-using ostrel::testing::LogCapture;
+using ostrel::testing::CapturedLog;
 using ::testing::HasSubstr;
 using ::ostrel::utils::base64::EncodeBase64;
 using ostrel::testing::riskiq::Body;
@@ -103,13 +103,11 @@ struct Api {
   }
 };
 
-struct Logs {
-  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
-  std::shared_ptr<logger::Logger> logger = LogCapture::LoggerTo(capture);
-};
-
-AsnOptions AsnAt(const std::string& url) {
-  AsnOptions options;
+// The settings of an enabled enricher (AsnOptions or IPRepOptions) that
+// downloads from `url`.
+template <typename Options>
+Options EnabledAt(const std::string& url) {
+  Options options;
   options.Enabled = true;
   options.URL = url;
   options.User = "api-user";
@@ -118,15 +116,8 @@ AsnOptions AsnAt(const std::string& url) {
   return options;
 }
 
-IPRepOptions IPRepAt(const std::string& url) {
-  IPRepOptions options;
-  options.Enabled = true;
-  options.URL = url;
-  options.User = "api-user";
-  options.Key = "s3cr3t-key";
-  options.Timeout = 10;
-  return options;
-}
+AsnOptions AsnAt(const std::string& url) { return EnabledAt<AsnOptions>(url); }
+IPRepOptions IPRepAt(const std::string& url) { return EnabledAt<IPRepOptions>(url); }
 
 std::string Str(const AttrMap& attrs, record::Key key) {
   const Text* text = attrs.GetAs<Text>(key);
@@ -154,8 +145,8 @@ bool Eventually(const std::function<bool()>& done) {
 
 TEST(Asn, AnswersTheLongestNetworkAndItsSystem) {
   Api api(Body(kSystems));
-  Logs logs;
-  auto asn = Asn::NewAsn(*logs.logger, AsnAt(api.URL()));
+  CapturedLog logs;
+  auto asn = Asn::NewAsn(*logs.log, AsnAt(api.URL()));
   ASSERT_EQ(asn->Populations(), 1u);
   const struct {
     std::string_view address;
@@ -204,8 +195,8 @@ TEST(Asn, AnswersTheLongestNetworkAndItsSystem) {
 
 TEST(IPRep, AnswersTheOwnListingElseOneContainingNetwork) {
   Api api(Body(kLists));
-  Logs logs;
-  auto rep = IPRep::NewIPRep(*logs.logger, IPRepAt(api.URL("/v2/netflow/blocklist/download")));
+  CapturedLog logs;
+  auto rep = IPRep::NewIPRep(*logs.log, IPRepAt(api.URL("/v2/netflow/blocklist/download")));
   ASSERT_EQ(rep->Populations(), 1u);
   using V = std::vector<std::string>;
   const struct {
@@ -255,12 +246,12 @@ constexpr std::string_view kThreatLists =
 
 TEST(IPRep, AnswersOnlyForAddressesTheIncludeExcludeFileAdmits) {
   Api api(Body(kLists));
-  Logs logs;
+  CapturedLog logs;
   testing::TestFile lists(kThreatLists);
   IPRepOptions options = IPRepAt(api.URL("/v2/netflow/blocklist/download"));
   options.InclExclPath = lists.path();
   options.InclExclRefreshRate = 0;
-  auto rep = IPRep::NewIPRep(*logs.logger, options);
+  auto rep = IPRep::NewIPRep(*logs.log, options);
   ASSERT_EQ(rep->Populations(), 1u);
   using V = std::vector<std::string>;
   const struct {
@@ -291,12 +282,12 @@ TEST(IPRep, AnswersOnlyForAddressesTheIncludeExcludeFileAdmits) {
 
 TEST(IPRep, AnUnreadableIncludeExcludeFileAdmitsEveryAddress) {
   Api api(Body(kLists));
-  Logs logs;
+  CapturedLog logs;
   testing::TestFile lists(kThreatLists);
   IPRepOptions options = IPRepAt(api.URL("/v2/netflow/blocklist/download"));
   options.InclExclPath = lists.path() + ".absent";
   options.InclExclRefreshRate = 0;
-  auto rep = IPRep::NewIPRep(*logs.logger, options);
+  auto rep = IPRep::NewIPRep(*logs.log, options);
   EXPECT_EQ(logs.capture->Count({"\"level\":\"error\"", "Include/Exclude: open "}), 1u);
   const std::optional<AttrMap> got = rep->Fetch("46.4.0.9", 0);
   ASSERT_TRUE(got.has_value());
@@ -348,9 +339,9 @@ TEST(Download, EveryFailureIsLoggedAndKeepsTheTables) {
        "response: gzip: decompressed size above the limit of 67108864 bytes"},
   };
   Api api(good);
-  Logs logs;
+  CapturedLog logs;
   AsnOptions options = AsnAt(api.URL());
-  auto asn = Asn::NewAsn(*logs.logger, options);
+  auto asn = Asn::NewAsn(*logs.log, options);
   ASSERT_EQ(asn->Populations(), 1u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -369,7 +360,7 @@ TEST(Download, EveryFailureIsLoggedAndKeepsTheTables) {
   api.server.SetStatus(401);
   api.server.SetReplyBody(R"({"message":"Unauthorized"})");
   logs.capture->Clear();
-  auto failing = Asn::NewAsn(*logs.logger, options);
+  auto failing = Asn::NewAsn(*logs.log, options);
   EXPECT_EQ(logs.capture->Count({"\"error\"", "RiskIQ ASNs: failed to initialize DB: RiskIQ ASNs: "
                                               "request to enrichment API failed: status 401"}),
             1u);
@@ -380,9 +371,9 @@ TEST(Download, EveryFailureIsLoggedAndKeepsTheTables) {
 TEST(Download, AnEmptyMessageEmptiesTheTables) {
   Api asnApi(Body(kSystems));
   Api repApi(Body(kLists));
-  Logs logs;
-  auto asn = Asn::NewAsn(*logs.logger, AsnAt(asnApi.URL()));
-  auto rep = IPRep::NewIPRep(*logs.logger, IPRepAt(repApi.URL()));
+  CapturedLog logs;
+  auto asn = Asn::NewAsn(*logs.log, AsnAt(asnApi.URL()));
+  auto rep = IPRep::NewIPRep(*logs.log, IPRepAt(repApi.URL()));
   ASSERT_FALSE(asn->Fetch("45.33.99.1", 0)->empty());
   ASSERT_TRUE(rep->Fetch("45.33.10.7", 0).has_value());
   // Zero bytes of protobuf: gzip of nothing.
@@ -400,7 +391,7 @@ TEST(Download, AnEmptyMessageEmptiesTheTables) {
 TEST(Download, AServerThatNeverAnswersEndsTheDownload) {
   Api api(Body(kSystems));
   api.server.SetHang(true);
-  Logs logs;
+  CapturedLog logs;
   const struct {
     std::string_view name;
     Endpoint endpoint;
@@ -410,7 +401,7 @@ TEST(Download, AServerThatNeverAnswersEndsTheDownload) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto got = Download(*logs.logger, {"RiskIQ ASNs", "ASN"}, c.endpoint, kMaxDecompressed);
+    const auto got = Download(*logs.log, {"RiskIQ ASNs", "ASN"}, c.endpoint, kMaxDecompressed);
     ASSERT_FALSE(got.has_value());
     EXPECT_THAT(got.error(), HasSubstr("RiskIQ ASNs: request to enrichment API failed: "));
   }
@@ -419,8 +410,8 @@ TEST(Download, AServerThatNeverAnswersEndsTheDownload) {
 TEST(Download, LogsTheStepsAndSizes) {
   const std::string body = Body(kLists);
   Api api(body);
-  Logs logs;
-  auto rep = IPRep::NewIPRep(*logs.logger, IPRepAt(api.URL("/v2/netflow/blocklist/download")));
+  CapturedLog logs;
+  auto rep = IPRep::NewIPRep(*logs.log, IPRepAt(api.URL("/v2/netflow/blocklist/download")));
   std::vector<std::string> msgs;
   for (const auto& line : logs.capture->Take()) msgs.push_back(line.level + " " + line.msg);
   const std::string message = kLists.SerializeAsString();
@@ -450,11 +441,11 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Api api(Body(kSystems));
-    Logs logs;
+    CapturedLog logs;
     AsnOptions options = AsnAt(api.URL());
     options.User = c.user;
     options.Key = c.key;
-    auto asn = Asn::NewAsn(*logs.logger, options);
+    auto asn = Asn::NewAsn(*logs.log, options);
     const auto requests = api.server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
@@ -465,10 +456,10 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
   // Credentials in the URL, a refused answer, a refresh: none of the log
   // lines holds the key, the password or the header made of them.
   Api api(R"({"message":"Unauthorized"})", 401);
-  Logs logs;
+  CapturedLog logs;
   FakeClock clock;
   AsnOptions options = AsnAt("http://url-user:url-pass@" + api.server.address() + "/as");
-  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 20ms, .clock = &clock});
+  auto asn = Asn::NewAsn(*logs.log, options, Tuning{.period = 20ms, .clock = &clock});
   ASSERT_TRUE(clock.Step(20ms));
   ASSERT_TRUE(logs.capture->WaitFor({"RiskIQ ASNs: refreshing from http://" + api.server.address()},
                                     1));
@@ -486,9 +477,9 @@ TEST(Download, TheRequestCarriesBasicAuthenticationAndNoSecretIsLogged) {
 
 TEST(Refresh, ANewDownloadReplacesTheTablesOnTheFixedRate) {
   Api api(Body(kSystems));
-  Logs logs;
+  CapturedLog logs;
   FakeClock clock;
-  auto asn = Asn::NewAsn(*logs.logger, AsnAt(api.URL()), Tuning{.period = 30ms, .clock = &clock});
+  auto asn = Asn::NewAsn(*logs.log, AsnAt(api.URL()), Tuning{.period = 30ms, .clock = &clock});
   EXPECT_EQ(Str(*asn->Fetch("45.33.10.1", 0), enrichipaddr::kRoutedBlock), "45.33.10.0/24");
   api.server.SetReplyBody(Body(Systems({{64999, "Moved", {"45.33.10.0/25"}}})));
   ASSERT_TRUE(clock.Step(30ms));
@@ -508,7 +499,7 @@ TEST(Refresh, ANewDownloadReplacesTheTablesOnTheFixedRate) {
 
 TEST(Refresh, ThePeriodComesFromTheSettingsAndIsAtLeastAnHour) {
   Api api(Body(kSystems));
-  Logs logs;
+  CapturedLog logs;
   const struct {
     int64_t minutes;
     std::chrono::nanoseconds tuned;
@@ -527,9 +518,9 @@ TEST(Refresh, ThePeriodComesFromTheSettingsAndIsAtLeastAnHour) {
     asnOptions.RefreshRate = c.minutes;
     IPRepOptions repOptions = IPRepAt(api.URL());
     repOptions.RefreshRate = c.minutes;
-    EXPECT_EQ(Asn::NewAsn(*logs.logger, asnOptions, Tuning{.period = c.tuned})->RefreshRate(),
+    EXPECT_EQ(Asn::NewAsn(*logs.log, asnOptions, Tuning{.period = c.tuned})->RefreshRate(),
               c.want);
-    EXPECT_EQ(IPRep::NewIPRep(*logs.logger, repOptions, Tuning{.period = c.tuned})->RefreshRate(),
+    EXPECT_EQ(IPRep::NewIPRep(*logs.log, repOptions, Tuning{.period = c.tuned})->RefreshRate(),
               c.want);
   }
 }
@@ -538,7 +529,7 @@ TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
   // No time limit, a server that stops answering: the refresh task's
   // exchange is aborted when the enricher is destroyed.
   Api api(Body(kSystems));
-  Logs logs;
+  CapturedLog logs;
   std::mutex mu;
   std::condition_variable cv;
   bool release = false;
@@ -546,7 +537,7 @@ TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
   FakeClock clock;
   AsnOptions options = AsnAt(api.URL());
   options.Timeout = 0;
-  auto asn = Asn::NewAsn(*logs.logger, options, Tuning{.period = 10ms, .clock = &clock});
+  auto asn = Asn::NewAsn(*logs.log, options, Tuning{.period = 10ms, .clock = &clock});
   ASSERT_EQ(asn->Populations(), 1u);
   api.server.SetHandler([&](const testing::http::Received&) {
     std::unique_lock lock(mu);
@@ -573,13 +564,13 @@ TEST(Refresh, AnEnricherGoesAwayWhileItsDownloadHangs) {
 
 TEST(Disabled, DownloadsNothingAndAnswersNothing) {
   Api api(Body(kSystems));
-  Logs logs;
+  CapturedLog logs;
   AsnOptions asnOptions = AsnAt(api.URL());
   asnOptions.Enabled = false;
   IPRepOptions repOptions = IPRepAt(api.URL());
   repOptions.Enabled = false;
-  auto asn = Asn::NewAsn(*logs.logger, asnOptions);
-  auto rep = IPRep::NewIPRep(*logs.logger, repOptions);
+  auto asn = Asn::NewAsn(*logs.log, asnOptions);
+  auto rep = IPRep::NewIPRep(*logs.log, repOptions);
   std::vector<std::string> msgs;
   for (const auto& line : logs.capture->Take()) msgs.push_back(line.level + " " + line.msg);
   EXPECT_THAT(msgs, ::testing::ElementsAre("info RiskIQ ASNs: not enabled",
@@ -594,16 +585,16 @@ TEST(Disabled, DownloadsNothingAndAnswersNothing) {
 TEST(Service, AFlowAddressGetsItsRoutedBlockASLabelAndThreatLists) {
   Api asnApi(Body(kSystems));
   Api repApi(Body(kLists));
-  Logs logs;
+  CapturedLog logs;
   enrichipaddr::Options options;
-  options.Logger = logs.logger.get();
+  options.Logger = logs.log.get();
   const AsnOptions asnOptions = AsnAt(asnApi.URL());
   IPRepOptions repOptions = IPRepAt(repApi.URL("/v2/netflow/blocklist/download"));
   // The service with both sources enabled, as start-up builds them.
   auto serve = [&] {
     enrichipaddr::Enrichers enrichers;
-    enrichers.riskiqAsn = {Asn::NewAsn(*logs.logger, asnOptions), true};
-    enrichers.riskiqIPRep = {IPRep::NewIPRep(*logs.logger, repOptions), true};
+    enrichers.riskiqAsn = {Asn::NewAsn(*logs.log, asnOptions), true};
+    enrichers.riskiqIPRep = {IPRep::NewIPRep(*logs.log, repOptions), true};
     return enrichipaddr::EnrichIPaddr::New(options, std::move(enrichers));
   };
   auto service = serve();

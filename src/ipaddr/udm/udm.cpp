@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 #include "ipaddr/userfile/yamlfile.h"
 
@@ -266,21 +265,14 @@ std::expected<void, std::string> Metadata::loadYamlData(const std::string& bytes
   };
   std::stable_sort(tables->ranges.begin(), tables->ranges.end(),
                    [&](const auto& a, const auto& b) { return width(a.first) > width(b.first); });
-  {
-    std::unique_lock lock(mu_);
-    tables_ = std::move(tables);
-  }
+  tables_.Replace(std::move(tables));
   return {};
 }
 
 std::optional<AttrMap> Metadata::Fetch(std::string_view address, uint64_t) {
   const std::optional<userfile::Address> parsed = userfile::ParseAddress(address);
   if (!parsed) return std::nullopt;
-  std::shared_ptr<const Tables> tables;
-  {
-    std::shared_lock lock(mu_);
-    tables = tables_;
-  }
+  const std::shared_ptr<const Tables> tables = tables_.Get();
   AttrMap result;
   if (!tables->cidrs.empty()) {
     AttrMap layer;

@@ -28,7 +28,6 @@
 #include <expected>
 #include <memory>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +37,7 @@
 #include "ipaddr/enrichipaddr/source.h"
 #include "ipaddr/userfile/network.h"
 #include "ipaddr/userfile/refresher.h"
+#include "ipaddr/userfile/snapshot.h"
 #include "logger/logger.h"
 #include "utils/clock/clock.h"
 
@@ -91,10 +91,8 @@ class Metadata : public enrichipaddr::Source {
   const logger::Logger& log_;
   const bool enabled_;
   std::string file_;
-  // The three tables of one read are swapped in together, so a lookup never
-  // mixes two reads.
-  mutable std::shared_mutex mu_;  // guards tables_ (the pointer; the tables never change)
-  std::shared_ptr<const Tables> tables_ = std::make_shared<Tables>();
+  // The three tables of one read are swapped in together.
+  userfile::Snapshot<Tables> tables_;
   userfile::Refresher refresher_;  // last: it stops before the tables go
 };
 

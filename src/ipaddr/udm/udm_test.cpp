@@ -17,13 +17,8 @@ using record::Text;
 using record::Uints;
 using record::Value;
 using ostrel::testing::FakeClock;
-using ostrel::testing::LogCapture;
+using ostrel::testing::CapturedLog;
 using ostrel::testing::TestFile;
-
-struct Fixture {
-  std::shared_ptr<LogCapture> capture = std::make_shared<LogCapture>();
-  std::shared_ptr<logger::Logger> log = LogCapture::LoggerTo(capture);
-};
 
 constexpr std::string_view kLayered =
     "10.0.0.0/8: {name: corp, tags: [a]}\n"
@@ -33,7 +28,7 @@ constexpr std::string_view kLayered =
 AttrMap Map(std::initializer_list<AttrMap::Entry> entries) { return AttrMap(entries); }
 
 TEST(Metadata, LayersAddressOverRangeOverNetworkWithTagsAddingUp) {
-  Fixture f;
+  CapturedLog f;
   TestFile file(kLayered);
   auto metadata = Metadata::New(*f.log, true, file.path(), 0ns);
   ASSERT_TRUE(metadata.has_value()) << metadata.error();
@@ -67,7 +62,7 @@ TEST(Metadata, LayersAddressOverRangeOverNetworkWithTagsAddingUp) {
 }
 
 TEST(Metadata, RangesAndKeysOfNoKnownForm) {
-  Fixture f;
+  CapturedLog f;
   TestFile file(
       "10.0.0.9-10.0.0.1: {name: backwards}\n"
       "10.0.1.5-10.0.1.5: {name: one}\n"
@@ -94,7 +89,7 @@ TEST(Metadata, RangesAndKeysOfNoKnownForm) {
 }
 
 TEST(Metadata, FreeMetadataKeepsItsKeysAndTypes) {
-  Fixture f;
+  CapturedLog f;
   TestFile file(
       "192.0.2.1:\n"
       "  internal: true\n"
@@ -128,7 +123,7 @@ TEST(Metadata, FreeMetadataKeepsItsKeysAndTypes) {
 }
 
 TEST(Metadata, AnEntryThatYieldsNothingIsLeftOutWithAWarning) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("10.0.0.1: {internal: false, vlan: 0, name: ''}\n10.0.0.2:\n10.0.0.3: {other: x}\n");
   auto metadata = Metadata::New(*f.log, true, file.path(), 0ns);
   ASSERT_TRUE(metadata.has_value()) << metadata.error();
@@ -141,7 +136,7 @@ TEST(Metadata, AnEntryThatYieldsNothingIsLeftOutWithAWarning) {
 }
 
 TEST(Metadata, AnEmptyFileIsAGoodReadWithNothingInIt) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("");
   auto metadata = Metadata::New(*f.log, false, file.path(), 0ns);
   ASSERT_TRUE(metadata.has_value()) << metadata.error();
@@ -164,7 +159,7 @@ constexpr std::string_view kMalformed[] = {
 TEST(Metadata, AFileThatCannotBeReadOrDecodedFailsTheStart) {
   for (std::string_view text : kMalformed) {
     SCOPED_TRACE(text);
-    Fixture f;
+    CapturedLog f;
     TestFile file(text);
     auto metadata = Metadata::New(*f.log, false, file.path(), 0ns);
     ASSERT_FALSE(metadata.has_value());
@@ -172,7 +167,7 @@ TEST(Metadata, AFileThatCannotBeReadOrDecodedFailsTheStart) {
         "IP Metadata Enricher: Could not parse user-defined metadata values in " + file.path() + ": "))
         << metadata.error();
   }
-  Fixture f;
+  CapturedLog f;
   TestFile file("");
   auto missing = Metadata::New(*f.log, false, file.path() + ".absent", 0ns);
   ASSERT_FALSE(missing.has_value());
@@ -180,7 +175,7 @@ TEST(Metadata, AFileThatCannotBeReadOrDecodedFailsTheStart) {
 }
 
 TEST(Metadata, ARereadPicksUpAnEditAndAMalformedOneKeepsTheTables) {
-  Fixture f;
+  CapturedLog f;
   TestFile file("10.0.0.1: {name: first}\n");
   FakeClock clock;
   auto metadata = Metadata::New(*f.log, true, file.path(), 20ms, clock);

@@ -32,10 +32,10 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
   return out;
 }
 
-// One gzip member of `content`, written by zlib.
-Bytes Gzip(const Bytes& content, int level = Z_DEFAULT_COMPRESSION) {
+// `content` deflated by zlib in the wrapper that `windowBits` names.
+Bytes Deflate(const Bytes& content, int level, int windowBits) {
   z_stream zs{};
-  EXPECT_EQ(deflateInit2(&zs, level, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  EXPECT_EQ(deflateInit2(&zs, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
   Bytes out(deflateBound(&zs, content.size()) + 64);
   zs.next_in = const_cast<Bytef*>(content.data());
   zs.avail_in = static_cast<uInt>(content.size());
@@ -47,21 +47,13 @@ Bytes Gzip(const Bytes& content, int level = Z_DEFAULT_COMPRESSION) {
   return out;
 }
 
-// The deflate data of `content` without any wrapper.
-Bytes RawDeflate(const Bytes& content) {
-  z_stream zs{};
-  EXPECT_EQ(deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
-            Z_OK);
-  Bytes out(deflateBound(&zs, content.size()) + 64);
-  zs.next_in = const_cast<Bytef*>(content.data());
-  zs.avail_in = static_cast<uInt>(content.size());
-  zs.next_out = out.data();
-  zs.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return out;
+// One gzip member of `content`, written by zlib.
+Bytes Gzip(const Bytes& content, int level = Z_DEFAULT_COMPRESSION) {
+  return Deflate(content, level, 16 + MAX_WBITS);
 }
+
+// The deflate data of `content` without any wrapper.
+Bytes RawDeflate(const Bytes& content) { return Deflate(content, Z_DEFAULT_COMPRESSION, -MAX_WBITS); }
 
 Bytes Le32(uint32_t v) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
