@@ -1,7 +1,8 @@
 #pragma once
 
 // What the outputs' tests share: records handed to an output as a writer
-// hands them, and the check that no log line holds a credential (of a
+// hands them, the pace of the waits of an output against servers on
+// loopback, and the check that no log line holds a credential (of a
 // capture, or of a collector's output).
 
 #include <gtest/gtest.h>
@@ -13,9 +14,15 @@
 #include <vector>
 
 #include "outputs/utils/delivery/delivery.h"
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 
 namespace ostrel::testing {
+
+// The clock of an output that talks to servers on loopback: real time, in
+// which the output's waits between tries and checks pass at fifty times
+// their pace (seconds in milliseconds; 200 ms in 4).
+inline constexpr FakeClock::Hurried kHurried{std::chrono::microseconds(20)};
 
 // Hands `records` to `queue` as one batch, as a writer does: prepared on
 // this thread by `prepare` (when given), then put. True once the output

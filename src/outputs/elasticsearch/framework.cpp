@@ -17,7 +17,7 @@ namespace roundrobin = utils::httproundrobin;
 using logger::Field;
 
 constexpr int kTemplateTries = 25;
-constexpr int64_t kTemplateRetryMs = 5000;
+constexpr std::chrono::milliseconds kTemplateRetry{5000};
 
 std::string createILMLifecycle(const Conf& conf) {
   return search::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
@@ -55,11 +55,12 @@ std::optional<std::string> putIndexTemplate(const std::string& version,
 
 std::optional<std::string> runIndexTemplateProcess(
     const std::string& version, const std::shared_ptr<const std::string>& document,
-    const Conf& conf, const std::string& address, utils::sleeper::Sleeper& sleeper,
-    std::chrono::milliseconds timeout) {
+    const Conf& conf, const std::string& address, const ostrel::utils::clock::Clock& clock,
+    const std::stop_token& stop, std::chrono::milliseconds timeout) {
   for (int attempt = 0; attempt < kTemplateTries; ++attempt) {
     if (!putIndexTemplate(version, document, conf, address, timeout)) return std::nullopt;
-    sleeper.Sleep(kTemplateRetryMs);
+    // Stopped, the tries that remain follow each other at once.
+    clock.WaitFor(stop, kTemplateRetry);
   }
   return std::string("max attempts exceeded for putIndexTemplate");
 }
@@ -137,17 +138,16 @@ std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
-    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
-    std::chrono::milliseconds requestTimeout) {
-  if (!sleeper) sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
+    const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
+    std::chrono::milliseconds requestTimeout, std::stop_token stop) {
   auto built = search::GetIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
       conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
       conf.IndexTemplatePipelineFinal, createILMLifecycle(conf), createISMPolicy(conf));
   if (!built) return std::unexpected(std::move(built.error()));
   const std::string address = conf.Addresses.substr(0, conf.Addresses.find(','));
-  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, *sleeper,
-                                           requestTimeout)) {
+  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, clock,
+                                           stop, requestTimeout)) {
     return std::unexpected(std::move(*error));
   }
   std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
@@ -174,7 +174,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
       .Append = "",
       .Logger = logger,
       .Options = all,
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       .RequestTimeout = requestTimeout,
   });
 }

@@ -49,7 +49,7 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 std::expected<std::string, std::string> handleIndexTemplate(
     const Conf& conf, const logger::Logger* logger,
     std::shared_ptr<ostrel::utils::http::HTTPClient> client,
-    const std::vector<std::string>& addresses, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    const std::vector<std::string>& addresses, const ostrel::utils::clock::Clock& clock) {
   // Built even when templates are off: its version names the indices.
   auto built = search::BuildIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
@@ -58,7 +58,7 @@ std::expected<std::string, std::string> handleIndexTemplate(
   if (!built) return std::unexpected(std::move(built.error()));
   if (conf.IndexTemplateEnable) {
     const auto manager = search::TemplateManager::NewTemplateManager(kOrigin, std::move(client),
-                                                                     logger, std::move(sleeper));
+                                                                     logger, clock);
     auto failed = manager.InsertIndexTemplate(search::InsertIndexTemplateParams{
         .Address = addresses.empty() ? std::string() : Trim(addresses.front()),
         .IndexTemplate = built->document,
@@ -156,13 +156,13 @@ Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
-    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+    const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
     std::chrono::milliseconds requestTimeout) {
   const std::vector<std::string> addresses = search::Split(conf.Addresses, ',');
   roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf, requestTimeout);
   auto client = buildClient();
   if (!client) return std::unexpected(std::move(client.error()));
-  auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, sleeper);
+  auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, clock);
   if (!version) return std::unexpected(std::move(version.error()));
 
   utils::httpbatch::AppendRecordFn append = createPreprocessRecord(conf, decoderConf, *version);
@@ -194,7 +194,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       .Append = "",
       .Logger = logger,
       .Options = all,
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       .RequestTimeout = requestTimeout,
   });
   return std::make_unique<OpenSearch>(std::move(framework), std::move(append), std::move(*version));

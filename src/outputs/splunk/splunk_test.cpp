@@ -246,16 +246,14 @@ class SplunkOutput : public ::testing::Test {
   void Start(const Conf& conf, std::string precision = "ms") {
     conf_ = conf;
     decoderConf_.TimestampPrecision = std::move(precision);
-    output_ = New(records_, conf_, decoderConf_, 1, {}, sleeper_);
+    output_ = New(records_, conf_, decoderConf_, 1, {}, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {
     ASSERT_TRUE(testing::Deliver(*records_, std::move(in), Pool::Preparer(conf_, decoderConf_)));
   }
 
-  // Seconds pass in milliseconds; 200 ms in 4.
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_ =
-      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  testing::FakeClock clock_{testing::kHurried};
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   Conf conf_;
   decoder::nflow::Conf decoderConf_;
