@@ -3,6 +3,8 @@
 // entries posted to every address in turn, each address health-checked.
 
 #include "outputs/elasticsearch/elasticsearch.h"
+#include "outputs/search/bulkrequest.h"
+#include "outputs/search/bulkresponse.h"
 #include "outputs/search/health.h"
 #include "outputs/search/indexname.h"
 #include "outputs/search/indextemplate.h"
@@ -15,6 +17,13 @@ namespace {
 namespace logger = ostrel::logger;
 namespace roundrobin = utils::httproundrobin;
 using logger::Field;
+
+// What the bulk requests of this way log.
+constexpr search::BulkLines kBulkLines{
+    .label = "ElasticSearch",
+    .failedItem = "Elasticsearch Output: failed to index an item during a bulk index request",
+    .code = "elasticsearch/bulk-item-failure",
+};
 
 constexpr int kTemplateTries = 25;
 constexpr std::chrono::milliseconds kTemplateRetry{5000};
@@ -65,9 +74,6 @@ std::optional<std::string> runIndexTemplateProcess(
   return std::string("max attempts exceeded for putIndexTemplate");
 }
 
-// The answer to a batch of `entries` entries.
-size_t AnswerBound(size_t entries) { return std::min<size_t>(256 << 20, 64 * 1024 + entries * 1024); }
-
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [tls = conf.TLSEnable](const roundrobin::BuildRequestParams& p)
              -> std::expected<ostrel::utils::http::Request, std::string> {
@@ -75,25 +81,14 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
         "POST", utils::AddURIScheme(tls, p.Address + "/_bulk"), p.Body);
     if (!request) return std::unexpected("failed creating a new request - " + request.error());
     request->AddHeader("Content-Type", "application/json");
-    // Two lines an entry: the answer lists every entry.
-    const size_t lines = p.Body ? static_cast<size_t>(std::count(p.Body->begin(), p.Body->end(), '\n')) : 0;
-    request->maxBody = AnswerBound(lines / 2 + 1);
+    request->maxBody = search::BulkAnswerBound(p.Body.get());
     return request;
   };
 }
 
 std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::unexpected(std::move(response.error()));
-  const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
-  if (log.Enabled(logger::Level::kDebug)) {
-    log.Debug("ElasticSearch performRequest response - " + response->body);
-  }
-  // The framework judges the answer by its status alone; the items the
-  // store refused would be lost without a word.
-  if (response->status >= 200 && response->status <= 299) LogFailedItems(response->body, log);
-  return response;
+  return search::PerformBulkRequest(p, kBulkLines);
 }
 
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
@@ -108,9 +103,7 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
 }  // namespace
 
 void LogFailedItems(std::string_view body, const logger::Logger& log) {
-  search::LogFailedItems(
-      body, log, "Elasticsearch Output: failed to index an item during a bulk index request",
-      "elasticsearch/bulk-item-failure");
+  search::LogFailedItems(body, log, kBulkLines.failedItem, kBulkLines.code);
 }
 
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,

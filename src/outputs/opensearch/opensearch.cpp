@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "outputs/search/bulkresponse.h"
+#include "outputs/search/bulkrequest.h"
 #include "outputs/search/indexname.h"
 #include "outputs/search/indextemplate.h"
 #include "outputs/search/templatemanager.h"
@@ -30,12 +30,6 @@ std::string JSONInner(std::string_view text) {
   ::ostrel::utils::jsonescape::AppendQuoted(quoted, text,
                                             ::ostrel::utils::jsonescape::Style::kRecord);
   return quoted.substr(1, quoted.size() - 2);
-}
-
-// Room for the answer to a bulk body: the store lists every item.
-size_t AnswerBound(const std::string* body) {
-  const size_t lines = body ? static_cast<size_t>(std::count(body->begin(), body->end(), '\n')) : 0;
-  return std::min<size_t>(256 << 20, 64 * 1024 + (lines / 2 + 1) * 1024);
 }
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
@@ -112,7 +106,7 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
     }
     request->AddHeader("Content-Type", "application/json");
     request->AddHeader("Authorization", authorization);
-    request->maxBody = AnswerBound(p.Body.get());
+    request->maxBody = search::BulkAnswerBound(p.Body.get());
     return request;
   };
 }
@@ -135,20 +129,10 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
 
 std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::unexpected(std::move(response.error()));
-  const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
-  if (log.Enabled(logger::Level::kDebug)) {
-    log.Debug("OpenSearch performRequest response - " + response->body);
-  }
-  // The framework judges an answer by its status alone; the items the store
-  // refused inside a 200 would be lost without a word.
-  if (response->status >= 200 && response->status <= 299) {
-    search::LogFailedItems(response->body, log,
-                           "OpenSearch Output: failed to index an item during a bulk index request",
-                           "opensearch/bulk-item-failure");
-  }
-  return response;
+  return search::PerformBulkRequest(
+      p, {.label = "OpenSearch",
+          .failedItem = "OpenSearch Output: failed to index an item during a bulk index request",
+          .code = "opensearch/bulk-item-failure"});
 }
 
 Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_); }
