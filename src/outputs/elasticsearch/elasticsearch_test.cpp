@@ -669,10 +669,7 @@ TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNo
   (*output)->Run();
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.
-  ASSERT_TRUE(Eventually([&] {
-    for (const auto& c : (*output)->connmgr().conns()) if (!c->isAlive()) return false;
-    return true;
-  }));
+  ASSERT_TRUE(testing::EveryConnectionComesAlive((*output)->connmgr()));
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Flow(n)});
     ASSERT_TRUE(Eventually([&] { return a.Bulks().size() + b.Bulks().size() == n + 1; }));

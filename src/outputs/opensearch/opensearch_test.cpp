@@ -262,10 +262,7 @@ TEST_F(OpenSearchOutput, TheTemplateGoesInFirstAndEveryRequestCarriesTheCredenti
   EXPECT_EQ(early[0].body, *document->document);
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.
-  ASSERT_TRUE(Eventually([&] {
-    for (const auto& c : output_->framework().connmgr().conns()) if (!c->isAlive()) return false;
-    return true;
-  }));
+  ASSERT_TRUE(testing::EveryConnectionComesAlive(output_->framework().connmgr()));
 
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Flow(n)});

@@ -366,10 +366,7 @@ TEST_F(SplunkOutput, TwoAddressesWithABlankAreUsedInTurn) {
   EXPECT_EQ(output_->connmgr().conns()[1]->address, b.server.address());
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.
-  ASSERT_TRUE(Eventually([&] {
-    for (const auto& c : output_->connmgr().conns()) if (!c->isAlive()) return false;
-    return true;
-  }));
+  ASSERT_TRUE(testing::EveryConnectionComesAlive(output_->connmgr()));
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Numbered(n)});
     ASSERT_TRUE(Eventually([&] { return a.Events().size() + b.Events().size() == n + 1; }));
