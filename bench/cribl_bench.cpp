@@ -23,6 +23,7 @@
 #include "outputs/cribl/output.h"
 #include "outputs/outputs.h"
 #include "outputs/utils/preprocess.h"
+#include "testing/fake_clock.h"
 #include "testing/http/server.h"
 
 namespace {
@@ -54,9 +55,9 @@ void BM_CriblPath(benchmark::State& state) {
   conf.BatchMaxBytes = 1 << 20;
   conf.BatchDeadline = 50;
   auto stream = std::make_shared<outputs::OutputQueue>(0);
-  // The workers' start-up wait passes in a moment; nothing else sleeps.
-  auto output = outputs::cribl::New(
-      conf, stream, {}, std::make_shared<outputs::utils::sleeper::DefaultSleeper>(1us));
+  // The workers' start-up wait passes in a moment; nothing else waits.
+  const testing::FakeClock clock{testing::FakeClock::Hurried{1us}};
+  auto output = outputs::cribl::New(conf, stream, {}, clock);
   output->Run();
   auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
   // Not started: it stands for the output in the writers' preparation only.

@@ -38,9 +38,10 @@ using testing::http::Server;
 constexpr milliseconds kDeadline{300};
 constexpr uint64_t kRecords = 12;
 
-// The waits of the outputs: a second passes in 20 ms.
-std::shared_ptr<utils::sleeper::Sleeper> Fast() {
-  return std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+// The clock of every output here; it outlives them all.
+const ostrel::utils::clock::Clock& Fast() {
+  static const testing::FakeClock clock{testing::kHurried};
+  return clock;
 }
 
 // Answers every output's requests: the search stores' templates, health

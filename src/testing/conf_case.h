@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings table that every output's tests start with: a case names an
-// environment and, when the load must fail, the setting its error names.
+// environment and, when the load must fail, the setting its error names
+// (or, for a few outputs, only whether it loads).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,6 +32,22 @@ void ExpectLoad(const std::expected<T, std::string>& conf, const ConfCase& c) {
     ASSERT_FALSE(conf.has_value());
     EXPECT_THAT(conf.error(), ::testing::HasSubstr(std::string(c.errorField)));
   }
+}
+
+// A case of settings that load or fail as a whole, for outputs whose
+// errors are not told apart by the setting they name.
+struct LoadCase {
+  std::string_view name;
+  std::map<std::string, std::string> env;
+  bool ok;
+};
+
+inline void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+// Checks that a load succeeds exactly when its case says so.
+template <typename T>
+void ExpectLoad(const std::expected<T, std::string>& conf, const LoadCase& c) {
+  EXPECT_EQ(conf.has_value(), c.ok) << (conf ? "" : conf.error());
 }
 
 // The variables of one settings record, by what follows its prefix:

@@ -1,8 +1,10 @@
 #pragma once
 
 // What the outputs' tests share: records handed to an output as a writer
-// hands them, and the check that no log line holds a credential (of a
-// capture, or of a collector's output).
+// hands them, the pace of the waits of an output against servers on
+// loopback, the wait for its connections to come alive, and the check that
+// no log line holds a credential (of a capture, or of a collector's
+// output).
 
 #include <gtest/gtest.h>
 
@@ -13,9 +15,17 @@
 #include <vector>
 
 #include "outputs/utils/delivery/delivery.h"
+#include "outputs/utils/httproundrobin/httproundrobin.h"
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
+#include "testing/loopback.h"
 
 namespace ostrel::testing {
+
+// The clock of an output that talks to servers on loopback: real time, in
+// which the output's waits between tries and checks pass at fifty times
+// their pace (seconds in milliseconds; 200 ms in 4).
+inline constexpr FakeClock::Hurried kHurried{std::chrono::microseconds(20)};
 
 // Hands `records` to `queue` as one batch, as a writer does: prepared on
 // this thread by `prepare` (when given), then put. True once the output
@@ -29,6 +39,17 @@ inline bool Deliver(outputs::OutputQueue& queue, std::vector<record::Record> rec
     prepare(delivery, scratch);
   }
   return queue.Put(std::move(delivery));
+}
+
+// True once every connection of `manager` is alive (its health check
+// passed), false when one is still dead after a while.
+inline bool EveryConnectionComesAlive(const outputs::utils::httproundrobin::ConnManager& manager) {
+  return Eventually([&] {
+    for (const auto& c : manager.conns()) {
+      if (!c->isAlive()) return false;
+    }
+    return true;
+  });
 }
 
 // Fails the test for every one of `lines` that holds `secret`: a

@@ -52,7 +52,7 @@ std::expected<std::string, std::string> preprocessRecord(
 
 std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
                                 const std::vector<HTTPOutput::Option>& options,
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+                                const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
   return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
       .Origin = kOrigin,
@@ -72,14 +72,14 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .Append = "",
       .Logger = &logger::L(),
       .Options = options,
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       .RequestTimeout = requestTimeout,
   });
 }
 
 void Pool::Run() {
   for (int64_t i = 0; i < size_; ++i) {
-    instances_.push_back(New(*conf_, recordStreamIn_, {}, sleeper_));
+    instances_.push_back(New(*conf_, recordStreamIn_, {}, clock_));
     instances_.back()->Run();
   }
 }

@@ -14,6 +14,7 @@
 #include "outputs/cribl/conf.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::outputs::cribl {
 
@@ -27,7 +28,7 @@ inline constexpr const char* kOrigin = "Cribl Logstream";
 std::unique_ptr<HTTPOutput> New(
     const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 // {"_raw":<the record as a flat JSON object>}, with no line feed; fails
@@ -41,11 +42,11 @@ std::expected<void, std::string> appendRecord(std::string& out, const record::Re
 class Pool {
  public:
   Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
-       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+       const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
       : conf_(std::move(conf)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
-        sleeper_(std::move(sleeper)) {}
+        clock_(clock) {}
 
   // Starts `size` instances and returns.
   void Run();
@@ -56,7 +57,7 @@ class Pool {
   std::shared_ptr<const Conf> conf_;
   int64_t size_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  const ostrel::utils::clock::Clock& clock_;
   std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 

@@ -102,7 +102,7 @@ class CriblOutput : public ::testing::Test {
 
   // Starts one instance; records go in through the writers' preparation.
   void Start(const Conf& conf) {
-    output_ = New(conf, records_, {}, sleeper_);
+    output_ = New(conf, records_, {}, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {
@@ -110,9 +110,7 @@ class CriblOutput : public ::testing::Test {
   }
 
   static constexpr const char* kToken = "Bearer s3cr3t-cribl-token";
-  // Seconds pass in milliseconds; 200 ms in 4.
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_ =
-      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  testing::FakeClock clock_{testing::kHurried};
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   std::unique_ptr<HTTPOutput> output_;
 };
@@ -217,7 +215,7 @@ TEST_F(CriblOutput, ACAFileWithoutCertificatesLeavesNoConnection) {
 TEST_F(CriblOutput, PoolSizesMakeTheBatchQueue) {
   Conf conf = Settings("127.0.0.1:1");
   conf.PoolSize = 2;
-  auto output = New(conf, records_, {}, sleeper_);
+  auto output = New(conf, records_, {}, clock_);
   EXPECT_EQ(output->batchQueueCapacity(), 10u);
 }
 
@@ -227,7 +225,7 @@ TEST_F(CriblOutput, PoolSizesAboveTheCapAreLoweredWithAWarning) {
   Conf conf = Settings("127.0.0.1:1");
   conf.PoolSize = 2147483648000;
   conf.BatchPoolSize = 2147483648000;
-  auto output = New(conf, records_, {}, sleeper_);
+  auto output = New(conf, records_, {}, clock_);
   EXPECT_EQ(output->batchQueueCapacity(), 5u * 256);
   EXPECT_EQ(logs.Count({"Cribl Logstream Output: pool sizes above 256 are lowered to 256"}), 1u);
 }

@@ -91,7 +91,6 @@ std::expected<std::unique_ptr<Client>, std::string> Client::New(ClientConfig con
     client->authorization_ = "Basic " + EncodeBase64(config.Username + ":" + config.Password);
   }
   if (!config.Transport) return std::unexpected(std::string("cannot create client: no transport"));
-  if (!config.Sleeper) config.Sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
   if (config.Clock == nullptr) config.Clock = &ostrel::utils::clock::System();
   for (size_t i = 0; i < client->nodes_.size(); ++i) {
     client->standing_.push_back(std::make_unique<Standing>(config.RequestTimeout));
@@ -182,7 +181,7 @@ std::expected<Response, std::string> Client::Send(std::optional<size_t> pinned,
     if (!retry || config_.DisableRetry) return last;
     if (config_.RetryBackoff) {
       const std::chrono::milliseconds wait = config_.RetryBackoff(attempt);
-      if (wait.count() > 0) config_.Sleeper->Sleep(wait.count());
+      if (wait.count() > 0) config_.Clock->WaitFor(config_.Stop, wait);
     }
   }
   return last;

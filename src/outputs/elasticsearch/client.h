@@ -15,12 +15,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "outputs/utils/ejection/ejection.h"
-#include "outputs/utils/sleeper/sleeper.h"
 #include "utils/clock/clock.h"
 #include "utils/http/auth.h"
 #include "utils/http/client.h"
@@ -41,14 +41,15 @@ struct ClientConfig {
   // The wait after failed attempt n (from 1); null or a negative wait: none.
   std::function<std::chrono::milliseconds(int64_t attempt)> RetryBackoff;
   std::shared_ptr<ostrel::utils::http::HTTPClient> Transport;
-  // Every back-off wait goes through it; null: real time.
-  std::shared_ptr<utils::sleeper::Sleeper> Sleeper;
   // The transport's deadline of one request: a node that gave no answer
   // rests this long, once more each time in a row, at most ten times.
   std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
-  // The rests are read from it, which outlives the client; null: the
-  // system's.
+  // The back-off waits and the rests are on it, which outlives the client;
+  // null: the system's.
   const ostrel::utils::clock::Clock* Clock = nullptr;
+  // Requested by the client's owner at shutdown: the back-offs in progress
+  // end, and later ones pass at once.
+  std::stop_token Stop;
 };
 
 class Client {

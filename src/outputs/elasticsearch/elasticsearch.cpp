@@ -27,7 +27,7 @@ StartFailure CannotInitialize(std::string reason,
                       where};
 }
 // The pause between two tries to put the template at start.
-constexpr int64_t kTemplateRetryMs = 5000;
+constexpr std::chrono::milliseconds kTemplateRetry{5000};
 
 // The text between the quotes of a JSON string: the index suffix is the
 // user's and may hold anything.
@@ -96,8 +96,8 @@ std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt) {
 
 std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewElasticsearch(
     const Conf& conf, const decoder::nflow::Conf& decoderConf,
-    std::shared_ptr<OutputQueue> recordStreamIn, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
-    std::chrono::milliseconds requestTimeout) {
+    std::shared_ptr<OutputQueue> recordStreamIn, const ostrel::utils::clock::Clock& clock,
+    std::chrono::milliseconds requestTimeout, std::stop_token stop) {
   std::vector<std::string> addresses;
   if (conf.CloudID.empty()) {
     addresses = search::Split(conf.Addresses, ',');
@@ -111,8 +111,6 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
   if (!transport) return std::unexpected(std::move(transport.error()));
 
   std::unique_ptr<Elasticsearch> es(new Elasticsearch);
-  es->ownsSleeper_ = sleeper == nullptr;
-  es->sleeper_ = sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>();
   es->transport_ =
       std::make_shared<ostrel::utils::http::CurlClient>(std::move(*transport), requestTimeout);
   const int64_t step = conf.RetryBackoff;
@@ -127,9 +125,9 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
       .MaxRetries = conf.MaxRetries,
       .RetryBackoff = [step](int64_t attempt) { return RetryBackoff(step, attempt); },
       .Transport = es->transport_,
-      .Sleeper = es->sleeper_,
       .RequestTimeout = requestTimeout,
-      .Clock = nullptr,
+      .Clock = &clock,
+      .Stop = stop.stop_possible() ? std::move(stop) : es->ownStop_.get_token(),
   });
   if (!client) return std::unexpected(std::move(client.error()));
   es->client_ = std::move(*client);
@@ -155,7 +153,7 @@ Elasticsearch::~Elasticsearch() {
   // A request or a back-off in progress would hold the task for as long as
   // the server takes.
   if (transport_) transport_->Cancel();
-  if (ownsSleeper_) sleeper_->Stop();
+  ownStop_.request_stop();
   if (task_.joinable()) {
     task_.request_stop();
     task_.join();
@@ -285,7 +283,6 @@ std::optional<std::string> Elasticsearch::putIndexTemplate() {
 // --- The pool
 
 Pool::~Pool() {
-  sleeper_->Stop();
   if (starter_.joinable()) {
     starter_.request_stop();
     starter_.join();
@@ -300,8 +297,8 @@ void Pool::Run() {
 }
 
 bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
-  auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_,
-                                            requestTimeout_);
+  auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, clock_,
+                                            requestTimeout_, stop);
   if (!es) {
     Fail(CannotInitialize(std::move(es.error())));
     return false;
@@ -312,15 +309,15 @@ bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
     logger::L().Error("unable to put index template into elasticsearch cluster",
                       {Field::Str("code", "elasticsearch/invalid-index-template-request"),
                        Field::Str("reason", *error)});
-    sleeper_->Sleep(kTemplateRetryMs);
+    clock_.WaitFor(stop, kTemplateRetry);
   }
   return false;
 }
 
 void Pool::Start(std::stop_token stop) {
   if (conf_->EnableNew) {
-    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, sleeper_,
-                      requestTimeout_);
+    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, clock_,
+                      requestTimeout_, stop);
     if (!output) {
       Fail(CannotInitialize(std::move(output.error())));
       return;
@@ -333,8 +330,8 @@ void Pool::Start(std::stop_token stop) {
   }
   if (!handleElasticsearchIndexTemplate(stop)) return;
   for (int64_t i = 0; i < size_ && !stop.stop_requested(); ++i) {
-    auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, sleeper_,
-                                              requestTimeout_);
+    auto es = Elasticsearch::NewElasticsearch(*conf_, *decoderConfig_, recordStreamIn_, clock_,
+                                              requestTimeout_, stop);
     if (!es) {
       Fail(CannotInitialize(std::move(es.error())));
       return;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,8 +28,8 @@
 #include "outputs/utils/httpoutput/httpoutput.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
-#include "outputs/utils/sleeper/sleeper.h"
 #include "record/record.h"
+#include "utils/clock/clock.h"
 #include "utils/timeutils/timeutils.h"
 
 namespace ostrel::outputs::elasticsearch {
@@ -67,14 +68,16 @@ using utils::AppendDocument;
 class Elasticsearch {
  public:
   // Builds the transport, the client and the index template document, and
-  // logs "Elasticsearch Output: reading index template". `sleeper` serves the
-  // client's back-off waits (null: real time); every request ends within
-  // `requestTimeout`.
+  // logs "Elasticsearch Output: reading index template". The client's
+  // back-off waits and rests are on `clock`, which outlives the instance;
+  // the back-offs end at `stop` (none given: at the instance's end). Every
+  // request ends within `requestTimeout`.
   static std::expected<std::unique_ptr<Elasticsearch>, std::string> NewElasticsearch(
       const Conf& conf, const decoder::nflow::Conf& decoderConf,
       std::shared_ptr<OutputQueue> recordStreamIn,
-      std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-      std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
+      const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
+      std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout,
+      std::stop_token stop = {});
   // Aborts requests in progress and stops the task and the indexer; the
   // task ends once the record queue is closed, which its owner does first.
   ~Elasticsearch();
@@ -111,8 +114,9 @@ class Elasticsearch {
   Properties properties_;
   std::optional<::ostrel::utils::timeutils::Unit> unit_;
   std::string quotedSuffix_;  // the suffix as it stands in an action line
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
-  bool ownsSleeper_ = false;  // a shared one is stopped by its owner
+  // Ends the client's back-offs when the instance's owner gave no stop of
+  // its own.
+  std::stop_source ownStop_;
   utils::jsonenc::RecordEncoder encoder_;  // the loop's own
   std::unique_ptr<BulkIndexer> indexer_;
   std::jthread task_;
@@ -122,19 +126,19 @@ class Elasticsearch {
 // EnableNew, one output on the batched HTTP framework.
 class Pool {
  public:
-  // `sleeper` serves every wait of the output (null: real time); every
+  // Every wait of the output is on `clock`, which outlives the pool; every
   // request ends within `requestTimeout`. An output that cannot be built
   // goes to `fail` (empty: the process ends at level panic).
   Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConfig,
        int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
-       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+       const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
        std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout,
        FailFn fail = {})
       : conf_(std::move(conf)),
         decoderConfig_(std::move(decoderConfig)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
-        sleeper_(sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>()),
+        clock_(clock),
         requestTimeout_(requestTimeout),
         fail_(std::move(fail)) {}
   ~Pool();
@@ -146,6 +150,8 @@ class Pool {
   void Run();
 
  private:
+  // `stop`, the start-up task's, is requested at the pool's end: it ends
+  // every wait of the output's start-up and of its instances.
   void Start(std::stop_token stop);
   // Returns once the template is in place, or false when stopped first.
   bool handleElasticsearchIndexTemplate(std::stop_token stop);
@@ -155,7 +161,7 @@ class Pool {
   std::shared_ptr<const decoder::nflow::Conf> decoderConfig_;
   int64_t size_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  const ostrel::utils::clock::Clock& clock_;
   std::chrono::milliseconds requestTimeout_;
   FailFn fail_;
   std::mutex mu_;
@@ -167,15 +173,17 @@ class Pool {
 // --- The way on the batched HTTP framework (framework.cpp)
 
 // The framework output, after the template has been put (25 tries, 5 s
-// apart, through `sleeper`). `size` is the connection-worker count; every
-// request, health checks and template tries included, ends within
-// `requestTimeout`.
+// apart on `clock`, the waits cut short by `stop`). Every wait of the
+// output is on `clock`, which outlives it. `size` is the connection-worker
+// count; every request, health checks and template tries included, ends
+// within `requestTimeout`.
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
-    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
+    const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
+    std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout,
+    std::stop_token stop = {});
 
 // The bulk entry of one record on that way: `{ "index" : { "_index" :
 // "<name>" } }`, a line feed, the document and a line feed.

@@ -16,7 +16,6 @@
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
-#include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
 
 namespace ostrel::outputs::elasticsearch {
@@ -26,8 +25,8 @@ using record::IPAddr;
 using record::Record;
 using record::Text;
 using ostrel::testing::Eventually;
+using ostrel::testing::FakeClock;
 using ostrel::testing::LogCapture;
-using ostrel::testing::RecordingSleeper;
 using ostrel::testing::http::Received;
 using ostrel::testing::http::Reply;
 using ostrel::testing::http::Server;
@@ -228,9 +227,9 @@ TEST(ElasticsearchBulkAnswer, ItemsAreReadInOrder) {
 
 // --- against a store on loopback
 
-// Each wait of the output's retry loops takes this much real time, so that
-// a loop the test watches does not spin.
-constexpr auto kPause = std::chrono::milliseconds(2);
+// A wait of five seconds of the output's retry loops takes 2 ms of real
+// time, so that a loop the test watches does not spin.
+constexpr FakeClock::Hurried kQuick{std::chrono::nanoseconds(400)};
 
 // A store speaking the legacy template API and the bulk API: bulk bodies are
 // read as pairs of action line and document and every item is answered.
@@ -307,14 +306,14 @@ class ElasticsearchOutput : public ::testing::Test {
   void Start(const Conf& conf, int64_t size = 1) {
     pool_ = std::make_unique<Pool>(std::make_shared<Conf>(conf),
                                    std::make_shared<decoder::nflow::Conf>(decoder_), size, records_,
-                                   sleeper_);
+                                   clock_);
     pool_->Run();
   }
   // Returns once the output has taken the records.
   void Send(std::vector<Record> in) { ASSERT_TRUE(testing::Deliver(*records_, std::move(in))); }
 
   decoder::nflow::Conf decoder_;
-  std::shared_ptr<RecordingSleeper> sleeper_ = std::make_shared<RecordingSleeper>(kPause);
+  FakeClock clock_{kQuick};
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   std::unique_ptr<Pool> pool_;
 };
@@ -464,7 +463,7 @@ TEST_F(ElasticsearchOutput, ARefusedTemplateIsTriedEveryFiveSecondsAndHoldsTheRe
                             "[500 Internal Server Error] "},
                            3));
   EXPECT_EQ(store.Bulks().size(), 0u);
-  for (const int64_t wait : sleeper_->Waits()) EXPECT_EQ(wait, 5000);
+  for (const auto wait : clock_.Waits()) EXPECT_EQ(wait, std::chrono::seconds(5));
   // Once the store takes it, the records flow.
   store.headStatus = 404;
   Send({Flow(1)});
@@ -485,7 +484,8 @@ TEST_F(ElasticsearchOutput, Answers503AreRetriedWithGrowingWaitsThenTheRequestFa
                             "elasticsearch/bulk-indexer-failure",
                             "flush: [503 Service Unavailable] {\\\"error\\\":\\\"unavailable\\\"}"}));
   EXPECT_EQ(store.Bulks().size(), 3u);
-  EXPECT_THAT(sleeper_->Waits(), ElementsAre(1000, 2000, 3000));
+  using std::chrono::milliseconds;
+  EXPECT_THAT(clock_.Waits(), ElementsAre(milliseconds(1000), milliseconds(2000), milliseconds(3000)));
   EXPECT_TRUE(logs.WaitFor({"Elasticsearch Output: record batch flushed"}));
 }
 
@@ -499,7 +499,7 @@ TEST_F(ElasticsearchOutput, WithoutRetriesOneAttempt) {
   Send({Flow(1)});
   ASSERT_TRUE(logs.WaitFor({"Elasticsearch Output: bulk indexing request failed"}));
   EXPECT_EQ(store.Bulks().size(), 1u);
-  EXPECT_TRUE(sleeper_->Waits().empty());
+  EXPECT_TRUE(clock_.Waits().empty());
 }
 
 TEST_F(ElasticsearchOutput, ARefusedItemLogsItsTypeAndReasonAndTheOthersStand) {
@@ -648,10 +648,9 @@ TEST(ElasticsearchInstance, CloudIDReplacesTheAddressesAndTheIndexNameFollowsThe
 class ElasticsearchFramework : public ElasticsearchOutput {
  protected:
   std::expected<std::unique_ptr<HTTPOutput>, std::string> Build(const Conf& conf) {
-    return New(records_, conf, decoder_, &logger::L(), 1, {}, frameworkSleeper_);
+    return New(records_, conf, decoder_, &logger::L(), 1, {}, frameworkClock_);
   }
-  std::shared_ptr<utils::sleeper::Sleeper> frameworkSleeper_ =
-      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  FakeClock frameworkClock_{testing::kHurried};
 };
 
 TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNode) {
@@ -670,10 +669,7 @@ TEST_F(ElasticsearchFramework, TheTemplateGoesToTheFirstNodeThenBatchesToEveryNo
   (*output)->Run();
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.
-  ASSERT_TRUE(Eventually([&] {
-    for (const auto& c : (*output)->connmgr().conns()) if (!c->isAlive()) return false;
-    return true;
-  }));
+  ASSERT_TRUE(testing::EveryConnectionComesAlive((*output)->connmgr()));
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Flow(n)});
     ASSERT_TRUE(Eventually([&] { return a.Bulks().size() + b.Bulks().size() == n + 1; }));
@@ -743,23 +739,23 @@ TEST_F(ElasticsearchFramework, CredentialsInAnAddressStayOutOfTheLog) {
 TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheStart) {
   FakeStore store;
   store.putStatus = 201;
-  auto sleeper = std::make_shared<RecordingSleeper>(kPause);
+  FakeClock clock{kQuick};
   Conf conf = Settings(store.server.address());
-  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
+  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, clock);
   ASSERT_FALSE(output.has_value());
   EXPECT_EQ(output.error(), "max attempts exceeded for putIndexTemplate");
   EXPECT_EQ(store.server.Count(), 25u);
-  EXPECT_EQ(sleeper->Waits(), std::vector<int64_t>(25, 5000));
+  EXPECT_EQ(clock.Waits(), std::vector<std::chrono::nanoseconds>(25, std::chrono::seconds(5)));
 }
 
 TEST_F(ElasticsearchFramework, ABlankBeforeTheFirstAddressMakesEveryTryFail) {
   FakeStore store;
-  auto sleeper = std::make_shared<RecordingSleeper>(kPause);
+  FakeClock clock{kQuick};
   Conf conf = Settings(" " + store.server.address());
-  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, sleeper);
+  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, clock);
   ASSERT_FALSE(output.has_value());
   EXPECT_EQ(store.server.Count(), 0u);
-  EXPECT_EQ(sleeper->Waits().size(), 25u);
+  EXPECT_EQ(clock.Waits().size(), 25u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // entries posted to every address in turn, each address health-checked.
 
 #include "outputs/elasticsearch/elasticsearch.h"
+#include "outputs/search/bulkrequest.h"
+#include "outputs/search/bulkresponse.h"
 #include "outputs/search/health.h"
 #include "outputs/search/indexname.h"
 #include "outputs/search/indextemplate.h"
@@ -16,8 +18,15 @@ namespace logger = ostrel::logger;
 namespace roundrobin = utils::httproundrobin;
 using logger::Field;
 
+// What the bulk requests of this way log.
+constexpr search::BulkLines kBulkLines{
+    .label = "ElasticSearch",
+    .failedItem = "Elasticsearch Output: failed to index an item during a bulk index request",
+    .code = "elasticsearch/bulk-item-failure",
+};
+
 constexpr int kTemplateTries = 25;
-constexpr int64_t kTemplateRetryMs = 5000;
+constexpr std::chrono::milliseconds kTemplateRetry{5000};
 
 std::string createILMLifecycle(const Conf& conf) {
   return search::BuildILMLifecycle(conf.IndexTemplateILMLifecycle,
@@ -55,17 +64,15 @@ std::optional<std::string> putIndexTemplate(const std::string& version,
 
 std::optional<std::string> runIndexTemplateProcess(
     const std::string& version, const std::shared_ptr<const std::string>& document,
-    const Conf& conf, const std::string& address, utils::sleeper::Sleeper& sleeper,
-    std::chrono::milliseconds timeout) {
+    const Conf& conf, const std::string& address, const ostrel::utils::clock::Clock& clock,
+    const std::stop_token& stop, std::chrono::milliseconds timeout) {
   for (int attempt = 0; attempt < kTemplateTries; ++attempt) {
     if (!putIndexTemplate(version, document, conf, address, timeout)) return std::nullopt;
-    sleeper.Sleep(kTemplateRetryMs);
+    // Stopped, the tries that remain follow each other at once.
+    clock.WaitFor(stop, kTemplateRetry);
   }
   return std::string("max attempts exceeded for putIndexTemplate");
 }
-
-// The answer to a batch of `entries` entries.
-size_t AnswerBound(size_t entries) { return std::min<size_t>(256 << 20, 64 * 1024 + entries * 1024); }
 
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   return [tls = conf.TLSEnable](const roundrobin::BuildRequestParams& p)
@@ -74,25 +81,14 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
         "POST", utils::AddURIScheme(tls, p.Address + "/_bulk"), p.Body);
     if (!request) return std::unexpected("failed creating a new request - " + request.error());
     request->AddHeader("Content-Type", "application/json");
-    // Two lines an entry: the answer lists every entry.
-    const size_t lines = p.Body ? static_cast<size_t>(std::count(p.Body->begin(), p.Body->end(), '\n')) : 0;
-    request->maxBody = AnswerBound(lines / 2 + 1);
+    request->maxBody = search::BulkAnswerBound(p.Body.get());
     return request;
   };
 }
 
 std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::unexpected(std::move(response.error()));
-  const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
-  if (log.Enabled(logger::Level::kDebug)) {
-    log.Debug("ElasticSearch performRequest response - " + response->body);
-  }
-  // The framework judges the answer by its status alone; the items the
-  // store refused would be lost without a word.
-  if (response->status >= 200 && response->status <= 299) LogFailedItems(response->body, log);
-  return response;
+  return search::PerformBulkRequest(p, kBulkLines);
 }
 
 roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
@@ -107,9 +103,7 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
 }  // namespace
 
 void LogFailedItems(std::string_view body, const logger::Logger& log) {
-  search::LogFailedItems(
-      body, log, "Elasticsearch Output: failed to index an item during a bulk index request",
-      "elasticsearch/bulk-item-failure");
+  search::LogFailedItems(body, log, kBulkLines.failedItem, kBulkLines.code);
 }
 
 std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
@@ -137,17 +131,16 @@ std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
-    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
-    std::chrono::milliseconds requestTimeout) {
-  if (!sleeper) sleeper = std::make_shared<utils::sleeper::DefaultSleeper>();
+    const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
+    std::chrono::milliseconds requestTimeout, std::stop_token stop) {
   auto built = search::GetIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
       conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
       conf.IndexTemplatePipelineFinal, createILMLifecycle(conf), createISMPolicy(conf));
   if (!built) return std::unexpected(std::move(built.error()));
   const std::string address = conf.Addresses.substr(0, conf.Addresses.find(','));
-  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, *sleeper,
-                                           requestTimeout)) {
+  if (auto error = runIndexTemplateProcess(built->version, built->document, conf, address, clock,
+                                           stop, requestTimeout)) {
     return std::unexpected(std::move(*error));
   }
   std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
@@ -174,7 +167,7 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
       .Append = "",
       .Logger = logger,
       .Options = all,
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       .RequestTimeout = requestTimeout,
   });
 }

@@ -14,7 +14,8 @@ class ElasticsearchOutput final : public PooledOutput<Conf, Pool> {
   bool ChangesRecords() const override { return true; }
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
                                           const StartContext& context) override {
-    pool_ = std::make_unique<Pool>(conf_, context.decoder, size_, std::move(queue), nullptr,
+    pool_ = std::make_unique<Pool>(conf_, context.decoder, size_, std::move(queue),
+                                   ostrel::utils::clock::System(),
                                    ostrel::utils::http::kRequestTimeout, context.fail);
     pool_->Run();
     return {};

@@ -140,7 +140,7 @@ std::expected<ostrel::utils::http::Response, std::string> performRequest(
 std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
                                 const logger::Logger* log,
                                 const std::vector<HTTPOutput::Option>& options,
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+                                const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
   std::vector<HTTPOutput::Option> all{HTTPOutput::WithLogger(log)};
   all.insert(all.end(), options.begin(), options.end());
@@ -165,7 +165,7 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .Append = "",
       .Logger = log,
       .Options = std::move(all),
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       // The setting bounds each attempt, and a timed-out attempt is tried
       // again while the request's deadline lasts.
       .RequestTimeout = std::max(requestTimeout, std::chrono::milliseconds(conf.Timeout)),
@@ -174,7 +174,7 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
 
 void Pool::Run() {
   for (int64_t i = 0; i < size_; ++i) {
-    instances_.push_back(New(*conf_, recordStreamIn_, logger_, {}, sleeper_));
+    instances_.push_back(New(*conf_, recordStreamIn_, logger_, {}, clock_));
     instances_.back()->Run();
   }
 }

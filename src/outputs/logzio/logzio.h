@@ -17,6 +17,7 @@
 #include "outputs/logzio/conf.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::outputs::logzio {
 
@@ -53,19 +54,19 @@ std::expected<ostrel::utils::http::Response, std::string> performRequest(
 std::unique_ptr<HTTPOutput> New(
     const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn, const logger::Logger* log,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 class Pool {
  public:
   // `size`: conf.PoolSize when 1 or more, else 1.
   Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
-       const logger::Logger* log, std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+       const logger::Logger* log, const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
       : conf_(std::move(conf)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
         logger_(log),
-        sleeper_(std::move(sleeper)) {}
+        clock_(clock) {}
 
   // Starts `size` outputs, each with its own batchers and workers, and
   // returns.
@@ -81,7 +82,7 @@ class Pool {
   int64_t size_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
   const logger::Logger* logger_;
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  const ostrel::utils::clock::Clock& clock_;
   std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 

@@ -242,16 +242,14 @@ class LogzioOutput : public ::testing::Test {
 
   void Start(const Conf& conf) {
     conf_ = std::make_shared<const Conf>(conf);
-    output_ = New(*conf_, records_, nullptr, {}, sleeper_);
+    output_ = New(*conf_, records_, nullptr, {}, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {
     ASSERT_TRUE(testing::Deliver(*records_, std::move(in), Pool::Preparer(conf_)));
   }
 
-  // Seconds pass in milliseconds; 200 ms in 4.
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_ =
-      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  testing::FakeClock clock_{testing::kHurried};
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   std::shared_ptr<const Conf> conf_;
   std::unique_ptr<HTTPOutput> output_;
@@ -384,9 +382,9 @@ INSTANTIATE_TEST_SUITE_P(Logzio, LogzioUnreachable,
 TEST_F(LogzioOutput, APoolSizeOfZeroIsOneWorker) {
   Conf conf = Settings("127.0.0.1:1");
   conf.PoolSize = 0;
-  EXPECT_EQ(New(conf, records_, nullptr, {}, sleeper_)->batchQueueCapacity(), 5u);
+  EXPECT_EQ(New(conf, records_, nullptr, {}, clock_)->batchQueueCapacity(), 5u);
   conf.PoolSize = 2;
-  EXPECT_EQ(New(conf, records_, nullptr, {}, sleeper_)->batchQueueCapacity(), 10u);
+  EXPECT_EQ(New(conf, records_, nullptr, {}, clock_)->batchQueueCapacity(), 10u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "testing/conf_case.h"
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
@@ -101,34 +102,27 @@ TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
   feeder.join();
 }
 
-struct ConfCase {
-  std::string name;
-  std::map<std::string, std::string> env;
-  bool ok;
-};
+using testing::LoadCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
+class ConfTest : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  EXPECT_EQ(conf.has_value(), GetParam().ok) << (conf ? "" : conf.error());
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Monitor, ConfTest,
     ::testing::Values(
-        ConfCase{"Defaults", {}, true},
-        ConfCase{
+        LoadCase{"Defaults", {}, true},
+        LoadCase{
             "EnabledZeroInterval",
             {{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}, {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "0"}},
             false},
-        ConfCase{"DisabledZeroInterval", {{"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "0"}}, true},
-        ConfCase{"NegativeInterval", {{"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "-1"}}, false},
-        ConfCase{
+        LoadCase{"DisabledZeroInterval", {{"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "0"}}, true},
+        LoadCase{"NegativeInterval", {{"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "-1"}}, false},
+        LoadCase{
             "EnabledTenSeconds",
             {{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}, {"NV_RUZU_OUTPUT_MONITOR_INTERVAL", "10"}},
             true}),
-    [](const auto& info) { return info.param.name; });
+    testing::ParamName());
 
 TEST(Monitor, DefaultIntervalIsFiveMinutes) {
   auto conf = NewConf(envconf::MapLookup({}));

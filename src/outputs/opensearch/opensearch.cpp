@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "outputs/search/bulkresponse.h"
+#include "outputs/search/bulkrequest.h"
 #include "outputs/search/indexname.h"
 #include "outputs/search/indextemplate.h"
 #include "outputs/search/templatemanager.h"
@@ -32,12 +32,6 @@ std::string JSONInner(std::string_view text) {
   return quoted.substr(1, quoted.size() - 2);
 }
 
-// Room for the answer to a bulk body: the store lists every item.
-size_t AnswerBound(const std::string* body) {
-  const size_t lines = body ? static_cast<size_t>(std::count(body->begin(), body->end(), '\n')) : 0;
-  return std::min<size_t>(256 << 20, 64 * 1024 + (lines / 2 + 1) * 1024);
-}
-
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
                                                     std::chrono::milliseconds timeout) {
   return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
@@ -49,7 +43,7 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 std::expected<std::string, std::string> handleIndexTemplate(
     const Conf& conf, const logger::Logger* logger,
     std::shared_ptr<ostrel::utils::http::HTTPClient> client,
-    const std::vector<std::string>& addresses, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    const std::vector<std::string>& addresses, const ostrel::utils::clock::Clock& clock) {
   // Built even when templates are off: its version names the indices.
   auto built = search::BuildIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
@@ -58,7 +52,7 @@ std::expected<std::string, std::string> handleIndexTemplate(
   if (!built) return std::unexpected(std::move(built.error()));
   if (conf.IndexTemplateEnable) {
     const auto manager = search::TemplateManager::NewTemplateManager(kOrigin, std::move(client),
-                                                                     logger, std::move(sleeper));
+                                                                     logger, clock);
     auto failed = manager.InsertIndexTemplate(search::InsertIndexTemplateParams{
         .Address = addresses.empty() ? std::string() : Trim(addresses.front()),
         .IndexTemplate = built->document,
@@ -112,7 +106,7 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
     }
     request->AddHeader("Content-Type", "application/json");
     request->AddHeader("Authorization", authorization);
-    request->maxBody = AnswerBound(p.Body.get());
+    request->maxBody = search::BulkAnswerBound(p.Body.get());
     return request;
   };
 }
@@ -135,20 +129,10 @@ roundrobin::BuildHealthCheckFn buildCreateHealthCheck(const Conf& conf) {
 
 std::expected<ostrel::utils::http::Response, std::string> performRequest(
     const roundrobin::PerformRequestParams& p) {
-  auto response = p.HTTPClient->Do(p.HTTPRequest);
-  if (!response) return std::unexpected(std::move(response.error()));
-  const logger::Logger& log = p.Logger != nullptr ? *p.Logger : logger::L();
-  if (log.Enabled(logger::Level::kDebug)) {
-    log.Debug("OpenSearch performRequest response - " + response->body);
-  }
-  // The framework judges an answer by its status alone; the items the store
-  // refused inside a 200 would be lost without a word.
-  if (response->status >= 200 && response->status <= 299) {
-    search::LogFailedItems(response->body, log,
-                           "OpenSearch Output: failed to index an item during a bulk index request",
-                           "opensearch/bulk-item-failure");
-  }
-  return response;
+  return search::PerformBulkRequest(
+      p, {.label = "OpenSearch",
+          .failedItem = "OpenSearch Output: failed to index an item during a bulk index request",
+          .code = "opensearch/bulk-item-failure"});
 }
 
 Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_); }
@@ -156,13 +140,13 @@ Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
-    const std::vector<HTTPOutput::Option>& options, std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+    const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
     std::chrono::milliseconds requestTimeout) {
   const std::vector<std::string> addresses = search::Split(conf.Addresses, ',');
   roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf, requestTimeout);
   auto client = buildClient();
   if (!client) return std::unexpected(std::move(client.error()));
-  auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, sleeper);
+  auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, clock);
   if (!version) return std::unexpected(std::move(version.error()));
 
   utils::httpbatch::AppendRecordFn append = createPreprocessRecord(conf, decoderConf, *version);
@@ -194,7 +178,7 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       .Append = "",
       .Logger = logger,
       .Options = all,
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       .RequestTimeout = requestTimeout,
   });
   return std::make_unique<OpenSearch>(std::move(framework), std::move(append), std::move(*version));

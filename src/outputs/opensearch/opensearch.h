@@ -22,8 +22,8 @@
 #include "outputs/search/health.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
-#include "outputs/utils/sleeper/sleeper.h"
 #include "record/record.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::outputs::opensearch {
 
@@ -55,14 +55,14 @@ class OpenSearch : public Outputter {
 
 // Builds the template document, installs it when templates are on (this
 // can take two minutes of tries), and builds the framework output with
-// conf.PoolSize sending workers. `sleeper` serves every wait (null: real
-// time); every request, the template's and the health checks included,
-// ends within `requestTimeout`.
+// conf.PoolSize sending workers. Every wait is on `clock`, which outlives
+// the output; every request, the template's and the health checks
+// included, ends within `requestTimeout`.
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 // The schema version; the template installed on the first of `addresses`
@@ -71,7 +71,7 @@ std::expected<std::string, std::string> handleIndexTemplate(
     const Conf& conf, const logger::Logger* logger,
     std::shared_ptr<ostrel::utils::http::HTTPClient> client,
     const std::vector<std::string>& addresses,
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+    const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System());
 
 // Appends a record's entry: {"index":{"_index":"<name>"}}, a line feed, the
 // document and a line feed; the record itself is left as it is. On error

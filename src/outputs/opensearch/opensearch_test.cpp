@@ -11,11 +11,11 @@
 
 #include "outputs/search/indextemplate.h"
 #include "testing/conf_case.h"
+#include "testing/fake_clock.h"
 #include "testing/http/bulkstore.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
-#include "testing/recording_sleeper.h"
 #include "testing/search_conf.h"
 
 namespace ostrel::outputs::opensearch {
@@ -26,8 +26,8 @@ using record::Record;
 using record::RecordBatch;
 using record::Text;
 using ostrel::testing::Eventually;
+using ostrel::testing::FakeClock;
 using ostrel::testing::LogCapture;
-using ostrel::testing::RecordingSleeper;
 using ostrel::testing::http::Received;
 using ostrel::testing::http::Reply;
 using ostrel::testing::http::Server;
@@ -220,10 +220,12 @@ class OpenSearchOutput : public ::testing::Test {
     conf.BatchDeadline = 30;
     return conf;
   }
+  std::expected<std::unique_ptr<OpenSearch>, std::string> Build(const Conf& conf) {
+    return Build(conf, fast_);
+  }
   std::expected<std::unique_ptr<OpenSearch>, std::string> Build(
-      const Conf& conf, std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr) {
-    return New(records_, conf, decoder::nflow::Conf{}, &logger::L(), {},
-               sleeper ? sleeper : fast_);
+      const Conf& conf, const ostrel::utils::clock::Clock& clock) {
+    return New(records_, conf, decoder::nflow::Conf{}, &logger::L(), {}, clock);
   }
   void Start(const Conf& conf) {
     auto built = Build(conf);
@@ -236,9 +238,7 @@ class OpenSearchOutput : public ::testing::Test {
     ASSERT_TRUE(testing::Deliver(*records_, std::move(in), output_->Preparer()));
   }
 
-  // A framework second passes in 20 ms.
-  std::shared_ptr<utils::sleeper::Sleeper> fast_ =
-      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  FakeClock fast_{testing::kHurried};
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   std::unique_ptr<OpenSearch> output_;
 };
@@ -262,10 +262,7 @@ TEST_F(OpenSearchOutput, TheTemplateGoesInFirstAndEveryRequestCarriesTheCredenti
   EXPECT_EQ(early[0].body, *document->document);
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.
-  ASSERT_TRUE(Eventually([&] {
-    for (const auto& c : output_->framework().connmgr().conns()) if (!c->isAlive()) return false;
-    return true;
-  }));
+  ASSERT_TRUE(testing::EveryConnectionComesAlive(output_->framework().connmgr()));
 
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Flow(n)});
@@ -333,13 +330,13 @@ TEST_F(OpenSearchOutput, WithoutTemplatesNothingIsSentAtStartAndTheVersionStillN
 TEST_F(OpenSearchOutput, ARefusedTemplateIsTriedTwentyFiveTimesThenTheStartFails) {
   FakeStore store;
   store.putStatus = 400;
-  auto sleeper = std::make_shared<RecordingSleeper>();
-  auto built = Build(Settings(store.server.address()), sleeper);
+  FakeClock clock{FakeClock::Passing{}};
+  auto built = Build(Settings(store.server.address()), clock);
   ASSERT_FALSE(built.has_value());
   EXPECT_THAT(built.error(), StartsWith("max attempts exceeded for creating an index template due "
                                         "to - status code 400 is not between 200 and 299"));
   EXPECT_EQ(store.server.Count(), 25u);
-  EXPECT_EQ(sleeper->Waits().size(), 25u);
+  EXPECT_EQ(clock.Waits().size(), 25u);
 }
 
 TEST_F(OpenSearchOutput, AnUnusableCAFileStopsTheStart) {

@@ -13,6 +13,21 @@ namespace ostrel::outputs::search {
 
 inline constexpr std::string_view kRequiredWhenEnabled = "required_if=Enable true";
 
+// What names a record's index: which of its times dates it, how long an
+// index lasts, and the suffix after the date.
+template <typename C, envconf::Literal Prefix>
+std::array<envconf::Field<C>, 3> IndexNameRows() {
+  using envconf::F;
+  using envconf::Variable;
+  return {
+      F(&C::TimestampSource, "TimestampSource", Variable<Prefix, "TIMESTAMP_SOURCE">(), "end",
+        "required_if=Enable true,oneof=start end export collect"),
+      F(&C::IndexPeriod, "IndexPeriod", Variable<Prefix, "INDEX_PERIOD">(), "daily",
+        "required_if=Enable true,oneof=daily weekly monthly ilm rollover"),
+      F(&C::IndexSuffix, "IndexSuffix", Variable<Prefix, "INDEX_SUFFIX">(), "", ""),
+  };
+}
+
 // Whether the index template is installed, and over one already there.
 template <typename C, envconf::Literal Prefix>
 std::array<envconf::Field<C>, 2> IndexTemplateSwitchRows() {
@@ -56,6 +71,28 @@ std::array<envconf::Field<C>, 3> IndexTemplatePolicyRows() {
         Variable<Prefix, "INDEX_TEMPLATE_PIPELINE_DEFAULT">(), "_none", kRequiredWhenEnabled),
       F(&C::IndexTemplatePipelineFinal, "IndexTemplatePipelineFinal",
         Variable<Prefix, "INDEX_TEMPLATE_PIPELINE_FINAL">(), "_none", kRequiredWhenEnabled),
+  };
+}
+
+// How a store is reached: over TLS or not, trusting which authority, and
+// how failed requests are tried again.
+template <typename C, envconf::Literal Prefix>
+std::array<envconf::Field<C>, 7> TransportRows() {
+  using envconf::F;
+  using envconf::kPlainInt;
+  using envconf::Variable;
+  return {
+      F(&C::TLSEnable, "TLSEnable", Variable<Prefix, "TLS_ENABLE">(), "false", ""),
+      F(&C::TLSSkipVerification, "TLSSkipVerification", Variable<Prefix, "TLS_SKIP_VERIFICATION">(),
+        "false", ""),
+      F(&C::TLSCACertFilepath, "TLSCACertFilepath", Variable<Prefix, "TLS_CA_CERT_FILEPATH">(), "",
+        "file_if_set"),
+      F(&C::RetryEnable, "RetryEnable", Variable<Prefix, "RETRY_ENABLE">(), "true", ""),
+      F(&C::RetryOnTimeoutEnable, "RetryOnTimeoutEnable",
+        Variable<Prefix, "RETRY_ON_TIMEOUT_ENABLE">(), "true", ""),
+      F(&C::MaxRetries, "MaxRetries", Variable<Prefix, "MAX_RETRIES">(), "3", "", kPlainInt),
+      F(&C::RetryBackoff, "RetryBackoff", Variable<Prefix, "RETRY_BACKOFF">(), "1000",
+        kRequiredWhenEnabled, kPlainInt),
   };
 }
 

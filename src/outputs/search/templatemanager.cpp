@@ -31,13 +31,12 @@ std::expected<ostrel::utils::http::Request, std::string> NewRequest(
 
 TemplateManager TemplateManager::NewTemplateManager(
     std::string origin, std::shared_ptr<ostrel::utils::http::HTTPClient> httpClient,
-    const logger::Logger* logger, std::shared_ptr<utils::sleeper::Sleeper> sleeper) {
+    const logger::Logger* logger, const ostrel::utils::clock::Clock& clock) {
   TemplateManager manager;
   manager.origin_ = std::move(origin);
   manager.httpClient_ = std::move(httpClient);
   manager.logger_ = logger != nullptr ? logger : &logger::L();
-  manager.sleeper_ =
-      sleeper ? std::move(sleeper) : std::make_shared<utils::sleeper::DefaultSleeper>();
+  manager.clock_ = &clock;
   return manager;
 }
 
@@ -92,7 +91,9 @@ std::optional<std::string> TemplateManager::InsertIndexTemplate(
     std::optional<std::string> failed = putTemplate(params, name);
     if (!failed) return std::nullopt;
     last = std::move(*failed);
-    sleeper_->Sleep(kRetryWaitMs);
+    // The install runs before the output has tasks to stop: nothing cuts
+    // its waits short.
+    clock_->WaitFor(std::stop_token(), kRetryWait);
   }
   return "max attempts exceeded for creating an index template due to - " + last;
 }

@@ -6,6 +6,7 @@
 // to 25 times 5 seconds apart. The call blocks its caller for the whole
 // exchange.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -13,7 +14,7 @@
 #include <string>
 
 #include "logger/logger.h"
-#include "outputs/utils/sleeper/sleeper.h"
+#include "utils/clock/clock.h"
 #include "utils/http/client.h"
 
 namespace ostrel::outputs::search {
@@ -32,12 +33,14 @@ struct InsertIndexTemplateParams {
 class TemplateManager {
  public:
   static constexpr int kMaxAttempts = 25;
-  static constexpr int64_t kRetryWaitMs = 5000;
+  static constexpr std::chrono::milliseconds kRetryWait{5000};
 
-  // `logger` null: the process-wide one; `sleeper` null: real time.
+  // `logger` null: the process-wide one. The waits are on `clock`, which
+  // outlives the manager.
   static TemplateManager NewTemplateManager(
       std::string origin, std::shared_ptr<ostrel::utils::http::HTTPClient> httpClient,
-      const logger::Logger* logger, std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr);
+      const logger::Logger* logger,
+      const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System());
 
   // No error once the template is in place: uploaded and answered with a
   // 2xx status, or found present when not to be overwritten. A check that
@@ -56,7 +59,7 @@ class TemplateManager {
   std::string origin_;
   std::shared_ptr<ostrel::utils::http::HTTPClient> httpClient_;
   const logger::Logger* logger_ = nullptr;
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  const ostrel::utils::clock::Clock* clock_ = nullptr;
 };
 
 }  // namespace ostrel::outputs::search

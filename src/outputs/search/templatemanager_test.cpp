@@ -8,8 +8,8 @@
 
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 #include "testing/http/server.h"
+#include "testing/fake_clock.h"
 #include "testing/log_capture.h"
-#include "testing/recording_sleeper.h"
 
 namespace ostrel::outputs::search {
 namespace {
@@ -18,7 +18,7 @@ using ostrel::testing::http::Received;
 using ostrel::testing::http::Reply;
 using ostrel::testing::http::Server;
 using ostrel::testing::LogCapture;
-using ostrel::testing::RecordingSleeper;
+using ostrel::testing::FakeClock;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -65,10 +65,10 @@ TEST_P(InsertIndexTemplate, ChecksUploadsAndRetriesAsAsked) {
   store.putFailStatus = c.putFailStatus;
   auto capture = std::make_shared<LogCapture>();
   auto log = LogCapture::LoggerTo(capture);
-  auto sleeper = std::make_shared<RecordingSleeper>();
+  FakeClock clock{FakeClock::Passing{}};
   auto client = utils::httproundrobin::CreateBuildHTTPClient({})();
   ASSERT_TRUE(client.has_value());
-  const auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, log.get(), sleeper);
+  const auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, log.get(), clock);
   const auto document = std::make_shared<const std::string>(R"({"index_patterns":["norvane-flow-tessel-1.3-*"]})");
   const std::optional<std::string> error = manager.InsertIndexTemplate({
       .Address = store.server.address(),
@@ -97,7 +97,7 @@ TEST_P(InsertIndexTemplate, ChecksUploadsAndRetriesAsAsked) {
     }
   }
   EXPECT_EQ(methods, c.wantMethods);
-  EXPECT_EQ(sleeper->Waits(), std::vector<int64_t>(c.wantWaits, 5000));
+  EXPECT_EQ(clock.Waits(), std::vector<std::chrono::nanoseconds>(c.wantWaits, std::chrono::seconds(5)));
   std::vector<std::string> messages;
   for (const auto& line : capture->Take()) {
     messages.push_back(line.msg);
@@ -148,29 +148,29 @@ TEST(TemplateManager, AnUnreachableStoreIsTriedTwentyFiveTimesOnlyWhenOverwritin
       .Password = kPassword,
       .IndexTemplateVersion = "1.3",
   };
-  auto sleeper = std::make_shared<RecordingSleeper>();
-  auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, log.get(), sleeper);
+  FakeClock clock{FakeClock::Passing{}};
+  auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, log.get(), clock);
   auto error = manager.InsertIndexTemplate(params);
   ASSERT_TRUE(error.has_value());
   EXPECT_THAT(*error, StartsWith("max attempts exceeded for creating an index template due to - "));
   EXPECT_GT(error->size(), std::string_view("max attempts exceeded for creating an index template due to - ").size());
-  EXPECT_EQ(sleeper->Waits().size(), 25u);
+  EXPECT_EQ(clock.Waits().size(), 25u);
 
   params.ShouldOverwrite = false;
-  sleeper = std::make_shared<RecordingSleeper>();
-  manager = TemplateManager::NewTemplateManager("OpenSearch", *client, log.get(), sleeper);
+  FakeClock other{FakeClock::Passing{}};
+  manager = TemplateManager::NewTemplateManager("OpenSearch", *client, log.get(), other);
   error = manager.InsertIndexTemplate(params);
   ASSERT_TRUE(error.has_value());
   EXPECT_THAT(*error, ::testing::Not(HasSubstr("max attempts")));
-  EXPECT_TRUE(sleeper->Waits().empty());
+  EXPECT_TRUE(other.Waits().empty());
   EXPECT_TRUE(capture->Take().empty());
 }
 
 TEST(TemplateManager, CredentialsInTheAddressStayOutOfTheError) {
   auto client = utils::httproundrobin::CreateBuildHTTPClient({})();
   ASSERT_TRUE(client.has_value());
-  auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, nullptr,
-                                                     std::make_shared<RecordingSleeper>());
+  FakeClock clock{FakeClock::Passing{}};
+  auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, nullptr, clock);
   auto error = manager.InsertIndexTemplate({
       .Address = std::string("admin:") + kPassword + "@127.0.0.1:1",
       .IndexTemplate = std::make_shared<const std::string>("{}"),
@@ -186,8 +186,8 @@ TEST(TemplateManager, WithTLSBothRequestsGoOverHTTPSWithTheCredentials) {
   auto client = utils::httproundrobin::CreateBuildHTTPClient(
       {.TLSEnable = true, .TLSCACertFilepath = testing::http::Certificates().serverCert})();
   ASSERT_TRUE(client.has_value()) << client.error();
-  auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, nullptr,
-                                                     std::make_shared<RecordingSleeper>());
+  FakeClock clock{FakeClock::Passing{}};
+  auto manager = TemplateManager::NewTemplateManager("OpenSearch", *client, nullptr, clock);
   auto error = manager.InsertIndexTemplate({
       .Address = store.server.address(),
       .IndexTemplate = std::make_shared<const std::string>("{}"),

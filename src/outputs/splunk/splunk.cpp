@@ -89,7 +89,7 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
                                 const decoder::nflow::Conf& decoderConf, int64_t workers,
                                 const std::vector<HTTPOutput::Option>& options,
-                                std::shared_ptr<utils::sleeper::Sleeper> sleeper,
+                                const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
   return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
       .Origin = kOrigin,
@@ -109,14 +109,14 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
       .Append = "",
       .Logger = &logger::L(),
       .Options = options,
-      .Sleeper = std::move(sleeper),
+      .Clock = &clock,
       .RequestTimeout = requestTimeout,
   });
 }
 
 void Pool::Run() {
   for (int64_t i = 0; i < size_; ++i) {
-    instances_.push_back(New(recordStreamIn_, *conf_, *decoderConf_, size_, {}, sleeper_));
+    instances_.push_back(New(recordStreamIn_, *conf_, *decoderConf_, size_, {}, clock_));
     instances_.back()->Run();
   }
 }

@@ -19,6 +19,7 @@
 #include "outputs/splunk/conf.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::outputs::splunk {
 
@@ -61,7 +62,7 @@ std::unique_ptr<HTTPOutput> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, int64_t workers,
     const std::vector<HTTPOutput::Option>& options = {},
-    std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr,
+    const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
 class Pool {
@@ -70,12 +71,12 @@ class Pool {
   // worker count.
   Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConf,
        int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
-       std::shared_ptr<utils::sleeper::Sleeper> sleeper = nullptr)
+       const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
       : conf_(std::move(conf)),
         decoderConf_(std::move(decoderConf)),
         size_(size),
         recordStreamIn_(std::move(recordStreamIn)),
-        sleeper_(std::move(sleeper)) {}
+        clock_(clock) {}
 
   // Starts `size` instances and returns.
   void Run();
@@ -90,7 +91,7 @@ class Pool {
   std::shared_ptr<const decoder::nflow::Conf> decoderConf_;
   int64_t size_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_;
+  const ostrel::utils::clock::Clock& clock_;
   std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 

@@ -246,16 +246,14 @@ class SplunkOutput : public ::testing::Test {
   void Start(const Conf& conf, std::string precision = "ms") {
     conf_ = conf;
     decoderConf_.TimestampPrecision = std::move(precision);
-    output_ = New(records_, conf_, decoderConf_, 1, {}, sleeper_);
+    output_ = New(records_, conf_, decoderConf_, 1, {}, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {
     ASSERT_TRUE(testing::Deliver(*records_, std::move(in), Pool::Preparer(conf_, decoderConf_)));
   }
 
-  // Seconds pass in milliseconds; 200 ms in 4.
-  std::shared_ptr<utils::sleeper::Sleeper> sleeper_ =
-      std::make_shared<utils::sleeper::DefaultSleeper>(std::chrono::microseconds(20));
+  testing::FakeClock clock_{testing::kHurried};
   std::shared_ptr<OutputQueue> records_ = std::make_shared<OutputQueue>(0);
   Conf conf_;
   decoder::nflow::Conf decoderConf_;
@@ -368,10 +366,7 @@ TEST_F(SplunkOutput, TwoAddressesWithABlankAreUsedInTurn) {
   EXPECT_EQ(output_->connmgr().conns()[1]->address, b.server.address());
   // Both probed: the picks alternate from the one made before the first
   // batch, whichever connection came alive first.
-  ASSERT_TRUE(Eventually([&] {
-    for (const auto& c : output_->connmgr().conns()) if (!c->isAlive()) return false;
-    return true;
-  }));
+  ASSERT_TRUE(testing::EveryConnectionComesAlive(output_->connmgr()));
   for (uint64_t n = 0; n < 4; ++n) {
     Send({Numbered(n)});
     ASSERT_TRUE(Eventually([&] { return a.Events().size() + b.Events().size() == n + 1; }));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "testing/conf_case.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 
@@ -196,33 +197,26 @@ TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
   }
 }
 
-struct ConfCase {
-  std::string name;
-  std::map<std::string, std::string> env;
-  bool ok;
-};
+using testing::LoadCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
+class ConfTest : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(ConfTest, Loads) {
-  auto conf = NewConf(envconf::MapLookup(GetParam().env));
-  EXPECT_EQ(conf.has_value(), GetParam().ok) << (conf ? "" : conf.error());
-}
+TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Stdout, ConfTest,
     ::testing::Values(
-        ConfCase{"Defaults", {}, true},
-        ConfCase{"EnabledEmptyFormat",
+        LoadCase{"Defaults", {}, true},
+        LoadCase{"EnabledEmptyFormat",
                  {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}, {"NV_RUZU_OUTPUT_STDOUT_FORMAT", ""}},
                  false},
-        ConfCase{"DisabledEmptyFormat", {{"NV_RUZU_OUTPUT_STDOUT_FORMAT", ""}}, true},
-        ConfCase{"UnknownFormat", {{"NV_RUZU_OUTPUT_STDOUT_FORMAT", "xml"}}, false},
-        ConfCase{"Compact",
+        LoadCase{"DisabledEmptyFormat", {{"NV_RUZU_OUTPUT_STDOUT_FORMAT", ""}}, true},
+        LoadCase{"UnknownFormat", {{"NV_RUZU_OUTPUT_STDOUT_FORMAT", "xml"}}, false},
+        LoadCase{"Compact",
                  {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "1"}, {"NV_RUZU_OUTPUT_STDOUT_FORMAT", "json"}},
                  true},
-        ConfCase{"BadBool", {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "yes"}}, false}),
-    [](const auto& info) { return info.param.name; });
+        LoadCase{"BadBool", {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "yes"}}, false}),
+    testing::ParamName());
 
 TEST(Stdout, TheDecodersEncodingPrintsWhatTheWritersPreparationPrints) {
   auto& logs = LogCapture::Get();

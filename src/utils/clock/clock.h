@@ -43,7 +43,7 @@ class Clock {
   virtual bool WaitUntil(std::stop_token stop, SteadyTime deadline) const = 0;
   // The same for a wait of `wait` from now; a wait too long to count lasts
   // until the stop.
-  bool WaitFor(std::stop_token stop, std::chrono::nanoseconds wait) const {
+  virtual bool WaitFor(std::stop_token stop, std::chrono::nanoseconds wait) const {
     return WaitUntil(std::move(stop), After(Steady(), wait));
   }
 

@@ -15,6 +15,22 @@ namespace {
 using namespace std::chrono_literals;
 using ostrel::testing::FakeClock;
 
+// Runs `wait` on a task of its own: still waiting a while later, it ends
+// at its stop, telling so.
+void ExpectOnlyTheStopEnds(const std::function<bool(std::stop_token)>& wait) {
+  std::stop_source stop;
+  std::atomic<bool> ended = false;
+  std::jthread waiter([&] {
+    EXPECT_FALSE(wait(stop.get_token()));
+    ended = true;
+  });
+  std::this_thread::sleep_for(5ms);
+  EXPECT_FALSE(ended);
+  stop.request_stop();
+  waiter.join();
+  EXPECT_TRUE(ended);
+}
+
 TEST(SystemClock, AWaitEndsAtItsDeadlineOrAtTheStopWhicheverComesFirst) {
   const Clock& clock = System();
   std::stop_source never;
@@ -29,19 +45,7 @@ TEST(SystemClock, AWaitEndsAtItsDeadlineOrAtTheStopWhicheverComesFirst) {
       [&](std::stop_token stop) { return clock.WaitUntil(stop, SteadyTime::max()); },
       [&](std::stop_token stop) { return clock.WaitFor(stop, std::chrono::nanoseconds::max()); },
   };
-  for (const auto& wait : forever) {
-    std::stop_source stop;
-    std::atomic<bool> ended = false;
-    std::jthread waiter([&] {
-      EXPECT_FALSE(wait(stop.get_token()));
-      ended = true;
-    });
-    std::this_thread::sleep_for(5ms);
-    EXPECT_FALSE(ended);
-    stop.request_stop();
-    waiter.join();
-    EXPECT_TRUE(ended);
-  }
+  for (const auto& wait : forever) ExpectOnlyTheStopEnds(wait);
   // A stop requested before the wait.
   std::stop_source stopped;
   stopped.request_stop();
@@ -106,6 +110,57 @@ TEST(FakeClock, AMoveEndsTheWaitsItMakesDueAndNoOthers) {
   waiters.clear();
   EXPECT_EQ(ended, 3);
   EXPECT_EQ(clock.Waiting(), 0u);
+}
+
+TEST(FakeClock, RemembersEveryWaitAskedOfIt) {
+  FakeClock clock;
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_FALSE(clock.WaitFor(stopped.get_token(), 200ms));
+  EXPECT_FALSE(clock.WaitUntil(stopped.get_token(), clock.Steady() + 5s));
+  EXPECT_EQ(clock.Waits(), (std::vector<std::chrono::nanoseconds>{200ms, 5s}));
+}
+
+TEST(FakeClock, PassingWaitsMoveTheClockToTheirDeadline) {
+  FakeClock clock{FakeClock::Passing{}};
+  const SteadyTime start = clock.Steady();
+  std::stop_source never;
+  EXPECT_TRUE(clock.WaitFor(never.get_token(), 200ms));
+  EXPECT_EQ(clock.Steady(), start + 200ms);
+  // A deadline passed already moves nothing.
+  EXPECT_TRUE(clock.WaitUntil(never.get_token(), start));
+  EXPECT_EQ(clock.Steady(), start + 200ms);
+  EXPECT_EQ(clock.Waiting(), 0u);
+
+  // A wait for ever, or one whose real share is long, still ends at its
+  // stop alone, and moves nothing.
+  FakeClock slow{FakeClock::Passing{1h}};
+  const SteadyTime slowStart = slow.Steady();
+  const std::function<bool(std::stop_token)> long_waits[] = {
+      [&](std::stop_token stop) { return slow.WaitUntil(stop, SteadyTime::max()); },
+      [&](std::stop_token stop) { return slow.WaitFor(stop, 1s); },
+  };
+  for (const auto& wait : long_waits) ExpectOnlyTheStopEnds(wait);
+  EXPECT_EQ(slow.Steady(), slowStart);
+}
+
+TEST(FakeClock, AHurriedClockRunsWithRealTimeAndItsWaitsPassAtTheirPace) {
+  FakeClock clock{FakeClock::Hurried{1us}};
+  std::stop_source never;
+  const auto realStart = std::chrono::steady_clock::now();
+  const SteadyTime start = clock.Steady();
+  std::this_thread::sleep_for(5ms);
+  EXPECT_GE(clock.Steady() - start, 5ms);
+  // Ten seconds of waiting in ten milliseconds or more of real time, which
+  // alone moves the clock.
+  EXPECT_TRUE(clock.WaitFor(never.get_token(), 10s));
+  EXPECT_GE(std::chrono::steady_clock::now() - realStart, 15ms);
+  const auto passed = clock.Steady() - start;
+  const auto realPassed = std::chrono::steady_clock::now() - realStart;
+  EXPECT_GE(passed, 15ms);
+  EXPECT_LE(passed, realPassed);
+  clock.Advance(1h);
+  EXPECT_GE(clock.Steady() - start, 1h);
 }
 
 TEST(FakeClock, AWaitElsewhereReadsTheClockAgainSoon) {

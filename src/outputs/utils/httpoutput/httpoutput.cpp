@@ -55,13 +55,11 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
       .BatchChan = output->batchChan_,
       .WorkerRetryStrategy = httpretry::ThreeAttemptsWait200ms(),
       .WorkerPoolSize = workers,
-      .Options = {httproundrobin::ConnManager::WithLogger(props.Logger)},
+      .Options = {httproundrobin::ConnManager::WithLogger(props.Logger),
+                  httproundrobin::ConnManager::WithClock(*props.Clock)},
       .BatchBuffers = batchBuffers,
       .RequestTimeout = props.RequestTimeout,
   };
-  if (props.Sleeper) {
-    managerProps.Options.push_back(httproundrobin::ConnManager::WithSleeper(props.Sleeper));
-  }
   output->connmgr_ = httproundrobin::ConnManager::New(std::move(managerProps));
 
   output->preprocess_ = props.PreprocessRecord;

@@ -15,7 +15,7 @@
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpbatch/httpbatch.h"
 #include "outputs/utils/httproundrobin/httproundrobin.h"
-#include "outputs/utils/sleeper/sleeper.h"
+#include "utils/clock/clock.h"
 
 namespace ostrel::outputs::utils::httpoutput {
 
@@ -45,8 +45,9 @@ struct HTTPOutputProps {
   std::string Append;
   const logger::Logger* Logger = nullptr;  // null: the process-wide logger
   std::vector<std::function<void(HTTPOutput&)>> Options;
-  // Every wait of the connection manager goes through it; null: real time.
-  std::shared_ptr<sleeper::Sleeper> Sleeper;
+  // Every wait of the connection manager is on it, which outlives the
+  // output.
+  const ::ostrel::utils::clock::Clock* Clock = &::ostrel::utils::clock::System();
   // The most one batch's request (its attempts and the waits between them)
   // or one health check may take; a server that holds one so long counts
   // as down.

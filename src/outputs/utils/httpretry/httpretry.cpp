@@ -32,29 +32,24 @@ std::unique_ptr<HTTPRetry> HTTPRetry::New(std::string origin, PerformRequestFn p
   retry->BuildCustomRequest = std::move(build);
   retry->origin_ = std::move(origin);
   retry->currentWaitInterval_ = strategy.WaitIntervalInMs;
-  retry->sleeper_ = std::make_shared<sleeper::DefaultSleeper>();
   retry->strategy_ = std::move(strategy);
   for (const Option& option : options) option(*retry);
   return retry;
 }
 
-HTTPRetry::Option HTTPRetry::WithDeadline(std::chrono::milliseconds total,
-                                          const ::ostrel::utils::clock::Clock& clock) {
-  return [total, &clock](HTTPRetry& retry) {
-    retry.deadline_ = total;
-    retry.clock_ = &clock;
-  };
+HTTPRetry::Option HTTPRetry::WithClock(const ::ostrel::utils::clock::Clock& clock) {
+  return [&clock](HTTPRetry& retry) { retry.clock_ = &clock; };
 }
 
-HTTPRetry::Option HTTPRetry::WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper) {
-  return [sleeper = std::move(sleeper)](HTTPRetry& retry) { retry.sleeper_ = sleeper; };
+HTTPRetry::Option HTTPRetry::WithDeadline(std::chrono::milliseconds total) {
+  return [total](HTTPRetry& retry) { retry.deadline_ = total; };
 }
 
 std::expected<Request, std::string> HTTPRetry::BuildRequest(const BuildRequestParams& params) {
   return BuildCustomRequest(params);
 }
 
-std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
+std::expected<Response, std::string> HTTPRetry::Do(Request& request, std::stop_token stop) {
   int64_t wait = currentWaitInterval_;
   Response result;
   result.Request = &request;
@@ -99,7 +94,9 @@ std::expected<Response, std::string> HTTPRetry::Do(Request& request) {
     // No attempt once the deadline is spent, nor a wait that would spend it.
     if (bounded && left() <= std::chrono::milliseconds(shouldWait ? wait : 0)) break;
     if (shouldWait) {
-      sleeper_->Sleep(wait);
+      // Stopped, the wait passes at once and the attempts go on: the
+      // client's requests are being cancelled too.
+      clock_->WaitFor(stop, std::chrono::milliseconds(wait));
       result.WaitTimes.push_back(wait);
       wait = strategy_.PostWait(PostWaitParams{wait, strategy_.MaxAttempts, n});
     } else {

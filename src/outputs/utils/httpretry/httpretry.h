@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
-#include "outputs/utils/sleeper/sleeper.h"
 #include "utils/clock/clock.h"
 #include "utils/http/client.h"
 
@@ -90,7 +90,8 @@ class HTTPRetryer {
  public:
   virtual ~HTTPRetryer() = default;
   virtual std::expected<Request, std::string> BuildRequest(const BuildRequestParams& params) = 0;
-  virtual std::expected<Response, std::string> Do(Request& request) = 0;
+  // The waits between attempts end at once when `stop` is requested.
+  virtual std::expected<Response, std::string> Do(Request& request, std::stop_token stop) = 0;
   virtual void SetHTTPClient(std::shared_ptr<HTTPClient> client) = 0;
 };
 
@@ -105,19 +106,17 @@ class HTTPRetry : public HTTPRetryer {
 
   std::expected<Request, std::string> BuildRequest(const BuildRequestParams& params) override;
   // Runs the attempts; every attempt failing is not an error of Do but
-  // its result's FinalErr.
-  std::expected<Response, std::string> Do(Request& request) override;
+  // its result's FinalErr. A stop cuts the waits short, not the attempts.
+  std::expected<Response, std::string> Do(Request& request, std::stop_token stop) override;
   void SetHTTPClient(std::shared_ptr<HTTPClient> client) override { httpClient_ = std::move(client); }
 
-  // The waits go through `sleeper` instead of a real sleep.
-  static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
+  // The waits and the deadline are on `clock` (by default the system's),
+  // which outlives the retryer.
+  static Option WithClock(const ::ostrel::utils::clock::Clock& clock);
   // Each Do, its attempts and the waits between them, ends within `total`:
   // every attempt is given what remains of it, and none begins once it is
-  // spent, whatever the strategy says. Time is read from `clock`, which
-  // outlives the retryer.
-  static Option WithDeadline(
-      std::chrono::milliseconds total,
-      const ::ostrel::utils::clock::Clock& clock = ::ostrel::utils::clock::System());
+  // spent, whatever the strategy says.
+  static Option WithDeadline(std::chrono::milliseconds total);
 
   PerformRequestFn PerformRequest;
   BuildRequestFn BuildCustomRequest;
@@ -127,7 +126,6 @@ class HTTPRetry : public HTTPRetryer {
 
   std::string origin_;
   int64_t currentWaitInterval_ = 0;
-  std::shared_ptr<sleeper::Sleeper> sleeper_;
   std::shared_ptr<const std::string> bodyBytes_;
   Strategy strategy_;
   std::shared_ptr<HTTPClient> httpClient_;

@@ -28,13 +28,6 @@ class Scripted : public HTTPClient {
   std::deque<int> statuses_;
 };
 
-class Recording : public sleeper::Sleeper {
- public:
-  void Sleep(int64_t ms) override { slept.push_back(ms); }
-  void Stop() override {}
-  std::vector<int64_t> slept;
-};
-
 struct Case {
   std::string_view name;
   std::vector<int> statuses;  // 0: no response, an error
@@ -49,18 +42,18 @@ class RetryTest : public ::testing::TestWithParam<Case> {};
 TEST_P(RetryTest, AttemptsAsTheStrategySays) {
   const Case& c = GetParam();
   auto client = std::make_shared<Scripted>(c.statuses);
-  auto sleeper = std::make_shared<Recording>();
+  ostrel::testing::FakeClock clock{ostrel::testing::FakeClock::Passing{}};
   auto retry = HTTPRetry::New(
       "ConnectionWorker-0[test]",
       [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); },
       [](const BuildRequestParams& p) {
         return ostrel::utils::http::NewRequest("POST", "http://" + p.Address + "/x", p.DataReader);
       },
-      ThreeAttemptsWait200ms(), {HTTPRetry::WithSleeper(sleeper)});
+      ThreeAttemptsWait200ms(), {HTTPRetry::WithClock(clock)});
   retry->SetHTTPClient(client);
   auto request = retry->BuildRequest({std::make_shared<const std::string>("batch bytes"), "127.0.0.1:1"});
   ASSERT_TRUE(request.has_value());
-  auto result = retry->Do(*request);
+  auto result = retry->Do(*request, {});
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->TotalAttempts, c.attempts);
   EXPECT_EQ(result->Success, c.success);
@@ -76,8 +69,9 @@ TEST_P(RetryTest, AttemptsAsTheStrategySays) {
   // Every attempt sends the same bytes.
   ASSERT_EQ(client->bodies.size(), static_cast<size_t>(c.attempts));
   for (const auto& body : client->bodies) EXPECT_EQ(body, "batch bytes");
-  std::vector<int64_t> slept(c.waits.begin() + 1, c.waits.end());
-  EXPECT_EQ(sleeper->slept, slept);
+  std::vector<std::chrono::nanoseconds> slept;
+  for (size_t i = 1; i < c.waits.size(); ++i) slept.push_back(std::chrono::milliseconds(c.waits[i]));
+  EXPECT_EQ(clock.Waits(), slept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,23 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HTTPRetry, RequestWithoutBodyAndEveryDoStartsAt200) {
   auto client = std::make_shared<Scripted>(std::vector<int>{500, 200, 500, 200});
-  auto sleeper = std::make_shared<Recording>();
+  ostrel::testing::FakeClock clock{ostrel::testing::FakeClock::Passing{}};
   Strategy strategy = ThreeAttemptsWait200ms();
   // A growing wait lasts only until the end of its Do.
   strategy.PostWait = [](const PostWaitParams& p) { return p.CurrentWaitInterval * 2; };
   auto retry = HTTPRetry::New(
       "w", [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); }, nullptr,
-      strategy, {HTTPRetry::WithSleeper(sleeper)});
+      strategy, {HTTPRetry::WithClock(clock)});
   retry->SetHTTPClient(client);
   for (int i = 0; i < 2; ++i) {
     auto request = ostrel::utils::http::NewRequest("GET", "http://127.0.0.1:1/");
     ASSERT_TRUE(request.has_value());
-    auto result = retry->Do(*request);
+    auto result = retry->Do(*request, {});
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->Success);
     EXPECT_EQ(request->body, nullptr);
   }
-  EXPECT_EQ(sleeper->slept, (std::vector<int64_t>{200, 200}));
+  EXPECT_EQ(clock.Waits(), (std::vector<std::chrono::nanoseconds>(2, std::chrono::milliseconds(200))));
   EXPECT_EQ(client->bodies, (std::vector<std::optional<std::string>>(4, std::nullopt)));
 }
 
@@ -123,6 +117,7 @@ TEST(HTTPRetry, RequestWithoutBodyAndEveryDoStartsAt200) {
 
 // A clock the fake server and the waits move, from 0.
 struct Time {
+  Time() { clock.PassWaits(); }  // moving the clock, as the server does
   ostrel::testing::FakeClock clock{ostrel::testing::FakeClock::TimePoint()};
   void Pass(int64_t ms) { clock.Advance(std::chrono::milliseconds(ms)); }
   int64_t ms() const { return clock.Steady().time_since_epoch() / std::chrono::milliseconds(1); }
@@ -158,16 +153,6 @@ class Timed : public HTTPClient {
   std::deque<Step> steps_;
 };
 
-class Waiting : public sleeper::Sleeper {
- public:
-  explicit Waiting(Time& time) : time_(time) {}
-  void Sleep(int64_t ms) override { time_.Pass(ms); }
-  void Stop() override {}
-
- private:
-  Time& time_;
-};
-
 struct DeadlineCase {
   std::string_view name;
   int64_t deadline;  // ms; 0: none
@@ -182,10 +167,8 @@ TEST_P(DeadlineTest, AttemptsShareTheDeadlineOfTheRequest) {
   const DeadlineCase& c = GetParam();
   Time time;
   auto client = std::make_shared<Timed>(time, c.steps);
-  std::vector<HTTPRetry::Option> options = {HTTPRetry::WithSleeper(std::make_shared<Waiting>(time))};
-  if (c.deadline > 0) {
-    options.push_back(HTTPRetry::WithDeadline(std::chrono::milliseconds(c.deadline), time.clock));
-  }
+  std::vector<HTTPRetry::Option> options = {HTTPRetry::WithClock(time.clock)};
+  if (c.deadline > 0) options.push_back(HTTPRetry::WithDeadline(std::chrono::milliseconds(c.deadline)));
   auto retry = HTTPRetry::New(
       "w", [](const PerformRequestParams& p) { return p.HTTPClient->Do(p.Req); }, nullptr,
       ThreeAttemptsWait200ms(), options);
@@ -193,7 +176,7 @@ TEST_P(DeadlineTest, AttemptsShareTheDeadlineOfTheRequest) {
   auto request = ostrel::utils::http::NewRequest("POST", "http://127.0.0.1:1/",
                                                  std::make_shared<const std::string>("b"));
   ASSERT_TRUE(request.has_value());
-  auto result = retry->Do(*request);
+  auto result = retry->Do(*request, {});
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(client->given, c.given);
   EXPECT_EQ(result->TotalAttempts, static_cast<int>(c.given.size()));

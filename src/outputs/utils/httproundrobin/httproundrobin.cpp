@@ -9,9 +9,11 @@ namespace {
 
 namespace logger = ostrel::logger;
 
-constexpr int64_t kWorkerStartMs = 5000;
-constexpr int64_t kNoConnectionMs = 3000;
-constexpr int64_t kHealthCheckMs = 5000;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kWorkerStart{5000};
+constexpr milliseconds kNoConnection{3000};
+constexpr milliseconds kHealthCheck{5000};
 
 std::string Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -90,7 +92,6 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
   manager->workerPoolSize_ = props.WorkerPoolSize;
   manager->batchChan_ = std::move(props.BatchChan);
   manager->workerRetryStrategy_ = std::move(props.WorkerRetryStrategy);
-  manager->sleeper_ = std::make_shared<sleeper::DefaultSleeper>();
   manager->batchBuffers_ = std::move(props.BatchBuffers);
   manager->requestTimeout_ = props.RequestTimeout;
   for (const Option& option : props.Options) option(*manager);
@@ -99,7 +100,6 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
 
 ConnManager::~ConnManager() {
   for (std::jthread& task : tasks_) task.request_stop();
-  sleeper_->Stop();
   if (batchChan_) batchChan_->Close();
   for (const auto& connection : conns_) connection->client->Cancel();
   tasks_.clear();
@@ -107,10 +107,6 @@ ConnManager::~ConnManager() {
 
 ConnManager::Option ConnManager::WithLogger(const logger::Logger* log) {
   return [log](ConnManager& manager) { manager.logger_ = log != nullptr ? log : &logger::L(); };
-}
-
-ConnManager::Option ConnManager::WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper) {
-  return [sleeper = std::move(sleeper)](ConnManager& manager) { manager.sleeper_ = sleeper; };
 }
 
 ConnManager::Option ConnManager::WithClock(const ::ostrel::utils::clock::Clock& clock) {
@@ -164,7 +160,7 @@ conn* ConnManager::nextConn() {
 void ConnManager::healthCheck(conn& connection, std::stop_token stop) {
   const std::string prefix = "ConnectionManager[" + origin_ + "]: ";
   const std::string& address = connection.shown;
-  for (; !stop.stop_requested(); sleeper_->Sleep(kHealthCheckMs)) {
+  for (; !stop.stop_requested(); clock_->WaitFor(stop, kHealthCheck)) {
     if (connection.isAlive()) continue;
     logger_->Info(prefix + "Attempting healthcheck for " + address);
     auto probe = buildHealthCheck_(BuildHealthCheckParams{connection.address});
@@ -219,11 +215,11 @@ void ConnManager::spawnWorkers() {
     std::string id = "ConnectionWorker-" + std::to_string(i) + "[" + origin_ + "]";
     auto retry = httpretry::HTTPRetry::New(
         id, perform, build, workerRetryStrategy_,
-        {httpretry::HTTPRetry::WithSleeper(sleeper_),
-         httpretry::HTTPRetry::WithDeadline(requestTimeout_, *clock_)});
+        {httpretry::HTTPRetry::WithClock(*clock_),
+         httpretry::HTTPRetry::WithDeadline(requestTimeout_)});
     workers_.push_back(std::make_unique<ConnWorker>(
         std::move(id), batchChan_, std::move(retry), [this] { return nextConn(); },
-        healthChecksActive(), sleeper_, batchBuffers_, outcome));
+        healthChecksActive(), *clock_, batchBuffers_, outcome));
     ConnWorker* worker = workers_.back().get();
     tasks_.push_back(ostrel::utils::tasks::Start(
         "http connection worker", [worker](std::stop_token stop) { worker->Run(stop); }));
@@ -236,24 +232,24 @@ void ConnManager::spawnWorkers() {
 ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> batchChan,
                        std::unique_ptr<httpretry::HTTPRetryer> httpRetry,
                        std::function<conn*()> nextConn, bool healthCheckActive,
-                       std::shared_ptr<sleeper::Sleeper> sleeper,
+                       const ::ostrel::utils::clock::Clock& clock,
                        std::shared_ptr<httpbatch::BufferPool> batchBuffers, Outcome outcome)
     : id_(std::move(id)),
       batchChan_(std::move(batchChan)),
       httpRetry_(std::move(httpRetry)),
       nextConn_(std::move(nextConn)),
       healthCheckActive_(healthCheckActive),
-      sleeper_(std::move(sleeper)),
+      clock_(clock),
       batchBuffers_(std::move(batchBuffers)),
       outcome_(std::move(outcome)) {}
 
 void ConnWorker::Run(std::stop_token stop) {
-  sleeper_->Sleep(kWorkerStartMs);
+  clock_.WaitFor(stop, kWorkerStart);
   while (!stop.stop_requested()) {
     conn* connection = nextConn_();
     if (connection == nullptr) {
       logger::L().Info(id_ + ": No alive connections available");
-      sleeper_->Sleep(kNoConnectionMs);
+      clock_.WaitFor(stop, kNoConnection);
       continue;
     }
     auto batch = batchChan_->Take();
@@ -262,7 +258,7 @@ void ConnWorker::Run(std::stop_token stop) {
     auto body = std::make_shared<std::string>(std::move(*batch));
     // Sent on the connection picked before the wait, even if it died since.
     bool answered = true;
-    if (auto error = buildAndSendRequest(*connection, body, answered)) {
+    if (auto error = buildAndSendRequest(*connection, body, answered, stop)) {
       logger::L().Error(id_ + ": run error - " + *error);
       if (healthCheckActive_) connection->setAlive(false);
     }
@@ -274,7 +270,8 @@ void ConnWorker::Run(std::stop_token stop) {
 }
 
 std::optional<std::string> ConnWorker::buildAndSendRequest(
-    conn& connection, std::shared_ptr<const std::string> batch, bool& answered) {
+    conn& connection, std::shared_ptr<const std::string> batch, bool& answered,
+    std::stop_token stop) {
   const bool debug = logger::Enabled(logger::Level::kDebug);
   if (debug) logger::L().Debug(id_ + ": Building request for connection " + connection.shown);
   auto request =
@@ -284,7 +281,7 @@ std::optional<std::string> ConnWorker::buildAndSendRequest(
   }
   httpRetry_->SetHTTPClient(connection.client);
   if (debug) logger::L().Debug(id_ + ": Performing request");
-  auto result = httpRetry_->Do(*request);
+  auto result = httpRetry_->Do(*request, std::move(stop));
   if (!result) return id_ + ": there was an error with the retryer - " + result.error();
   answered = !result->DeadlineExceeded;
   if (result->FinalErr) {

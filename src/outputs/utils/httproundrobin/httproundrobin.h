@@ -21,7 +21,6 @@
 #include "outputs/utils/ejection/ejection.h"
 #include "outputs/utils/httpbatch/httpbatch.h"
 #include "outputs/utils/httpretry/httpretry.h"
-#include "outputs/utils/sleeper/sleeper.h"
 #include "utils/clock/clock.h"
 #include "utils/http/client.h"
 
@@ -137,7 +136,7 @@ class ConnManager {
   // Makes one connection per address whose client can be built; problems
   // are logged.
   static std::unique_ptr<ConnManager> New(ConnManagerProps props);
-  // Stops the workers and the health checker: their sleeps end, the batch
+  // Stops the workers and the health checker: their waits end, the batch
   // queue closes and requests in progress are aborted.
   ~ConnManager();
 
@@ -152,11 +151,9 @@ class ConnManager {
 
   // The manager's own lines go to `logger` (null: the process-wide one).
   static Option WithLogger(const logger::Logger* logger);
-  // Every wait of the manager, its workers and their retryers goes through
-  // `sleeper`.
-  static Option WithSleeper(std::shared_ptr<sleeper::Sleeper> sleeper);
-  // Request deadlines and the rests of unanswering servers are read from
-  // `clock`, which outlives the manager.
+  // Every wait of the manager, its workers and their retryers, request
+  // deadlines and the rests of unanswering servers are on `clock` (by
+  // default the system's), which outlives the manager.
   static Option WithClock(const ::ostrel::utils::clock::Clock& clock);
 
   const std::vector<std::unique_ptr<conn>>& conns() const { return conns_; }
@@ -181,7 +178,6 @@ class ConnManager {
   httpretry::Strategy workerRetryStrategy_;
   std::shared_ptr<httpbatch::BatchQueue> batchChan_;
   std::atomic<uint64_t> currentConnectionIndex_ = 0;
-  std::shared_ptr<sleeper::Sleeper> sleeper_;
   std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
   std::chrono::milliseconds requestTimeout_{0};
   const ::ostrel::utils::clock::Clock* clock_ = &::ostrel::utils::clock::System();
@@ -198,10 +194,11 @@ class ConnWorker {
 
   ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> batchChan,
              std::unique_ptr<httpretry::HTTPRetryer> httpRetry, std::function<conn*()> nextConn,
-             bool healthCheckActive, std::shared_ptr<sleeper::Sleeper> sleeper,
+             bool healthCheckActive, const ::ostrel::utils::clock::Clock& clock,
              std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr,
              Outcome outcome = nullptr);
 
+  // Until `stop`, which also ends its waits.
   void Run(std::stop_token stop);
 
  private:
@@ -209,14 +206,14 @@ class ConnWorker {
   // held the request to its deadline.
   std::optional<std::string> buildAndSendRequest(conn& connection,
                                                  std::shared_ptr<const std::string> batch,
-                                                 bool& answered);
+                                                 bool& answered, std::stop_token stop);
 
   std::string id_;
   std::shared_ptr<httpbatch::BatchQueue> batchChan_;
   std::unique_ptr<httpretry::HTTPRetryer> httpRetry_;
   std::function<conn*()> nextConn_;
   bool healthCheckActive_;
-  std::shared_ptr<sleeper::Sleeper> sleeper_;
+  const ::ostrel::utils::clock::Clock& clock_;
   std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
   Outcome outcome_;
 };

@@ -83,8 +83,8 @@ TEST(ConnManager, EveryClientFailingLeavesNoConnection) {
   props.BuildHTTPClient = [] {
     return std::expected<std::shared_ptr<HTTPClient>, std::string>(std::unexpected(std::string("invalid cert.pem file")));
   };
-  props.Options = {ConnManager::WithSleeper(
-      std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(10)))};
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(10)}};
+  props.Options = {ConnManager::WithClock(clock)};
   auto manager = ConnManager::New(std::move(props));
   EXPECT_TRUE(manager->conns().empty());
   EXPECT_EQ(logs.Count({"test: Error building httpclient - invalid cert.pem file"}), 2u);
@@ -101,8 +101,8 @@ TEST(ConnManager, ADeadConnectionComesBackOnceItsProbeSucceeds) {
   testing::http::Server server;
   ConnManagerProps props = Props({server.address()}, true);
   props.BuildHTTPClient = CreateBuildHTTPClient({});
-  auto sleeper = std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(20));
-  props.Options = {ConnManager::WithSleeper(sleeper)};
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
+  props.Options = {ConnManager::WithClock(clock)};
   auto batches = props.BatchChan;
   server.FailNext(1, 503);  // the first probe fails
   auto manager = ConnManager::New(std::move(props));
@@ -147,8 +147,8 @@ TEST(ConnManager, WithoutHealthChecksAFailedSendKeepsTheConnection) {
   props.BuildRequest = [](const BuildRequestParams&) -> std::expected<Request, std::string> {
     return std::unexpected(std::string("bad address"));
   };
-  props.Options = {ConnManager::WithSleeper(
-      std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(10)))};
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(10)}};
+  props.Options = {ConnManager::WithClock(clock)};
   auto batches = props.BatchChan;
   auto manager = ConnManager::New(std::move(props));
   manager->Run();
@@ -203,7 +203,10 @@ class Peer : public HTTPClient {
 
 class Unanswered : public ::testing::Test {
  protected:
-  void SetUp() override { LogCapture::Get().Clear(); }
+  void SetUp() override {
+    LogCapture::Get().Clear();
+    clock_.PassWaits(std::chrono::microseconds(10));
+  }
   // A manager without health checks over `peers`, one connection each, in
   // order; time is the fake clock's.
   std::unique_ptr<ConnManager> Start(std::vector<std::shared_ptr<Peer>> peers) {
@@ -213,7 +216,7 @@ class Unanswered : public ::testing::Test {
       return std::expected<std::shared_ptr<HTTPClient>, std::string>(peers[(*next)++]);
     };
     props.RequestTimeout = milliseconds(1000);
-    props.Options = {ConnManager::WithSleeper(sleeper_), ConnManager::WithClock(clock_)};
+    props.Options = {ConnManager::WithClock(clock_)};
     batches_ = props.BatchChan;
     auto manager = ConnManager::New(std::move(props));
     manager->Run();
@@ -230,9 +233,9 @@ class Unanswered : public ::testing::Test {
     }));
   }
 
+  // Moved by the test and the peers; the workers' own waits pass by
+  // themselves.
   testing::FakeClock clock_;
-  std::shared_ptr<sleeper::Sleeper> sleeper_ =
-      std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(10));
   std::shared_ptr<httpbatch::BatchQueue> batches_;
 };
 
@@ -300,14 +303,14 @@ class HealthCheck : public ::testing::Test {
     ConnManagerProps props = Props({hung_.address(), working_.address()}, true);
     props.BuildHTTPClient = CreateBuildHTTPClient({}, milliseconds(120000));
     props.RequestTimeout = deadline;
-    props.Options = {ConnManager::WithSleeper(
-        std::make_shared<sleeper::DefaultSleeper>(std::chrono::microseconds(20)))};
+    props.Options = {ConnManager::WithClock(clock_)};
     batches_ = props.BatchChan;
     auto manager = ConnManager::New(std::move(props));
     manager->Run();
     return manager;
   }
 
+  testing::FakeClock clock_{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
   testing::http::Server hung_, working_;
   std::shared_ptr<httpbatch::BatchQueue> batches_;
 };
