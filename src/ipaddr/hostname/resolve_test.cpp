@@ -17,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using ostrel::testing::BindPort53;
 using ostrel::testing::Dnsmasq;
-using ostrel::testing::BoundUdp;
 using ostrel::testing::SilentServer;
 using ostrel::testing::UdpResponder;
 
@@ -160,7 +159,7 @@ class TrickyServer {
       why_ = "port 53 of " + ip_ + " cannot be bound: " + std::strerror(errno);
       return;
     }
-    responder_.emplace(fd, BoundUdp(other), Answer);
+    responder_.emplace(fd, ostrel::testing::BoundUdp(other), Answer);
   }
   const std::string& why() const { return why_; }
 
