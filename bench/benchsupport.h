@@ -85,14 +85,20 @@ inline void ReportRecords(benchmark::State& state, int64_t records) {
   state.SetItemsProcessed(records);
 }
 
-// Decodes `datagram` from `sender` on fresh settings and caches for every
-// iteration, as one decoder task does, and reports the records a second.
-inline void DecodeLoop(benchmark::State& state, const std::vector<uint8_t>& datagram,
-                       const net::UDPAddr& sender) {
+// DecodeEach on the default settings and a bundle of empty caches, both
+// kept for the whole run; the records decoded in all.
+inline int64_t DecodeFresh(benchmark::State& state, const std::vector<uint8_t>& datagram,
+                           const net::UDPAddr& sender) {
   const decoder::nflow::Conf conf;
   const decoder::nflow::cached::Components components;
   decoder::nflow::enrich::Scratch scratch;
-  ReportRecords(state, DecodeEach(state, datagram, sender, conf, components, scratch));
+  return DecodeEach(state, datagram, sender, conf, components, scratch);
+}
+
+// DecodeFresh, reported as records a second.
+inline void DecodeLoop(benchmark::State& state, const std::vector<uint8_t>& datagram,
+                       const net::UDPAddr& sender) {
+  ReportRecords(state, DecodeFresh(state, datagram, sender));
 }
 
 // Appends the entry of every one of `records` (`append(out, record)`) to

@@ -19,11 +19,8 @@ namespace {
 
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
-using ostrel::decoder::nflow::Conf;
 using ostrel::record::IPAddr;
-using ostrel::decoder::nflow::cached::Components;
 using ostrel::net::UDPAddr;
-
 
 // A v5 datagram of `flows` TCP and UDP flows between varied addresses and
 // ports, as a busy router exports them.
@@ -87,10 +84,7 @@ void BM_DecodeV5AnnouncingAbsentFlows(benchmark::State& state) {
   datagram[2] = 0xFF;
   datagram[3] = 0xFF;
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
-  const Conf conf;
-  const Components components;
-  ostrel::decoder::nflow::enrich::Scratch scratch;
-  ostrel::bench::DecodeEach(state, datagram, sender, conf, components, scratch);
+  ostrel::bench::DecodeFresh(state, datagram, sender);
 }
 BENCHMARK(BM_DecodeV5AnnouncingAbsentFlows);
 

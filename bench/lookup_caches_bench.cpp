@@ -1,7 +1,9 @@
 // What a record that brings a new interface index costs the interface cache
 // once exporters have filled it far past its size: a Store of a new key,
 // per second, and the slowest Store of the run, which every decoder waits
-// for when it holds the cache's write lock.
+// for when it holds the cache's write lock. And what a record that names a
+// VRF or an SD-WAN session costs the option-data caches: a Fetch of a fresh
+// entry, per second.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "decoder/nflow/cached/netif/netif.h"
+#include "decoder/nflow/cached/optiondata/optiondata.h"
 
 namespace ostrel::decoder::nflow::cached::netif {
 namespace {
@@ -48,3 +51,41 @@ BENCHMARK(BM_NetifStoreNewIndexes)->Arg(60000)->Arg(1000)->MinTime(3);
 
 }  // namespace
 }  // namespace ostrel::decoder::nflow::cached::netif
+
+namespace ostrel::decoder::nflow::cached::optiondata {
+namespace {
+
+constexpr uint64_t kNamed = 1000;
+
+const net::IPAddr kExporter = net::IPAddr::V4(192, 0, 2, 1);
+
+void BM_OptionDataFetchName(benchmark::State& state) {
+  Vrf cache;
+  for (uint64_t id = 0; id < kNamed; ++id) cache.Store({kExporter, id}, "vrf-" + std::to_string(id));
+  uint64_t id = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cache.Fetch({kExporter, id}));
+    if (++id == kNamed) id = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OptionDataFetchName);
+
+void BM_OptionDataFetchSession(benchmark::State& state) {
+  CiscoSdwanTlocOverlaySess cache;
+  std::vector<CiscoSdwanTlocOverlaySessIndex> sessions;
+  for (uint64_t id = 0; id < kNamed; ++id) {
+    sessions.push_back({kExporter, "0a0b" + std::to_string(id)});
+    cache.Store(sessions.back(), Record{{"sdwan.tloc.color", id}});
+  }
+  size_t at = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cache.Fetch(sessions[at]));
+    if (++at == sessions.size()) at = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OptionDataFetchSession);
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow::cached::optiondata

@@ -16,9 +16,7 @@ namespace {
 
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
-using ostrel::decoder::nflow::Conf;
 using ostrel::record::IPAddr;
-using ostrel::decoder::nflow::cached::Components;
 using ostrel::net::UDPAddr;
 
 void Put(std::vector<uint8_t>& out, std::initializer_list<uint8_t> bytes) {
@@ -120,10 +118,7 @@ void BM_DecodeSflow5GatewayCounts(benchmark::State& state) {
   Put32(datagram, static_cast<uint32_t>(sample.size()));
   datagram.insert(datagram.end(), sample.begin(), sample.end());
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 6343, ""};
-  const Conf conf;
-  const Components components;
-  ostrel::decoder::nflow::enrich::Scratch scratch;
-  ostrel::bench::DecodeEach(state, datagram, sender, conf, components, scratch);
+  ostrel::bench::DecodeFresh(state, datagram, sender);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * datagram.size()));
 }
 BENCHMARK(BM_DecodeSflow5GatewayCounts);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Captured exporter datagrams, one a file, grouped by the exporter that sent
-// them, so that each exporter's templates are learnt before its data comes.
+// Captured exporter datagrams, one a file: the files of a folder, and the
+// captures grouped by the exporter that sent them, so that each exporter's
+// templates are learnt before its data comes.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/addr.h"
@@ -22,6 +24,28 @@ namespace ostrel::testing {
 inline std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The regular files of `folder` whose names end in `extension` (every one
+// when it is empty), in the order of their paths.
+inline std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
+                                                  std::string_view extension = {}) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().string().ends_with(extension)) {
+      paths.push_back(entry.path());
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The bytes of every file of FilesIn(folder, extension), in that order.
+inline std::vector<std::vector<uint8_t>> ReadFilesIn(const std::filesystem::path& folder,
+                                                     std::string_view extension = {}) {
+  std::vector<std::vector<uint8_t>> out;
+  for (const std::filesystem::path& path : FilesIn(folder, extension)) out.push_back(ReadFile(path));
+  return out;
 }
 
 struct Datagram {

@@ -7,10 +7,8 @@
 //     forwarding, with every query it receives logged to a file;
 //   - SilentServer: a socket that reads queries and drops them.
 
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,14 +17,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <sstream>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "testing/loopback.h"
+#include "testing/udp_responder.h"
 
 extern char** environ;
 
@@ -35,14 +35,7 @@ namespace ostrel::testing {
 // A UDP socket bound to `ip` (one of 127.0.0.0/8) port 53, or -1 with
 // errno set.
 inline int BindPort53(const std::string& ip) {
-  const sockaddr_in address = LoopbackV4(ip, 53);
-  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
+  return BoundUdp(ip, 53);
 }
 
 class Dnsmasq {
@@ -121,23 +114,15 @@ class Dnsmasq {
 
 class SilentServer {
  public:
-  explicit SilentServer(std::string ip) : ip_(std::move(ip)), fd_(BindPort53(ip_)) {
-    if (fd_ < 0) {
+  explicit SilentServer(std::string ip) : ip_(std::move(ip)) {
+    const int fd = BindPort53(ip_);
+    if (fd < 0) {
       why_ = "port 53 of " + ip_ + " cannot be bound: " + std::strerror(errno);
       return;
     }
-    timeval tick{0, 50'000};
-    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
-    reader_ = std::jthread([this](std::stop_token stop) {
-      char buffer[2048];
-      while (!stop.stop_requested()) {
-        if (recv(fd_, buffer, sizeof buffer, 0) > 0) ++received_;
-      }
+    reader_.emplace(fd, -1, [this](std::span<uint8_t>, const UdpResponder::Reply&) {
+      ++received_;
     });
-  }
-  ~SilentServer() {
-    reader_ = {};  // joined before the socket goes
-    if (fd_ >= 0) close(fd_);
   }
 
   const std::string& why() const { return why_; }
@@ -146,10 +131,9 @@ class SilentServer {
 
  private:
   std::string ip_;
-  int fd_;
   std::string why_;
   std::atomic<int> received_{0};
-  std::jthread reader_;
+  std::optional<UdpResponder> reader_;  // stopped before the count goes
 };
 
 }  // namespace ostrel::testing

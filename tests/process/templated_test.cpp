@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -27,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "testing/captures.h"
 #include "testing/collector.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
@@ -392,17 +392,7 @@ constexpr const char* kCaptures = "../../src/decoder/nflow/decode/testdata";
 
 // The captured datagrams the junk is made of, in the order of their names.
 std::vector<std::vector<uint8_t>> CapturedDatagrams() {
-  std::vector<std::filesystem::path> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(kCaptures)) {
-    if (entry.path().extension() == ".dat") paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  std::vector<std::vector<uint8_t>> out;
-  for (const auto& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return out;
+  return testing::ReadFilesIn(kCaptures, ".dat");
 }
 
 // Junk, one datagram at a time: the captured datagrams cut at every length

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
+#include <span>
 #include <thread>
 
 #include "testing/dns.h"
+#include "testing/udp_responder.h"
 
 namespace ostrel::ipaddr::hostname {
 namespace {
@@ -14,8 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using ostrel::testing::BindPort53;
 using ostrel::testing::Dnsmasq;
-using ostrel::testing::LoopbackV4;
 using ostrel::testing::SilentServer;
+using ostrel::testing::UdpResponder;
 
 TEST(ReverseName, OfEachFamily) {
   struct Case {
@@ -150,22 +153,13 @@ TEST(Resolve, NoTimeFailsAtOnceWithoutAQuery) {
 // address), then the true one, with two names.
 class TrickyServer {
  public:
-  TrickyServer(std::string ip, std::string other)
-      : ip_(std::move(ip)), fd_(BindPort53(ip_)), other_fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
-    if (fd_ < 0) {
+  TrickyServer(std::string ip, std::string other) : ip_(std::move(ip)) {
+    const int fd = BindPort53(ip_);
+    if (fd < 0) {
       why_ = "port 53 of " + ip_ + " cannot be bound: " + std::strerror(errno);
       return;
     }
-    const sockaddr_in from = LoopbackV4(other, 0);
-    bind(other_fd_, reinterpret_cast<const sockaddr*>(&from), sizeof from);
-    timeval tick{0, 50'000};
-    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
-    task_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
-  }
-  ~TrickyServer() {
-    task_ = {};
-    if (fd_ >= 0) close(fd_);
-    close(other_fd_);
+    responder_.emplace(fd, ostrel::testing::BoundUdp(other), Answer);
   }
   const std::string& why() const { return why_; }
 
@@ -197,38 +191,28 @@ class TrickyServer {
     }
     return out;
   }
-  void Serve(std::stop_token stop) {
-    uint8_t query[512];
-    while (!stop.stop_requested()) {
-      sockaddr_in client{};
-      socklen_t length = sizeof client;
-      const ssize_t n = recvfrom(fd_, query, sizeof query, 0, reinterpret_cast<sockaddr*>(&client), &length);
-      if (n < 17) continue;
-      size_t end = 12;
-      while (end < static_cast<size_t>(n) && query[end] != 0) end += query[end] + 1;
-      end += 5;  // the root label, type and class
-      if (end > static_cast<size_t>(n)) continue;
-      const std::vector<uint8_t> question(query + 12, query + end);
-      const uint16_t id = static_cast<uint16_t>(query[0] << 8 | query[1]);
-      std::vector<uint8_t> another;
-      AppendName(another, "9.9.9.9.in-addr.arpa");
-      another.insert(another.end(), {0, 12, 0, 1});
-      auto send = [&](int fd, const std::vector<uint8_t>& reply) {
-        sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), length);
-      };
-      send(fd_, Reply(id + 1, question, {"wrong-id.example"}));
-      send(fd_, Reply(id, another, {"wrong-question.example"}));
-      send(other_fd_, Reply(id, question, {"wrong-source.example"}));
-      std::this_thread::sleep_for(20ms);
-      send(fd_, Reply(id, question, {"right.example", "also.example"}));
-    }
+  static void Answer(std::span<uint8_t> query, const UdpResponder::Reply& send) {
+    const size_t n = query.size();
+    if (n < 17) return;
+    size_t end = 12;
+    while (end < n && query[end] != 0) end += query[end] + 1;
+    end += 5;  // the root label, type and class
+    if (end > n) return;
+    const std::vector<uint8_t> question(query.begin() + 12, query.begin() + end);
+    const uint16_t id = static_cast<uint16_t>(query[0] << 8 | query[1]);
+    std::vector<uint8_t> another;
+    AppendName(another, "9.9.9.9.in-addr.arpa");
+    another.insert(another.end(), {0, 12, 0, 1});
+    send(false, Reply(id + 1, question, {"wrong-id.example"}));
+    send(false, Reply(id, another, {"wrong-question.example"}));
+    send(true, Reply(id, question, {"wrong-source.example"}));
+    std::this_thread::sleep_for(20ms);
+    send(false, Reply(id, question, {"right.example", "also.example"}));
   }
 
   std::string ip_;
-  int fd_;
-  int other_fd_;
   std::string why_;
-  std::jthread task_;
+  std::optional<UdpResponder> responder_;
 };
 
 TEST(Resolve, RepliesNotForTheQueryAreDropped) {

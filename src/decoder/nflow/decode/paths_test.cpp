@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "decoder/nflow/decode/templated_testsupport.h"
+#include "testing/captures.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
@@ -22,10 +22,7 @@ using testing::Sender;
 std::vector<std::string> Captures() {
   std::vector<std::string> names;
   const auto folder = std::filesystem::path(__FILE__).parent_path() / "testdata";
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".dat") names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
+  for (const auto& path : ostrel::testing::FilesIn(folder, ".dat")) names.push_back(path.filename());
   return names;
 }
 

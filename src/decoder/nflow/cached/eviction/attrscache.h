@@ -9,14 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 
 #include "decoder/nflow/cached/eviction/agepurge.h"
 #include "decoder/nflow/cached/eviction/evicting.h"
+#include "decoder/nflow/cached/eviction/locked.h"
 #include "decoder/nflow/types.h"
 #include "utils/clock/clock.h"
 
@@ -24,7 +23,12 @@ namespace ostrel::decoder::nflow::cached::eviction {
 
 // Key has an `ExportIP` text; Hash hashes a whole key.
 template <typename Key, typename Hash>
-class AttrsCache {
+class AttrsCache : public LockedCache<Key, std::shared_ptr<const Record>, Hash, detail::TextOwner,
+                                      std::hash<std::string>> {
+  using Base =
+      LockedCache<Key, std::shared_ptr<const Record>, Hash, detail::TextOwner, std::hash<std::string>>;
+  using typename Base::Map;
+
  public:
   using Attrs = std::shared_ptr<const Record>;
   struct Entry {
@@ -34,20 +38,15 @@ class AttrsCache {
 
   // `what` names an entry in the eviction line.
   AttrsCache(int64_t size, const utils::clock::Clock& clock, Bounds bounds, std::string_view what)
-      : size_(size),
-        clock_(&clock),
-        cache_(bounds),
-        evictions_(EvictionLog::Message(what), clock) {}
-
-  AttrsCache(const AttrsCache&) = delete;
-  AttrsCache& operator=(const AttrsCache&) = delete;
+      : Base(clock, bounds, EvictionLog::Message(what)), size_(size) {}
 
   // The entry of `key`, whatever its age.
   std::optional<Entry> Find(const Key& key) const {
-    std::shared_lock lock(mu_);
-    const auto* slot = cache_.Find(key);
-    if (slot == nullptr) return std::nullopt;
-    return Entry{slot->timestamp, slot->value};
+    return this->Read([&](const Map& map) -> std::optional<Entry> {
+      const auto* slot = map.Find(key);
+      if (slot == nullptr) return std::nullopt;
+      return Entry{slot->timestamp, slot->value};
+    });
   }
 
   // Stores `attrs` merged over the entry of `key` with the current time (see
@@ -55,49 +54,26 @@ class AttrsCache {
   // few old entries.
   template <typename Complete>
   void Merge(const Key& key, const Record& attrs, size_t key_bytes, Complete complete) {
-    const int64_t now = clock_->UnixSeconds();
-    size_t evicted = 0;
-    {
-      std::unique_lock lock(mu_);
-      evicted = detail::PutMerged(cache_, key, attrs, key_bytes, now, complete);
-      purge_.Run(cache_, size_, *clock_, detail::kPurgeStep);
-    }
-    evictions_.Report(evicted);
-  }
-
-  void Remove(const Key& key) {
-    std::unique_lock lock(mu_);
-    cache_.Erase(key);
+    this->StoreWith([&](Map& map, int64_t now) {
+      const size_t evicted = detail::PutMerged(map, key, attrs, key_bytes, now, complete);
+      purge_.Run(map, size_, this->clock(), detail::kPurgeStep);
+      return evicted;
+    });
   }
 
   // Drops old entries until the cache is within its size, all at once.
   void Purge() {
-    std::unique_lock lock(mu_);
-    purge_.Run(cache_, size_, *clock_, SIZE_MAX);
+    this->Write([&](Map& map) { purge_.Run(map, size_, this->clock(), SIZE_MAX); });
   }
 
-  size_t size() const {
-    std::shared_lock lock(mu_);
-    return cache_.size();
-  }
-  size_t weight() const {
-    std::shared_lock lock(mu_);
-    return cache_.weight();
-  }
-  uint64_t evictions() const { return evictions_.total(); }
   // Entries the purge has looked at so far.
   uint64_t purgeWork() const {
-    std::shared_lock lock(mu_);
-    return purge_.looked();
+    return this->Read([&](const Map&) { return purge_.looked(); });
   }
 
  private:
-  mutable std::shared_mutex mu_;  // guards cache_ and purge_
   int64_t size_;
-  const utils::clock::Clock* clock_;
-  detail::AgePurge purge_;
-  detail::EvictingMap<Key, Attrs, Hash, detail::TextOwner, std::hash<std::string>> cache_;
-  EvictionLog evictions_;
+  detail::AgePurge purge_;  // guarded by the cache's lock
 };
 
 }  // namespace ostrel::decoder::nflow::cached::eviction

@@ -16,13 +16,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "decoder/nflow/cached/eviction/evicting.h"
+#include "decoder/nflow/cached/eviction/stamped.h"
 #include "decoder/nflow/types.h"
 #include "net/addr.h"
 #include "utils/clock/clock.h"
@@ -103,24 +103,24 @@ struct IndexOwner {
   }
 };
 
+// The store of every option-data cache.
+template <typename Index, typename Value>
+using Stamped = eviction::StampedCache<Index, Value, IndexHash, IndexOwner, net::IPAddrHash>;
+
 }  // namespace detail
 
-// A cache of names announced by exporters, behind its own reader/writer lock.
+// A cache of names announced by exporters.
 template <typename Index>
-class TextCache {
+class TextCache : public detail::Stamped<Index, std::string> {
  public:
   // A static table consulted on a miss before the "unlearned (<id>)" text.
   using Fallback = std::optional<std::string_view> (*)(uint64_t id);
 
   explicit TextCache(const utils::clock::Clock& clock = utils::clock::System(),
                      Fallback fallback = nullptr, eviction::Bounds bounds = kOptionDataBounds)
-      : clock_(&clock),
-        fallback_(fallback),
-        cache_(bounds),
-        evictions_(eviction::EvictionLog::Message(Index::CacheTag::kName), *clock_) {}
-
-  TextCache(const TextCache&) = delete;
-  TextCache& operator=(const TextCache&) = delete;
+      : detail::Stamped<Index, std::string>(clock, bounds, kOptionDataTTL,
+                                          eviction::EvictionLog::Message(Index::CacheTag::kName)),
+        fallback_(fallback) {}
 
   // Stores `name` (an empty one too) with the current time, replacing any
   // entry of `index` whatever its age, and evicts what the bounds then
@@ -131,24 +131,8 @@ class TextCache {
   // for the identifier, else "unlearned (<id>)".
   std::string Fetch(const Index& index);
 
-  // Deletes the entry of `index`, if any.
-  void Remove(const Index& index);
-
-  // The number of entries, expired ones included.
-  size_t size() const;
-  // The bytes the entries weigh, expired ones included.
-  size_t weight() const;
-  // The entries evicted to keep within the bounds.
-  uint64_t evictions() const { return evictions_.total(); }
-
  private:
-  const utils::clock::Clock* clock_;
   Fallback fallback_;
-  mutable std::shared_mutex mu_;  // guards cache_
-  eviction::detail::EvictingMap<Index, std::string, detail::IndexHash, detail::IndexOwner,
-                                net::IPAddrHash>
-      cache_;
-  eviction::EvictionLog evictions_;
 };
 
 extern template class TextCache<VrfIndex>;
@@ -169,16 +153,12 @@ using CiscoTrustSecSgt = TextCache<CiscoTrustSecSgtIndex>;
 // The attributes of SD-WAN TLOC overlay sessions. A Store merges into what
 // the session already holds, so two tasks storing one session at once lose
 // neither's attributes.
-class CiscoSdwanTlocOverlaySess {
+class CiscoSdwanTlocOverlaySess : public detail::Stamped<CiscoSdwanTlocOverlaySessIndex, Attrs> {
  public:
   explicit CiscoSdwanTlocOverlaySess(const utils::clock::Clock& clock = utils::clock::System(),
                                      eviction::Bounds bounds = kOptionDataBounds)
-      : clock_(&clock),
-        cache_(bounds),
-        evictions_(eviction::EvictionLog::Message("SD-WAN TLOC overlay session"), *clock_) {}
-
-  CiscoSdwanTlocOverlaySess(const CiscoSdwanTlocOverlaySess&) = delete;
-  CiscoSdwanTlocOverlaySess& operator=(const CiscoSdwanTlocOverlaySess&) = delete;
+      : StampedCache(clock, bounds, kOptionDataTTL,
+                     eviction::EvictionLog::Message("SD-WAN TLOC overlay session")) {}
 
   // Merges `attrs` over the attributes stored for `index` (those of an
   // expired entry too) into a new map and stores it with the current time,
@@ -188,20 +168,6 @@ class CiscoSdwanTlocOverlaySess {
   // The stored attributes while they are fresh, else an empty map. The map
   // is shared: callers only read it.
   Attrs Fetch(const CiscoSdwanTlocOverlaySessIndex& index);
-
-  void Remove(const CiscoSdwanTlocOverlaySessIndex& index);
-
-  size_t size() const;
-  size_t weight() const;
-  uint64_t evictions() const { return evictions_.total(); }
-
- private:
-  const utils::clock::Clock* clock_;
-  mutable std::shared_mutex mu_;  // guards cache_
-  eviction::detail::EvictingMap<CiscoSdwanTlocOverlaySessIndex, Attrs, detail::IndexHash,
-                                detail::IndexOwner, net::IPAddrHash>
-      cache_;
-  eviction::EvictionLog evictions_;
 };
 
 // The lower-case hexadecimal text of `bytes`, two digits a byte: the session

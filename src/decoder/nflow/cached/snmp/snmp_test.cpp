@@ -2,11 +2,6 @@
 // their waits, the polls off the decoders' path with their bounds, and the
 // library client against snmpd and against agents that misbehave.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +22,7 @@
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 #include "testing/snmpd.h"
+#include "testing/udp_responder.h"
 
 namespace ostrel::decoder::nflow::cached::snmp {
 namespace {
@@ -395,34 +392,16 @@ class EchoAgent {
  public:
   enum class Send { kFromItself, kFromAnotherPort, kOtherRequestID };
 
-  explicit EchoAgent(Send send) : send_(send) {
-    agent_ = Bound();
-    other_ = Bound();
-    thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
-  }
-  ~EchoAgent() {
-    thread_.request_stop();
-    thread_.join();
-    close(agent_);
-    close(other_);
-  }
+  explicit EchoAgent(Send send)
+      : agent_(ostrel::testing::BoundUdp("127.0.0.1")),
+        port_(ostrel::testing::PortOf(agent_)),
+        responder_(agent_, ostrel::testing::BoundUdp("127.0.0.1"),
+                   [send](std::span<uint8_t> m, const ostrel::testing::UdpResponder::Reply& reply) {
+                     Answer(send, m, reply);
+                   }) {}
   uint16_t port() const { return port_; }
 
  private:
-  int Bound() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at);
-    socklen_t size = sizeof at;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size);
-    if (port_ == 0) port_ = ntohs(at.sin_port);
-    timeval wait{0, 100000};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    return fd;
-  }
-
   // The offset of the PDU's tag: past the message's header, the version
   // and the community.
   static size_t PduAt(const uint8_t* m, size_t n) {
@@ -433,30 +412,22 @@ class EchoAgent {
     return at < n ? at : 0;
   }
 
-  void Run(std::stop_token stop) {
-    uint8_t m[1500];
-    while (!stop.stop_requested()) {
-      sockaddr_in from{};
-      socklen_t size = sizeof from;
-      const ssize_t n = recvfrom(agent_, m, sizeof m, 0, reinterpret_cast<sockaddr*>(&from), &size);
-      if (n <= 0) continue;
-      const size_t pdu = PduAt(m, n);
-      if (pdu == 0 || m[pdu] != 0xa0) continue;
-      m[pdu] = 0xa2;
-      if (send_ == Send::kOtherRequestID) {
-        size_t at = pdu + 1;
-        at += (m[at] & 0x80) ? 1 + (m[at] & 0x7f) : 1;  // the PDU's length
-        m[at + 1 + m[at + 1]] ^= 0x01;                  // the last byte of the request id
-      }
-      const int fd = send_ == Send::kFromAnotherPort ? other_ : agent_;
-      sendto(fd, m, n, 0, reinterpret_cast<sockaddr*>(&from), size);
+  static void Answer(Send send, std::span<uint8_t> m,
+                     const ostrel::testing::UdpResponder::Reply& reply) {
+    const size_t pdu = PduAt(m.data(), m.size());
+    if (pdu == 0 || m[pdu] != 0xa0) return;
+    m[pdu] = 0xa2;
+    if (send == Send::kOtherRequestID) {
+      size_t at = pdu + 1;
+      at += (m[at] & 0x80) ? 1 + (m[at] & 0x7f) : 1;  // the PDU's length
+      m[at + 1 + m[at + 1]] ^= 0x01;                  // the last byte of the request id
     }
+    reply(send == Send::kFromAnotherPort, m);
   }
 
-  Send send_;
-  int agent_ = -1, other_ = -1;
-  uint16_t port_ = 0;
-  std::jthread thread_;
+  int agent_;
+  uint16_t port_;
+  ostrel::testing::UdpResponder responder_;
 };
 
 TEST(NetSnmp, AcceptsOnlyTheAgentsOwnReplyToItsRequest) {

@@ -13,12 +13,12 @@
 #include <expected>
 #include <functional>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "decoder/nflow/cached/eviction/evicting.h"
+#include "decoder/nflow/cached/eviction/stamped.h"
 #include "decoder/nflow/template/template.h"
 #include "net/addr.h"
 #include "utils/clock/clock.h"
@@ -94,20 +94,18 @@ struct Nf9Names {
       "nflow: Netflow v9 template cache full, oldest templates evicted";
 };
 
-// One template cache, behind its own reader/writer lock. No other lock is
-// taken while it is held.
+// One template cache. No other lock is taken while its own is held.
 template <typename KeyT, typename Names>
-class TemplateCache {
+class TemplateCache : public eviction::StampedCache<KeyT, TemplatePtr, TemplateKeyHash,
+                                                    TemplateOwner, net::IPAddrHash> {
  public:
   explicit TemplateCache(const utils::clock::Clock& clock = utils::clock::System(),
                          eviction::Bounds bounds = kTemplateBounds)
-      : clock_(&clock), cache_(bounds), evictions_(std::string(Names::kEvicted), *clock_) {}
-
-  TemplateCache(const TemplateCache&) = delete;
-  TemplateCache& operator=(const TemplateCache&) = delete;
+      : TemplateCache::StampedCache(clock, bounds, kTemplateTTL, std::string(Names::kEvicted)) {}
 
   // Stores `tmpl` under `key` with the current time, replacing any entry,
-  // and evicts what the bounds then require.
+  // and evicts what the bounds then require. A template weighs its fields
+  // (the cache's weight counts fields).
   void Store(const KeyT& key, templates::Template tmpl,
              std::shared_ptr<const TemplatePlan> plan = nullptr);
   void Store(const KeyT& key, TemplatePtr tmpl);
@@ -117,24 +115,8 @@ class TemplateCache {
   // expired (and is removed now), "... has expired!".
   std::expected<TemplatePtr, std::string> Fetch(const KeyT& key);
 
-  // Deletes the entry under `key`, if any.
-  void Remove(const KeyT& key);
-
-  // The number of entries, expired ones included.
-  size_t size() const;
-  // The fields of the entries held, expired ones included.
-  size_t weight() const;
-  // The templates evicted to keep within the bounds.
-  uint64_t evictions() const { return evictions_.total(); }
-
  private:
   std::string Error(const KeyT& key, std::string_view what) const;
-
-  const utils::clock::Clock* clock_;
-  mutable std::shared_mutex mu_;  // guards cache_
-  eviction::detail::EvictingMap<KeyT, TemplatePtr, TemplateKeyHash, TemplateOwner, net::IPAddrHash>
-      cache_;
-  eviction::EvictionLog evictions_;
 };
 
 extern template class TemplateCache<TemplateKey, IpfixNames>;

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
+
+#include "testing/captures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -19,17 +18,7 @@ namespace ostrel::decoder::nflow::decode::fuzz {
 
 // The inputs in the folder "corpus", in the order of their names.
 inline std::vector<std::vector<uint8_t>> Corpus() {
-  std::vector<std::filesystem::path> paths;
-  for (const auto& entry : std::filesystem::directory_iterator("corpus")) {
-    if (entry.is_regular_file()) paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  std::vector<std::vector<uint8_t>> out;
-  for (const auto& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return out;
+  return ostrel::testing::ReadFilesIn("corpus");
 }
 
 // The first `length` bytes of `input`, copied into a buffer of exactly that
