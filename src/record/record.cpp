@@ -1,6 +1,7 @@
 #include "record/record.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -317,6 +318,13 @@ const Value* Record::Get(Key key) const {
   return at >= 0 ? &base_->entries_[static_cast<size_t>(at)].second : nullptr;
 }
 
+Record::Position Record::Locate(Key key) const {
+  const uint64_t hash = KeyHash(key);
+  if (const ptrdiff_t own = FindOwn(key, hash); own >= 0) return static_cast<Position>(own);
+  if (const ptrdiff_t base = FindBase(key, hash); base >= 0) return BaseAt(static_cast<size_t>(base));
+  return kNowhere;
+}
+
 Value* Record::Get(Key key) {
   if (paths_ != nullptr) [[unlikely]] {
     if (const PathStep* step = Next(key, PathOp::kGetMut)) {
@@ -474,7 +482,9 @@ void Record::Follow(KeyPaths& paths, const void* layout_mark) {
     layout->steps.reserve(std::min(paths.limits_.first_steps, paths.limits_.steps + 1));
     layout->steps.push_back({nullptr, 0, PathOp::kGet, kAbsent, 0, kNoStep, kNoStep, kNoStep});
     layout->full = false;
-    layout->id = ++paths.resets_;
+    // 64 bits never run out, so a point is never that of an earlier tree.
+    static std::atomic<uint64_t> ids{0};
+    layout->id = ids.fetch_add(1, std::memory_order_relaxed) + 1;
   }
   paths.layout_ = layout;
   paths.steps_ = layout->steps.data();

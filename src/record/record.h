@@ -685,10 +685,79 @@ class Record {
   // each gets paths of its own.
   void Follow(KeyPaths& paths, const void* layout = nullptr);
   void Unfollow() noexcept { paths_ = nullptr; }
-  // While every operation since Follow found its step, a mark of where
-  // the record is on its paths: two records with the same mark hold the
-  // same keys in the same order. 0 otherwise.
-  uint64_t PathMark() const noexcept;
+  // Where a record is on the paths it follows: two records at the same
+  // point hold the same keys in the same order. Points are never reused,
+  // not even after the paths of a layout start afresh.
+  struct PathPoint {
+    uint64_t layout = 0;  // 0: the record is not on its paths
+    uint32_t step = 0;
+    explicit operator bool() const noexcept { return layout != 0; }
+    friend bool operator==(const PathPoint&, const PathPoint&) = default;
+  };
+  // While every operation since Follow found its step, the record's point
+  // on its paths; a false point otherwise.
+  PathPoint PathMark() const noexcept;
+
+  // --- Work by position ----------------------------------------------------
+  // Records at one point of their paths hold the same keys in the same
+  // order, so a pass that does the same to all of them can find where its
+  // keys are in the first (Locate) and read and write the others there,
+  // without a search or a step of the paths. Positions are those of
+  // PathStep::at: an own entry's index, kNowhere, or BaseAt(i) for base
+  // entry i. A write by position does what Set does, and tells where the
+  // key is after it; a position stays true until an entry is erased.
+  // Writes by position keep no key index (the record searches without one
+  // afterwards, or makes one again when it grows).
+  using Position = int32_t;
+  static constexpr Position kNowhere = -1;
+  static constexpr Position BaseAt(size_t i) { return -2 - static_cast<Position>(i); }
+  // A key with the hash a record's filter marks it by, computed once.
+  struct HashedKey {
+    HashedKey() = default;
+    explicit HashedKey(Key k) : key(k), hash(KeyHash(k)) {}
+    Key key;
+    uint64_t hash = 0;
+  };
+
+  // Where `key` is, found the ordinary way; a visible base entry counts.
+  Position Locate(Key key) const;
+  // The value at `at`, or null at kNowhere.
+  const Value* ValueAt(Position at) const;
+  template <typename T>
+  const T* ValueAs(Position at) const {
+    return get_if<T>(ValueAt(at));
+  }
+  // Set by position: `key` is at `at`. A base entry is hidden and the key
+  // appended, as Set does; returns where the key is now.
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  Position SetAt(Position at, const HashedKey& key, V&& value) {
+    index_.reset();
+    if (at >= 0) {
+      own_[static_cast<size_t>(at)].second = Value(std::forward<V>(value));
+      return at;
+    }
+    if (at != kNowhere) hidden_ |= uint64_t{1} << (-2 - at);
+    own_.emplace_back(key.key, std::forward<V>(value));
+    filter_.Mark(key.hash);
+    return static_cast<Position>(own_.size() - 1);
+  }
+  // A mutable value by position, as the mutable Get gives it: a base
+  // entry is made the record's own first. `at` is updated.
+  Value* MutableAt(Position& at);
+  // Erases the entry at `at`, as Erase does; own entries after it move up
+  // one.
+  void EraseAt(Position at) noexcept {
+    index_.reset();
+    if (at >= 0) {
+      EraseOwnAt(static_cast<size_t>(at));
+    } else if (at != kNowhere) {
+      hidden_ |= uint64_t{1} << (-2 - at);
+    }
+  }
+  // Room for `n` more own entries: until they are added, no value moves,
+  // so pointers to values stay good.
+  void ReserveMore(size_t n) { own_.reserve(own_.size() + n); }
 
   // The entries of the shared base, hidden ones included, in order.
   std::span<const Entry> BaseEntries() const;
@@ -983,7 +1052,9 @@ class KeyPaths {
     // The layout's mark, base key words, the hidden mask, own key words.
     std::vector<uint64_t> start;
     std::vector<Record::PathStep> steps;  // steps[0] is the root
-    uint32_t id = 0;                      // tells its marks from those before a reset
+    // Tells its points from those before a reset and from those of other
+    // paths: drawn from one counter of the process, never 0.
+    uint64_t id = 0;
     bool full = false;
   };
   Limits limits_;
@@ -991,7 +1062,6 @@ class KeyPaths {
   size_t used_ = 0;     // layouts in use
   size_t next_ = 0;     // the one to replace next when all are in use
   size_t last_ = 0;     // the one matched last
-  uint32_t resets_ = 0;  // of layouts' steps, for their ids
   Layout* layout_ = nullptr;          // of the record following
   Record::PathStep* steps_ = nullptr;  // its steps
   uint32_t at_ = 0;                    // its last step
@@ -1020,9 +1090,9 @@ inline const Record::PathStep* Record::Next(Key key, PathOp op) const {
   return Step(key, op);
 }
 
-inline uint64_t Record::PathMark() const noexcept {
-  if (paths_ == nullptr || !paths_->following_) return 0;
-  return uint64_t{paths_->layout_->id} << 32 | paths_->at_;
+inline Record::PathPoint Record::PathMark() const noexcept {
+  if (paths_ == nullptr || !paths_->following_) return {};
+  return {paths_->layout_->id, paths_->at_};
 }
 
 // The frozen base record: at most kMaxSharedBase entries, never changed.
@@ -1040,6 +1110,25 @@ class Record::Base {
   // there, or kSeveral. A base key is found without a search.
   std::array<uint8_t, 64> slots_{};
 };
+
+inline const Value* Record::ValueAt(Position at) const {
+  if (at >= 0) return &own_[static_cast<size_t>(at)].second;
+  if (at == kNowhere) return nullptr;
+  return &base_->entries_[static_cast<size_t>(-2 - at)].second;
+}
+
+inline Value* Record::MutableAt(Position& at) {
+  index_.reset();
+  if (at >= 0) return &own_[static_cast<size_t>(at)].second;
+  if (at == kNowhere) return nullptr;
+  const auto i = static_cast<size_t>(-2 - at);
+  hidden_ |= uint64_t{1} << i;
+  const Entry& base = base_->entries_[i];
+  own_.emplace_back(base.first, base.second);
+  filter_.Mark(base_->hashes_[i]);
+  at = static_cast<Position>(own_.size() - 1);
+  return &own_.back().second;
+}
 
 class Record::const_iterator {
  public:

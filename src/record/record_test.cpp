@@ -722,7 +722,7 @@ TEST(KeyPaths, AFollowingRecordEndsAsOneThatSearchesEveryKey) {
       for (size_t k = 0; k < 4; ++k) record.Set(keys[40 + k], uint64_t{k});
       record.Follow(paths);
       RunPass(record, pass);
-      EXPECT_NE(record.PathMark(), 0u);
+      EXPECT_TRUE(record.PathMark());
       record.Unfollow();
     }
   }

@@ -5,34 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "decoder/nflow/decode/templated_testsupport.h"
-#include "testing/captures.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
+using testing::Captures;
 using testing::Fixture;
+using testing::InOrder;
 using testing::Sender;
-
-std::vector<std::string> Captures() {
-  std::vector<std::string> names;
-  const auto folder = std::filesystem::path(__FILE__).parent_path() / "testdata";
-  for (const auto& path : ostrel::testing::FilesIn(folder, ".dat")) names.push_back(path.filename());
-  return names;
-}
-
-// A record as its entries in order: equality of records ignores the order,
-// which the documents written of them show.
-std::vector<std::pair<std::string, Value>> InOrder(const Record& record) {
-  std::vector<std::pair<std::string, Value>> entries;
-  for (const auto& [key, value] : record) entries.emplace_back(std::string(key), value);
-  return entries;
-}
 
 class PathsTest : public ::testing::TestWithParam<bool> {};
 

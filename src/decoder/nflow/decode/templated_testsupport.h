@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "decoder/enum/iana/iana.h"
@@ -25,6 +26,7 @@
 #include "decoder/nflow/decode/decode.h"
 #include "decoder/nflow/decode/testsupport.h"
 #include "net/addr.h"
+#include "testing/captures.h"
 
 namespace ostrel::decoder::nflow::decode::testing {
 
@@ -39,6 +41,23 @@ inline std::vector<uint8_t> Fixture(const std::string& name) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("no test fixture testdata/" + name);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names of the captures in the testdata folder beside this file, in
+// order.
+inline std::vector<std::string> Captures() {
+  std::vector<std::string> names;
+  const auto folder = std::filesystem::path(__FILE__).parent_path() / "testdata";
+  for (const auto& path : ostrel::testing::FilesIn(folder, ".dat")) names.push_back(path.filename());
+  return names;
+}
+
+// A record as its entries in order: equality of records ignores the order,
+// which the documents written of them show.
+inline std::vector<std::pair<std::string, Value>> InOrder(const Record& record) {
+  std::vector<std::pair<std::string, Value>> entries;
+  for (const auto& [key, value] : record) entries.emplace_back(std::string(key), value);
+  return entries;
 }
 
 inline net::UDPAddr Sender(std::string_view ip = "127.0.0.1", uint16_t port = 2055) {

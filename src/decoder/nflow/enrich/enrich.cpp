@@ -1,6 +1,9 @@
 #include "decoder/nflow/enrich/enrich.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -8,9 +11,12 @@
 #include <unordered_map>
 
 #include "decoder/enum/itu/itu.h"
+#include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/enrich/enrich_fields.h"
 #include "decoder/nflow/enrich/option_kinds.h"
+#include "decoder/nflow/enrich/pass.h"
+#include "decoder/nflow/enrich/plan.h"
 #include "decoder/nflow/enrich/text_memo.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/translate/handlers.h"
@@ -24,18 +30,7 @@ namespace eip = ipaddr::enrichipaddr;
 
 constexpr Key kExportIPAddr = "ruzu.export.ip.addr";
 constexpr Key kIsServer = "ruzu.isServer";
-constexpr Key kLocality = "ruzu.locality";
 constexpr Key kAppName = "app.name";
-constexpr Key kProtoID = "l4.proto.id";
-constexpr Key kIcmpTypeID = "icmp.type.id";
-constexpr Key kIcmpCodeID = "icmp.code.id";
-
-// What one pass carries from step to step outside the record.
-struct Pass {
-  bool srcPortNamed = false;
-  bool dstPortNamed = false;
-  uint64_t sampleRate = 1;
-};
 
 // The operator's name needs both codes. Translation has written them under
 // their ".code" keys before enrichment starts, so their order in the
@@ -194,10 +189,182 @@ void DatagramEnrichment::ExporterOf(Record& record) {
                    scratch_);
 }
 
+bool DatagramEnrichment::ExporterInBase(const Record& record, const Text* address) {
+  if (components_.EnrichIPaddr == nullptr) return true;  // the step does nothing
+  if (!exporter_known_ || address == nullptr || *address != exporter_) return false;
+  for (const auto& [key, value] : attributes_) {
+    const Value* held = record.Get(key);
+    if (held == nullptr || !(*held == value)) return false;
+  }
+  return true;
+}
+
 const net::IPAddr& DatagramEnrichment::ExportIP(std::string_view text) {
   if (has_exporter_ && text == exporter_) return export_ip_;
   other_ip_ = ParseIP(text).value_or(net::IPAddr());
   return other_ip_;
+}
+
+// The block of an "ip_addr" field: the attributes of its address, the
+// server of a multicast or broadcast flow, locality and applications. The
+// planned pass leaves it to the full pass (returns false, having written
+// nothing) when the attributes hold a user key or applications apply.
+template <typename A, typename KeysOf>
+bool AddressField(A& a, const RawField& field, Role role, const KeysOf& keys, const Conf& conf,
+                  const cached::Components& components, DatagramEnrichment& datagram,
+                  Scratch& scratch, std::string& text_buffer) {
+  if (role == Role::kNone) return true;
+  const IPAddr* addr = get_if<IPAddr>(&field.value);
+  if (addr == nullptr) return true;
+  if (addr->len != 4 && addr->len != 16) return true;
+  const std::span<const uint8_t> bytes = addr->Span();
+  const bool is_private = utils::iputils::IsPrivate(bytes);
+  const bool apps = conf.EnrichAppUserDefEnable &&
+                    (is_private ? conf.EnrichAppUserDefPrivate : conf.EnrichAppUserDefPublic) &&
+                    components.AppUserDef && !components.AppUserDef->empty();
+  if (A::kPlanned && apps) return false;
+  std::string_view text;
+  if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
+    const eip::AttrMap& attrs = datagram.Lookups().Fetch(*addr, text);
+    if (A::kPlanned && HoldsUserKeys(attrs, scratch)) return false;
+    WriteAttrs(a, keys(), attrs, text,
+               role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint, field.name,
+               conf, scratch);
+  } else {
+    text_buffer.clear();
+    utils::iptext::AppendIP(text_buffer, bytes);
+    text = text_buffer;
+  }
+  if ((role == Role::kSrc || role == Role::kDst) &&
+      (utils::iputils::IsMcast(bytes) || utils::iputils::IsBcast(bytes))) {
+    a.Set(a.At(Name::kIsServer), Text::Static(role == Role::kSrc ? "source" : "destination"));
+  }
+  if (!is_private) {
+    a.Set(a.At(Name::kLocality), Text::Static("public"));
+  } else {
+    a.SetIfAbsent(a.At(Name::kLocality), Text::Static("private"));
+  }
+  if constexpr (!A::kPlanned) {
+    if (apps) UserApp(a.record(), field, role, text, *components.AppUserDef, scratch);
+  }
+  return true;
+}
+template bool AddressField(PlannedAccess&, const RawField&, Role, const PlannedKeys<AttrSlots>&,
+                           const Conf&, const cached::Components&, DatagramEnrichment&, Scratch&,
+                           std::string&);
+
+namespace {
+
+// The per-field step of the full pass.
+void FieldStep(Record& record, const RawField& field, const Conf& conf,
+               const cached::Components& components, DatagramEnrichment& datagram, Pass& pass) {
+  const Binding bound = BindingOf(field);
+  Scratch& scratch = datagram.scratch();
+  switch (bound.block) {
+    case Block::kNone:
+      break;
+    case Block::kMnc:
+      MobileNetworkName(record);
+      break;
+    case Block::kIPAddr: {
+      const Role role = bound.role();
+      if (role == Role::kNone) break;
+      SearchAccess a(record);
+      // Interned on first use only: most fields never need them.
+      const auto keys = [&]() -> const AttrKeys& { return AttrKeysOf(field.name, scratch); };
+      AddressField(a, field, role, keys, conf, components, datagram, scratch,
+                   datagram.text_buffer());
+      break;
+    }
+    case Block::kOption: {
+      // The identifiers whose names exporters announce in options data,
+      // keyed by the exporter the record names.
+      const Text* exporter = record.GetAs<Text>(kExportIPAddr);
+      if (exporter == nullptr) break;
+      const OptionKind& kind = OptionKindAt(bound.option());
+      if (kind.shape == OptionKind::Shape::kAttributes) {
+        const Bytes* id = get_if<Bytes>(&field.value);
+        if (id == nullptr) break;
+        const cached::optiondata::Attrs attrs =
+            kind.fetch_attributes(components, datagram.ExportIP(*exporter), *id);
+        for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
+        break;
+      }
+      const uint64_t* id = get_if<uint64_t>(&field.value);
+      if (id == nullptr) break;
+      if (*id == 0 && !kind.zero_name.empty()) {
+        record.Set(NameKey(field.name, scratch), Text::Static(kind.zero_name));
+        break;
+      }
+      if (*id == 0 && !kind.names_zero) break;
+      record.Set(NameKey(field.name, scratch),
+                 Text(kind.fetch_name(components, datagram.ExportIP(*exporter), *id)));
+      break;
+    }
+    default:
+      EnrichField(record, field, bound, conf, components, scratch, pass.srcPortNamed,
+                  pass.dstPortNamed);
+      break;
+  }
+}
+
+}  // namespace
+
+// 3 to 10 (sampling, the TCP SYN rule, client and server roles, the flow
+// identifiers, session state, totals and joins), then 11: the protocol and
+// ICMP identifiers stay only when every identifier is kept. Returns the
+// most own keys the record held.
+template <typename A>
+size_t FinishSteps(A& a, const Conf& conf, const cached::Components& components,
+                   DatagramEnrichment& datagram, Pass& pass) {
+  pass.sampleRate = ApplySampling(a, *components.SampleRate, &datagram.sample_rates());
+  ApplyTCPSynRule(a, pass.sampleRate);
+  ApplyClientServer(a, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed,
+                    datagram.scratch());
+  ApplyFlowIdentifiers(a, conf, pass.sampleRate);
+  normalizeRuzuBytes(a, conf.EnrichTotalsIfNoDeltas);
+  normalizeRuzuPackets(a, conf.EnrichTotalsIfNoDeltas);
+  ApplyJoins(a, conf);
+  Record& record = a.record();
+  const size_t peak = record.OwnSize();
+  if (!conf.resolved.keep_all) {
+    if constexpr (A::kPlanned) {
+      // Erased from the last: each leaves the positions before it true.
+      std::array<Position, 3> erased = {a.PositionOf(a.At(Name::kProtoID)),
+                                        a.PositionOf(a.At(Name::kIcmpTypeID)),
+                                        a.PositionOf(a.At(Name::kIcmpCodeID))};
+      std::sort(erased.begin(), erased.end(), std::greater<>());
+      for (const Position at : erased) record.EraseAt(at);
+    } else {
+      record.Erase(KeyOf(Name::kProtoID));
+      record.Erase(KeyOf(Name::kIcmpTypeID));
+      record.Erase(KeyOf(Name::kIcmpCodeID));
+    }
+  }
+  return peak;
+}
+template size_t FinishSteps(PlannedAccess&, const Conf&, const cached::Components&,
+                            DatagramEnrichment&, Pass&);
+
+size_t EndPass(Record& record, const Conf& conf, size_t peak) {
+  record.Unfollow();
+  // 12. The configured fields to drop.
+  for (const std::string& key : conf.DropFields) {
+    if (!key.empty()) record.Erase(key);
+  }
+  record.ReleaseIndex();  // the record is built
+  return peak;
+}
+
+size_t ContinueFull(Record& record, std::span<const RawField> fields, size_t from, Pass& pass,
+                    const Conf& conf, const cached::Components& components,
+                    DatagramEnrichment& datagram) {
+  // 2. Each field by its enrichment tag, in list order.
+  for (size_t i = from; i < fields.size(); ++i) {
+    if (!fields[i].enrich.empty()) FieldStep(record, fields[i], conf, components, datagram, pass);
+  }
+  SearchAccess a(record);
+  return EndPass(record, conf, FinishSteps(a, conf, components, datagram, pass));
 }
 
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
@@ -208,123 +375,30 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 }
 
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
-              const cached::Components& components, DatagramEnrichment& datagram) {
+              const cached::Components& components, DatagramEnrichment& datagram,
+              Record::PathPoint point) {
   // 0. The gate: with enrichment off the record stays as translation left it.
   if (!conf.EnrichEnable) {
     record.ReleaseIndex();  // the record is built
     return record.OwnSize();
+  }
+  if (point) {
+    if (const EnrichPlan* plan =
+            datagram.scratch().plans().For(point, record, fields,
+                                           components.EnrichIPaddr != nullptr,
+                                           datagram.scratch())) {
+      return RunPlanned(record, fields, *plan, conf, components, datagram);
+    }
   }
   Pass pass;
   // Records of one layout mostly take the same steps over the same keys:
   // the record follows where the records before it found them. Every key
   // the steps up to 11 ask for lives as long as the process; the drop list
   // of step 12 is the settings' own.
-  record.Follow(datagram.scratch_.paths);
-
+  record.Follow(datagram.scratch().paths);
   // 1. The exporter's own attributes.
   datagram.ExporterOf(record);
-
-  // 2. Each field by its enrichment tag, in list order.
-  for (const RawField& field : fields) {
-    if (field.enrich.empty()) continue;
-    const Binding bound = BindingOf(field);
-    switch (bound.block) {
-      case Block::kNone:
-        break;
-      case Block::kMnc:
-        MobileNetworkName(record);
-        break;
-      case Block::kIPAddr: {
-        const Role role = bound.role();
-        if (role == Role::kNone) break;
-        const IPAddr* addr = get_if<IPAddr>(&field.value);
-        if (addr == nullptr) break;
-        if (addr->len != 4 && addr->len != 16) break;
-        std::string_view text;
-        if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
-          WriteIPaddrAttrs(datagram.Lookups().Fetch(*addr, text), text,
-                           role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint,
-                           field.name, record, conf, datagram.scratch_);
-        } else {
-          datagram.text_.clear();
-          utils::iptext::AppendIP(datagram.text_, addr->Span());
-          text = datagram.text_;
-        }
-        const std::span<const uint8_t> bytes = addr->Span();
-        if ((role == Role::kSrc || role == Role::kDst) &&
-            (utils::iputils::IsMcast(bytes) || utils::iputils::IsBcast(bytes))) {
-          record.Set(kIsServer, Text::Static(role == Role::kSrc ? "source" : "destination"));
-        }
-        bool apps = false;
-        if (!utils::iputils::IsPrivate(bytes)) {
-          record.Set(kLocality, Text::Static("public"));
-          apps = conf.EnrichAppUserDefEnable && conf.EnrichAppUserDefPublic;
-        } else {
-          record.SetIfAbsent(kLocality, Text::Static("private"));
-          apps = conf.EnrichAppUserDefEnable && conf.EnrichAppUserDefPrivate;
-        }
-        if (apps && components.AppUserDef && !components.AppUserDef->empty()) {
-          UserApp(record, field, role, text, *components.AppUserDef, datagram.scratch_);
-        }
-        break;
-      }
-      case Block::kOption: {
-        // The identifiers whose names exporters announce in options data,
-        // keyed by the exporter the record names.
-        const Text* exporter = record.GetAs<Text>(kExportIPAddr);
-        if (exporter == nullptr) break;
-        const OptionKind& kind = OptionKindAt(bound.option());
-        if (kind.shape == OptionKind::Shape::kAttributes) {
-          const Bytes* id = get_if<Bytes>(&field.value);
-          if (id == nullptr) break;
-          const cached::optiondata::Attrs attrs =
-              kind.fetch_attributes(components, datagram.ExportIP(*exporter), *id);
-          for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
-          break;
-        }
-        const uint64_t* id = get_if<uint64_t>(&field.value);
-        if (id == nullptr) break;
-        if (*id == 0 && !kind.zero_name.empty()) {
-          record.Set(NameKey(field.name, datagram.scratch_), Text::Static(kind.zero_name));
-          break;
-        }
-        if (*id == 0 && !kind.names_zero) break;
-        record.Set(NameKey(field.name, datagram.scratch_),
-                   Text(kind.fetch_name(components, datagram.ExportIP(*exporter), *id)));
-        break;
-      }
-      default:
-        EnrichField(record, field, bound, conf, components, datagram.scratch_, pass.srcPortNamed,
-                    pass.dstPortNamed);
-        break;
-    }
-  }
-
-  // 3 to 10 (sampling, the TCP SYN rule, client and server roles, the flow
-  // identifiers, session state, totals and joins) read `pass` and come here.
-  pass.sampleRate = ApplySampling(record, *components.SampleRate, &datagram.sampleRate_);
-  ApplyTCPSynRule(record, pass.sampleRate);
-  ApplyClientServer(record, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed,
-                    datagram.scratch_);
-  ApplyFlowIdentifiers(record, conf, pass.sampleRate);
-  normalizeRuzuBytes(record, conf.EnrichTotalsIfNoDeltas);
-  normalizeRuzuPackets(record, conf.EnrichTotalsIfNoDeltas);
-  ApplyJoins(record, conf);
-
-  const size_t peak = record.OwnSize();
-  // 11. Protocol and ICMP identifiers stay only when every identifier is kept.
-  if (!conf.resolved.keep_all) {
-    record.Erase(kProtoID);
-    record.Erase(kIcmpTypeID);
-    record.Erase(kIcmpCodeID);
-  }
-  record.Unfollow();
-  // 12. The configured fields to drop.
-  for (const std::string& key : conf.DropFields) {
-    if (!key.empty()) record.Erase(key);
-  }
-  record.ReleaseIndex();  // the record is built
-  return peak;
+  return ContinueFull(record, fields, 0, pass, conf, components, datagram);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

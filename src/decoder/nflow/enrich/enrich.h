@@ -73,18 +73,23 @@ class DatagramEnrichment {
   // will read; called before translation, whose work hides the wait.
   void Prefetch(std::span<const RawField> fields);
 
- private:
-  friend size_t Enrich(Record&, std::span<const RawField>, const Conf&, const cached::Components&,
-                       DatagramEnrichment&);
-
+ // What the steps of the pass share of the datagram.
+  Scratch& scratch() const { return scratch_; }
+  ipaddr::enrichipaddr::EnrichIPaddr::Batch& Lookups();
+  cached::samplerate::SampleRateMemo& sample_rates() { return sampleRate_; }
+  std::string& text_buffer() { return text_; }
   // The exporter step for one record: nothing more when the base carries
   // the attributes of the address the record names.
   void ExporterOf(Record& record);
+  // Whether the exporter step leaves `record`, whose exporter's address is
+  // `address`, as it is: the address is the datagram's, and the record's
+  // base holds what its attributes wrote.
+  bool ExporterInBase(const Record& record, const Text* address);
   // The exporter's address as the option-data caches key it, for the
   // address text `text`: the datagram's own is known, another is parsed.
   const net::IPAddr& ExportIP(std::string_view text);
-  ipaddr::enrichipaddr::EnrichIPaddr::Batch& Lookups();
 
+ private:
   const Conf& conf_;
   const cached::Components& components_;
   Scratch& scratch_;
@@ -110,8 +115,12 @@ class DatagramEnrichment {
 // Returns the most keys of its own the record held during the pass (its
 // last steps remove keys), so that the decoder reserves room for them in
 // the next record of the layout.
+//
+// A record at `point` of its layout's translation paths is enriched by the
+// plan of that point when there is one (plan.h): with the same result.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
-              const cached::Components& components, DatagramEnrichment& datagram);
+              const cached::Components& components, DatagramEnrichment& datagram,
+              Record::PathPoint point = {});
 // The same for a record enriched on its own, with a scratch of its own.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components);

@@ -13,7 +13,9 @@
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/appid.h"
+#include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/enrich/text_memo.h"
 #include "utils/bigbytes/bigbytes.h"
@@ -171,17 +173,20 @@ std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t por
   return enums::iana::ServiceNames.Lookup(lookup);
 }
 
-void NamePort(Record& record, const RawField& field, const Binding& bound, Scratch& scratch,
-              bool& srcPortNamed, bool& dstPortNamed) {
+}  // namespace
+
+template <typename A, typename KeysOf>
+void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
+              Scratch& scratch, bool& srcPortNamed, bool& dstPortNamed) {
   const uint64_t* port = get_if<uint64_t>(&field.value);
   if (port == nullptr) return;
   const PortTag& tag = PortTagAt(bound.port());
-  const Value* protocol_value = record.Get(tag.protocol);
+  const Value* protocol_value = a.Get(a.At(Name::kPortProtocol + bound.port()));
   const Text* protocol = get_if<Text>(protocol_value);
   if (protocol_value != nullptr && protocol == nullptr) return;  // not a text: passed over
-  const FieldKeys keys = KeysOf(field.name, KeySet::kPort, scratch);
+  const auto keys = keys_of();
   if (protocol == nullptr || (tag.icmp_skip && *protocol == "ICMP")) {
-    if (*port == 0) record.Erase(keys.id);
+    if (*port == 0) a.Erase(keys.id);
     return;
   }
   char digits[24];
@@ -189,17 +194,19 @@ void NamePort(Record& record, const RawField& field, const Binding& bound, Scrat
   const std::string_view proto = protocol->view();
   const std::optional<std::string_view> service = ServiceName(proto, *port, number, scratch.service_key);
   if (service) {
-    record.Set(keys.name, Text::Static(*service));
+    a.Set(keys.name, Text::Static(*service));
   } else {
-    record.Set(keys.name, Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
-                 at = std::copy(proto.begin(), proto.end(), at);
-                 *at++ = '/';
-                 std::copy(number.begin(), number.end(), at);
-               }));
+    a.Set(keys.name, Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
+            at = std::copy(proto.begin(), proto.end(), at);
+            *at++ = '/';
+            std::copy(number.begin(), number.end(), at);
+          }));
   }
   if (bound.port_side == PortSide::kDst) dstPortNamed = service.has_value();
   if (bound.port_side == PortSide::kSrc) srcPortNamed = service.has_value();
 }
+
+namespace {
 
 void NameApp(Record& record, const RawField& field, const cached::Components& components,
              Scratch& scratch) {
@@ -217,8 +224,11 @@ void NameApp(Record& record, const RawField& field, const cached::Components& co
   for (const auto& [key, value] : std::as_const(*attrs)) record.Set(key, value);
 }
 
-void NameInterface(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
-                   const cached::Components& components, Scratch& scratch) {
+}  // namespace
+
+template <typename A, typename KeysOf>
+void NameInterface(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
+                   const Conf& conf, const cached::Components& components, Scratch& scratch) {
   if (!conf.EnrichNetifGetAttrs) return;
   const uint64_t* value = get_if<uint64_t>(&field.value);
   if (value == nullptr) return;
@@ -229,23 +239,28 @@ void NameInterface(Record& record, const RawField& field, const Binding& bound, 
   } else if (bound.block == Block::kSflowNetifExpand) {
     if (index >= (uint64_t{1} << 32)) return;
   }
-  const Text* exporter = record.GetAs<Text>(kExportIPAddr);
+  const Text* exporter = a.template As<Text>(a.At(Name::kExportIPAddr));
   if (exporter == nullptr) return;
   cached::netif::IfIndex& key = scratch.interface_key;  // its text buffer reused
   key.ExportIP.assign(exporter->view());
   key.Index = index;
   const cached::optiondata::Attrs attrs = components.Netif->Fetch(key);
   if (attrs == nullptr) return;
-  const FieldKeys keys = KeysOf(
-      field.name, bound.block == Block::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif, scratch);
   static constexpr Key kAttrs[] = {"netif.name",         "netif.alias",
                                    "netif.descr",        "netif.type.name",
                                    "netif.bandwidth.bw", "netif.type.id"};
+  static_assert(std::size(kAttrs) == kNetifAttrs);
+  const auto& keys = keys_of();
   const size_t copied = conf.resolved.keep_all ? 6 : 5;
   for (size_t i = 0; i < copied; ++i) {
-    if (const Value* attr = attrs->Get(kAttrs[i])) record.Set(keys.netif[i], *attr);
+    if (const Value* attr = attrs->Get(kAttrs[i])) a.Set(keys[i], *attr);
   }
 }
+template void NameInterface(PlannedAccess&, const RawField&, const Binding&,
+                            const PlannedKeys<NetifSlots>&, const Conf&, const cached::Components&,
+                            Scratch&);
+
+namespace {
 
 // Parts 1, 2 and 3 of the version, joined by dots, as far as they go on
 // from the first.
@@ -265,21 +280,41 @@ void OsVersion(Record& record) {
 
 }  // namespace
 
+std::array<Key, kNetifAttrs> NetifKeysOf(Key name, Block block, Scratch& scratch) {
+  const FieldKeys keys =
+      KeysOf(name, block == Block::kIfIndex ? KeySet::kNetif : KeySet::kSflowNetif, scratch);
+  return keys.netif;
+}
+
+PortKeys PortKeysOf(Key name, Scratch& scratch) {
+  const FieldKeys keys = KeysOf(name, KeySet::kPort, scratch);
+  return {keys.name, keys.id};
+}
+
+template void NamePort(PlannedAccess&, const RawField&, const Binding&,
+                       const PlannedKeys<PlannedPortKeys>&, Scratch&, bool&, bool&);
+
 void EnrichField(Record& record, const RawField& field, const Binding& bound, const Conf& conf,
                  const cached::Components& components, Scratch& scratch, bool& srcPortNamed,
                  bool& dstPortNamed) {
   switch (bound.block) {
-    case Block::kPort:
-      NamePort(record, field, bound, scratch, srcPortNamed, dstPortNamed);
+    case Block::kPort: {
+      SearchAccess a(record);
+      const auto keys = [&] { return PortKeysOf(field.name, scratch); };
+      NamePort(a, field, bound, keys, scratch, srcPortNamed, dstPortNamed);
       return;
+    }
     case Block::kAppID:
       NameApp(record, field, components, scratch);
       return;
     case Block::kIfIndex:
     case Block::kSflowNetif:
-    case Block::kSflowNetifExpand:
-      NameInterface(record, field, bound, conf, components, scratch);
+    case Block::kSflowNetifExpand: {
+      SearchAccess a(record);
+      const auto keys = [&] { return NetifKeysOf(field.name, bound.block, scratch); };
+      NameInterface(a, field, bound, keys, conf, components, scratch);
       return;
+    }
     case Block::kNokiaOsVer:
       OsVersion(record);
       return;

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/communityid.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/enrich/sha1_short.h"
@@ -21,20 +22,21 @@ CommunityIDInput InputOf(uint16_t seed, const IPAddr& a, const IPAddr& b, uint64
 
 // What the Community ID hashes, or nothing when the flow lacks an endpoint,
 // the protocol or its ports.
-CommunityIDInput CommunityIDStep(const Record& record, uint16_t seed) {
-  const IPAddr* src = record.GetAs<IPAddr>("ruzu.src.ip.addr");
-  const IPAddr* dst = record.GetAs<IPAddr>("ruzu.dst.ip.addr");
-  const uint64_t* proto = record.GetAs<uint64_t>("l4.proto.id");
+template <typename A>
+CommunityIDInput CommunityIDStep(const A& a, uint16_t seed) {
+  const IPAddr* src = a.template As<IPAddr>(a.At(Name::kSrcIPAddr));
+  const IPAddr* dst = a.template As<IPAddr>(a.At(Name::kDstIPAddr));
+  const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
   if (src == nullptr || dst == nullptr || proto == nullptr) return {};
   const uint64_t* sport;
   const uint64_t* dport;
   // A flow with a source port is read by its ports alone, never as ICMP.
-  if (const Value* src_port = record.Get("ruzu.src.l4.port.id")) {
+  if (const Value* src_port = a.Get(a.At(Name::kSrcPortID))) {
     sport = get_if<uint64_t>(src_port);
-    dport = record.GetAs<uint64_t>("ruzu.dst.l4.port.id");
+    dport = a.template As<uint64_t>(a.At(Name::kDstPortID));
   } else {
-    sport = record.GetAs<uint64_t>("icmp.type.id");
-    dport = record.GetAs<uint64_t>("icmp.code.id");
+    sport = a.template As<uint64_t>(a.At(Name::kIcmpTypeID));
+    dport = a.template As<uint64_t>(a.At(Name::kIcmpCodeID));
   }
   if (sport == nullptr || dport == nullptr) return {};
   return InputOf(seed, *src, *dst, *sport, *dport, *proto);
@@ -42,18 +44,20 @@ CommunityIDInput CommunityIDStep(const Record& record, uint16_t seed) {
 
 // All flows between one client and one service of a server share it,
 // whatever the client's port.
-CommunityIDInput ConversationIDStep(const Record& record, uint16_t seed) {
-  const IPAddr* client = record.GetAs<IPAddr>("ruzu.client.ip.addr");
-  const IPAddr* server = record.GetAs<IPAddr>("ruzu.server.ip.addr");
-  const uint64_t* proto = record.GetAs<uint64_t>("l4.proto.id");
-  const uint64_t* port = record.GetAs<uint64_t>("ruzu.server.l4.port.id");
+template <typename A>
+CommunityIDInput ConversationIDStep(const A& a, uint16_t seed) {
+  const IPAddr* client = a.template As<IPAddr>(a.At(Name::kClientIPAddr));
+  const IPAddr* server = a.template As<IPAddr>(a.At(Name::kServerIPAddr));
+  const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
+  const uint64_t* port = a.template As<uint64_t>(a.At(Name::kServerPortID));
   if (client == nullptr || server == nullptr || proto == nullptr || port == nullptr) return {};
   return InputOf(seed, *client, *server, 0, *port, *proto);
 }
 
-void WriteID(Record& record, Key key, const uint8_t (&digest)[kSha1Size]) {
+template <typename A>
+void WriteID(A& a, Name name, const uint8_t (&digest)[kSha1Size]) {
   char buffer[kCommunityIDSize];
-  record.Set(key, Text(FormatCommunityID(digest, buffer)));
+  a.Set(a.At(name), Text(FormatCommunityID(digest, buffer)));
 }
 
 }  // namespace
@@ -79,14 +83,15 @@ std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t 
 // an identifier's input never is one.
 static_assert(sizeof(CommunityIDInput::bytes) <= kSha1ShortMax);
 
-void ApplyFlowIdentifiers(Record& record, const Conf& conf, uint64_t rate) {
+template <typename A>
+void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate) {
   // Neither identifier reads what the other writes: both inputs are taken
   // first, and a record that has both hashes them in one pass.
   CommunityIDInput community;
   CommunityIDInput conversation;
-  if (conf.EnrichCommunityIDEnable) community = CommunityIDStep(record, conf.EnrichCommunityIDSeed);
+  if (conf.EnrichCommunityIDEnable) community = CommunityIDStep(a, conf.EnrichCommunityIDSeed);
   if (conf.EnrichConversationIDEnable) {
-    conversation = ConversationIDStep(record, conf.EnrichConversationIDSeed);
+    conversation = ConversationIDStep(a, conf.EnrichConversationIDSeed);
   }
   uint8_t community_digest[kSha1Size];
   uint8_t conversation_digest[kSha1Size];
@@ -97,12 +102,19 @@ void ApplyFlowIdentifiers(Record& record, const Conf& conf, uint64_t rate) {
   } else if (conversation.size != 0) {
     Sha1Short(conversation.span(), conversation_digest);
   }
-  if (community.size != 0) WriteID(record, "ruzu.community.id", community_digest);
-  if (conversation.size != 0) WriteID(record, "ruzu.conversation.id", conversation_digest);
-  if (const uint64_t* flags = record.GetAs<uint64_t>("tcp.flags.bits")) {
-    record.Set("l4.session.established",
-               Text::Static(inferSessionEstablishmentFromTCPFlags(*flags, rate)));
+  if (community.size != 0) WriteID(a, Name::kCommunityID, community_digest);
+  if (conversation.size != 0) WriteID(a, Name::kConversationID, conversation_digest);
+  if (const uint64_t* flags = a.template As<uint64_t>(a.At(Name::kTcpFlags))) {
+    a.Set(a.At(Name::kSessionEstablished),
+          Text::Static(inferSessionEstablishmentFromTCPFlags(*flags, rate)));
   }
+}
+template void ApplyFlowIdentifiers(SearchAccess&, const Conf&, uint64_t);
+template void ApplyFlowIdentifiers(PlannedAccess&, const Conf&, uint64_t);
+
+void ApplyFlowIdentifiers(Record& record, const Conf& conf, uint64_t rate) {
+  SearchAccess a(record);
+  ApplyFlowIdentifiers(a, conf, rate);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

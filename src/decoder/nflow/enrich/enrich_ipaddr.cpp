@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/enrich/text_memo.h"
@@ -15,15 +16,8 @@ namespace eip = ipaddr::enrichipaddr;
 // record keys of the known attributes, interned once.
 constexpr Key kPrefixes[] = {"ruzu.export", "ruzu.src",     "ruzu.dst",     "ruzu.client",
                              "ruzu.server", "bgp.next_hop", "ruzu.next_hop"};
-constexpr size_t kKnown = std::size(eip::kKnownKeys);
-enum Attr : size_t {
-  kAsAsn, kAsOrg, kAsLabel, kHostName, kIsInternal, kVlanTagID, kSubnetName, kSubnetTags,
-  kRoutedBlock, kThreatName, kThreatFeedName, kGeoCityName, kGeoCountryName, kGeoCountryCode,
-  kGeoContinentName, kGeoContinentCode, kGeoTzName, kGeoLocCoord, kUser = kKnown,
-};
-static_assert(kGeoLocCoord + 1 == kKnown);
-
-using KeyRow = std::array<Key, kKnown>;
+constexpr size_t kKnown = kKnownAttrs;
+using KeyRow = AttrKeys;
 
 struct PrefixKeys {
   std::array<KeyRow, std::size(kPrefixes)> rows;
@@ -77,7 +71,7 @@ Attr ReadAttr(Key key) {
   for (size_t k = 0; k < kKnown; ++k) {
     if (key == eip::kKnownKeys[k]) return static_cast<Attr>(k);
   }
-  return kUser;
+  return kUserAttr;
 }
 
 // Attribute keys come from the sources' own tables and files.
@@ -98,13 +92,20 @@ bool RightType(Attr attr, const Value& value) {
   return attr == kAsAsn ? holds_alternative<uint64_t>(value) : holds_alternative<Text>(value);
 }
 
+bool WritesCoord(const Value& value) {
+  const Text* text = get_if<Text>(&value);
+  return text != nullptr && !text->empty() && *text != "0.0,0.0";
+}
+
 // An endpoint's AS attribute: a looked-up value replaces one that the flow
 // brought only when it is no placeholder, of its type, and the preference
 // is the lookup's.
-void SetByAsPreference(Record& record, Key key, Attr attr, const Value& value, const Conf& conf) {
-  if (record.SetIfAbsent(key, value)) return;
+template <typename A>
+void SetByAsPreference(A& a, typename A::Handle key, Attr attr, const Value& value,
+                       bool lookup_preferred) {
+  if (a.SetIfAbsent(key, value)) return;
   if (!RightType(attr, value) || IsPlaceholder(attr, value)) return;
-  if (conf.EnrichAsnPref == "lookup") record.Set(key, value);
+  if (lookup_preferred) a.Set(key, value);
 }
 
 // A user metadata key: ".x" goes under the prefix, any other stays as it is;
@@ -131,11 +132,6 @@ void SetUserKey(Record& record, Key prefix, Key key, const Value& value) {
   record.Set(target, value);
 }
 
-bool WritesCoord(const Value& value) {
-  const Text* text = get_if<Text>(&value);
-  return text != nullptr && !text->empty() && *text != "0.0,0.0";
-}
-
 }  // namespace
 
 void enrichIPaddr(eip::EnrichIPaddr& service, std::string_view address, IPaddrMode mode,
@@ -146,28 +142,37 @@ void enrichIPaddr(eip::EnrichIPaddr& service, std::string_view address, IPaddrMo
   WriteIPaddrAttrs(batch.Fetch(address), address, mode, prefix, record, conf, scratch);
 }
 
-void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode,
-                      Key prefix, Record& record, const Conf& conf, Scratch& scratch) {
+const AttrKeys& AttrKeysOf(Key prefix, Scratch& scratch) {
+  return KeysOf(prefix, scratch.addresses());
+}
+
+Attr AttrOfKey(Key key, Scratch& scratch) { return AttrOf(key, scratch.addresses()); }
+
+template <typename A>
+void WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
+                const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode, Key prefix,
+                const Conf& conf, Scratch& scratch) {
   if (attrs.empty()) return;
-  const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
   AddressScratch& memo = scratch.addresses();
-  const KeyRow& keys = KeysOf(q, memo);
+  const bool lookup_preferred = conf.EnrichAsnPref == "lookup";
   for (const auto& [key, value] : attrs) {
     const Attr attr = AttrOf(key, memo);
-    if (attr == kUser) {
-      SetUserKey(record, q, key, value);
+    if (attr == kUserAttr) {
+      // The planned pass hands a record whose attributes hold a user key to
+      // the full pass before this step.
+      if constexpr (!A::kPlanned) SetUserKey(a.record(), prefix, key, value);
       continue;
     }
     switch (mode) {
       case IPaddrMode::kExporter:
         switch (attr) {
-          case kHostName: case kSubnetName: case kSubnetTags: case kGeoCityName:
-          case kGeoCountryName: case kGeoCountryCode: case kGeoContinentName:
+          case kHostName: case kSubnetNameAttr: case kSubnetTagsAttr: case kGeoCityNameAttr:
+          case kGeoCountryNameAttr: case kGeoCountryCode: case kGeoContinentName:
           case kGeoContinentCode: case kGeoTzName:
-            record.Set(keys[attr], value);
+            a.Set(keys[attr], value);
             break;
           case kGeoLocCoord:
-            if (WritesCoord(value)) record.Set(keys[attr], value);
+            if (WritesCoord(value)) a.Set(keys[attr], value);
             break;
           default:
             break;
@@ -175,18 +180,19 @@ void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPadd
         break;
       case IPaddrMode::kEndpoint:
         if (attr == kAsAsn || attr == kAsOrg || attr == kAsLabel) {
-          SetByAsPreference(record, keys[attr], attr, value, conf);
+          SetByAsPreference(a, keys[attr], attr, value, lookup_preferred);
         } else if (attr != kGeoLocCoord || WritesCoord(value)) {
-          record.Set(keys[attr], value);
+          a.Set(keys[attr], value);
         }
         break;
       case IPaddrMode::kNexthop:
         switch (attr) {
           case kAsAsn: case kAsOrg: case kAsLabel:
-            if (RightType(attr, value) && !IsPlaceholder(attr, value)) record.Set(keys[attr], value);
+            if (RightType(attr, value) && !IsPlaceholder(attr, value)) a.Set(keys[attr], value);
             break;
-          case kHostName: case kVlanTagID: case kSubnetName: case kSubnetTags: case kRoutedBlock:
-            record.Set(keys[attr], value);
+          case kHostName: case kVlanTagIDAttr: case kSubnetNameAttr: case kSubnetTagsAttr:
+          case kRoutedBlock:
+            a.Set(keys[attr], value);
             break;
           default:
             break;
@@ -195,7 +201,28 @@ void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPadd
     }
   }
   // An address without a name is named by its text.
-  record.SetIfAbsent(keys[kHostName], Text(address));
+  a.SetIfAbsent(keys[kHostName], Text(address));
+}
+template void WriteAttrs(SearchAccess&, const std::array<Key, kKnownAttrs>&, const eip::AttrMap&,
+                         std::string_view, IPaddrMode, Key, const Conf&, Scratch&);
+template void WriteAttrs(PlannedAccess&, const std::array<Slot, kKnownAttrs>&,
+                         const eip::AttrMap&, std::string_view, IPaddrMode, Key, const Conf&,
+                         Scratch&);
+
+bool HoldsUserKeys(const eip::AttrMap& attrs, Scratch& scratch) {
+  AddressScratch& memo = scratch.addresses();
+  for (const auto& [key, value] : attrs) {
+    if (AttrOf(key, memo) == kUserAttr) return true;
+  }
+  return false;
+}
+
+void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode,
+                      Key prefix, Record& record, const Conf& conf, Scratch& scratch) {
+  if (attrs.empty()) return;
+  const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
+  SearchAccess a(record);
+  WriteAttrs(a, KeysOf(q, scratch.addresses()), attrs, address, mode, q, conf, scratch);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -1,3 +1,4 @@
+#include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
 
 namespace ostrel::decoder::nflow::enrich {
@@ -5,72 +6,81 @@ namespace {
 
 // Input then output VLAN when the flow has an input VLAN; otherwise the
 // first VLAN found elsewhere.
-void JoinVlans(Record& record) {
+template <typename A>
+void JoinVlans(A& a) {
   Uints ids;
-  if (const uint64_t* in = record.GetAs<uint64_t>("ruzu.in.vlan.tag.id")) {
+  if (const uint64_t* in = a.template As<uint64_t>(a.At(Name::kInVlanTagID))) {
     ids.push_back(*in);
-    const uint64_t* out = record.GetAs<uint64_t>("ruzu.out.vlan.tag.id");
+    const uint64_t* out = a.template As<uint64_t>(a.At(Name::kOutVlanTagID));
     if (out != nullptr && *out != *in) ids.push_back(*out);
   } else {
-    for (const Key key : {Key("ruzu.out.vlan.tag.id"), Key("vlan.c_tag.id"),
-                          Key("ruzu.src.vlan.tag.id"), Key("ruzu.dst.vlan.tag.id")}) {
-      if (const uint64_t* id = record.GetAs<uint64_t>(key)) {
+    for (const Name name :
+         {Name::kOutVlanTagID, Name::kVlanCTagID, Name::kSrcVlanTagID, Name::kDstVlanTagID}) {
+      if (const uint64_t* id = a.template As<uint64_t>(a.At(name))) {
         ids.push_back(*id);
         break;
       }
     }
   }
-  if (!ids.empty()) record.Set("vlan.tag.id", std::move(ids));
+  if (!ids.empty()) a.Set(a.At(Name::kVlanTagID), std::move(ids));
 }
 
 // The first text, then the second when it differs; the second alone when
 // there is no first.
-void JoinPair(Record& record, Key target, Key first, Key second) {
-  const Text* a = record.GetAs<Text>(first);
-  const Text* b = record.GetAs<Text>(second);
+template <typename A>
+void JoinPair(A& a, Name target, Name first, Name second) {
+  const Text* x = a.template As<Text>(a.At(first));
+  const Text* y = a.template As<Text>(a.At(second));
   Strings list;
-  if (a != nullptr) {
-    list.push_back(*a);
-    if (b != nullptr && *b != *a) list.push_back(*b);
-  } else if (b != nullptr) {
-    list.push_back(*b);
+  if (x != nullptr) {
+    list.push_back(*x);
+    if (y != nullptr && *y != *x) list.push_back(*y);
+  } else if (y != nullptr) {
+    list.push_back(*y);
   }
-  if (!list.empty()) record.Set(target, std::move(list));
+  if (!list.empty()) a.Set(a.At(target), std::move(list));
 }
 
 // Every member of both lists in order, duplicates kept. A new list: the
 // sources may be shared with the address service's cache.
-void JoinLists(Record& record, Key target, Key first, Key second) {
-  const Strings* a = record.GetAs<Strings>(first);
-  const Strings* b = record.GetAs<Strings>(second);
+template <typename A>
+void JoinLists(A& a, Name target, Name first, Name second) {
+  const Strings* x = a.template As<Strings>(a.At(first));
+  const Strings* y = a.template As<Strings>(a.At(second));
   Strings list;
-  if (a != nullptr) list.insert(list.end(), a->begin(), a->end());
-  if (b != nullptr) list.insert(list.end(), b->begin(), b->end());
-  if (!list.empty()) record.Set(target, std::move(list));
+  if (x != nullptr) list.insert(list.end(), x->begin(), x->end());
+  if (y != nullptr) list.insert(list.end(), y->begin(), y->end());
+  if (!list.empty()) a.Set(a.At(target), std::move(list));
 }
 
 }  // namespace
 
-void ApplyJoins(Record& record, const Conf& conf) {
+template <typename A>
+void ApplyJoins(A& a, const Conf& conf) {
   if (conf.EnrichJoinNetAttr) {
-    JoinVlans(record);
-    JoinPair(record, "ip.dscp.name", "ruzu.in.ip.dscp.name", "ruzu.out.ip.dscp.name");
+    JoinVlans(a);
+    JoinPair(a, Name::kDscpName, Name::kInDscpName, Name::kOutDscpName);
   }
   if (conf.EnrichJoinSubnetAttr) {
-    JoinPair(record, "ip.subnet.name", "ruzu.src.ip.subnet.name", "ruzu.dst.ip.subnet.name");
-    JoinLists(record, "ip.subnet.tags", "ruzu.src.ip.subnet.tags", "ruzu.dst.ip.subnet.tags");
+    JoinPair(a, Name::kSubnetName, Name::kSrcSubnetName, Name::kDstSubnetName);
+    JoinLists(a, Name::kSubnetTags, Name::kSrcSubnetTags, Name::kDstSubnetTags);
   }
-  if (conf.EnrichJoinAsn) JoinPair(record, "as.label", "ruzu.src.as.label", "ruzu.dst.as.label");
+  if (conf.EnrichJoinAsn) JoinPair(a, Name::kAsLabel, Name::kSrcAsLabel, Name::kDstAsLabel);
   if (conf.EnrichJoinGeoIP) {
-    JoinPair(record, "geo.city.name", "ruzu.src.geo.city.name", "ruzu.dst.geo.city.name");
-    JoinPair(record, "geo.country.name", "ruzu.src.geo.country.name",
-             "ruzu.dst.geo.country.name");
+    JoinPair(a, Name::kGeoCityName, Name::kSrcGeoCityName, Name::kDstGeoCityName);
+    JoinPair(a, Name::kGeoCountryName, Name::kSrcGeoCountryName, Name::kDstGeoCountryName);
   }
   if (conf.EnrichJoinSec) {
-    JoinLists(record, "sec.threat.name", "ruzu.src.sec.threat.name", "ruzu.dst.sec.threat.name");
-    JoinLists(record, "sec.threat.feed.name", "ruzu.src.sec.threat.feed.name",
-              "ruzu.dst.sec.threat.feed.name");
+    JoinLists(a, Name::kThreatName, Name::kSrcThreatName, Name::kDstThreatName);
+    JoinLists(a, Name::kThreatFeedName, Name::kSrcThreatFeedName, Name::kDstThreatFeedName);
   }
+}
+template void ApplyJoins(SearchAccess&, const Conf&);
+template void ApplyJoins(PlannedAccess&, const Conf&);
+
+void ApplyJoins(Record& record, const Conf& conf) {
+  SearchAccess a(record);
+  ApplyJoins(a, conf);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

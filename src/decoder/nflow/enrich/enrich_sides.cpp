@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/enrich/service_ports.h"
@@ -122,7 +123,7 @@ struct Copy {
   // so this holds no more than the largest record seen.
   struct Plan {
     bool known = false;
-    uint64_t mark = 0;  // the record's path mark when the keys were last seen, or 0
+    Record::PathPoint mark;  // the record's point on its paths when the keys were last seen
     std::vector<Key> keys;
     std::vector<Found> found;
     bool targets_held = false;
@@ -165,8 +166,8 @@ void CopyPair(Record& record, Copy& first, Copy& second, SidesScratch& scratch) 
   Copy::Plan& plan = first.plan;
   // A record that followed the same paths as the one the plan was made
   // from holds the same keys: no walk is needed.
-  const uint64_t mark = record.PathMark();
-  if (!plan.known || mark == 0 || mark != plan.mark) {
+  const Record::PathPoint mark = record.PathMark();
+  if (!plan.known || !mark || mark != plan.mark) {
     std::vector<const Entry*>& walk = scratch.walk;
     walk.clear();
     for (const Entry& entry : std::as_const(record)) walk.push_back(&entry);
@@ -262,17 +263,19 @@ void CopyPrefix(Record& record, CopyOp op, SidesScratch& scratch) {
   pending.clear();
 }
 
-bool Is(const Record& record, std::string_view text) {
-  const Text* is_server = record.GetAs<Text>(kIsServer);
+template <typename A>
+bool Is(const A& a, std::string_view text) {
+  const Text* is_server = a.template As<Text>(a.At(Name::kIsServer));
   return is_server != nullptr && *is_server == text;
 }
 
 // Case B, step 1: the side whose port weighs more serves; on a tie the side
 // whose port has a service name, else the lower port.
-void DecideServer(Record& record, bool src_port_named, bool dst_port_named) {
-  const uint64_t* proto = record.GetAs<uint64_t>("l4.proto.id");
-  const uint64_t* sport = record.GetAs<uint64_t>("ruzu.src.l4.port.id");
-  const uint64_t* dport = record.GetAs<uint64_t>("ruzu.dst.l4.port.id");
+template <typename A>
+void DecideServer(A& a, bool src_port_named, bool dst_port_named) {
+  const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
+  const uint64_t* sport = a.template As<uint64_t>(a.At(Name::kSrcPortID));
+  const uint64_t* dport = a.template As<uint64_t>(a.At(Name::kDstPortID));
   if (proto == nullptr || sport == nullptr || dport == nullptr) return;
   const uint32_t ws = ServicePortWeight(*proto, *sport);
   const uint32_t wd = ServicePortWeight(*proto, *dport);
@@ -286,7 +289,33 @@ void DecideServer(Record& record, bool src_port_named, bool dst_port_named) {
   } else {
     destination = *dport <= *sport;
   }
-  record.Set(kIsServer, Text::Static(destination ? "destination" : "source"));
+  a.Set(a.At(Name::kIsServer), Text::Static(destination ? "destination" : "source"));
+}
+
+// The copies of case B by position: every key under the server's side to
+// "ruzu.server.", then every key under the other side to "ruzu.client.",
+// each in the record's order, as CopyPair copies them. The plan binds no
+// point whose records hold client or server keys, so every target is one
+// of its keys.
+void CopyPair(PlannedAccess& a, CopySide server_side) {
+  const EnrichPlan& plan = a.plan();
+  const auto copy_side = [&](CopySide side, bool to_server) {
+    const auto copy = [&](Slot source) {
+      if (plan.SideAt(source) != side) return;
+      const Value* value = a.Get(source);
+      if (value == nullptr) return;  // erased by the pass
+      a.Set(to_server ? plan.ToServer(source) : plan.ToClient(source), *value);
+    };
+    // A base key the pass has set since is among the added ones now.
+    for (const Slot source : plan.BaseSides()) {
+      if (a.PositionOf(source) < Record::kNowhere) copy(source);
+    }
+    for (const Slot source : plan.OwnSides()) copy(source);
+    for (const Slot source : a.Added()) copy(source);
+  };
+  const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
+  copy_side(server_side, true);
+  copy_side(client_side, false);
 }
 
 }  // namespace
@@ -310,29 +339,49 @@ void copyClientToDst(Record& r, Scratch& s) { CopyPrefix(r, kClientToDst, s.side
 void copyServerToSrc(Record& r, Scratch& s) { CopyPrefix(r, kServerToSrc, s.sides()); }
 void copyServerToDst(Record& r, Scratch& s) { CopyPrefix(r, kServerToDst, s.sides()); }
 
-void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named,
+template <typename A>
+void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_named,
                        Scratch& scratch) {
-  SidesScratch& sides = scratch.sides();
-  if (record.Contains("ruzu.client.ip.addr")) {
+  if (a.Contains(a.At(Name::kClientIPAddr))) {
     // Case A: the exporter named the sides; source and destination follow.
-    if (!record.Contains("ruzu.server.ip.addr")) return;
-    if (Is(record, "source")) {
-      CopyPair(record, CopyOf(kServerToSrc, sides), CopyOf(kClientToDst, sides), sides);
-    } else if (Is(record, "destination")) {
-      CopyPair(record, CopyOf(kClientToSrc, sides), CopyOf(kServerToDst, sides), sides);
+    // (No plan binds records that name their client.)
+    if constexpr (!A::kPlanned) {
+      Record& record = a.record();
+      SidesScratch& sides = scratch.sides();
+      if (!record.Contains(KeyOf(Name::kServerIPAddr))) return;
+      if (Is(a, "source")) {
+        CopyPair(record, CopyOf(kServerToSrc, sides), CopyOf(kClientToDst, sides), sides);
+      } else if (Is(a, "destination")) {
+        CopyPair(record, CopyOf(kClientToSrc, sides), CopyOf(kServerToDst, sides), sides);
+      }
     }
     return;
   }
   // Case B: decide the server among source and destination.
-  if (!expand || !record.Contains("ruzu.src.ip.addr") || !record.Contains("ruzu.dst.ip.addr")) {
+  if (!expand || !a.Contains(a.At(Name::kSrcIPAddr)) || !a.Contains(a.At(Name::kDstIPAddr))) {
     return;  // case C
   }
-  if (!record.Contains(kIsServer)) DecideServer(record, src_port_named, dst_port_named);
-  if (Is(record, "source")) {
-    CopyPair(record, CopyOf(kSrcToServer, sides), CopyOf(kDstToClient, sides), sides);
-  } else if (Is(record, "destination")) {
-    CopyPair(record, CopyOf(kDstToServer, sides), CopyOf(kSrcToClient, sides), sides);
+  if (!a.Contains(a.At(Name::kIsServer))) DecideServer(a, src_port_named, dst_port_named);
+  const bool source = Is(a, "source");
+  if (!source && !Is(a, "destination")) return;
+  if constexpr (A::kPlanned) {
+    CopyPair(a, source ? CopySide::kSrc : CopySide::kDst);
+  } else {
+    SidesScratch& sides = scratch.sides();
+    if (source) {
+      CopyPair(a.record(), CopyOf(kSrcToServer, sides), CopyOf(kDstToClient, sides), sides);
+    } else {
+      CopyPair(a.record(), CopyOf(kDstToServer, sides), CopyOf(kSrcToClient, sides), sides);
+    }
   }
+}
+template void ApplyClientServer(SearchAccess&, bool, bool, bool, Scratch&);
+template void ApplyClientServer(PlannedAccess&, bool, bool, bool, Scratch&);
+
+void ApplyClientServer(Record& record, bool expand, bool src_port_named, bool dst_port_named,
+                       Scratch& scratch) {
+  SearchAccess a(record);
+  ApplyClientServer(a, expand, src_port_named, dst_port_named, scratch);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -9,12 +9,73 @@
 #include <cstdint>
 #include <string_view>
 
+#include <array>
+
+#include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/cached/samplerate/samplerate.h"
 #include "decoder/nflow/conf.h"
+#include "decoder/nflow/enrich/binding.h"
+#include "decoder/nflow/enrich/names.h"
 #include "decoder/nflow/enrich/scratch.h"
+#include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
+#include "ipaddr/enrichipaddr/source.h"
 
 namespace ostrel::decoder::nflow::enrich {
+
+enum class IPaddrMode;
+
+// Each step is written once over an access (access.h) and kept for both:
+// SearchAccess for the full pass, PlannedAccess for the planned pass. The
+// functions of a Record below are the full pass's, by search.
+template <typename A>
+uint64_t ApplySampling(A& a, cached::samplerate::SampleRate& rates,
+                       cached::samplerate::SampleRateMemo* memo);
+template <typename A>
+void ApplyTCPSynRule(A& a, uint64_t rate);
+template <typename A>
+void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_named,
+                       Scratch& scratch);
+template <typename A>
+void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate);
+template <typename A>
+void normalizeRuzuBytes(A& a, bool totals_if_no_deltas);
+template <typename A>
+void normalizeRuzuPackets(A& a, bool totals_if_no_deltas);
+template <typename A>
+void ApplyJoins(A& a, const Conf& conf);
+
+// The per-field steps the planned pass takes as well. WriteAttrs writes
+// what the IP-address service knows of `address` (its text) under the keys
+// `keys` of its field's prefix `prefix`; NamePort names a port field's
+// port under the key `keys_of().name` (a port of 0 of no protocol loses
+// `keys_of().id`), asking for its keys only when it needs them.
+template <typename A>
+void WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
+                const ipaddr::enrichipaddr::AttrMap& attrs, std::string_view address,
+                IPaddrMode mode, Key prefix, const Conf& conf, Scratch& scratch);
+template <typename A, typename KeysOf>
+void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
+              Scratch& scratch, bool& srcPortNamed, bool& dstPortNamed);
+// An interface field's attributes from the interface cache, under the keys
+// `keys_of()` gives (name, alias, descr, type.name, bandwidth.bw, type.id
+// of its prefix), asked for only when there are attributes.
+template <typename A, typename KeysOf>
+void NameInterface(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
+                   const Conf& conf, const cached::Components& components, Scratch& scratch);
+
+// The keys the per-field steps write, as the tables name them: the known
+// attributes under an address field's prefix, a port field's name and id
+// keys, an interface field's attributes.
+const AttrKeys& AttrKeysOf(Key prefix, Scratch& scratch);
+Attr AttrOfKey(Key key, Scratch& scratch);
+bool HoldsUserKeys(const ipaddr::enrichipaddr::AttrMap& attrs, Scratch& scratch);
+struct PortKeys {
+  Key name;
+  Key id;
+};
+PortKeys PortKeysOf(Key name, Scratch& scratch);
+std::array<Key, kNetifAttrs> NetifKeysOf(Key name, Block block, Scratch& scratch);
 
 // Sampling: the flow's own non-zero interval, else the exporter's rate from
 // `rates`. Writes it back as the interval, scales the eight traffic counters

@@ -22,6 +22,7 @@ struct SidesScratch;
 struct AddressScratch;
 struct FieldKeysScratch;
 struct SuffixKeysScratch;
+class EnrichPlans;
 
 class Scratch {
  public:
@@ -50,6 +51,8 @@ class Scratch {
   SuffixKeysScratch& suffix_keys() {
     return suffix_keys_ != nullptr ? *suffix_keys_ : MakeSuffixKeys();
   }
+  // The plans of the translation points met (plan.h).
+  EnrichPlans& plans() { return plans_ != nullptr ? *plans_ : MakePlans(); }
 
  private:
   // A part of type T, made on first use. Instantiated where T is complete,
@@ -66,11 +69,13 @@ class Scratch {
   AddressScratch& MakeAddresses();
   FieldKeysScratch& MakeFieldKeys();
   SuffixKeysScratch& MakeSuffixKeys();
+  EnrichPlans& MakePlans();
 
   Part<SidesScratch> sides_{nullptr, nullptr};
   Part<AddressScratch> addresses_{nullptr, nullptr};
   Part<FieldKeysScratch> field_keys_{nullptr, nullptr};
   Part<SuffixKeysScratch> suffix_keys_{nullptr, nullptr};
+  Part<EnrichPlans> plans_{nullptr, nullptr};
 };
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -66,8 +66,11 @@ class FlowTail {
     record.Follow(datagram_.scratch().translation_paths, &layout);
     translate::Translate(record, fields, conf);
     extra(record);
+    // Records at one point of the paths hold the same keys: enrichment
+    // binds its steps to them once (enrich/plan.h).
+    const Record::PathPoint point = record.PathMark();
     record.Unfollow();
-    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_));
+    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
   }
 
  private:

@@ -1,0 +1,188 @@
+// From the second record at a point of its layout's paths on, a decoder
+// task enriches records by the plan of that point. A record must come out
+// as the full pass makes it, whatever the settings and whatever its
+// values: every capture, and a datagram whose flows take every way of the
+// pass (multicast and broadcast servers, public addresses, the TCP SYN
+// rule, a sampling interval, ICMP with a port of 0, another exporter, an
+// egress flow), decode to the same keys, values and order with plans as
+// without.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "decoder/nflow/decode/templated_testsupport.h"
+#include "decoder/nflow/enrich/plan.h"
+#include "testing/address_rules.h"
+#include "testing/hex.h"
+
+namespace ostrel::decoder::nflow::decode {
+namespace {
+
+using ostrel::testing::Bytes;
+using ostrel::testing::Set;
+using testing::Captures;
+using testing::Fixture;
+using testing::InOrder;
+using testing::Sender;
+
+// Template 260: exporter, source and destination addresses and ports,
+// protocol, TCP flags, bytes, packets, sampling interval, direction, input
+// interface (33 bytes a flow).
+constexpr std::string_view kTemplate =
+    "0104 000C 0082 0004 0008 0004 000C 0004 0007 0002 000B 0002 0004 0001 0006 0001"
+    " 0001 0004 0002 0004 0022 0004 003D 0001 000A 0002";
+constexpr std::string_view kFlows[] = {
+    // Private TCP, ACK.
+    "7F000001 0A000001 0A000002 04D2 0050 06 10 00000100 00000002 00000001 00 0001",
+    // ICMP with ports of 0: the source port's id is erased.
+    "7F000001 0A000001 0A000003 0000 0000 01 00 00000040 00000001 00000001 00 0001",
+    // UDP to a multicast group: the destination serves.
+    "7F000001 0A000004 E0000005 1F90 1F90 11 00 00000200 00000004 00000001 00 0002",
+    // Public addresses, DNS.
+    "7F000001 08080808 01010101 C350 0035 11 00 00000050 00000001 00000001 00 0002",
+    // A lone SYN: the TCP SYN rule names the destination.
+    "7F000001 0A000005 0A000006 D431 01BB 06 02 00000040 00000001 00000001 00 0001",
+    // Sampled 1 in 100: the counters are scaled.
+    "7F000001 0A000007 0A000008 D432 0016 06 18 00001000 00000010 00000064 00 0001",
+    // Another exporter than the datagram's sender.
+    "C0000209 0A000009 0A00000A D433 0050 06 10 00000100 00000002 00000001 00 0001",
+    // UDP to the broadcast address.
+    "7F000001 0A00000B FFFFFFFF 0044 0043 11 00 00000150 00000001 00000001 00 0003",
+    // SCTP, egress.
+    "7F000001 0A00000C 0A00000D 0B59 0B59 84 00 00000150 00000001 00000001 01 0003",
+    // TCP, egress.
+    "7F000001 0A00000E 0A00000F D434 0050 06 10 00000100 00000002 00000001 01 0001",
+};
+
+std::vector<uint8_t> EveryWay() {
+  std::string data;
+  for (const std::string_view flow : kFlows) data += flow;
+  data += "0000";  // padding
+  return Bytes({"0009 000B 00002710 5F5E1000 00000064 00000001", Set(0, kTemplate),
+                Set(260, data)});
+}
+
+enum class Addresses { kNone, kKnownKeys, kUserKeys };
+
+struct Way {
+  std::string_view name;
+  void (*settings)(Conf&);
+  Addresses addresses;  // the IP-address service, if any, and what it answers
+};
+
+const Way kWays[] = {
+    {"Defaults", [](Conf&) {}, Addresses::kNone},
+    {"AddressService", [](Conf&) {}, Addresses::kKnownKeys},
+    // Every address of every record has a user metadata key.
+    {"UserMetadata", [](Conf&) {}, Addresses::kUserKeys},
+    {"AsNumbersOfTheFlow",
+     [](Conf& conf) {
+       conf.EnrichAsnPref = "flow";
+       conf.EnrichTotalsIfNoDeltas = true;
+     },
+     Addresses::kKnownKeys},
+    {"NoClientServerEveryIdentifierKept",
+     [](Conf& conf) {
+       conf.EnrichExpandClisrv = false;
+       conf.resolved.keep_all = true;
+     },
+     Addresses::kNone},
+    {"NoIdentifiersNoJoins",
+     [](Conf& conf) {
+       conf.EnrichCommunityIDEnable = false;
+       conf.EnrichConversationIDEnable = false;
+       conf.EnrichJoinAsn = false;
+       conf.EnrichJoinGeoIP = false;
+       conf.EnrichJoinNetAttr = false;
+       conf.EnrichJoinSubnetAttr = false;
+       conf.EnrichJoinSec = false;
+     },
+     Addresses::kKnownKeys},
+};
+
+// A record as lines of its entries, in order, readable where two differ.
+std::string Lines(const Record& record) {
+  std::string lines;
+  for (const auto& [key, value] : record) {
+    std::string line(key);
+    line += " = ";
+    visit(
+        [&line](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, Text>) {
+            line += '"' + std::string(v.view()) + '"';
+          } else if constexpr (std::is_same_v<T, IPAddr>) {
+            line += "ip of " + std::to_string(v.len) + " bytes " + std::to_string(v.bytes[0]) +
+                    "." + std::to_string(v.bytes[v.len - 1]);
+          } else if constexpr (std::is_same_v<T, Strings>) {
+            for (const Text& t : v) line += '[' + std::string(t.view()) + ']';
+          } else if constexpr (std::is_same_v<T, Uints> || std::is_same_v<T, record::Bytes>) {
+            for (const auto n : v) line += '[' + std::to_string(n) + ']';
+          } else {
+            line += std::to_string(v);
+          }
+        },
+        value);
+    lines += line + '\n';
+  }
+  return lines;
+}
+
+class PlansTest : public ::testing::TestWithParam<Way> {};
+
+TEST_P(PlansTest, ARecordIsEnrichedAsByTheFullPass) {
+  const Way& way = GetParam();
+  Conf conf;
+  way.settings(conf);
+  cached::Components planned_components;
+  cached::Components full_components;
+  if (way.addresses != Addresses::kNone) {
+    const bool user_keys = way.addresses == Addresses::kUserKeys;
+    planned_components.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
+    full_components.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
+  }
+  enrich::Scratch planned;
+  // Points are bound from their second record on: most captures hold a
+  // few records of a point.
+  planned.plans().bind_after = 1;
+  enrich::Scratch full;
+  full.plans().enabled = false;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> datagrams;
+  for (const std::string& name : Captures()) datagrams.emplace_back(name, Fixture(name));
+  datagrams.emplace_back("every way", EveryWay());
+  size_t records = 0;
+  // Twice round: the second time every template is known and every point
+  // has its plan.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [name, datagram] : datagrams) {
+      const RecordBatch with = Decode(datagram, Sender(), conf, planned_components, planned);
+      const RecordBatch without = Decode(datagram, Sender(), conf, full_components, full);
+      ASSERT_EQ(with.size(), without.size()) << name;
+      for (size_t i = 0; i < with.size(); ++i) {
+        ASSERT_EQ(InOrder(with[i]), InOrder(without[i]))
+            << name << " record " << i << "\nplanned:\n"
+            << Lines(with[i]) << "full:\n"
+            << Lines(without[i]);
+      }
+      records += with.size();
+    }
+  }
+  EXPECT_EQ(full.plans().Planned(), 0u);
+  // The captures' records, and all but the first of each point of the
+  // datagram of every way, take the planned pass; records whose
+  // addresses have user keys are handed to the full pass.
+  if (way.addresses != Addresses::kUserKeys) {
+    EXPECT_GT(planned.plans().Planned(), records / 4) << records << " records";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decode, PlansTest, ::testing::ValuesIn(kWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow::decode

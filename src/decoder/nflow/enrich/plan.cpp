@@ -1,0 +1,234 @@
+#include "decoder/nflow/enrich/plan.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/enrich_steps.h"
+#include "decoder/nflow/enrich/scratch.h"
+
+namespace ostrel::decoder::nflow::enrich {
+namespace {
+
+CopySide SideOfKey(Key key) {
+  if (key.starts_with("ruzu.src.")) return CopySide::kSrc;
+  if (key.starts_with("ruzu.dst.")) return CopySide::kDst;
+  return CopySide::kNone;
+}
+
+// Where the client and server step copies `key`, a key under "ruzu.src."
+// or "ruzu.dst.": the same rest under "ruzu.server." or "ruzu.client.",
+// interned as the step interns it.
+Key CopyTarget(Key key, bool to_server) {
+  constexpr std::string_view kServer = "ruzu.server.";
+  constexpr std::string_view kClient = "ruzu.client.";
+  const std::string_view to = to_server ? kServer : kClient;
+  const std::string_view rest = key.substr(std::string_view("ruzu.src.").size());
+  char room[256];
+  if (to.size() + rest.size() > sizeof room) return InternKey(std::string(to).append(rest));
+  std::memcpy(room, to.data(), to.size());
+  std::memcpy(room + to.size(), rest.data(), rest.size());
+  return InternKey(std::string_view(room, to.size() + rest.size()));
+}
+
+// What the planned pass does with a field of this block: the blocks whose
+// keys a plan can name before their records come.
+bool Planned(bound::Block block) {
+  switch (block) {
+    case bound::Block::kNone:
+    case bound::Block::kIPAddr:
+    case bound::Block::kPort:
+    case bound::Block::kIfIndex:
+    case bound::Block::kSflowNetif:
+    case bound::Block::kSflowNetifExpand:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// Gives each key the pass names a slot, once per text, with where the
+// record at the point holds it. Its index of texts is a table of the
+// task's, reused from plan to plan: binding allocates only the plan.
+class PlanBuilder {
+ public:
+  PlanBuilder(const Record& record, EnrichPlan& plan, std::vector<Slot>& table)
+      : record_(record), plan_(plan), table_(table) {
+    table_.assign(kFirstTable, kEmpty);
+  }
+
+  // The slot of `key`. `writes`: the key is the view its step writes,
+  // which a record then holds, so the slot writes that view too. A key
+  // under "ruzu.src." or "ruzu.dst." copies to `to_server` and
+  // `to_client`, or, when they are not given, where the client and server
+  // step would put it.
+  Slot Of(Key key, bool writes, Key to_server = {}, Key to_client = {}) {
+    const Record::HashedKey hashed(key);
+    const size_t mask = table_.size() - 1;
+    size_t at = hashed.hash & mask;
+    for (; table_[at] != kEmpty; at = (at + 1) & mask) {
+      EnrichPlan::KeyInfo& info = plan_.keys_[table_[at]];
+      if (info.key.key == key) {
+        if (writes) info.key.key = key;
+        return table_[at];
+      }
+    }
+    if (plan_.keys_.size() >= EnrichPlan::kMaxSlots) {
+      full_ = true;
+      return 0;
+    }
+    const auto slot = static_cast<Slot>(plan_.keys_.size());
+    plan_.keys_.push_back({hashed, SideOfKey(key), 0, 0});
+    plan_.start_.push_back(record_.Locate(key));
+    table_[at] = slot;
+    if (2 * plan_.keys_.size() > table_.size()) Grow();
+    if (plan_.keys_[slot].side != CopySide::kNone) {
+      const Slot server = Of(to_server.empty() ? CopyTarget(key, true) : to_server, true);
+      const Slot client = Of(to_client.empty() ? CopyTarget(key, false) : to_client, true);
+      plan_.keys_[slot].to_server = server;
+      plan_.keys_[slot].to_client = client;
+    }
+    return slot;
+  }
+
+  bool full() const { return full_; }
+
+ private:
+  // At least twice the slots, so that a probe stays short.
+  static constexpr size_t kFirstTable = 512;
+  static constexpr Slot kEmpty = UINT16_MAX;
+
+  void Grow() {
+    table_.assign(2 * table_.size(), kEmpty);
+    const size_t mask = table_.size() - 1;
+    for (size_t slot = 0; slot < plan_.keys_.size(); ++slot) {
+      size_t at = plan_.keys_[slot].key.hash & mask;
+      while (table_[at] != kEmpty) at = (at + 1) & mask;
+      table_[at] = static_cast<Slot>(slot);
+    }
+  }
+
+  const Record& record_;
+  EnrichPlan& plan_;
+  std::vector<Slot>& table_;
+  bool full_ = false;
+};
+
+std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
+                                                   std::span<const RawField> fields,
+                                                   bool looks_up, Scratch& scratch,
+                                                   std::vector<Slot>& table) {
+  // The exporter's named client: the copies go the other way, which the
+  // planned pass does not take.
+  if (record.Contains(KeyOf(Name::kClientIPAddr))) return nullptr;
+  if (fields.size() > UINT16_MAX) return nullptr;
+  for (const RawField& field : fields) {
+    if (field.name.size() > UINT32_MAX || field.enrich.size() > UINT32_MAX) return nullptr;
+  }
+  auto plan = std::make_unique<EnrichPlan>();
+  // Room for what a layout mostly binds: the names, two addresses with
+  // their client and server rows, the ports and the record's own keys.
+  plan->keys_.reserve(kNames + (looks_up ? 4 * kKnownAttrs : 0) + 8 + 3 * record.OwnSize());
+  plan->start_.reserve(plan->keys_.capacity());
+  plan->signature_.reserve(fields.size());
+  PlanBuilder keys(record, *plan, table);
+  // Steps that write a fixed key write the view of its name.
+  for (size_t n = 0; n < kNames; ++n) plan->names_[n] = keys.Of(kNameKeys[n], true);
+
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const RawField& field = fields[i];
+    plan->signature_.push_back({field.name.data(), field.enrich.data(),
+                                static_cast<uint32_t>(field.name.size()),
+                                static_cast<uint32_t>(field.enrich.size())});
+    if (field.enrich.empty()) continue;
+    const Binding bound = BindingOf(field);
+    if (!Planned(bound.block)) return nullptr;
+    Field planned{static_cast<uint16_t>(i), bound};
+    switch (bound.block) {
+      case bound::Block::kIPAddr: {
+        if (bound.role() == bound::Role::kNone) continue;
+        // Without the IP-address service no attribute is written.
+        if (!looks_up) break;
+        const AttrKeys& attrs = AttrKeysOf(field.name, scratch);
+        // The rows the client and server step copies the attributes to.
+        const AttrKeys& servers = AttrKeysOf(KeyOf(Name::kServerIPAddr).substr(0, 11), scratch);
+        const AttrKeys& clients = AttrKeysOf(KeyOf(Name::kClientIPAddr).substr(0, 11), scratch);
+        for (size_t k = 0; k < kKnownAttrs; ++k) {
+          planned.attrs[k] = keys.Of(attrs[k], true, servers[k], clients[k]);
+        }
+        break;
+      }
+      case bound::Block::kPort:
+      {
+        const PortKeys port = PortKeysOf(field.name, scratch);
+        planned.port = {keys.Of(port.name, true), keys.Of(port.id, false)};
+      }
+        break;
+      case bound::Block::kNone:
+        continue;
+      default: {  // an interface
+        const std::array<Key, kNetifAttrs> netif = NetifKeysOf(field.name, bound.block, scratch);
+        for (size_t k = 0; k < kNetifAttrs; ++k) planned.netif[k] = keys.Of(netif[k], true);
+        break;
+      }
+    }
+    plan->fields_.push_back(planned);
+  }
+
+  // What the client and server step copies, in the record's order. The
+  // base's entries come first, then the record's own.
+  const std::span<const Record::Entry> base = record.BaseEntries();
+  for (const Record::Entry& entry : record) {
+    if (SideOfKey(entry.first.view()) == CopySide::kNone) continue;
+    const Slot slot = keys.Of(entry.first.view(), false);
+    const bool in_base =
+        !base.empty() && &entry >= base.data() && &entry < base.data() + base.size();
+    (in_base ? plan->base_sides_ : plan->own_sides_).push_back(slot);
+  }
+  if (keys.full()) return nullptr;
+  return plan;
+}
+
+EnrichPlans& Scratch::MakePlans() { return Made(plans_); }
+
+EnrichPlans::EnrichPlans() : entries_(kPoints) {}
+EnrichPlans::~EnrichPlans() = default;
+
+const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record,
+                                   std::span<const RawField> fields, bool looks_up,
+                                   Scratch& scratch) {
+  if (!enabled || !point) return nullptr;
+  const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
+  Entry& entry = entries_[(mixed * 0xFF51AFD7ED558CCDULL >> 40) % kPoints];
+  if (entry.point != point) {
+    entry = Entry{point};
+    return nullptr;
+  }
+  if (!entry.bound) {
+    // Bound once a point has shown that its records come often: a flood of
+    // points that each come a few times costs no binding.
+    if (++entry.seen < bind_after) return nullptr;
+    entry.bound = true;
+    entry.plan = EnrichPlan::Bind(record, fields, looks_up, scratch, table_);
+  }
+  if (entry.dropped) entry.plan.reset();
+  if (entry.plan == nullptr || !entry.plan->Fits(fields)) return nullptr;
+  if (entry.given < UINT32_MAX) ++entry.given;
+  last_ = &entry;
+  return entry.plan.get();
+}
+
+void EnrichPlans::HandedOver() {
+  if (last_ == nullptr) return;
+  Entry& entry = *last_;
+  ++entry.handed;
+  // One in eight is a price the planned records pay for; more is not. The
+  // plan goes with the next record: this one's pass still reads it.
+  if (entry.given >= 16 && entry.handed > entry.given / 8) entry.dropped = true;
+}
+
+}  // namespace ostrel::decoder::nflow::enrich

@@ -1,0 +1,185 @@
+#pragma once
+
+// The pass bound to the records at one point of a layout's translation
+// paths. Such records hold the same keys in the same order, so where every
+// key the pass reads or writes is found once, in the first of them, as are
+// the steps its fields take and what the client and server copies copy;
+// the records after it are enriched by position (PlannedAccess), with the
+// same steps in the same order as the full pass, and so into the same
+// entries. A point whose records take a step the plan does not bind (an
+// options name, an application, a mobile network...) or whose keys the
+// plan does not follow gets no plan: its records take the full pass.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "decoder/nflow/bound/enrichment.h"
+#include "decoder/nflow/enrich/names.h"
+#include "decoder/nflow/raw_field.h"
+#include "decoder/nflow/types.h"
+
+namespace ostrel::decoder::nflow::enrich {
+
+class Scratch;
+
+using Position = Record::Position;
+// A key the plan follows: its index among the plan's keys.
+using Slot = uint16_t;
+
+// The keys of an address field's attributes, and of an interface's.
+using AttrSlots = std::array<Slot, kKnownAttrs>;
+using NetifSlots = std::array<Slot, kNetifAttrs>;
+// A port field's name and id keys.
+struct PlannedPortKeys {
+  Slot name;
+  Slot id;
+};
+// A field's keys as the per-field steps ask for them (a call), which the
+// full pass finds on first use.
+template <typename Keys>
+struct PlannedKeys {
+  const Keys& keys;
+  const Keys& operator()() const { return keys; }
+};
+
+// Which side a key copies from in the client and server step.
+enum class CopySide : uint8_t { kNone, kSrc, kDst };
+
+class EnrichPlan {
+ public:
+  // The most keys a plan follows; a point that needs more gets none.
+  static constexpr size_t kMaxSlots = 1024;
+
+  // A plan for the records at the point of `record` (translated, not yet
+  // enriched) built from `fields`, or null when its records take the full
+  // pass; `looks_up`: an IP-address service answers for addresses. `table`
+  // is room of the task's for binding.
+  static std::unique_ptr<const EnrichPlan> Bind(const Record& record,
+                                                std::span<const RawField> fields, bool looks_up,
+                                                Scratch& scratch, std::vector<Slot>& table);
+
+  // Whether `fields` are those the plan was bound to: records at one point
+  // mostly come from one layout's fields, but a decoder may add fields of
+  // its own that write no key.
+  bool Fits(std::span<const RawField> fields) const {
+    if (fields.size() != signature_.size()) return false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const FieldSignature& want = signature_[i];
+      if (fields[i].name.data() != want.name || fields[i].enrich.data() != want.enrich ||
+          fields[i].name.size() != want.name_size || fields[i].enrich.size() != want.enrich_size) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A field whose enrichment tag the pass acts on, in the fields' order.
+  struct Field {
+    uint16_t index;  // in the fields
+    bound::Enrichment binding;
+    // kIPAddr: the keys of the attributes under the field's prefix.
+    AttrSlots attrs{};
+    // kPort: the port's name key.
+    PlannedPortKeys port{};
+    // An interface: the keys of its attributes.
+    NetifSlots netif{};
+  };
+  std::span<const Field> Fields() const { return fields_; }
+
+  Slot SlotOf(Name name) const { return names_[static_cast<size_t>(name)]; }
+  const Record::HashedKey& KeyAt(Slot slot) const { return keys_[slot].key; }
+  CopySide SideAt(Slot slot) const { return keys_[slot].side; }
+  // Where the copy of a source key goes: under "ruzu.server." or
+  // "ruzu.client.".
+  Slot ToServer(Slot slot) const { return keys_[slot].to_server; }
+  Slot ToClient(Slot slot) const { return keys_[slot].to_client; }
+  size_t Slots() const { return keys_.size(); }
+  // Where each key is in a record at the point, before the pass.
+  std::span<const Position> Start() const { return start_; }
+  // The keys under "ruzu.src." and "ruzu.dst." before the pass, in the
+  // record's order: those of the base, then the record's own.
+  std::span<const Slot> BaseSides() const { return base_sides_; }
+  std::span<const Slot> OwnSides() const { return own_sides_; }
+
+ private:
+  struct KeyInfo {
+    Record::HashedKey key;
+    CopySide side = CopySide::kNone;
+    Slot to_server = 0;
+    Slot to_client = 0;
+  };
+  friend class PlanBuilder;
+  // What tells a field's enrichment apart: its name and tag.
+  struct FieldSignature {
+    const char* name;
+    const char* enrich;
+    uint32_t name_size;
+    uint32_t enrich_size;
+  };
+
+  std::vector<FieldSignature> signature_;
+  std::vector<Field> fields_;
+  std::array<Slot, kNames> names_{};
+  std::vector<KeyInfo> keys_;
+  std::vector<Position> start_;
+  std::vector<Slot> base_sides_;
+  std::vector<Slot> own_sides_;
+};
+
+// The plans of one decoder task, by translation point. A point gets its
+// plan after a few records of it came (bind_after), so that a flood of
+// points that each come a few times costs no binding. Bounded: a few
+// dozen points; another point takes the slot of the one it falls on.
+class EnrichPlans {
+ public:
+  EnrichPlans();
+  ~EnrichPlans();
+  EnrichPlans(const EnrichPlans&) = delete;
+  EnrichPlans& operator=(const EnrichPlans&) = delete;
+
+  // The plan of `point` for `record` (at that point), or null when the
+  // record takes the full pass.
+  const EnrichPlan* For(Record::PathPoint point, const Record& record,
+                        std::span<const RawField> fields, bool looks_up, Scratch& scratch);
+
+  // What the planned pass of a record keeps while it runs: where each of
+  // the plan's keys is, and the source keys it added.
+  std::vector<Position> positions;
+  std::vector<Slot> added;
+
+  // The record For last gave a plan to was handed to the full pass: a
+  // point whose records keep being handed over loses its plan, so that
+  // they follow their paths through the full pass from the start.
+  void HandedOver();
+
+  // Records that took the planned pass to its end; for tests and
+  // measurements.
+  uint64_t Planned() const { return planned_; }
+  void NotePlanned() { ++planned_; }
+
+  // Off: every record takes the full pass (for tests that compare both).
+  bool enabled = true;
+  // The records of a point that take the full pass before it is bound.
+  uint32_t bind_after = 16;
+
+ private:
+  static constexpr size_t kPoints = 32;
+  struct Entry {
+    Record::PathPoint point;
+    uint32_t seen = 0;   // records that came before the plan was bound
+    bool bound = false;  // a second record came: `plan` is what binding gave
+    std::unique_ptr<const EnrichPlan> plan;
+    uint32_t given = 0;   // records the plan was given to
+    uint32_t handed = 0;  // of them, handed to the full pass
+    bool dropped = false;  // too many were: no plan from the next record on
+  };
+  std::vector<Entry> entries_;
+  Entry* last_ = nullptr;
+  uint64_t planned_ = 0;
+  std::vector<Slot> table_;  // binding's index of key texts
+};
+
+}  // namespace ostrel::decoder::nflow::enrich
