@@ -336,8 +336,8 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       if (family.sequence_per_record) own.emplace_back(kSeqNum, sequence + i);
       translate::TranslateDirect(own, raw, direct->version_named, conf.resolved);
       if (direct->times) times([&own](Key key, uint64_t value) { own.emplace_back(key, value); });
-      build(records.emplace_back(Record::FromParts(shared_base, direct->hidden, std::move(own))),
-            {}, direct->times);
+      build(records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own}), {},
+            direct->times);
       continue;
     }
     Record& record = start(shared_base, i);

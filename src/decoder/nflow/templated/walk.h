@@ -390,7 +390,7 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
     own.reserve(plan.all.KeysHint());
     translate::TranslateDirect(own, raw_, direct->version_named, conf_.resolved);
     if (direct->finish) protocol_.FinishEntries(header_, *direct->finish, own, raw_, conf_);
-    Record& record = records_.emplace_back(Record::FromParts(SetBase(id), 0, std::move(own)));
+    Record& record = records_.emplace_back(translate::DirectRecord{SetBase(id), 0, own});
     CompleteRecord(record, plan, {}, direct->finish.has_value());
     return;
   }

@@ -75,6 +75,18 @@ std::optional<bool> DirectBase(const DirectKeys& keys, const Record& base);
 void TranslateDirect(std::vector<Record::Entry>& entries, std::span<const RawField> fields,
                      bool version_named, const TranslateSettings& settings);
 
+// The record of a base and the entries TranslateDirect appended (`hidden`:
+// the base entries they replace), made where it is placed, as in a batch's
+// emplace_back, rather than moved there.
+struct DirectRecord {
+  const Record::SharedBase& base;
+  uint64_t hidden;
+  std::vector<Record::Entry>& entries;
+  operator Record() const {  // NOLINT: converts where a Record is built
+    return Record::FromParts(base, hidden, std::move(entries));
+  }
+};
+
 }  // namespace ostrel::decoder::nflow::translate
 
 // The two forms of a handler template `name` that has a direct form, for

@@ -208,8 +208,18 @@ uint64_t Big(const uint8_t* at) {
   return word;
 }
 
+// The address in the `n` bytes at `at`, as IPAddr(bytes) makes it.
+template <size_t n>
+IPAddr Address(const uint8_t* at) {
+  IPAddr address;
+  std::memcpy(address.bytes.data(), at, n);
+  address.len = n;
+  return address;
+}
+
 // The value of a field's `bytes`, as Transform gives it.
-Value ValueOf(const BoundLayout::Slot& s, std::span<const uint8_t> bytes) {
+[[gnu::always_inline]] inline Value ValueOf(const BoundLayout::Slot& s,
+                                            std::span<const uint8_t> bytes) {
   const uint8_t* at = bytes.data();
   switch (s.read) {
     case Read::kU8:
@@ -221,15 +231,19 @@ Value ValueOf(const BoundLayout::Slot& s, std::span<const uint8_t> bytes) {
     case Read::kU64:
       return Big<uint64_t>(at);
     case Read::kIPv4:
+      return Address<4>(at);
     case Read::kIPv6:
-      return IPAddr(bytes);
+      return Address<16>(at);
     case Read::kTransform:
       break;
   }
   return Transform(bytes, s.kind);
 }
 
-void Collect(RawFields& out, const BoundLayout::Slot& s, std::span<const uint8_t> bytes) {
+// In the loops that read every field: a call per field would cost as much as
+// the collecting.
+[[gnu::always_inline]] inline void Collect(RawFields& out, const BoundLayout::Slot& s,
+                                           std::span<const uint8_t> bytes) {
   out.emplace_back(s.name, ValueOf(s, bytes), false, s.enrichment, s.translate, s.enrich,
                    s.binding);
 }
