@@ -68,6 +68,19 @@ void BM_DecodeV5(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeV5)->Arg(30);
 
+// The same datagrams with enrichment off: reading and translation alone.
+void BM_DecodeV5Unenriched(benchmark::State& state) {
+  const std::vector<uint8_t> datagram = V5Datagram(static_cast<int>(state.range(0)));
+  const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
+  Conf conf;
+  conf.EnrichEnable = false;
+  const Components components;
+  ostrel::decoder::nflow::enrich::Scratch scratch;
+  ostrel::bench::ReportRecords(
+      state, ostrel::bench::DecodeEach(state, datagram, sender, conf, components, scratch));
+}
+BENCHMARK(BM_DecodeV5Unenriched)->Arg(30);
+
 // The costliest datagram of its size: a header that announces 65,535 flows
 // and holds none, so every announced flow logs its warning, through the
 // production logger (sampled) writing nowhere.

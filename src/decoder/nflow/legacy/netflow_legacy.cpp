@@ -12,6 +12,7 @@
 #include "decoder/nflow/flow/tail.h"
 #include "decoder/nflow/legacy/netflow.h"
 #include "decoder/nflow/template/layouts.h"
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/wire/fields.h"
 #include "logger/logger.h"
 #include "utils/timeutils/timeutils.h"
@@ -65,6 +66,25 @@ struct Header {
   uint64_t sample = 0;
 };
 
+// Where the first fields named as the flow's start and end uptimes are
+// among the raw fields of a record whose every field was read (all but the
+// skipped ones): those of a layout are always in the same places.
+struct UptimesAt {
+  size_t fields = 0;  // raw fields of a record read whole
+  std::optional<size_t> start;
+  std::optional<size_t> end;
+};
+UptimesAt Locate(const BoundLayout& layout) {
+  UptimesAt at;
+  for (const BoundLayout::Slot& slot : layout.slots()) {
+    if (slot.kind == templates::TransformKind::kSkip) continue;
+    if (!at.start && slot.name == kStartUptime) at.start = at.fields;
+    if (!at.end && slot.name == kEndUptime) at.end = at.fields;
+    ++at.fields;
+  }
+  return at;
+}
+
 struct Family {
   std::string_view version;  // "v5", as the messages name it
   size_t header_size;
@@ -72,6 +92,7 @@ struct Family {
   const BoundLayout& record;
   bool sequence_per_record;
   Sampling sampling;
+  UptimesAt uptimes = Locate(record);
 };
 
 const Family& V1() {
@@ -168,15 +189,67 @@ void WriteHeader(const Family& family, const Header& header, uint64_t exported, 
   }
 }
 
-// The raw value of the field `name`, or nothing.
-std::optional<uint64_t> RawUint(const RawFields& fields, Key name) {
-  for (const RawField& f : fields) {
-    if (f.name == name) {
+// The raw values of the first fields named as the flow's start and end
+// uptimes; nothing for one that is absent or not unsigned.
+struct Uptimes {
+  std::optional<uint64_t> start;
+  std::optional<uint64_t> end;
+};
+Uptimes RawUptimes(const RawFields& fields, const UptimesAt& at) {
+  const auto value = [&fields](std::optional<size_t> i) -> std::optional<uint64_t> {
+    if (!i) return std::nullopt;
+    if (const uint64_t* v = get_if<uint64_t>(&fields[*i].value)) return *v;
+    return std::nullopt;
+  };
+  if (fields.size() == at.fields) return Uptimes{value(at.start), value(at.end)};
+  // Some field is missing: the first of each name is searched.
+  const auto first = [&fields](Key name) -> std::optional<uint64_t> {
+    for (const RawField& f : fields) {
+      if (f.name != name) continue;
       if (const uint64_t* v = get_if<uint64_t>(&f.value)) return *v;
       return std::nullopt;
     }
+    return std::nullopt;
+  };
+  return Uptimes{first(kStartUptime), first(kEndUptime)};
+}
+
+// How the flow records of a datagram are translated straight into their
+// entries (translate/direct.h), when they are.
+struct Direct {
+  bool version_named = false;  // the base names the IP version
+  uint64_t hidden = 0;         // the base entry that each record's sequence number hides
+  bool times = false;          // the start and end times are new keys too
+};
+
+// With enrichment off, nothing reads a flow record's fields after
+// translation but its start and end times, which read them as they are.
+std::optional<Direct> DirectOf(const Family& family, const Record::SharedBase& shared_base,
+                               const Conf& conf) {
+  const translate::DirectKeys* keys = family.record.Direct();
+  if (conf.EnrichEnable || keys == nullptr) return std::nullopt;
+  const Record base(shared_base);
+  // A base too large to share is copied into each record instead.
+  if (base.OwnSize() != 0) return std::nullopt;
+  const std::optional<bool> named = translate::DirectBase(*keys, base);
+  if (!named) return std::nullopt;
+  Direct direct{*named, 0, true};
+  for (Key time : {kStartTimestamp, kEndTimestamp}) {
+    const bool translated =
+        std::find(keys->keys.begin(), keys->keys.end(), time) != keys->keys.end();
+    if (translated || base.Contains(time)) direct.times = false;
   }
-  return std::nullopt;
+  if (family.sequence_per_record) {
+    // Each record's own sequence number comes first, replacing the base's.
+    if (std::find(keys->keys.begin(), keys->keys.end(), kSeqNum) != keys->keys.end()) {
+      return std::nullopt;
+    }
+    const std::span<const Record::Entry> entries = base.BaseEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].first == kSeqNum) direct.hidden = uint64_t{1} << i;
+    }
+  }
+  return direct;
 }
 
 RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& datagram) {
@@ -202,6 +275,9 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
   flow::FlowTail tail(datagram);
   const size_t reserved = family.record.KeysHint();
+  // One record's fields as read, reused for every record.
+  RawFields raw;
+  raw.reserve(family.record.slots().size());
   // A new flow record `i`, and its building from its fields `raw`.
   auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
     Record& record = records.emplace_back(shared_base);
@@ -209,14 +285,22 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     return record;
   };
-  auto build = [&](Record& record, RawFields& raw) {
-    tail.Complete(record, family.record, raw, [&](Record& built) {
-      if (auto start = RawUint(raw, kStartUptime)) {
-        built.Set(kStartTimestamp, flow::EventTime(exported, uptime, *start, precision));
-      }
-      if (auto end = RawUint(raw, kEndUptime)) {
-        built.Set(kEndTimestamp, flow::EventTime(exported, uptime, *end, precision));
-      }
+  // The flow's start and end times from its fields `raw`, each handed to
+  // `set` with its key.
+  auto times = [&](auto&& set) {
+    const Uptimes uptimes = RawUptimes(raw, family.uptimes);
+    if (uptimes.start) {
+      set(kStartTimestamp, flow::EventTime(exported, uptime, *uptimes.start, precision));
+    }
+    if (uptimes.end) {
+      set(kEndTimestamp, flow::EventTime(exported, uptime, *uptimes.end, precision));
+    }
+  };
+  // `untranslated`: raw, or none when its keys are in the record already;
+  // `timed`: the times are there too.
+  auto build = [&](Record& record, std::span<const RawField> untranslated, bool timed) {
+    tail.Complete(record, family.record, untranslated, [&](Record& built) {
+      if (!timed) times([&built](Key key, uint64_t value) { built.Set(key, value); });
     });
   };
   // Every record of the datagram starts from one shared copy of the base,
@@ -229,8 +313,8 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     datagram.Freeze();
   }
   const Record::SharedBase& shared_base = datagram.shared_base();
-  RawFields raw;
-  raw.reserve(family.record.slots().size());
+  const std::optional<Direct> direct =
+      tail.Gathers() ? std::nullopt : DirectOf(family, shared_base, conf);
   for (uint64_t i = 0; i < flows; ++i) {
     if (buffer.Remaining() < static_cast<size_t>(record_size)) {
       // A count larger than what the datagram holds is said once: the
@@ -245,9 +329,20 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       tail.Gather(raw);
       continue;
     }
+    if (direct) {
+      decodeRawFields(buffer, family.record, raw);
+      std::vector<Record::Entry> own;
+      own.reserve(reserved);
+      if (family.sequence_per_record) own.emplace_back(kSeqNum, sequence + i);
+      translate::TranslateDirect(own, raw, direct->version_named, conf.resolved);
+      if (direct->times) times([&own](Key key, uint64_t value) { own.emplace_back(key, value); });
+      build(records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own}), {},
+            direct->times);
+      continue;
+    }
     Record& record = start(shared_base, i);
     decodeRawFields(buffer, family.record, raw);
-    build(record, raw);
+    build(record, raw, false);
   }
   if (tail.Gathers()) {
     tail.Exporter(base);
@@ -255,7 +350,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     for (size_t i = 0; i < tail.GatheredCount(); ++i) {
       Record& record = start(shared_base, i);
       tail.TakeGathered(i, raw);
-      build(record, raw);
+      build(record, raw, false);
     }
   }
   return records;

@@ -98,7 +98,14 @@ struct IpfixProtocol {
     return true;
   }
 
+  // A flow record gets no keys of the header's.
   void FinishRecord(const Header&, Record&, std::span<const RawField>, const Conf&) {}
+  struct DirectFinish {};
+  static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys&, const Record&) {
+    return DirectFinish{};
+  }
+  void FinishEntries(const Header&, const DirectFinish&, std::vector<Record::Entry>&,
+                     std::span<const RawField>, const Conf&) {}
 
  private:
   static void WarnSet(Walk& walk, const char* range, uint16_t id) {

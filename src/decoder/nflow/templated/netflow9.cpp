@@ -34,13 +34,26 @@ constexpr Key kEndUptime = "ruzu.end.sysuptime";
 constexpr Key kStartTimestamp = "ruzu.start.timestamp";
 constexpr Key kEndTimestamp = "ruzu.end.timestamp";
 
-// The last unsigned value decoded for `name`.
-std::optional<uint64_t> LastRawUint(std::span<const RawField> fields, Key name) {
-  for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-    if (it->name != name) continue;
-    if (const uint64_t* value = get_if<uint64_t>(&it->value)) return *value;
+// The last unsigned values decoded for the flow's start and end uptimes, in
+// one pass from the back. The fields' names are interned keys, so a name is
+// one of these exactly when it is the same view.
+struct Uptimes {
+  std::optional<uint64_t> start;
+  std::optional<uint64_t> end;
+};
+Uptimes LastRawUptimes(std::span<const RawField> fields) {
+  static const Key start_name = InternKey(kStartUptime);
+  static const Key end_name = InternKey(kEndUptime);
+  const auto same = [](Key a, Key b) { return a.data() == b.data() && a.size() == b.size(); };
+  Uptimes found;
+  for (auto it = fields.rbegin(); it != fields.rend() && !(found.start && found.end); ++it) {
+    std::optional<uint64_t>* slot = same(it->name, start_name) ? &found.start
+                                    : same(it->name, end_name) ? &found.end
+                                                               : nullptr;
+    if (slot == nullptr || *slot) continue;
+    if (const uint64_t* value = get_if<uint64_t>(&it->value)) *slot = *value;
   }
-  return std::nullopt;
+  return found;
 }
 
 struct Netflow9Protocol {
@@ -109,20 +122,71 @@ struct Netflow9Protocol {
     return true;
   }
 
+  // The flow's start and end times, for a record that holds the header's
+  // export time and uptime and the uptimes of its start and end.
   void FinishRecord(const Header& header, Record& record, std::span<const RawField> fields,
                     const Conf& conf) {
     if (!record.Contains(kExportTimestamp) || !record.Contains(kSysUptime)) return;
     const std::optional<Unit> precision = conf.resolved.timestamp;
-    if (record.Contains(kStartUptime)) {
-      if (auto start = LastRawUint(fields, kStartUptime)) {
-        record.Set(kStartTimestamp,
-                   flow::EventTime(header.exported, header.uptime, *start, precision));
-      }
+    const Uptimes uptimes = LastRawUptimes(fields);
+    if (uptimes.start && record.Contains(kStartUptime)) {
+      record.Set(kStartTimestamp,
+                 flow::EventTime(header.exported, header.uptime, *uptimes.start, precision));
     }
-    if (record.Contains(kEndUptime)) {
-      if (auto end = LastRawUint(fields, kEndUptime)) {
-        record.Set(kEndTimestamp, flow::EventTime(header.exported, header.uptime, *end, precision));
-      }
+    if (uptimes.end && record.Contains(kEndUptime)) {
+      record.Set(kEndTimestamp,
+                 flow::EventTime(header.exported, header.uptime, *uptimes.end, precision));
+    }
+  }
+
+  // The same when the record's translated keys are entries of its own, all
+  // new: where FinishRecord would find each key it asks for.
+  struct DirectFinish {
+    bool header = false;  // the base holds the export time and uptime
+    bool start_in_base = false;
+    bool end_in_base = false;
+    bool start_translated = false;  // the layout may write the start uptime
+    bool end_translated = false;
+  };
+  // Nothing when the layout writes a key of the header's or either time,
+  // or the base holds a time: FinishRecord must see the record then.
+  static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys& keys,
+                                                   const Record& base) {
+    const auto translated = [&keys](record::Key key) {
+      return std::find(keys.keys.begin(), keys.keys.end(), key) != keys.keys.end();
+    };
+    for (record::Key key : {kExportTimestamp, kSysUptime, kStartTimestamp, kEndTimestamp}) {
+      if (translated(key)) return std::nullopt;
+    }
+    if (base.Contains(kStartTimestamp) || base.Contains(kEndTimestamp)) return std::nullopt;
+    return DirectFinish{base.Contains(kExportTimestamp) && base.Contains(kSysUptime),
+                        base.Contains(kStartUptime), base.Contains(kEndUptime),
+                        translated(kStartUptime), translated(kEndUptime)};
+  }
+  void FinishEntries(const Header& header, const DirectFinish& finish,
+                     std::vector<Record::Entry>& own, std::span<const RawField> fields,
+                     const Conf& conf) {
+    if (!finish.header) return;
+    // The entries' keys are the bindings' interned keys (or the IP
+    // version's), so one of them is an uptime's exactly when it is the
+    // same view; the times are mostly translated last.
+    static const record::Key start_name = InternKey(kStartUptime);
+    static const record::Key end_name = InternKey(kEndUptime);
+    const auto holds = [&own](record::Key key) {
+      return std::any_of(own.rbegin(), own.rend(), [key](const Record::Entry& entry) {
+        const record::Key held = entry.first;
+        return held.data() == key.data() && held.size() == key.size();
+      });
+    };
+    const std::optional<Unit> precision = conf.resolved.timestamp;
+    const Uptimes uptimes = LastRawUptimes(fields);
+    if (uptimes.start && (finish.start_in_base || (finish.start_translated && holds(start_name)))) {
+      own.emplace_back(kStartTimestamp,
+                       flow::EventTime(header.exported, header.uptime, *uptimes.start, precision));
+    }
+    if (uptimes.end && (finish.end_in_base || (finish.end_translated && holds(end_name)))) {
+      own.emplace_back(kEndTimestamp,
+                       flow::EventTime(header.exported, header.uptime, *uptimes.end, precision));
     }
   }
 

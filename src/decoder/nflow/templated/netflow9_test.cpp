@@ -68,6 +68,44 @@ TEST(Netflow9, TemplateAndDataInOneDatagram) {
   EXPECT_EQ(U(records[1], "ruzu.in.netif.index"), 5u);
 }
 
+// With enrichment off a flow record's own keys are those translation writes,
+// in its order, then the times from the uptimes; a zero address or port
+// leaves its key out, and the first address names the IP version.
+TEST(Netflow9, PlainRecordsKeepTheOrderOfTranslation) {
+  Conf conf;
+  conf.EnrichEnable = false;
+  cached::Components components;
+  // Flow 2 again from 0.0.0.0 port 0.
+  const std::string zeros = Set(256, std::string(kFlow1) +
+                                         "00000000 C0A80002 0000 D431 11 00000001 00000040 "
+                                         "00002000 00002000 0005" +
+                                         "0000");
+  const auto records =
+      DecodeDatagram(Bytes({kHeader, kTemplate, zeros}), components, Sender(), conf);
+  ASSERT_EQ(records.size(), 2u);
+  const auto own_keys = [](const Record& r) {
+    std::vector<std::string> keys;
+    for (const Record::Entry& e : r.OwnEntries()) keys.emplace_back(e.first.view());
+    return keys;
+  };
+  EXPECT_EQ(own_keys(records[0]),
+            (std::vector<std::string>{
+                "ruzu.src.ip.addr", "ip.version.ver", "ip.version.name", "ruzu.dst.ip.addr",
+                "ruzu.src.l4.port.id", "ruzu.dst.l4.port.id", "l4.proto.name", "l4.proto.id",
+                "ruzu.in.packets", "ruzu.in.bytes", "ruzu.start.sysuptime", "ruzu.end.sysuptime",
+                "ruzu.in.netif.index", "ruzu.in.netif.name", "ruzu.start.timestamp",
+                "ruzu.end.timestamp"}));
+  EXPECT_EQ(U(records[0], "ruzu.start.timestamp"), 1'599'999'994'000u);
+  EXPECT_EQ(U(records[0], "ruzu.end.timestamp"), 1'599'999'999'000u);
+  EXPECT_EQ(own_keys(records[1]),
+            (std::vector<std::string>{
+                "ruzu.dst.ip.addr", "ip.version.ver", "ip.version.name", "ruzu.dst.l4.port.id",
+                "l4.proto.name", "l4.proto.id", "ruzu.in.packets", "ruzu.in.bytes",
+                "ruzu.start.sysuptime", "ruzu.end.sysuptime", "ruzu.in.netif.index",
+                "ruzu.in.netif.name", "ruzu.start.timestamp", "ruzu.end.timestamp"}));
+  EXPECT_EQ(U(records[1], "ruzu.start.timestamp"), 1'599'999'998'192u);
+}
+
 TEST(Netflow9, DataBeforeItsTemplateWaitsForIt) {
   cached::Components components;
   LogCapture::Get().Clear();

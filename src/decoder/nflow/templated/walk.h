@@ -25,6 +25,15 @@
 //     bool OptionsRecord(Walk&, Cursor& body, const LearntPlan&, uint16_t id);
 //     // Keys a flow record gets from the header beside its translated fields.
 //     void FinishRecord(const Header&, Record&, std::span<const RawField>, const Conf&);
+//     // The same for the records of a data set translated straight into
+//     // their entries (translate/direct.h): what it needs of the set's base
+//     // and layout, or nothing when it must see the record itself; then
+//     // the keys, appended to the entries.
+//     struct DirectFinish;
+//     static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys&,
+//                                                      const Record& base);
+//     void FinishEntries(const Header&, const DirectFinish&, std::vector<Record::Entry>&,
+//                        std::span<const RawField>, const Conf&);
 //   };
 //
 // Work and memory stay bounded by the datagram's size: a data record whose
@@ -43,14 +52,15 @@
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/flow/datagram.h"
+#include "decoder/nflow/flow/tail.h"
+#include "decoder/nflow/template/template.h"
+#include "decoder/nflow/templated/learnt.h"
+#include "decoder/nflow/translate/direct.h"
+#include "decoder/nflow/translate/translate.h"
+#include "decoder/nflow/types.h"
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/wire/pdu_log.h"
-#include "decoder/nflow/flow/tail.h"
-#include "decoder/nflow/templated/learnt.h"
-#include "decoder/nflow/template/template.h"
-#include "decoder/nflow/translate/translate.h"
-#include "decoder/nflow/types.h"
 #include "logger/logger.h"
 #include "net/addr.h"
 
@@ -115,12 +125,25 @@ class TemplatedWalk {
   }
 
   void Data(Cursor& body, uint16_t id);
-  void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id);
+  // How the flow records of a data set are translated straight into their
+  // entries (translate/direct.h).
+  struct Direct {
+    bool version_named = false;  // the set's base names the IP version
+    // The protocol's own keys appended too, or left to FinishRecord.
+    std::optional<typename Protocol::DirectFinish> finish;
+  };
+  // Nothing when the records of `plan` in the data set `id` are not.
+  std::optional<Direct> DirectOf(const LearntPlan& plan, uint16_t id);
+  void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
+                  const std::optional<Direct>& direct);
   // Reads a flow record's fields ahead of its building (Gathers), starting
   // its lookups; `plan` stays alive with it.
   void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
-  // Builds `record` of `plan` from the fields in raw_.
-  void CompleteRecord(Record& record, const LearntPlan& plan);
+  // Builds `record` of `plan` from the fields in raw_, of which
+  // `untranslated` are still to be translated (all of them, or none);
+  // `finished`: the protocol's own keys are there already.
+  void CompleteRecord(Record& record, const LearntPlan& plan,
+                      std::span<const RawField> untranslated, bool finished = false);
   // Builds the flow records read ahead, in order.
   void Flush();
   const Record::SharedBase& SetBase(uint16_t id);
@@ -232,7 +255,7 @@ void TemplatedWalk<Protocol>::Flush() {
     Record& record = records_.emplace_back(SetBase(gathered_[i].id));
     record.reserve(plan.all.KeysHint());
     tail_.TakeGathered(i, raw_);
-    CompleteRecord(record, plan);
+    CompleteRecord(record, plan, raw_);
   }
   gathered_.clear();
   tail_.ClearGathered();
@@ -317,15 +340,31 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
     }
   }
   const LearntPlan& reading = held ? *held : plan;
+  const std::optional<Direct> direct = held ? std::nullopt : DirectOf(plan, id);
   for (size_t k = 0; body.Remaining() >= 4; ++k) {
     if (k >= kMaxDataRecords) return Corrupt("data record", id);
     if (!Spend(reading, id)) return;
     if (held) {
       GatherRecord(body, held, id);
     } else {
-      FlowRecord(body, plan, id);
+      FlowRecord(body, plan, id, direct);
     }
   }
+}
+
+// With enrichment off, nothing reads a flow record's fields after
+// translation but the protocol's own keys, which read them as they are.
+template <typename Protocol>
+auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
+    -> std::optional<Direct> {
+  const translate::DirectKeys* keys = plan.all.Direct();
+  if (conf_.EnrichEnable || keys == nullptr) return std::nullopt;
+  const Record base(SetBase(id));
+  // A base too large to share is copied into each record instead.
+  if (base.OwnSize() != 0) return std::nullopt;
+  const std::optional<bool> named = translate::DirectBase(*keys, base);
+  if (!named) return std::nullopt;
+  return Direct{*named, Protocol::PrepareFinish(*keys, base)};
 }
 
 // The template id is the same for every record of a data set, so it joins
@@ -343,11 +382,22 @@ const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
 }
 
 template <typename Protocol>
-void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id) {
+void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
+                                         const std::optional<Direct>& direct) {
+  if (direct) {
+    decodeRawFields(body, plan.all, raw_);
+    std::vector<Record::Entry> own;
+    own.reserve(plan.all.KeysHint());
+    translate::TranslateDirect(own, raw_, direct->version_named, conf_.resolved);
+    if (direct->finish) protocol_.FinishEntries(header_, *direct->finish, own, raw_, conf_);
+    Record& record = records_.emplace_back(translate::DirectRecord{SetBase(id), 0, own});
+    CompleteRecord(record, plan, {}, direct->finish.has_value());
+    return;
+  }
   Record& record = records_.emplace_back(SetBase(id));
   record.reserve(plan.all.KeysHint());
   decodeRawFields(body, plan.all, raw_);
-  CompleteRecord(record, plan);
+  CompleteRecord(record, plan, raw_);
 }
 
 template <typename Protocol>
@@ -359,10 +409,12 @@ void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<c
 }
 
 template <typename Protocol>
-void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan) {
+void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan,
+                                             std::span<const RawField> untranslated,
+                                             bool finished) {
   // The template id is in the set's base already.
-  tail_.Complete(record, plan.all, raw_, [this](Record& built) {
-    protocol_.FinishRecord(header_, built, raw_, conf_);
+  tail_.Complete(record, plan.all, untranslated, [this, finished](Record& built) {
+    if (!finished) protocol_.FinishRecord(header_, built, raw_, conf_);
   });
 }
 

@@ -46,7 +46,8 @@ inline bool OddAddress(const Value& value) {
 // becomes the hexadecimal text of its bytes (one longer than 16 bytes, whose
 // bytes were not all kept, is left out), so that one field never costs the
 // record its encoding.
-void SetUnchanged(Record& record, Key key, const Value& value);
+template <typename Out>
+void SetUnchanged(Out& record, Key key, const Value& value);
 
 // The label of `code` in `table`, or UnknownLabel(code) on a miss.
 inline Text LabelOrUnknown(const LabelSource& table, uint64_t code) {
@@ -60,7 +61,8 @@ inline Text LabelOrUnknown(const enums::CodeTable& table, uint64_t code) {
 // The label pattern with identifier retention: keys[name_at] = the label of
 // `code` in `table`, or UnknownLabel(code) on a miss; then keys[id_at] =
 // `code` when `gate` keeps it.
-void WriteLabel(Record& record, const Binding& bound, uint64_t code, const LabelSource& table,
+template <typename Out>
+void WriteLabel(Out& record, const Binding& bound, uint64_t code, const LabelSource& table,
                 Gate gate, const TranslateSettings& settings, size_t name_at = 0, size_t id_at = 1);
 
 // --- Kept, dropped and unchanged values (keys_ids.cpp) ---------------------
@@ -110,7 +112,8 @@ void LabelOrUnchanged(Record&, const RawField&, const Binding&, const TranslateS
 // The flag-list procedure over the row's flag table: ".bits" by the table's
 // timing, then, for a non-zero word, ".tags" = the names that apply, in
 // table order (possibly none). Keys: 0 ".bits", 1 ".tags".
-void FlagWord(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void FlagWord(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // FlagWord, then the absolute "vxlan.version.ver" of a non-zero word.
 void VxlanFlags(Record&, const RawField&, const Binding&, const TranslateSettings&);
 // Keys: 0 "_mask"; the names of the row's flag table go under the field's
@@ -127,7 +130,8 @@ void AnonymFlags(Record&, const RawField&, const Binding&, const TranslateSettin
 void MulticastBits(Record&, const RawField&, const Binding&, const TranslateSettings&);
 // The type-of-service byte. Keys: 0 ".ecn.id", 1 ".ecn.name", 2 ".dscp.id",
 // 3 ".dscp.name"; the two codes stay only under "all".
-void IpTos(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void IpTos(Out&, const RawField&, const Binding&, const TranslateSettings&);
 
 // --- Numbers (keys_scaled.cpp) ---------------------------------------------
 // Each writes at most the field's own name: an unscaled number under a
@@ -166,7 +170,8 @@ void SflowCpuLoad(Record&, const RawField&, const Binding&, const TranslateSetti
 
 // A duration sent in the converter's unit, written in the duration
 // precision.
-void Duration(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void Duration(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // A point in time since 1970 sent in the converter's unit, written in the
 // timestamp precision.
 void PointInTime(Record&, const RawField&, const Binding&, const TranslateSettings&);
@@ -195,7 +200,8 @@ void IpAddrString(Record&, const RawField&, const Binding&, const TranslateSetti
 // record[name] = the text, unless it is empty.
 void StringNonempty(Record&, const RawField&, const Binding&, const TranslateSettings&);
 // keys[0] ".ip.subnet.mask_size": a prefix length other than 0.
-void IpSubnetMaskSize(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void IpSubnetMaskSize(Out&, const RawField&, const Binding&, const TranslateSettings&);
 
 // --- Addresses, AS numbers and BGP (keys_address.cpp, keys_bgp.cpp) --------
 
@@ -203,11 +209,14 @@ void IpSubnetMaskSize(Record&, const RawField&, const Binding&, const TranslateS
 // the flow sets "ip.version.ver" and "ip.version.name". An address of a
 // width the encoders refuse is written as its hexadecimal text and sets no
 // version.
-void IpAddr(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void IpAddr(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // As IpAddr, but 0.0.0.0 and :: (also in the IPv4-mapped form) are skipped.
-void IpAddrNonzero(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void IpAddrNonzero(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // Keys: 0 ".asn", 1 ".org", 2 ".label". Skips AS 0.
-void Asn(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void Asn(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // Keys as Asn; the row's `Detail` table names the organisation. Skips AS 0
 // and 4294967295.
 void SflowAsn(Record&, const RawField&, const Binding&, const TranslateSettings&);
@@ -228,9 +237,11 @@ void MplsIpVpnRouteDist(Record&, const RawField&, const Binding&, const Translat
 // --- Ports, applications and interfaces (keys_port.cpp, keys_apps.cpp) -----
 
 // Keys: 0 ".id"; port 0 writes nothing.
-void L4Port(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void L4Port(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // Keys: 0 ".index", 1 ".name" (the placeholder enrichment replaces).
-void IfIndex(Record&, const RawField&, const Binding&, const TranslateSettings&);
+template <typename Out>
+void IfIndex(Out&, const RawField&, const Binding&, const TranslateSettings&);
 // Keys: 0 ".id", 1 ".name".
 void TcpL4Port(Record&, const RawField&, const Binding&, const TranslateSettings&);
 void UdpL4Port(Record&, const RawField&, const Binding&, const TranslateSettings&);

@@ -1,11 +1,9 @@
 #include "decoder/enum/iana/iana.h"
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::translate {
 namespace {
-
-constexpr Key kIpVersionVer = "ip.version.ver";
-constexpr Key kIpVersionName = "ip.version.name";
 
 // An address whose text is "0.0.0.0" or "::": all zero, or the IPv4-mapped
 // form of 0.0.0.0.
@@ -24,7 +22,8 @@ bool Unspecified(const IPAddr& addr) {
 // first address of the flow that gets this far sets the flow's IP version.
 // An address of another width than 4 or 16 bytes, which no encoder takes,
 // is written as its hexadecimal text and says nothing of the version.
-void WriteAddress(Record& record, const Binding& bound, const IPAddr& addr) {
+template <typename Out>
+void WriteAddress(Out& record, const Binding& bound, const IPAddr& addr) {
   if (addr.len != 4 && addr.len != 16) {
     SetUnchanged(record, bound.keys[0], addr);
     return;
@@ -42,20 +41,27 @@ void WriteAddress(Record& record, const Binding& bound, const IPAddr& addr) {
 
 }  // namespace
 
-void IpAddr(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
+template <typename Out>
+void IpAddr(Out& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
   const nflow::IPAddr* addr = get_if<nflow::IPAddr>(&field.value);
   if (addr == nullptr || record.Contains(bound.keys[0])) return;
   WriteAddress(record, bound, *addr);
 }
 
-void IpAddrNonzero(Record& record, const RawField& field, const Binding& bound,
+OSTREL_TRANSLATE_BOTH_FORMS(IpAddr);
+
+template <typename Out>
+void IpAddrNonzero(Out& record, const RawField& field, const Binding& bound,
                    const TranslateSettings&) {
   const nflow::IPAddr* addr = get_if<nflow::IPAddr>(&field.value);
   if (addr == nullptr || record.Contains(bound.keys[0]) || Unspecified(*addr)) return;
   WriteAddress(record, bound, *addr);
 }
 
-void Asn(Record& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
+OSTREL_TRANSLATE_BOTH_FORMS(IpAddrNonzero);
+
+template <typename Out>
+void Asn(Out& record, const RawField& field, const Binding& bound, const TranslateSettings&) {
   const uint64_t* as = AsUint(field);
   if (as == nullptr || *as == 0) return;
   const std::optional<enums::DetailEntry> entry = enums::iana::Asn.Lookup(*as);
@@ -64,5 +70,7 @@ void Asn(Record& record, const RawField& field, const Binding& bound, const Tran
   record.Set(bound.keys[1], Text::Static(org));
   record.Set(bound.keys[2], NamedCode(org, *as));
 }
+
+OSTREL_TRANSLATE_BOTH_FORMS(Asn);
 
 }  // namespace ostrel::decoder::nflow::translate

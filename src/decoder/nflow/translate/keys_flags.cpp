@@ -5,6 +5,7 @@
 #include <bit>
 #include <span>
 
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::translate {
@@ -40,7 +41,8 @@ Strings Names(uint64_t value, std::span<const Flag> flags) {
 
 // The flag-list procedure. Returns the word when it was non-zero and named,
 // so that callers can add their own keys.
-const uint64_t* FlagList(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+const uint64_t* FlagList(Out& record, const RawField& field, const Binding& bound,
                          const TranslateSettings& settings) {
   const uint64_t* value = AsUint(field);
   if (value == nullptr) return nullptr;
@@ -67,10 +69,12 @@ constexpr Key kVxlanVersion = "vxlan.version.ver";
 
 }  // namespace
 
-void FlagWord(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+void FlagWord(Out& record, const RawField& field, const Binding& bound,
               const TranslateSettings& settings) {
   FlagList(record, field, bound, settings);
 }
+OSTREL_TRANSLATE_BOTH_FORMS(FlagWord);
 
 void VxlanFlags(Record& record, const RawField& field, const Binding& bound,
                 const TranslateSettings& settings) {

@@ -1,3 +1,4 @@
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/handlers.h"
 
 #include <algorithm>
@@ -97,12 +98,14 @@ void IpAddrString(Record& record, const RawField& field, const Binding& bound,
 }
 
 // A prefix length of 0 says nothing and is left out.
-void IpSubnetMaskSize(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+void IpSubnetMaskSize(Out& record, const RawField& field, const Binding& bound,
                       const TranslateSettings&) {
   const uint64_t* size = AsUint(field);
   if (size == nullptr || *size == 0) return;
   record.Set(bound.keys[0], *size);
 }
+OSTREL_TRANSLATE_BOTH_FORMS(IpSubnetMaskSize);
 
 // A text element the exporter left empty says nothing. A number where a text
 // was expected is kept as it came.

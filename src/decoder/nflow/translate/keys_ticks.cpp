@@ -1,3 +1,4 @@
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/handlers.h"
 
 #include <optional>
@@ -43,13 +44,15 @@ std::optional<uint64_t> NtpNanos(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void Duration(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+void Duration(Out& record, const RawField& field, const Binding& bound,
               const TranslateSettings& settings) {
   const Unit from = bound.handling->convert.unit;
   if (const auto count = Count(field)) {
     record.Set(bound.name, TimeTicksConv(*count, std::optional<Unit>(from), settings.duration));
   }
 }
+OSTREL_TRANSLATE_BOTH_FORMS(Duration);
 
 void PointInTime(Record& record, const RawField& field, const Binding& bound,
               const TranslateSettings& settings) {

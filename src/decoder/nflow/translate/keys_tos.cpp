@@ -1,4 +1,5 @@
 #include "decoder/enum/ietf/ietf.h"
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::translate {
@@ -15,7 +16,8 @@ Text LabelOrDigits(const enums::Detail& table, uint64_t code) {
 // The type-of-service byte: ECN in the low 2 bits, DSCP in the 6 above.
 // Keys: 0 ".ecn.id", 1 ".ecn.name", 2 ".dscp.id", 3 ".dscp.name"; the two
 // codes stay only under "all".
-void IpTos(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+void IpTos(Out& record, const RawField& field, const Binding& bound,
            const TranslateSettings& settings) {
   const uint64_t* tos = AsUint(field);
   if (tos == nullptr) return;
@@ -34,5 +36,7 @@ void IpTos(Record& record, const RawField& field, const Binding& bound,
   }
   record.Set(bound.keys[3], LabelOrDigits(enums::ietf::Dscp, dscp));
 }
+
+OSTREL_TRANSLATE_BOTH_FORMS(IpTos);
 
 }  // namespace ostrel::decoder::nflow::translate

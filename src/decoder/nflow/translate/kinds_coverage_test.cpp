@@ -143,7 +143,7 @@ TEST(KindCoverage, KindsWithoutKeysAreStoredUnderTheirNameUnchanged) {
     EXPECT_TRUE(kinds.contains(kind)) << kind;
     const Handling* row = RowOf(kind);
     ASSERT_NE(row, nullptr) << kind;
-    EXPECT_EQ(row->handle, &StoreUnchanged) << kind;
+    EXPECT_EQ(row->handle, &StoreUnchanged<Record>) << kind;
     for (const Value& value : {Value{uint64_t{1234}}, Value{std::string("text")}, Value{Bytes{1, 2}}}) {
       const RawField field{"vendor.field", value, false, {}, kind, "", nullptr};
       Record record;

@@ -96,9 +96,13 @@ struct Converter {
 };
 
 struct Binding;
+class DirectOut;
 
 // Writes the record keys of one field. `bound` holds the field's keys.
 using HandleFn = void (*)(Record& record, const RawField& field, const Binding& bound,
+                          const TranslateSettings& settings);
+// The same handling appending the keys as new entries (direct.h).
+using DirectFn = void (*)(DirectOut& out, const RawField& field, const Binding& bound,
                           const TranslateSettings& settings);
 
 // One row of the translation table: a kind, what handles it, the key
@@ -124,6 +128,8 @@ struct Binding {
   const Handling* handling = nullptr;
   Key name;
   std::array<Key, kMaxKeys> keys{};  // name + handling->suffixes[i]
+  // The handling's direct form, for the kinds that have one (direct.h).
+  DirectFn direct = nullptr;
 };
 
 // --- The rows, one span per family ----------------------------------------
@@ -165,10 +171,12 @@ const Handling* RowOf(std::string_view kind);
 // --- Row builders -----------------------------------------------------------
 
 // The default handling: record[name] = the value, unchanged.
-void StoreUnchanged(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+void StoreUnchanged(Out& record, const RawField& field, const Binding& bound,
                     const TranslateSettings& settings);
 // The label pattern with the row's table and gate over ".name" and ".id".
-void LabelPattern(Record& record, const RawField& field, const Binding& bound,
+template <typename Out>
+void LabelPattern(Out& record, const RawField& field, const Binding& bound,
                   const TranslateSettings& settings);
 
 constexpr Handling Label(std::string_view kind, const enums::CodeTable& table,

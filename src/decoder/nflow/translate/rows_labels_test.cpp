@@ -62,7 +62,7 @@ std::string Text(const char* s) {
 TEST(LabelKinds, PlainPatternOnEveryRow) {
   size_t plain = 0;
   for (const Handling& row : LabelRows()) {
-    if (row.handle != LabelPattern) continue;
+    if (row.handle != LabelPattern<Record>) continue;
     ++plain;
     SCOPED_TRACE(std::string(row.kind));
     const Handling& fixture = WithTable(row, kOne);

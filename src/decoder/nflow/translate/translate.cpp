@@ -14,6 +14,7 @@
 
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/layouts.h"
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/handlers.h"
 
 namespace ostrel::decoder::nflow::translate {
@@ -106,6 +107,7 @@ const Binding* Bind(Key name, std::string_view kind) {
   auto binding = std::make_unique<Binding>();
   const Handling* row = RowOf(kind);
   binding->handling = row != nullptr ? row : &DefaultRow();
+  binding->direct = DirectOf(binding->handling->handle);
   binding->name = InternKey(name);
   std::string key;
   for (size_t i = 0; i < kMaxKeys; ++i) {
@@ -238,7 +240,8 @@ Text HexOf(std::span<const uint8_t> bytes) {
   });
 }
 
-void SetUnchanged(Record& record, Key key, const Value& value) {
+template <typename Out>
+void SetUnchanged(Out& record, Key key, const Value& value) {
   if (!OddAddress(value)) [[likely]] {
     record.Set(key, value);
     return;
@@ -247,12 +250,18 @@ void SetUnchanged(Record& record, Key key, const Value& value) {
   if (addr.len <= addr.bytes.size()) record.Set(key, HexOf(addr.Span()));
 }
 
-void StoreUnchanged(Record& record, const RawField& field, const Binding& bound,
+template void SetUnchanged(Record&, Key, const Value&);
+template void SetUnchanged(DirectOut&, Key, const Value&);
+
+template <typename Out>
+void StoreUnchanged(Out& record, const RawField& field, const Binding& bound,
                     const TranslateSettings&) {
   SetUnchanged(record, bound.name, field.value);
 }
+OSTREL_TRANSLATE_BOTH_FORMS(StoreUnchanged);
 
-void WriteLabel(Record& record, const Binding& bound, uint64_t code, const LabelSource& table,
+template <typename Out>
+void WriteLabel(Out& record, const Binding& bound, uint64_t code, const LabelSource& table,
                 Gate gate, const TranslateSettings& settings, size_t name_at, size_t id_at) {
   if (const std::optional<std::string_view> label = table.Lookup(code)) {
     record.Set(bound.keys[name_at], Text::Static(*label));
@@ -262,11 +271,16 @@ void WriteLabel(Record& record, const Binding& bound, uint64_t code, const Label
   if (KeepId(gate, settings)) record.Set(bound.keys[id_at], code);
 }
 
-void LabelPattern(Record& record, const RawField& field, const Binding& bound,
+template void WriteLabel(Record&, const Binding&, uint64_t, const LabelSource&, Gate,
+                         const TranslateSettings&, size_t, size_t);
+
+template <typename Out>
+void LabelPattern(Out& record, const RawField& field, const Binding& bound,
                   const TranslateSettings& settings) {
   const uint64_t* code = AsUint(field);
   if (code == nullptr) return;
   WriteLabel(record, bound, *code, bound.handling->table, bound.handling->gate, settings);
 }
+OSTREL_TRANSLATE_BOTH_FORMS(LabelPattern);
 
 }  // namespace ostrel::decoder::nflow::translate

@@ -1,7 +1,9 @@
 #include "decoder/nflow/wire/fields.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "decoder/nflow/enrich/binding.h"
@@ -172,6 +174,82 @@ RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout) {
   return out;
 }
 
+namespace {
+
+using Read = BoundLayout::Read;
+
+// The read of a field of `length` bytes and `kind` that needs no Transform.
+Read ReadOf(uint16_t length, TransformKind kind) {
+  if (kind == TransformKind::kUnsigned || kind == TransformKind::kBoolean) {
+    switch (length) {
+      case 1:
+        return Read::kU8;
+      case 2:
+        return Read::kU16;
+      case 4:
+        return Read::kU32;
+      case 8:
+        return Read::kU64;
+      default:
+        break;
+    }
+  }
+  if (kind == TransformKind::kIpAddress && length == 4) return Read::kIPv4;
+  if (kind == TransformKind::kIpAddress && length == 16) return Read::kIPv6;
+  return Read::kTransform;
+}
+
+// The big-endian number in the `sizeof(U)` bytes at `at`.
+template <typename U>
+uint64_t Big(const uint8_t* at) {
+  U word;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = std::byteswap(word);
+  return word;
+}
+
+// The address in the `n` bytes at `at`, as IPAddr(bytes) makes it.
+template <size_t n>
+IPAddr Address(const uint8_t* at) {
+  IPAddr address;
+  std::memcpy(address.bytes.data(), at, n);
+  address.len = n;
+  return address;
+}
+
+// The value of a field's `bytes`, as Transform gives it.
+[[gnu::always_inline]] inline Value ValueOf(const BoundLayout::Slot& s,
+                                            std::span<const uint8_t> bytes) {
+  const uint8_t* at = bytes.data();
+  switch (s.read) {
+    case Read::kU8:
+      return uint64_t{at[0]};
+    case Read::kU16:
+      return Big<uint16_t>(at);
+    case Read::kU32:
+      return Big<uint32_t>(at);
+    case Read::kU64:
+      return Big<uint64_t>(at);
+    case Read::kIPv4:
+      return Address<4>(at);
+    case Read::kIPv6:
+      return Address<16>(at);
+    case Read::kTransform:
+      break;
+  }
+  return Transform(bytes, s.kind);
+}
+
+// In the loops that read every field: a call per field would cost as much as
+// the collecting.
+[[gnu::always_inline]] inline void Collect(RawFields& out, const BoundLayout::Slot& s,
+                                           std::span<const uint8_t> bytes) {
+  out.emplace_back(s.name, ValueOf(s, bytes), false, s.enrichment, s.translate, s.enrich,
+                   s.binding);
+}
+
+}  // namespace
+
 BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size) {
   slots_.reserve(layout.Fields.size());
   size_t min_bytes = 0;
@@ -182,15 +260,22 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
     const bool variable =
         f.Length == templates::kVariableLength || f.Length == templates::kPaddedLength;
     min_bytes += variable ? 1 : f.Length;
+    if (variable) {
+      fixed_bytes_ = kNotFixed;
+    } else if (fixed_bytes_ != kNotFixed) {
+      fixed_bytes_ += f.Length;
+    }
     const TransformKind kind = templates::ParseTransform(f.Transform);
     // Names become process-lifetime keys once here, not per record.
     const Key name = InternKey(f.Name);
     const bound::Enrichment enrichment =
         kind == TransformKind::kSkip ? bound::Enrichment() : enrich::Bind(name, f.Translate, f.Enrich);
-    slots_.push_back(Slot{f.Length, kind, name, f.Translate, f.Enrich, bindings[i], enrichment});
+    slots_.push_back(Slot{f.Length, kind, ReadOf(f.Length, kind), name, f.Translate, f.Enrich,
+                          bindings[i], enrichment});
   }
   takes_no_bytes_ = min_bytes == 0;
   min_bytes_ = std::max<size_t>(min_bytes, 1);
+  direct_ = translate::DirectLayout(bindings);
   NoteKeys(slots_.size() + 4);
 }
 
@@ -201,14 +286,28 @@ bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) 
 }
 
 bool appendRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) {
+  // A layout of fixed lengths that the rest of the buffer holds whole is
+  // read without a bound check per field: none can fail.
+  if (layout.FixedBytes() <= buffer.Remaining()) {
+    std::span<const uint8_t> record;
+    buffer.Take(layout.FixedBytes(), record);
+    const uint8_t* at = record.data();
+    for (const BoundLayout::Slot& s : layout.slots()) {
+      const std::span<const uint8_t> bytes(at, s.length);
+      at += s.length;
+      if (s.kind == TransformKind::kSkip) continue;
+      if (s.read == Read::kTransform && NonFinite(s.kind, bytes)) continue;
+      Collect(out, s, bytes);
+    }
+    return true;
+  }
   const size_t before = out.size();
   using Slot = BoundLayout::Slot;
   const bool ok = Walk(
       buffer, layout.slots(), [](const Slot& s) { return s.length; },
       [](const Slot& s) { return s.kind; },
-      [&out](const Slot& s, TransformKind kind, std::span<const uint8_t> bytes) {
-        out.push_back(RawField{s.name, Transform(bytes, kind), false, s.enrichment, s.translate,
-                               s.enrich, s.binding});
+      [&out](const Slot& s, TransformKind, std::span<const uint8_t> bytes) {
+        Collect(out, s, bytes);
       });
   if (!ok) out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
   return ok;

@@ -5,14 +5,16 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/template/template.h"
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/types.h"
+#include "decoder/nflow/wire/cursor.h"
 
 namespace ostrel::decoder::nflow::wire {
 
@@ -43,9 +45,14 @@ RawFields decodeRawFields(Cursor& buffer, const templates::Template& layout);
 // once.
 class BoundLayout {
  public:
+  // How a field's bytes become its value: the widths that most fields
+  // have read in place, any other through Transform.
+  enum class Read : uint8_t { kTransform, kU8, kU16, kU32, kU64, kIPv4, kIPv6 };
+
   struct Slot {
     uint16_t length;
     templates::TransformKind kind;
+    Read read;
     Key name;
     std::string_view translate;
     std::string_view enrich;
@@ -63,6 +70,14 @@ class BoundLayout {
   // Whether a record of this layout consumes no byte at all: it has only
   // fixed fields of length 0, or none.
   bool TakesNoBytes() const { return takes_no_bytes_; }
+  // The bytes one record takes when every field has a fixed length, else
+  // kNotFixed.
+  static constexpr size_t kNotFixed = SIZE_MAX;
+  size_t FixedBytes() const { return fixed_bytes_; }
+  // The keys its fields write when every field's translation has a direct
+  // form and no two fields may write the same key (translate/direct.h);
+  // null otherwise.
+  const translate::DirectKeys* Direct() const { return direct_ ? &*direct_ : nullptr; }
 
   // The most record keys that one record of this layout has added to the
   // base record so far (at first its field count and a few): what to
@@ -87,7 +102,9 @@ class BoundLayout {
   std::vector<Slot> slots_;
   int64_t size_ = 0;
   size_t min_bytes_ = 1;
+  size_t fixed_bytes_ = 0;
   bool takes_no_bytes_ = true;
+  std::optional<translate::DirectKeys> direct_;
   Hint keys_hint_;
 };
 
