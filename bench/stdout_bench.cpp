@@ -91,11 +91,14 @@ void BM_StdoutPath(benchmark::State& state) {
   auto record_queue = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
   auto stream = std::make_shared<outputs::OutputQueue>(0);
   auto output =
-      std::make_shared<outputs::stdout::Stdout>("json", stream, [&](std::string_view documents) {
-        (void)!::write(null_fd, documents.data(), documents.size());
-        written.fetch_add(std::count(documents.begin(), documents.end(), '\n'),
-                          std::memory_order_relaxed);
-      });
+      std::make_shared<outputs::stdout::Stdout>(
+          "json", stream, outputs::stdout::DocumentsWriter([&](std::span<const std::string_view> texts) {
+            ostrel::bench::WriteTexts(null_fd, texts);
+            for (const std::string_view documents : texts) {
+              written.fetch_add(std::count(documents.begin(), documents.end(), '\n'),
+                                std::memory_order_relaxed);
+            }
+          }));
   std::thread output_task([output] { output->Run(); });
   auto pool = std::make_unique<outputs::writerPool>(writers, record_queue,
                                                     std::vector<outputs::OutputStream>{{"stdout", stream}});

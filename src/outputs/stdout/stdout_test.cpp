@@ -197,6 +197,74 @@ TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
   }
 }
 
+// A take of deliveries that all waited for the output before it ran: what
+// each write carried, text by text.
+struct TakeCase {
+  std::string name;
+  std::vector<Delivery> deliveries;
+  std::vector<std::vector<std::string>> writes;
+};
+
+Delivery Pieces(std::vector<std::string> pieces) {
+  return Delivery{nullptr, pieces.size(), {}, std::move(pieces)};
+}
+
+Delivery Records(std::vector<uint64_t> ns) {
+  auto batch = std::make_shared<record::RecordBatch>();
+  for (uint64_t n : ns) batch->push_back(Record{{"n", n}});
+  return Delivery{batch, batch->size(), {}, {}};
+}
+
+class TakeTest : public ::testing::TestWithParam<TakeCase> {};
+
+TEST_P(TakeTest, WritesTheTextsAsTheyCameBetweenThoseEncodedHere) {
+  const TakeCase& c = GetParam();
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::vector<std::vector<std::string>> writes;
+  std::vector<const char*> seen;  // where each written text lay
+  auto output = std::make_shared<Stdout>(
+      "json", queue, DocumentsWriter([&](std::span<const std::string_view> texts) {
+        writes.emplace_back(texts.begin(), texts.end());
+        for (std::string_view text : texts) seen.push_back(text.data());
+      }));
+  // Every delivery waits before the output takes, so that one take gets them all.
+  std::vector<const char*> pieces;  // where the texts that came encoded lie
+  std::vector<std::thread> putters;
+  for (size_t i = 0; i < c.deliveries.size(); ++i) {
+    Delivery delivery = c.deliveries[i];
+    for (const std::string& piece : delivery.pieces) pieces.push_back(piece.data());
+    putters.emplace_back([&queue, delivery = std::move(delivery)]() mutable {
+      EXPECT_TRUE(queue->Put(std::move(delivery)));
+    });
+    ASSERT_TRUE(ostrel::testing::Eventually([&] { return queue->Size() == i + 1; }));
+  }
+  std::thread task([output] { output->Run(); });
+  for (auto& putter : putters) putter.join();
+  queue->Close();
+  task.join();
+  EXPECT_EQ(writes, c.writes);
+  // Not copied on the way: each is written from where it came.
+  for (const char* piece : pieces) EXPECT_THAT(seen, ::testing::Contains(piece));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, TakeTest,
+    ::testing::Values(
+        TakeCase{"OneWriteForAllATakeBrings",
+                 {Pieces({"{\"n\":\"first piece\"}\n", "{\"n\":\"second piece\"}\n"}),
+                  Records({3, 4})},
+                 {{"{\"n\":\"first piece\"}\n", "{\"n\":\"second piece\"}\n",
+                   "{\"n\":3}\n{\"n\":4}\n"}}},
+        TakeCase{"EncodedHereOnBothSidesOfATextThatCameEncoded",
+                 {Records({1}), Pieces({"{\"n\":\"in the middle\"}\n"}), Records({2})},
+                 {{"{\"n\":1}\n", "{\"n\":\"in the middle\"}\n", "{\"n\":2}\n"}}},
+        TakeCase{"ABufferFullGoesOutBeforeTheNextDelivery",
+                 {Pieces({"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"}),
+                  Pieces({"{\"n\":\"after the full one\"}\n"})},
+                 {{"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"},
+                  {"{\"n\":\"after the full one\"}\n"}}}),
+    [](const auto& info) { return info.param.name; });
+
 using testing::LoadCase;
 
 class ConfTest : public ::testing::TestWithParam<LoadCase> {};
