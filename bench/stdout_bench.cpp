@@ -10,8 +10,8 @@
 // datagram, decoded once before timing.
 //
 // BM_DecoderEncoding: records a second through the encoding that the
-// decoders run on a datagram's batch when standard output is the only
-// output: its documents written and copied out, its records let go.
+// decoders run on a datagram's batch (of 30 flows, or of one) when standard
+// output is the only output: its documents written, its records let go.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -129,7 +129,7 @@ void BM_StdoutPath(benchmark::State& state) {
 
 void BM_DecoderEncoding(benchmark::State& state) {
   QuietLogs();
-  constexpr int kFlows = 30;
+  const int kFlows = static_cast<int>(state.range(0));
   constexpr int kBatches = 64;
   const auto records = Flows(kFlows);
   if (!AllDecoded(state, records, kFlows)) return;
@@ -149,7 +149,7 @@ void BM_DecoderEncoding(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
 }
 
-BENCHMARK(BM_DecoderEncoding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecoderEncoding)->ArgName("flows")->Arg(30)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_StdoutPath)
     ->ArgName("writers")

@@ -80,6 +80,9 @@ struct DecoderScratch {
 
   utils::jsonenc::RecordEncoder encoder;
   size_t bytesPerRecord = 0;  // what the last batch's documents took
+  // The documents of a batch too small to be written where they go: the
+  // room the last of them is written into would outweigh them.
+  std::string small;
 };
 
 // The most room a decoded batch's documents keep beyond their bytes while
@@ -128,13 +131,24 @@ record::BatchEncoder Stdout::Encoder(const std::string& format) {
   const auto encoding =
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
   return [encoding, scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
-    // Written where they go: the record queue carries this text on as it is.
     std::string& documents = batch.documents;
-    AppendDocuments(scratch.encoder, scratch.bytesPerRecord, documents, batch.records, encoding);
-    // Room guessed far beyond what the records took (after a batch of
-    // larger ones) would wait in the queue with them.
-    if (documents.capacity() - documents.size() > MostSpareRoom(documents.size())) {
-      documents.shrink_to_fit();
+    const size_t guess = batch.records.size() * scratch.bytesPerRecord;
+    if (scratch.encoder.LastRoom() > MostSpareRoom(guess)) {
+      // Written into the task's own text and copied out at their size.
+      scratch.small.clear();
+      AppendDocuments(scratch.encoder, scratch.bytesPerRecord, scratch.small, batch.records,
+                      encoding);
+      documents.assign(scratch.small);
+      if (scratch.small.capacity() > DocumentBuffers::kLargest) scratch.small = {};
+    } else {
+      // Written where they go: the record queue carries this text on as it is.
+      AppendDocuments(scratch.encoder, scratch.bytesPerRecord, documents, batch.records,
+                      encoding);
+      // Room guessed beyond what the records took (after a batch of larger
+      // ones) would wait in the queue with them.
+      if (documents.capacity() - documents.size() > MostSpareRoom(documents.size())) {
+        documents.shrink_to_fit();
+      }
     }
     batch.records = {};
     batch.encoded = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "testing/conf_case.h"
 #include "testing/log_capture.h"
@@ -331,6 +332,43 @@ TEST(Stdout, DecodersDocumentsKeepLittleMoreThanTheirBytes) {
       EXPECT_EQ(small.count, 40u);
       EXPECT_LE(small.documents.capacity(), small.documents.size() * 2 + 4096) << round;
       EXPECT_TRUE(small.documents.starts_with("{\"ruzu\":{\"in\":{\"bytes\":0}}}\n"));
+    }
+  }).join();
+}
+
+// One decoder task encodes batch after batch, of few records and of many,
+// of few keys and of many: each batch's documents read as a fresh encoder
+// writes them, and keep little more room than their bytes.
+TEST(Stdout, TheDecodersEncodingPrintsEachBatchWhateverCameBefore) {
+  const auto wide = [](uint64_t n) {
+    Record record;
+    for (uint64_t key = 0; key < 60; ++key) {
+      record.Set(record::InternKey("ruzu.key" + std::to_string(key) + ".id"), n + key);
+    }
+    return record;
+  };
+  const auto batch_of = [](size_t count, const std::function<Record(uint64_t)>& make) {
+    record::RecordBatch records;
+    for (uint64_t i = 0; i < count; ++i) records.push_back(make(i));
+    return records;
+  };
+  const auto narrow = [](uint64_t n) { return Record{{"ruzu.in.bytes", n}}; };
+  const std::vector<record::RecordBatch> batches = {
+      batch_of(40, narrow), batch_of(1, wide), batch_of(1, wide),   batch_of(2, wide),
+      batch_of(40, wide),   batch_of(1, wide), batch_of(1, narrow), batch_of(40, narrow),
+  };
+  const auto encode = Stdout::Encoder("json");
+  std::thread([&] {
+    for (size_t i = 0; i < batches.size(); ++i) {
+      std::string want;
+      utils::jsonenc::RecordEncoder fresh;
+      for (const Record& record : batches[i]) {
+        ASSERT_TRUE(fresh.Append(want, record, utils::jsonenc::Format::kCompact).has_value());
+      }
+      record::DecodedBatch batch(batches[i]);
+      encode(batch);
+      EXPECT_EQ(batch.documents, want) << "batch " << i;
+      EXPECT_LE(batch.documents.capacity(), batch.documents.size() * 2 + 4096) << "batch " << i;
     }
   }).join();
 }
