@@ -31,6 +31,8 @@
 //                      --env=KEY=VALUE); it overrides the mode's own; not
 //                      given to nfcapd
 //   --hold-stdout      also run the hold-stdout mode (below)
+//   --read-size=N      bytes the drain of standard output asks for in one
+//                      read (1048576; cat asks for 131072)
 //
 // Modes:
 //   none         no output enabled. Nothing counts the records, so the row
@@ -45,7 +47,8 @@
 //                1 MiB where the system allows it, so that draining costs
 //                the collector a write(2) per chunk as /dev/null would, plus
 //                the copy into the pipe buffer; it is never held back while
-//                the drain keeps up.
+//                the drain keeps up. The drain reads up to --read-size
+//                bytes at a time.
 //   monitor      NV_RUZU_OUTPUT_MONITOR_ENABLE=true with an interval of 1 s;
 //                records delivered is the sum of N over the log lines
 //                "Monitor Output: decoding rate: N records/second".
@@ -203,6 +206,7 @@ struct Options {
       "elasticsearch", "opensearch", "splunk",          "cribl",
       "kafka"};
   std::map<std::string, std::string> env;
+  size_t read_size = 1 << 20;  // of each read of the drain
 };
 
 const std::vector<std::string_view> kKnownModes = {
@@ -224,7 +228,8 @@ bool IsReference(std::string_view mode) {
                "       --modes=none,stdout,stdout-null,monitor,nfcapd,ipfixcol2,none-enrich-off,"
                "stdout-enrich-off,\n"
                "               elasticsearch,opensearch,splunk,cribl,kafka,hold-stdout\n"
-               "       --env KEY=VALUE --hold-stdout and Google Benchmark's --benchmark_* flags\n",
+               "       --env KEY=VALUE --read-size=N --hold-stdout and Google Benchmark's "
+               "--benchmark_* flags\n",
                error.c_str());
   std::exit(2);
 }
@@ -300,6 +305,8 @@ Options ParseFlags(int& argc, char** argv) {
       const size_t at = setting.find('=');
       if (at == 0 || at == std::string::npos) Usage("--env needs KEY=VALUE, not \"" + setting + "\"");
       options.env[setting.substr(0, at)] = setting.substr(at + 1);
+    } else if (name == "--read-size") {
+      options.read_size = static_cast<size_t>(ParseCount(name, value(), 1, 1 << 30));
     } else if (arg == "--hold-stdout") {
       hold_stdout = true;
     } else if (arg.starts_with("--benchmark_")) {
@@ -688,7 +695,8 @@ SendStats Send(std::vector<Exporter>& exporters, uint64_t count, uint64_t rate,
 // picks the figures out of the log lines.
 class OutputDrain {
  public:
-  explicit OutputDrain(UniqueFd fd) : fd_(std::move(fd)), thread_([this] { Run(); }) {}
+  OutputDrain(UniqueFd fd, size_t read_size)
+      : fd_(std::move(fd)), read_size_(read_size), thread_([this] { Run(); }) {}
 
   // Waits for the end of the output: call once the child has exited.
   void Join() {
@@ -713,8 +721,7 @@ class OutputDrain {
   static constexpr size_t kLogLineLimit = 4096;
 
   void Run() {
-    // Reads of up to 1 MiB, as the collector writes them.
-    LineReader(1 << 20).ReadAll(fd_.get(), [this](std::span<const LineReader::Line> lines) {
+    LineReader(read_size_).ReadAll(fd_.get(), [this](std::span<const LineReader::Line> lines) {
       uint64_t records = 0;
       for (const auto& [text, kind] : lines) {
         if (kind == LineReader::Kind::kRecord) {
@@ -746,6 +753,7 @@ class OutputDrain {
   }
 
   UniqueFd fd_;
+  const size_t read_size_;
   std::atomic<uint64_t> records_{0};
   std::atomic<uint64_t> monitor_sum_{0};
   std::atomic<uint64_t> monitor_lines_{0};
@@ -969,7 +977,7 @@ Result RunMode(const std::string& mode, const Collector* collector, int round,
     if (hold) {
       held = child.TakeStdout();
     } else {
-      drain.emplace(child.TakeStdout());
+      drain.emplace(child.TakeStdout(), options.read_size);
     }
   }
   auto fail = [&](const std::string& why) {
@@ -1154,6 +1162,9 @@ void PrintTable(const Options& options) {
       DatagramSize(options), options.version == 9 ? " with the template" : "", options.exporters,
       static_cast<unsigned long long>(options.rate),
       static_cast<unsigned long long>(options.count * static_cast<uint64_t>(options.flows)));
+  if (options.read_size != Options{}.read_size) {
+    std::printf("standard output drained %zu bytes a read\n", options.read_size);
+  }
   if (options.collectors.size() > 1) {
     for (const Collector& c : options.collectors) {
       std::printf("binary %s: %s\n", c.label.c_str(), c.path.c_str());

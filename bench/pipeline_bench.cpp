@@ -75,9 +75,11 @@ struct Pipeline {
       settings->Enable = true;
       settings->Format = "json";
       stdout_output =
-          outputs::stdout::NewOutput(settings, [this](std::string_view documents) {
-            (void)!::write(null_fd, documents.data(), documents.size());
-            written += std::count(documents.begin(), documents.end(), '\n');
+          outputs::stdout::NewOutput(settings, [this](std::span<const std::string_view> texts) {
+            ostrel::bench::WriteTexts(null_fd, texts);
+            for (const std::string_view documents : texts) {
+              written += std::count(documents.begin(), documents.end(), '\n');
+            }
             done.store(written / flows, std::memory_order_relaxed);
           });
       (void)stdout_output->Start(stream, outputs::StartContext{workers, conf, &logger::L(), {}});

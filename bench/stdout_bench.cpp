@@ -10,8 +10,8 @@
 // datagram, decoded once before timing.
 //
 // BM_DecoderEncoding: records a second through the encoding that the
-// decoders run on a datagram's batch when standard output is the only
-// output: its documents written and copied out, its records let go.
+// decoders run on a datagram's batch (of 30 flows, or of one) when standard
+// output is the only output: its documents written, its records let go.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -91,11 +91,14 @@ void BM_StdoutPath(benchmark::State& state) {
   auto record_queue = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
   auto stream = std::make_shared<outputs::OutputQueue>(0);
   auto output =
-      std::make_shared<outputs::stdout::Stdout>("json", stream, [&](std::string_view documents) {
-        (void)!::write(null_fd, documents.data(), documents.size());
-        written.fetch_add(std::count(documents.begin(), documents.end(), '\n'),
-                          std::memory_order_relaxed);
-      });
+      std::make_shared<outputs::stdout::Stdout>(
+          "json", stream, outputs::stdout::DocumentsWriter([&](std::span<const std::string_view> texts) {
+            ostrel::bench::WriteTexts(null_fd, texts);
+            for (const std::string_view documents : texts) {
+              written.fetch_add(std::count(documents.begin(), documents.end(), '\n'),
+                                std::memory_order_relaxed);
+            }
+          }));
   std::thread output_task([output] { output->Run(); });
   auto pool = std::make_unique<outputs::writerPool>(writers, record_queue,
                                                     std::vector<outputs::OutputStream>{{"stdout", stream}});
@@ -126,7 +129,7 @@ void BM_StdoutPath(benchmark::State& state) {
 
 void BM_DecoderEncoding(benchmark::State& state) {
   QuietLogs();
-  constexpr int kFlows = 30;
+  const int kFlows = static_cast<int>(state.range(0));
   constexpr int kBatches = 64;
   const auto records = Flows(kFlows);
   if (!AllDecoded(state, records, kFlows)) return;
@@ -146,7 +149,7 @@ void BM_DecoderEncoding(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
 }
 
-BENCHMARK(BM_DecoderEncoding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecoderEncoding)->ArgName("flows")->Arg(30)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_StdoutPath)
     ->ArgName("writers")

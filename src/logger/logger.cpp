@@ -3,9 +3,12 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "logger/encoder.h"
@@ -256,15 +259,37 @@ std::mutex& StdoutMutex() {
   return *mu;
 }
 
-void WriteStdout(std::string_view bytes) {
+void WriteStdout(std::string_view bytes) { WriteStdout(std::span<const std::string_view>(&bytes, 1)); }
+
+void WriteStdout(std::span<const std::string_view> pieces) {
+  // The most pieces one writev(2) takes.
+  constexpr size_t kMostPieces = IOV_MAX;
   std::lock_guard lock(StdoutMutex());
-  while (!bytes.empty()) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // nowhere left to report it
+  size_t next = 0;  // the first piece not yet wholly written
+  size_t done = 0;  // the bytes of pieces[next] already written
+  while (next < pieces.size()) {
+    std::array<iovec, kMostPieces> iov;
+    int n = 0;
+    for (size_t i = next; i < pieces.size() && static_cast<size_t>(n) < kMostPieces; ++i) {
+      const std::string_view piece = pieces[i].substr(i == next ? done : 0);
+      if (piece.empty()) continue;
+      iov[static_cast<size_t>(n++)] = {const_cast<char*>(piece.data()), piece.size()};
     }
-    bytes.remove_prefix(static_cast<size_t>(n));
+    if (n == 0) return;
+    const ssize_t written = ::writev(STDOUT_FILENO, iov.data(), n);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // nowhere left to report it
+    // The kernel may take less than all: go on after what it took.
+    for (size_t left = static_cast<size_t>(written); next < pieces.size();) {
+      const size_t rest = pieces[next].size() - done;
+      if (left < rest) {
+        done += left;
+        break;
+      }
+      left -= rest;
+      ++next;
+      done = 0;
+    }
   }
 }
 

@@ -294,5 +294,9 @@ std::mutex& StdoutMutex();
 // Writes `bytes` to standard output with one write(2) (more only when the
 // kernel takes part of it) under StdoutMutex.
 void WriteStdout(std::string_view bytes);
+// Writes `pieces` one after another as one text, under StdoutMutex, with
+// as few writev(2) calls as the kernel's limit on pieces per call allows:
+// texts kept apart are written without being joined first.
+void WriteStdout(std::span<const std::string_view> pieces);
 
 }  // namespace ostrel::logger

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "logger/encoder.h"
@@ -608,6 +610,36 @@ TEST(Stdout, LinesOfManyThreadsDoNotInterleave) {
     ASSERT_EQ(line.find('{', 1), std::string::npos) << "two lines in one";
   }
   EXPECT_EQ(lines.back(), R"({"record":true})");
+}
+
+// Texts written together arrive as one text in their order: more of them
+// than one writev(2) takes, empty ones among them, and through writes that
+// a signal cuts short while the pipe is full, several times within a text
+// larger than the pipe holds.
+TEST(Stdout, TextsWrittenTogetherArriveWholeInOrder) {
+  std::vector<std::string> texts;
+  std::string want;
+  for (int i = 0; i < 3000; ++i) {
+    const size_t size = i % 1000 == 500 ? 300000 : i % 1500;
+    texts.push_back(i % 7 == 0 ? "" : std::to_string(i) + std::string(size, 'p') + "\n");
+    want += texts.back();
+  }
+  auto child = RunChild([&] {
+    // Without SA_RESTART, a writev that waits on the full pipe returns what
+    // it wrote so far when the timer rings.
+    struct sigaction ring {};
+    ring.sa_handler = [](int) {};
+    sigaction(SIGALRM, &ring, nullptr);
+    itimerval every{{0, 100}, {0, 100}};
+    setitimer(ITIMER_REAL, &every, nullptr);
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    WriteStdout(pieces);
+    itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+  });
+  ASSERT_EQ(child.status, 0);
+  ASSERT_EQ(child.out.size(), want.size());
+  EXPECT_TRUE(child.out == want);
 }
 
 TEST(Install, MakesTheLoggerProcessWide) {

@@ -10,7 +10,7 @@ namespace {
 
 class StdoutOutput final : public Output {
  public:
-  StdoutOutput(std::shared_ptr<const Conf> conf, logger::Writer writer)
+  StdoutOutput(std::shared_ptr<const Conf> conf, DocumentsWriter writer)
       : conf_(std::move(conf)), writer_(std::move(writer)) {}
 
   std::string_view Name() const override { return "stdout"; }
@@ -28,14 +28,14 @@ class StdoutOutput final : public Output {
 
  private:
   std::shared_ptr<const Conf> conf_;
-  logger::Writer writer_;
+  DocumentsWriter writer_;
   outputs::Prepare prepare_;  // set by Start, before any writer runs
   std::jthread task_;
 };
 
 }  // namespace
 
-std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, logger::Writer writer) {
+std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, DocumentsWriter writer) {
   return std::make_unique<StdoutOutput>(std::move(conf), std::move(writer));
 }
 

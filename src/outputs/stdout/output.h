@@ -13,6 +13,6 @@ namespace ostrel::outputs::stdout {
 
 // One task printing what the writers encoded, through `writer` (empty:
 // standard output).
-std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, logger::Writer writer = {});
+std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, DocumentsWriter writer = {});
 
 }  // namespace ostrel::outputs::stdout

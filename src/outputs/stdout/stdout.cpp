@@ -1,5 +1,7 @@
 #include "outputs/stdout/stdout.h"
 
+#include <algorithm>
+
 namespace ostrel::outputs::stdout {
 
 namespace logger = ostrel::logger;
@@ -16,12 +18,21 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
 }
 
 Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
-               logger::Writer writer)
+               DocumentsWriter writer)
     : format_(std::move(format)),
       recordStreamIn_(std::move(recordStreamIn)),
       writer_(std::move(writer)),
       encoding_(format_ == "json_pretty" ? utils::jsonenc::Format::kPretty
                                          : utils::jsonenc::Format::kCompact) {}
+
+Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
+               logger::Writer writer)
+    : Stdout(std::move(format), std::move(recordStreamIn),
+             writer ? DocumentsWriter([writer = std::move(writer)](
+                                          std::span<const std::string_view> texts) {
+               for (const std::string_view text : texts) writer(text);
+             })
+                    : DocumentsWriter()) {}
 
 namespace {
 
@@ -42,6 +53,24 @@ void AppendDocument(utils::jsonenc::RecordEncoder& encoder, std::string& out,
   }
 }
 
+// The most room made at once for a run of documents: a run of small
+// records after one of a single large one would otherwise guess far more
+// than any run takes. A longer run grows its text as it goes.
+constexpr size_t kMostGuessedRoom = 8 << 20;
+
+// Encodes `records` behind `out`, in room made at once for as many bytes
+// per record as the last run took (`bytes_per_record`, which becomes what
+// this one took), so that the text is not grown and copied step by step.
+void AppendDocuments(utils::jsonenc::RecordEncoder& encoder, size_t& bytes_per_record,
+                     std::string& out, const record::RecordBatch& records,
+                     utils::jsonenc::Format format) {
+  out.reserve(out.size() + std::min(records.size() * bytes_per_record, kMostGuessedRoom) +
+              encoder.LastRoom());
+  const size_t before = out.size();
+  for (const record::Record& record : records) AppendDocument(encoder, out, record, format);
+  if (!records.empty()) bytes_per_record = (out.size() - before) / records.size() + 1;
+}
+
 // What a decoder task keeps from batch to batch. Each decoder task holds a
 // copy of the batch encoder, and a copy starts with a scratch of its own.
 struct DecoderScratch {
@@ -50,10 +79,15 @@ struct DecoderScratch {
   DecoderScratch& operator=(const DecoderScratch&) { return *this; }
 
   utils::jsonenc::RecordEncoder encoder;
-  // The documents are written into a text that stays with the task, whose
-  // memory is at hand, and copied out at their size in one go.
-  std::string written;
+  size_t bytesPerRecord = 0;  // what the last batch's documents took
+  // The documents of a batch too small to be written where they go: the
+  // room the last of them is written into would outweigh them.
+  std::string small;
 };
+
+// The most room a decoded batch's documents keep beyond their bytes while
+// they wait in the record queue: a quarter more, and a page.
+size_t MostSpareRoom(size_t bytes) { return bytes / 4 + 4096; }
 
 }  // namespace
 
@@ -63,13 +97,15 @@ void Stdout::Run() {
   pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
   while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
     for (Delivery& delivery : deliveries) {
-      Emit(std::move(delivery.documents));
-      for (std::string& piece : delivery.pieces) Emit(std::move(piece));
-      if (!delivery.batch) continue;
-      for (const record::Record& record : *delivery.batch) {
-        AppendDocument(encoder_, pending_, record, encoding_);
-        if (pending_.size() >= kFlushBytes) Flush();
+      Hold(std::move(delivery.documents));
+      for (std::string& piece : delivery.pieces) Hold(std::move(piece));
+      if (delivery.batch) {
+        for (const record::Record& record : *delivery.batch) {
+          AppendDocument(encoder_, pending_, record, encoding_);
+          if (pending_.size() >= kFlushBytes) Flush();
+        }
       }
+      if (Waiting() >= kFlushBytes) Flush();
     }
     deliveries.clear();
     if (recordStreamIn_->Size() == 0) Flush();
@@ -84,20 +120,9 @@ void Stdout::Print(const record::Record& record) {
 Prepare Stdout::Preparer() const {
   return [format = encoding_, buffers = buffers_](Delivery& delivery, WriterScratch& scratch) {
     if (!delivery.batch) return;
-    utils::jsonenc::RecordEncoder& encoder = scratch.encoder;
-    // Room for as many bytes per record as the last delivery took.
-    size_t& bytes_per_record = scratch.bytesPerRecord;
     std::string& documents = delivery.documents;
     if (documents.empty()) documents = buffers->Take();
-    documents.reserve(documents.size() + delivery.batch->size() * bytes_per_record +
-                      encoder.LastRoom());
-    const size_t before = documents.size();
-    for (const record::Record& record : *delivery.batch) {
-      AppendDocument(encoder, documents, record, format);
-    }
-    if (!delivery.batch->empty()) {
-      bytes_per_record = (documents.size() - before) / delivery.batch->size() + 1;
-    }
+    AppendDocuments(scratch.encoder, scratch.bytesPerRecord, documents, *delivery.batch, format);
     delivery.batch.reset();
   };
 }
@@ -106,13 +131,25 @@ record::BatchEncoder Stdout::Encoder(const std::string& format) {
   const auto encoding =
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
   return [encoding, scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
-    std::string& written = scratch.written;
-    written.clear();
-    for (const record::Record& record : batch.records) {
-      AppendDocument(scratch.encoder, written, record, encoding);
+    std::string& documents = batch.documents;
+    const size_t guess = batch.records.size() * scratch.bytesPerRecord;
+    if (scratch.encoder.LastRoom() > MostSpareRoom(guess)) {
+      // Written into the task's own text and copied out at their size.
+      scratch.small.clear();
+      AppendDocuments(scratch.encoder, scratch.bytesPerRecord, scratch.small, batch.records,
+                      encoding);
+      documents.assign(scratch.small);
+      if (scratch.small.capacity() > DocumentBuffers::kLargest) scratch.small = {};
+    } else {
+      // Written where they go: the record queue carries this text on as it is.
+      AppendDocuments(scratch.encoder, scratch.bytesPerRecord, documents, batch.records,
+                      encoding);
+      // Room guessed beyond what the records took (after a batch of larger
+      // ones) would wait in the queue with them.
+      if (documents.capacity() - documents.size() > MostSpareRoom(documents.size())) {
+        documents.shrink_to_fit();
+      }
     }
-    batch.documents.append(written);
-    if (written.capacity() > DocumentBuffers::kLargest) written = {};
     batch.records = {};
     batch.encoded = true;
   };
@@ -138,33 +175,36 @@ void DocumentBuffers::Give(std::string&& text) {
   kept_.push_back(std::move(text));
 }
 
-void Stdout::Emit(std::string&& documents) {
+void Stdout::Hold(std::string&& documents) {
   if (documents.empty()) return;
-  // A large text is written as it came rather than copied behind the
-  // documents before it, which go first.
-  if (pending_.size() + documents.size() > kFlushBytes || documents.size() >= kFlushBytes / 8) {
-    Flush();
-  }
-  if (documents.size() >= kFlushBytes / 8) {
-    Write(documents);
-  } else {
-    pending_ += documents;
-  }
-  buffers_->Give(std::move(documents));
+  heldBytes_ += documents.size();
+  held_.push_back({pending_.size(), std::move(documents)});
 }
 
 void Stdout::Flush() {
-  if (pending_.empty()) return;
-  Write(pending_);
-  pending_.clear();
-}
-
-void Stdout::Write(std::string_view documents) {
-  if (writer_) {
-    writer_(documents);
-  } else {
-    logger::WriteStdout(documents);
+  if (Waiting() == 0) return;
+  // One write for all that waits, however many texts it is made of: a
+  // write of its own for each would find the reader still taking the one
+  // before.
+  views_.clear();
+  const std::string_view pending = pending_;
+  size_t from = 0;
+  for (const Held& held : held_) {
+    views_.push_back(pending.substr(from, held.at - from));
+    views_.push_back(held.text);
+    from = held.at;
   }
+  views_.push_back(pending.substr(from));
+  std::erase_if(views_, [](std::string_view view) { return view.empty(); });
+  if (writer_) {
+    writer_(views_);
+  } else {
+    logger::WriteStdout(views_);
+  }
+  for (Held& held : held_) buffers_->Give(std::move(held.text));
+  held_.clear();
+  heldBytes_ = 0;
+  pending_.clear();
 }
 
 }  // namespace ostrel::outputs::stdout

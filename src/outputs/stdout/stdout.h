@@ -4,9 +4,12 @@
 // keys unfolded into nested objects.
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "envconf/envconf.h"
@@ -29,8 +32,13 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(
 
 using RecordQueue = OutputQueue;
 
+// Takes what one write to standard output carries: texts of whole
+// documents, in order, written as one text.
+using DocumentsWriter = std::function<void(std::span<const std::string_view>)>;
+
 // Encoded documents are written together once this many bytes wait, or
-// sooner when no delivery is waiting.
+// sooner when no delivery is waiting. Texts that came encoded are written
+// as they came, beside those encoded here, with no copy between.
 inline constexpr size_t kFlushBytes = 1 << 20;
 
 // Texts that have been written go back to the writers to be filled again,
@@ -59,6 +67,8 @@ class Stdout {
   // document.
   Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
          logger::Writer writer = {});
+  // `writer` receives each write's texts together.
+  Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn, DocumentsWriter writer);
 
   // Prints records until the queue is closed: the documents that writers
   // prepared, and the records of deliveries that come without them. What
@@ -80,15 +90,26 @@ class Stdout {
  private:
   std::string format_;
   std::shared_ptr<RecordQueue> recordStreamIn_;
-  logger::Writer writer_;
+  DocumentsWriter writer_;  // empty: standard output
   utils::jsonenc::Format encoding_;
   utils::jsonenc::RecordEncoder encoder_;
-  // Prints a text of whole documents, after those before it.
-  void Emit(std::string&& documents);
+  // Keeps a text of whole documents to be written after those before it.
+  void Hold(std::string&& documents);
+  // The bytes that wait to be written.
+  size_t Waiting() const { return pending_.size() + heldBytes_; }
+  // Writes what waits, in its order, and gives the held texts back.
   void Flush();
-  void Write(std::string_view documents);  // whole documents, at once
 
-  std::string pending_;  // whole documents not yet written
+  std::string pending_;  // whole documents encoded here, not yet written
+  // Texts that came encoded, each to be written before the documents
+  // encoded here from `at` on, and their bytes.
+  struct Held {
+    size_t at;
+    std::string text;
+  };
+  std::vector<Held> held_;
+  size_t heldBytes_ = 0;
+  std::vector<std::string_view> views_;  // of what Flush writes
   std::shared_ptr<DocumentBuffers> buffers_ = std::make_shared<DocumentBuffers>();
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "testing/conf_case.h"
 #include "testing/log_capture.h"
@@ -197,6 +198,74 @@ TEST(Stdout, ABufferFullOfDocumentsIsWrittenBeforeMoreAreEncoded) {
   }
 }
 
+// A take of deliveries that all waited for the output before it ran: what
+// each write carried, text by text.
+struct TakeCase {
+  std::string name;
+  std::vector<Delivery> deliveries;
+  std::vector<std::vector<std::string>> writes;
+};
+
+Delivery Pieces(std::vector<std::string> pieces) {
+  return Delivery{nullptr, pieces.size(), {}, std::move(pieces)};
+}
+
+Delivery Records(std::vector<uint64_t> ns) {
+  auto batch = std::make_shared<record::RecordBatch>();
+  for (uint64_t n : ns) batch->push_back(Record{{"n", n}});
+  return Delivery{batch, batch->size(), {}, {}};
+}
+
+class TakeTest : public ::testing::TestWithParam<TakeCase> {};
+
+TEST_P(TakeTest, WritesTheTextsAsTheyCameBetweenThoseEncodedHere) {
+  const TakeCase& c = GetParam();
+  auto queue = std::make_shared<RecordQueue>(0);
+  std::vector<std::vector<std::string>> writes;
+  std::vector<const char*> seen;  // where each written text lay
+  auto output = std::make_shared<Stdout>(
+      "json", queue, DocumentsWriter([&](std::span<const std::string_view> texts) {
+        writes.emplace_back(texts.begin(), texts.end());
+        for (std::string_view text : texts) seen.push_back(text.data());
+      }));
+  // Every delivery waits before the output takes, so that one take gets them all.
+  std::vector<const char*> pieces;  // where the texts that came encoded lie
+  std::vector<std::thread> putters;
+  for (size_t i = 0; i < c.deliveries.size(); ++i) {
+    Delivery delivery = c.deliveries[i];
+    for (const std::string& piece : delivery.pieces) pieces.push_back(piece.data());
+    putters.emplace_back([&queue, delivery = std::move(delivery)]() mutable {
+      EXPECT_TRUE(queue->Put(std::move(delivery)));
+    });
+    ASSERT_TRUE(ostrel::testing::Eventually([&] { return queue->Size() == i + 1; }));
+  }
+  std::thread task([output] { output->Run(); });
+  for (auto& putter : putters) putter.join();
+  queue->Close();
+  task.join();
+  EXPECT_EQ(writes, c.writes);
+  // Not copied on the way: each is written from where it came.
+  for (const char* piece : pieces) EXPECT_THAT(seen, ::testing::Contains(piece));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, TakeTest,
+    ::testing::Values(
+        TakeCase{"OneWriteForAllATakeBrings",
+                 {Pieces({"{\"n\":\"first piece\"}\n", "{\"n\":\"second piece\"}\n"}),
+                  Records({3, 4})},
+                 {{"{\"n\":\"first piece\"}\n", "{\"n\":\"second piece\"}\n",
+                   "{\"n\":3}\n{\"n\":4}\n"}}},
+        TakeCase{"EncodedHereOnBothSidesOfATextThatCameEncoded",
+                 {Records({1}), Pieces({"{\"n\":\"in the middle\"}\n"}), Records({2})},
+                 {{"{\"n\":1}\n", "{\"n\":\"in the middle\"}\n", "{\"n\":2}\n"}}},
+        TakeCase{"ABufferFullGoesOutBeforeTheNextDelivery",
+                 {Pieces({"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"}),
+                  Pieces({"{\"n\":\"after the full one\"}\n"})},
+                 {{"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"},
+                  {"{\"n\":\"after the full one\"}\n"}}}),
+    [](const auto& info) { return info.param.name; });
+
 using testing::LoadCase;
 
 class ConfTest : public ::testing::TestWithParam<LoadCase> {};
@@ -263,6 +332,43 @@ TEST(Stdout, DecodersDocumentsKeepLittleMoreThanTheirBytes) {
       EXPECT_EQ(small.count, 40u);
       EXPECT_LE(small.documents.capacity(), small.documents.size() * 2 + 4096) << round;
       EXPECT_TRUE(small.documents.starts_with("{\"ruzu\":{\"in\":{\"bytes\":0}}}\n"));
+    }
+  }).join();
+}
+
+// One decoder task encodes batch after batch, of few records and of many,
+// of few keys and of many: each batch's documents read as a fresh encoder
+// writes them, and keep little more room than their bytes.
+TEST(Stdout, TheDecodersEncodingPrintsEachBatchWhateverCameBefore) {
+  const auto wide = [](uint64_t n) {
+    Record record;
+    for (uint64_t key = 0; key < 60; ++key) {
+      record.Set(record::InternKey("ruzu.key" + std::to_string(key) + ".id"), n + key);
+    }
+    return record;
+  };
+  const auto batch_of = [](size_t count, const std::function<Record(uint64_t)>& make) {
+    record::RecordBatch records;
+    for (uint64_t i = 0; i < count; ++i) records.push_back(make(i));
+    return records;
+  };
+  const auto narrow = [](uint64_t n) { return Record{{"ruzu.in.bytes", n}}; };
+  const std::vector<record::RecordBatch> batches = {
+      batch_of(40, narrow), batch_of(1, wide), batch_of(1, wide),   batch_of(2, wide),
+      batch_of(40, wide),   batch_of(1, wide), batch_of(1, narrow), batch_of(40, narrow),
+  };
+  const auto encode = Stdout::Encoder("json");
+  std::thread([&] {
+    for (size_t i = 0; i < batches.size(); ++i) {
+      std::string want;
+      utils::jsonenc::RecordEncoder fresh;
+      for (const Record& record : batches[i]) {
+        ASSERT_TRUE(fresh.Append(want, record, utils::jsonenc::Format::kCompact).has_value());
+      }
+      record::DecodedBatch batch(batches[i]);
+      encode(batch);
+      EXPECT_EQ(batch.documents, want) << "batch " << i;
+      EXPECT_LE(batch.documents.capacity(), batch.documents.size() * 2 + 4096) << "batch " << i;
     }
   }).join();
 }

@@ -306,7 +306,7 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
 // value itself: it is read as a whole, of which only its own bytes are
 // checked, and written as a whole, which the room allows (the room after
 // any value holds the whole-chunk spare). Other texts as PutString.
-char* PutText(char* w, const Text& text, std::string& scratch) {
+[[gnu::always_inline]] inline char* PutText(char* w, const Text& text, std::string& scratch) {
   const std::string_view view = text.view();
   if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
     if (view.data() == reinterpret_cast<const char*>(&text)) {
@@ -399,6 +399,17 @@ char* PutUint(char* w, uint64_t v) {
   w = PutUpToFour(w, static_cast<uint32_t>(v / (k1e8 * k1e8)));
   w = PutEight(w, static_cast<uint32_t>(v / k1e8 % k1e8));
   return PutEight(w, static_cast<uint32_t>(v % k1e8));
+}
+
+// PutUint with the numbers below 100, which most counters and codes of a
+// flow are, written in place.
+[[gnu::always_inline]] inline char* PutSmallUint(char* w, uint64_t v) {
+  if (v < 10) {
+    *w = static_cast<char>('0' + v);
+    return w + 1;
+  }
+  if (v < 100) return PutPair(w, static_cast<uint32_t>(v));
+  return PutUint(w, v);
 }
 
 char* PutInt(char* w, int64_t v) {
@@ -732,11 +743,32 @@ inline size_t Surplus(const Value& value, size_t level, bool pretty) {
   return ListSurplus(value, level, pretty);
 }
 
-// Whether `entries` hold `keys`, in that order.
+// A key's word: equal words are the same key (a view of the same text).
+uint64_t KeyWord(record::EntryKey key) {
+  static_assert(sizeof(record::EntryKey) == sizeof(uint64_t));
+  return std::bit_cast<uint64_t>(key);
+}
+
+// Whether `entries` hold `keys`, in that order. A key is mostly the very
+// word it was when the shape was learnt: every word is compared at once,
+// four to a step, and the texts only when some word differs.
 bool SameKeys(std::span<const Record::Entry> entries, const std::vector<record::EntryKey>& keys) {
-  if (entries.size() != keys.size()) return false;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (!(entries[i].first == keys[i])) return false;
+  const size_t n = keys.size();
+  if (entries.size() != n) return false;
+  const Record::Entry* entry = entries.data();
+  const record::EntryKey* key = keys.data();
+  uint64_t differ = 0;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    differ |= (KeyWord(entry[i].first) ^ KeyWord(key[i])) |
+              (KeyWord(entry[i + 1].first) ^ KeyWord(key[i + 1])) |
+              (KeyWord(entry[i + 2].first) ^ KeyWord(key[i + 2])) |
+              (KeyWord(entry[i + 3].first) ^ KeyWord(key[i + 3]));
+  }
+  for (; i < n; ++i) differ |= KeyWord(entry[i].first) ^ KeyWord(key[i]);
+  if (differ == 0) [[likely]] return true;
+  for (i = 0; i < n; ++i) {
+    if (!(entry[i].first == key[i])) return false;
   }
   return true;
 }
@@ -864,7 +896,8 @@ bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* co
       size_t taken = 0;
       for (; slot != slots_end; ++slot) {
         const Value& value = from[slot->own][slot->index].second;
-        if (value.kind() >= Value::Kind::kText) {
+        const Value::Kind kind = value.kind();
+        if (kind >= Value::Kind::kText) {
           const size_t more = Surplus(value, slot->level, kPretty);
           if (more > left - taken) [[unlikely]] {
             used += taken;
@@ -875,12 +908,25 @@ bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* co
           }
           taken += more;
         }
-        w = PutChunks(w, text + slot->at, slot->size);
-        w = PutValue<kPretty>(w, value, slot->level, scratch, err);
-        if (w == nullptr) [[unlikely]] {
-          ok = false;
-          finished = true;
-          return at;
+        // Most values are numbers and texts, which cannot fail: they are
+        // written without the general dispatch, from what was read of them
+        // before the piece is stored (a store through `w` may alias them).
+        if (kind == Value::Kind::kUint) {
+          const uint64_t number = *value.If<uint64_t>();
+          w = PutChunks(w, text + slot->at, slot->size);
+          w = PutSmallUint(w, number);
+        } else if (kind == Value::Kind::kText) {
+          const Text& value_text = *value.If<Text>();
+          w = PutChunks(w, text + slot->at, slot->size);
+          w = PutText(w, value_text, scratch);
+        } else {
+          w = PutChunks(w, text + slot->at, slot->size);
+          w = PutValue<kPretty>(w, value, slot->level, scratch, err);
+          if (w == nullptr) [[unlikely]] {
+            ok = false;
+            finished = true;
+            return at;
+          }
         }
       }
       used += taken;

@@ -579,6 +579,14 @@ TEST(RecordEncoder, ReusedLayoutOnlyForTheSameKeysInTheSameOrder) {
   // Equal text at another address: the same key to JSON.
   static const std::string kCopyOfA = "ruzu.src.ip.addr";
   const Key a_copy = kCopyOfA;
+  // Longer lists are compared a few keys at a time: a key told apart in the
+  // middle of them and at their end.
+  std::vector<Key> more;
+  for (const char* key : {"in.bytes", "in.packets", "out.bytes", "out.packets", "vlan.id"}) {
+    more.push_back(InternKey(key));
+  }
+  static const std::string kCopyOfOutBytes = "out.bytes";
+  const Key other = InternKey("tcp.flags.bits");
   struct Case {
     std::string_view name;
     std::vector<Key> keys;
@@ -593,11 +601,21 @@ TEST(RecordEncoder, ReusedLayoutOnlyForTheSameKeysInTheSameOrder) {
       {"one key fewer", {a, b}},
       {"one key more", {a, b, c, d}},
       {"first again, after others", {a, b, c}},
+      {"nine keys, the seventh of equal text elsewhere",
+       {a, b, c, d, more[0], more[1], Key(kCopyOfOutBytes), more[3], more[4]}},
   };
+  // Nine keys, then each of them other in turn, each time after the nine.
+  const std::vector<Key> nine = {a, b, c, d, more[0], more[1], more[2], more[3], more[4]};
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (size_t i = 0; i < nine.size(); ++i) {
+    all.push_back({"nine keys", nine});
+    all.push_back({"nine keys, one other", nine});
+    all.back().keys[i] = other;
+  }
   for (Format format : {Format::kCompact, Format::kPretty}) {
     RecordEncoder reused;
     uint64_t n = 0;
-    for (const auto& c : cases) {
+    for (const auto& c : all) {
       Record r;
       for (Key key : c.keys) r.Set(key, ++n);
       std::string want;
