@@ -194,6 +194,9 @@ class Text {
     const uint8_t tag = Tag();
     return tag == kInline ? Storage::kInline : tag == kStatic ? Storage::kStatic : Storage::kOwned;
   }
+  // Whether copies copy heap bytes; an inline or borrowed text is copied
+  // as its 16 bytes.
+  bool Owned() const noexcept { return Tag() == kOwned; }
 
   friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
   friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
@@ -473,7 +476,11 @@ class Value {
   }
   bool Owns() const noexcept { return kind() >= Kind::kText; }
   void CopyFrom(const Value& other) {
-    if (other.Owns()) return CopyOwned(other);
+    // Most texts a record holds are inline or borrowed: their copy is the
+    // value's words, as a number's is.
+    if (other.Owns() && (other.kind() != Kind::kText || other.Ptr<Text>()->Owned())) {
+      return CopyOwned(other);
+    }
     CopyWords(other);
   }
   // Moves relocate: a Text keeps no pointer into itself and a list is
@@ -658,15 +665,9 @@ class Record {
   size_t size() const { return own_.size() + BaseSize() - std::popcount(hidden_); }
   bool empty() const { return size() == 0; }
   // Reserves room for `n` entries of the record's own (beyond its base).
-  // Room for that many keys calls for the key index at once, so that each
-  // key is noted as it is added rather than hashed again when the index
-  // would start.
-  void reserve(size_t n) {
-    own_.reserve(n);
-    if (n >= kIndexFrom && index_ == nullptr && own_.size() < kIndexFrom && paths_ == nullptr) {
-      index_ = KeyIndex::Of(own_);
-    }
-  }
+  // The key index comes when the record grows to need it: a record that
+  // follows its paths never does.
+  void reserve(size_t n) { own_.reserve(n); }
 
   // Follows `paths` until Unfollow: the keys that the record's reads and
   // writes find are taken from what records of the same layout found

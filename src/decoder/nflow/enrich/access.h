@@ -10,6 +10,7 @@
 //   - PlannedAccess, the planned pass: a handle is a slot of the plan of
 //     the record's point, and the access knows where its key is now.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -60,10 +61,11 @@ class PlannedAccess {
   // For `record`, at the point of `plan`; `at` holds a position for each of
   // the plan's keys, `added` room for a slot each.
   PlannedAccess(Record& record, const EnrichPlan& plan, std::vector<Position>& at,
-                std::vector<Slot>& added)
+                std::array<std::vector<Slot>, 2>& added)
       : record_(record), plan_(plan), at_(at), added_(added) {
     at_.assign(plan.Start().begin(), plan.Start().end());
-    added_.clear();
+    added_[0].clear();
+    added_[1].clear();
   }
 
   Record& record() { return record_; }
@@ -106,16 +108,19 @@ class PlannedAccess {
     return true;
   }
 
-  // The keys under "ruzu.src." and "ruzu.dst." that this pass added, in
-  // the order it added them.
-  std::span<const Slot> Added() const { return added_; }
+  // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) that this pass
+  // added, in the order it added them.
+  std::span<const Slot> Added(CopySide side) const {
+    return added_[EnrichPlan::SideIndex(side)];
+  }
 
  private:
   // `slot`'s key is now at `now`: one that became the record's own just now
   // was appended.
   void Moved(Slot slot, Position now) {
-    if (at_[slot] < 0 && now >= 0 && plan_.SideAt(slot) != CopySide::kNone) {
-      added_.push_back(slot);
+    if (at_[slot] < 0 && now >= 0) {
+      const CopySide side = plan_.SideAt(slot);
+      if (side != CopySide::kNone) added_[EnrichPlan::SideIndex(side)].push_back(slot);
     }
     at_[slot] = now;
   }
@@ -123,7 +128,7 @@ class PlannedAccess {
   Record& record_;
   const EnrichPlan& plan_;
   std::vector<Position>& at_;
-  std::vector<Slot>& added_;
+  std::array<std::vector<Slot>, 2>& added_;
 };
 
 }  // namespace ostrel::decoder::nflow::enrich

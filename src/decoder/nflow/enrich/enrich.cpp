@@ -226,10 +226,11 @@ bool AddressField(A& a, const RawField& field, Role role, const KeysOf& keys, co
   std::string_view text;
   if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
     const eip::AttrMap& attrs = datagram.Lookups().Fetch(*addr, text);
-    if (A::kPlanned && HoldsUserKeys(attrs, scratch)) return false;
-    WriteAttrs(a, keys(), attrs, text,
-               role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint, field.name,
-               conf, scratch);
+    if (!WriteAttrs(a, keys(), attrs, text,
+                    role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint,
+                    field.name, datagram.asn_lookup_preferred(), scratch)) {
+      return false;
+    }
   } else {
     text_buffer.clear();
     utils::iptext::AppendIP(text_buffer, bytes);

@@ -50,7 +50,8 @@ class DatagramEnrichment {
         components_(components),
         scratch_(scratch),
         gathers_(conf.EnrichEnable && components.EnrichIPaddr != nullptr &&
-                 components.EnrichIPaddr->Waits()) {}
+                 components.EnrichIPaddr->Waits()),
+        asn_lookup_preferred_(conf.EnrichAsnPref == "lookup") {}
   DatagramEnrichment(const DatagramEnrichment&) = delete;
   DatagramEnrichment& operator=(const DatagramEnrichment&) = delete;
 
@@ -78,6 +79,8 @@ class DatagramEnrichment {
   ipaddr::enrichipaddr::EnrichIPaddr::Batch& Lookups();
   cached::samplerate::SampleRateMemo& sample_rates() { return sampleRate_; }
   std::string& text_buffer() { return text_; }
+  // Whether a looked-up AS attribute replaces the flow's own.
+  bool asn_lookup_preferred() const { return asn_lookup_preferred_; }
   // The exporter step for one record: nothing more when the base carries
   // the attributes of the address the record names.
   void ExporterOf(Record& record);
@@ -94,6 +97,7 @@ class DatagramEnrichment {
   const cached::Components& components_;
   Scratch& scratch_;
   const bool gathers_;
+  const bool asn_lookup_preferred_;
   cached::samplerate::SampleRateMemo sampleRate_;
   std::optional<ipaddr::enrichipaddr::EnrichIPaddr::Batch> lookups_;
   bool has_exporter_ = false;  // the datagram's exporter was given

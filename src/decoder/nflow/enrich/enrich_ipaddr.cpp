@@ -149,17 +149,29 @@ const AttrKeys& AttrKeysOf(Key prefix, Scratch& scratch) {
 Attr AttrOfKey(Key key, Scratch& scratch) { return AttrOf(key, scratch.addresses()); }
 
 template <typename A>
-void WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
+bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
                 const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode, Key prefix,
-                const Conf& conf, Scratch& scratch) {
-  if (attrs.empty()) return;
+                bool lookup_preferred, Scratch& scratch) {
+  if (attrs.empty()) return true;
   AddressScratch& memo = scratch.addresses();
-  const bool lookup_preferred = conf.EnrichAsnPref == "lookup";
+  // The planned pass writes no user key: it learns what each attribute is
+  // before it writes any, and leaves the address to the full pass when one
+  // is a user's.
+  constexpr size_t kNoted = 32;
+  std::array<Attr, kNoted> noted;
+  size_t n = 0;
+  if constexpr (A::kPlanned) {
+    for (const auto& [key, value] : attrs) {
+      const Attr attr = AttrOf(key, memo);
+      if (attr == kUserAttr) return false;
+      if (n < kNoted) noted[n++] = attr;
+    }
+  }
+  size_t i = 0;
   for (const auto& [key, value] : attrs) {
-    const Attr attr = AttrOf(key, memo);
+    const Attr attr = i < n ? noted[i] : AttrOf(key, memo);
+    ++i;
     if (attr == kUserAttr) {
-      // The planned pass hands a record whose attributes hold a user key to
-      // the full pass before this step.
       if constexpr (!A::kPlanned) SetUserKey(a.record(), prefix, key, value);
       continue;
     }
@@ -202,27 +214,20 @@ void WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
   }
   // An address without a name is named by its text.
   a.SetIfAbsent(keys[kHostName], Text(address));
+  return true;
 }
-template void WriteAttrs(SearchAccess&, const std::array<Key, kKnownAttrs>&, const eip::AttrMap&,
-                         std::string_view, IPaddrMode, Key, const Conf&, Scratch&);
-template void WriteAttrs(PlannedAccess&, const std::array<Slot, kKnownAttrs>&,
-                         const eip::AttrMap&, std::string_view, IPaddrMode, Key, const Conf&,
-                         Scratch&);
-
-bool HoldsUserKeys(const eip::AttrMap& attrs, Scratch& scratch) {
-  AddressScratch& memo = scratch.addresses();
-  for (const auto& [key, value] : attrs) {
-    if (AttrOf(key, memo) == kUserAttr) return true;
-  }
-  return false;
-}
+template bool WriteAttrs(SearchAccess&, const std::array<Key, kKnownAttrs>&, const eip::AttrMap&,
+                         std::string_view, IPaddrMode, Key, bool, Scratch&);
+template bool WriteAttrs(PlannedAccess&, const std::array<Slot, kKnownAttrs>&,
+                         const eip::AttrMap&, std::string_view, IPaddrMode, Key, bool, Scratch&);
 
 void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode,
                       Key prefix, Record& record, const Conf& conf, Scratch& scratch) {
   if (attrs.empty()) return;
   const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
   SearchAccess a(record);
-  WriteAttrs(a, KeysOf(q, scratch.addresses()), attrs, address, mode, q, conf, scratch);
+  WriteAttrs(a, KeysOf(q, scratch.addresses()), attrs, address, mode, q,
+             conf.EnrichAsnPref == "lookup", scratch);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

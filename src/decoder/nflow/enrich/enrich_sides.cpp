@@ -301,17 +301,16 @@ void CopyPair(PlannedAccess& a, CopySide server_side) {
   const EnrichPlan& plan = a.plan();
   const auto copy_side = [&](CopySide side, bool to_server) {
     const auto copy = [&](Slot source) {
-      if (plan.SideAt(source) != side) return;
       const Value* value = a.Get(source);
       if (value == nullptr) return;  // erased by the pass
       a.Set(to_server ? plan.ToServer(source) : plan.ToClient(source), *value);
     };
     // A base key the pass has set since is among the added ones now.
-    for (const Slot source : plan.BaseSides()) {
+    for (const Slot source : plan.BaseSides(side)) {
       if (a.PositionOf(source) < Record::kNowhere) copy(source);
     }
-    for (const Slot source : plan.OwnSides()) copy(source);
-    for (const Slot source : a.Added()) copy(source);
+    for (const Slot source : plan.OwnSides(side)) copy(source);
+    for (const Slot source : a.Added(side)) copy(source);
   };
   const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
   copy_side(server_side, true);

@@ -50,10 +50,12 @@ void ApplyJoins(A& a, const Conf& conf);
 // `keys` of its field's prefix `prefix`; NamePort names a port field's
 // port under the key `keys_of().name` (a port of 0 of no protocol loses
 // `keys_of().id`), asking for its keys only when it needs them.
+// (`lookup_preferred`: the AS preference is the lookup's). A planned
+// access writes nothing and returns false when an attribute is a user key.
 template <typename A>
-void WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
+bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
                 const ipaddr::enrichipaddr::AttrMap& attrs, std::string_view address,
-                IPaddrMode mode, Key prefix, const Conf& conf, Scratch& scratch);
+                IPaddrMode mode, Key prefix, bool lookup_preferred, Scratch& scratch);
 template <typename A, typename KeysOf>
 void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
               Scratch& scratch, bool& srcPortNamed, bool& dstPortNamed);
@@ -69,7 +71,6 @@ void NameInterface(A& a, const RawField& field, const Binding& bound, const Keys
 // keys, an interface field's attributes.
 const AttrKeys& AttrKeysOf(Key prefix, Scratch& scratch);
 Attr AttrOfKey(Key key, Scratch& scratch);
-bool HoldsUserKeys(const ipaddr::enrichipaddr::AttrMap& attrs, Scratch& scratch);
 struct PortKeys {
   Key name;
   Key id;

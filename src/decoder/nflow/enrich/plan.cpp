@@ -187,7 +187,8 @@ std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
     const Slot slot = keys.Of(entry.first.view(), false);
     const bool in_base =
         !base.empty() && &entry >= base.data() && &entry < base.data() + base.size();
-    (in_base ? plan->base_sides_ : plan->own_sides_).push_back(slot);
+    const size_t side = SideIndex(SideOfKey(entry.first.view()));
+    (in_base ? plan->base_sides_ : plan->own_sides_)[side].push_back(slot);
   }
   if (keys.full()) return nullptr;
   return plan;

@@ -10,6 +10,7 @@
 // options name, an application, a mobile network...) or whose keys the
 // plan does not follow gets no plan: its records take the full pass.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -99,10 +100,11 @@ class EnrichPlan {
   size_t Slots() const { return keys_.size(); }
   // Where each key is in a record at the point, before the pass.
   std::span<const Position> Start() const { return start_; }
-  // The keys under "ruzu.src." and "ruzu.dst." before the pass, in the
-  // record's order: those of the base, then the record's own.
-  std::span<const Slot> BaseSides() const { return base_sides_; }
-  std::span<const Slot> OwnSides() const { return own_sides_; }
+  // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) before the
+  // pass, in the record's order: those of the base, then the record's own.
+  std::span<const Slot> BaseSides(CopySide side) const { return base_sides_[SideIndex(side)]; }
+  std::span<const Slot> OwnSides(CopySide side) const { return own_sides_[SideIndex(side)]; }
+  static size_t SideIndex(CopySide side) { return side == CopySide::kDst ? 1 : 0; }
 
  private:
   struct KeyInfo {
@@ -125,8 +127,8 @@ class EnrichPlan {
   std::array<Slot, kNames> names_{};
   std::vector<KeyInfo> keys_;
   std::vector<Position> start_;
-  std::vector<Slot> base_sides_;
-  std::vector<Slot> own_sides_;
+  std::array<std::vector<Slot>, 2> base_sides_;
+  std::array<std::vector<Slot>, 2> own_sides_;
 };
 
 // The plans of one decoder task, by translation point. A point gets its
@@ -146,9 +148,9 @@ class EnrichPlans {
                         std::span<const RawField> fields, bool looks_up, Scratch& scratch);
 
   // What the planned pass of a record keeps while it runs: where each of
-  // the plan's keys is, and the source keys it added.
+  // the plan's keys is, and the source keys it added (of each side).
   std::vector<Position> positions;
-  std::vector<Slot> added;
+  std::array<std::vector<Slot>, 2> added;
 
   // The record For last gave a plan to was handed to the full pass: a
   // point whose records keep being handed over loses its plan, so that
