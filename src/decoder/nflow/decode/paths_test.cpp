@@ -35,10 +35,12 @@ TEST_P(PathsTest, ARecordIsTheSameWhateverTheTaskDecodedBefore) {
   for (int round = 0; round < 2; ++round) {
     for (const std::string& name : names) {
       const std::vector<uint8_t> datagram = Fixture(name);
-      const RecordBatch after_others =
-          Decode(datagram, Sender(), conf, kept_components, kept);
+      RecordBatch after_others = Decode(datagram, Sender(), conf, kept_components, kept);
       enrich::Scratch fresh;
-      const RecordBatch alone = Decode(datagram, Sender(), conf, fresh_components, fresh);
+      RecordBatch alone = Decode(datagram, Sender(), conf, fresh_components, fresh);
+      // The two decodings may fall in two seconds.
+      for (Record& r : after_others) r.Erase("ruzu.collect.timestamp");
+      for (Record& r : alone) r.Erase("ruzu.collect.timestamp");
       ASSERT_EQ(after_others.size(), alone.size()) << name;
       for (size_t i = 0; i < alone.size(); ++i) {
         EXPECT_EQ(InOrder(after_others[i]), InOrder(alone[i])) << name << " record " << i;

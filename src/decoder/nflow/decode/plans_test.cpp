@@ -160,8 +160,11 @@ TEST_P(PlansTest, ARecordIsEnrichedAsByTheFullPass) {
   // has its plan.
   for (int round = 0; round < 2; ++round) {
     for (const auto& [name, datagram] : datagrams) {
-      const RecordBatch with = Decode(datagram, Sender(), conf, planned_components, planned);
-      const RecordBatch without = Decode(datagram, Sender(), conf, full_components, full);
+      RecordBatch with = Decode(datagram, Sender(), conf, planned_components, planned);
+      RecordBatch without = Decode(datagram, Sender(), conf, full_components, full);
+      // The two decodings may fall in two seconds.
+      for (Record& r : with) r.Erase("ruzu.collect.timestamp");
+      for (Record& r : without) r.Erase("ruzu.collect.timestamp");
       ASSERT_EQ(with.size(), without.size()) << name;
       for (size_t i = 0; i < with.size(); ++i) {
         ASSERT_EQ(InOrder(with[i]), InOrder(without[i]))
