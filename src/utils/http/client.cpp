@@ -204,7 +204,7 @@ std::expected<Request, std::string> NewRequest(std::string method, std::string u
                                                std::shared_ptr<const std::string> body) {
   // An address of the plain form is valid as it stands; the URL parser
   // judges the others.
-  if (DirectTarget(url)) {
+  if (PlainAddress(url)) {
     Request request;
     request.method = std::move(method);
     request.url = std::move(url);

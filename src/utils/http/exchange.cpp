@@ -55,9 +55,15 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-}  // namespace
+// The parts of a plain address, as they stand in it.
+struct Parts {
+  std::string_view scheme;
+  std::string_view host;
+  std::string_view port;  // empty: the scheme's
+  std::string_view path;
+};
 
-std::optional<Target> DirectTarget(std::string_view url) {
+std::optional<Parts> Split(std::string_view url) {
   const size_t sep = url.find("://");
   if (sep == std::string_view::npos) return std::nullopt;
   const std::string_view scheme = url.substr(0, sep);
@@ -98,7 +104,6 @@ std::optional<Target> DirectTarget(std::string_view url) {
       return std::nullopt;
     }
   }
-  const std::string_view defaultPort = scheme == "https" ? "443" : "80";
   if (authority.back() == ':') return std::nullopt;
   if (!port.empty()) {
     unsigned value = 0;
@@ -108,16 +113,25 @@ std::optional<Target> DirectTarget(std::string_view url) {
       return std::nullopt;
     }
   }
-  const bool namedPort = !port.empty() && port != defaultPort;
+  return Parts{scheme, host, port, path};
+}
 
+}  // namespace
+
+bool PlainAddress(std::string_view url) { return Split(url).has_value(); }
+
+std::optional<Target> DirectTarget(std::string_view url) {
+  const auto parts = Split(url);
+  if (!parts) return std::nullopt;
+  const std::string_view defaultPort = parts->scheme == "https" ? "443" : "80";
   Target target;
-  target.origin.append(scheme).append("://").append(host).append(":");
-  target.origin.append(port.empty() ? defaultPort : port);
-  target.host.append(host);
-  if (namedPort) target.host.append(":").append(port);
-  if (path.empty() || path.front() == '?') target.path = "/";
-  target.path.append(path);
-  target.loopback = Loopback(host);
+  target.origin.append(parts->scheme).append("://").append(parts->host).append(":");
+  target.origin.append(parts->port.empty() ? defaultPort : parts->port);
+  target.host.append(parts->host);
+  if (!parts->port.empty() && parts->port != defaultPort) target.host.append(":").append(parts->port);
+  if (parts->path.empty() || parts->path.front() == '?') target.path = "/";
+  target.path.append(parts->path);
+  target.loopback = Loopback(parts->host);
   return target;
 }
 

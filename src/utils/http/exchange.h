@@ -27,6 +27,8 @@ struct Target {
 // dot segments, characters it would encode): such a request goes the
 // full way, so that what the server receives never depends on the way.
 std::optional<Target> DirectTarget(std::string_view url);
+// Whether DirectTarget takes `url`, without making the target.
+bool PlainAddress(std::string_view url);
 
 // The request line and headers of `request` to `target`, ending in the
 // blank line: Host, Accept and the request's own headers in their order (a
