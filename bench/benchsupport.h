@@ -173,4 +173,41 @@ bool WaitUntil(Done done, std::chrono::nanoseconds limit, std::chrono::nanosecon
   return true;
 }
 
+// The loop of a benchmark that runs an output's whole road to a loopback
+// peer: every iteration puts `perIteration` records, copies of the
+// datagram's `flows`, into `records` (a batch a datagram) and waits until
+// `delivered()` has counted them all. The process's CPU time meanwhile,
+// less the peer's own (`peerCPU()`, in seconds), gives the counter
+// collector_records_per_cpu_s; the iterations that waited in vain count in
+// timed_out. Returns the records put.
+template <typename Queue, typename Delivered, typename PeerCPU>
+uint64_t PutThroughPeer(benchmark::State& state, Queue& records, const record::RecordBatch& flows,
+                        int64_t perIteration, Delivered delivered, PeerCPU peerCPU) {
+  const auto n = static_cast<int64_t>(flows.size());
+  std::vector<record::RecordBatch> batches;
+  uint64_t target = 0;
+  int64_t timedOut = 0;
+  double cpu = 0;
+  const double peerBefore = peerCPU();
+  for (auto _ : state) {
+    state.PauseTiming();
+    batches.assign(static_cast<size_t>(perIteration / n), flows);
+    state.ResumeTiming();
+    const double started = ProcessCPUSeconds();
+    target += static_cast<uint64_t>(perIteration);
+    for (auto& batch : batches) records.Put(std::move(batch), static_cast<size_t>(n));
+    if (!WaitUntil([&] { return delivered() >= target; }, std::chrono::seconds(30),
+                   std::chrono::microseconds(200))) {
+      ++timedOut;
+    }
+    cpu += ProcessCPUSeconds() - started;
+  }
+  const double collector = std::max(cpu - (peerCPU() - peerBefore), 1e-9);
+  state.counters["collector_records_per_cpu_s"] = static_cast<double>(target) / collector;
+  state.counters["collector_us_per_record"] =
+      collector * 1e6 / static_cast<double>(std::max<uint64_t>(target, 1));
+  state.counters["timed_out"] = static_cast<double>(timedOut);
+  return target;
+}
+
 }  // namespace ostrel::bench

@@ -32,9 +32,8 @@ using ostrel::bench::AllDecoded;
 using ostrel::bench::AppendEach;
 using ostrel::bench::EachOfACopy;
 using ostrel::bench::Flows;
-using ostrel::bench::ProcessCPUSeconds;
+using ostrel::bench::PutThroughPeer;
 using ostrel::bench::QuietLogs;
-using ostrel::bench::WaitUntil;
 
 using namespace ostrel;
 using namespace std::chrono_literals;
@@ -66,28 +65,11 @@ void BM_CriblPath(benchmark::State& state) {
       writers, records, std::vector<outputs::OutputStream>{{"cribl", stream, preparing.get()}});
   pool->Run();
 
-  std::vector<record::RecordBatch> batches;
-  uint64_t target = 0;
-  int64_t timed_out = 0;
-  double cpu = 0;
-  const auto serverBefore = server.CPUTime();
-  for (auto _ : state) {
-    state.PauseTiming();
-    batches.assign(kRecordsPerIteration / kFlows, templates);
-    state.ResumeTiming();
-    const double started = ProcessCPUSeconds();
-    target += kRecordsPerIteration;
-    for (auto& batch : batches) records->Put(std::move(batch), kFlows);
-    if (!WaitUntil([&] { return server.BodyLines() >= target; }, 20s, 200us)) ++timed_out;
-    cpu += ProcessCPUSeconds() - started;
-  }
-  const double serverCPU =
-      std::chrono::duration<double>(server.CPUTime() - serverBefore).count();
-  state.counters["collector_records_per_cpu_s"] =
-      static_cast<double>(target) / std::max(cpu - serverCPU, 1e-9);
+  PutThroughPeer(
+      state, *records, templates, kRecordsPerIteration, [&] { return server.BodyLines(); },
+      [&] { return std::chrono::duration<double>(server.CPUTime()).count(); });
   state.SetItemsProcessed(static_cast<int64_t>(server.BodyLines()));
   state.counters["requests"] = static_cast<double>(server.Count());
-  state.counters["timed_out"] = static_cast<double>(timed_out);
   records->Close();
   stream->Close();
   pool.reset();

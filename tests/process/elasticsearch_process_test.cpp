@@ -119,18 +119,26 @@ TEST_P(HungNode, EveryRecordReachesTheWorkingNodeAndStandardOutputKeepsPrinting)
   for (const auto& [key, value] : GetParam().settings) env[key] = value;
   Collector collector(env);
   ASSERT_TRUE(ostrel::testing::WaitUntilRunning(collector)) << collector.Output();
+  const auto entries = [&] {
+    size_t n = 0;
+    for (const auto& bulk : Bulks(working)) n += testing::http::BulkEntries(bulk.body).size();
+    return n;
+  };
+  const auto held = [&] {
+    size_t n = 0;
+    for (const auto& bulk : Bulks(hung)) n += testing::http::BulkEntries(bulk.body).size();
+    return n;
+  };
   LoopbackSocket exporter;
   constexpr size_t kDatagrams = 20;
   for (size_t n = 1; n <= kDatagrams; ++n) {
     exporter.SendTo(collector.port(), ostrel::testing::kReadmeV5);
     // Printed at once, whatever the hung node holds.
     ASSERT_TRUE(collector.WaitForRecords(n)) << "datagram " << n << "\n" << collector.Output();
+    // Each record leaves in a bulk of its own, so that the nodes are taken
+    // in turn and the hung one gets a bulk to hold.
+    ASSERT_TRUE(Eventually([&] { return entries() + held() >= n; })) << collector.Output();
   }
-  const auto entries = [&] {
-    size_t n = 0;
-    for (const auto& bulk : Bulks(working)) n += testing::http::BulkEntries(bulk.body).size();
-    return n;
-  };
   // A bulk the hung node held goes to the working node after the deadline.
   ASSERT_TRUE(Eventually([&] { return entries() >= kDatagrams; }, std::chrono::seconds(90)))
       << entries() << " records at the working node\n" << collector.Output();

@@ -4,6 +4,13 @@
 // document, each ending in a line feed) into one body of the bulk API each,
 // send it when it reaches the flush size or at every flush interval, and
 // report what became of the request and of every item.
+//
+// One worker at a time takes the queued entries, until its body reaches
+// the flush size; then another takes over while it sends. So the bodies
+// fill one after the other and leave full, instead of all growing at once
+// and leaving part full at every interval, and the memory they take stays
+// near one body per worker sending and one filling. Each worker fills the
+// memory of its last body again.
 
 #include <chrono>
 #include <condition_variable>
@@ -68,14 +75,22 @@ class BulkIndexer {
 
  private:
   BulkIndexer() = default;
-  void Work(std::stop_token stop);
+  void Work(size_t self, std::stop_token stop);
   void Flush(std::string& body, size_t& items);
+  // Wakes the worker that takes the next entries: the one filling, else
+  // one that waits. `mu_` is held.
+  void WakeTaker(std::optional<size_t> except = std::nullopt);
 
   BulkIndexerConfig config_;
   std::mutex mu_;
-  std::condition_variable_any changed_;
+  std::condition_variable_any room_;  // an Add waits on it for room in the queue
   std::deque<Entries> queue_;  // guarded by mu_
   bool stopped_ = false;       // guarded by mu_
+  // The worker that takes queued entries, if any; guarded by mu_.
+  std::optional<size_t> filler_;
+  // Each worker's wake-up, and whether it waits on it; guarded by mu_.
+  std::vector<std::unique_ptr<std::condition_variable_any>> wake_;
+  std::vector<bool> waiting_;
   std::vector<std::jthread> workers_;
 };
 

@@ -210,6 +210,7 @@ std::expected<void, StartFailure> Elasticsearch::Run() {
 Entries Elasticsearch::Prepare(record::RecordBatch& records) {
   Entries entries;
   std::string& out = entries.bytes;
+  out.reserve(records.size() * bytesPerRecord_ * 9 / 8);
   for (record::Record& record : records) {
     const size_t at = out.size();
     out.append(4, '\0');
@@ -237,6 +238,7 @@ Entries Elasticsearch::Prepare(record::RecordBatch& records) {
     std::memcpy(out.data() + at, &n, 4);
     ++entries.count;
   }
+  if (!records.empty()) bytesPerRecord_ = out.size() / records.size();
   return entries;
 }
 

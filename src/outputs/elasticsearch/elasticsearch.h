@@ -118,6 +118,9 @@ class Elasticsearch {
   // its own.
   std::stop_source ownStop_;
   utils::jsonenc::RecordEncoder encoder_;  // the loop's own
+  // The size of the last hand-over's entries per record: room for the next
+  // is made once.
+  size_t bytesPerRecord_ = 0;
   std::unique_ptr<BulkIndexer> indexer_;
   std::jthread task_;
 };

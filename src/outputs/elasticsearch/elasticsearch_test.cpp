@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <utility>
@@ -543,6 +544,29 @@ TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
   Send({Flow(1), Flow(2), Flow(3)});
   ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
   for (const Received& r : store.Bulks()) EXPECT_EQ(std::count(r.body.begin(), r.body.end(), '\n'), 2);
+}
+
+// Hand-overs go into one body until it is full, then into the next: no
+// body is left part full while another fills, so each bulk leaves at the
+// flush size without waiting for the interval.
+TEST_F(ElasticsearchOutput, OneBodyFillsAtATimeAndLeavesFull) {
+  FakeStore store;
+  Conf conf = Settings(store.server.address());
+  conf.BatchMaxBytes = 400;    // three entries fill a body
+  conf.BatchDeadline = 60000;  // no interval passes
+  Start(conf);
+  for (uint64_t n = 0; n < 9; ++n) Send({Flow(n)});
+  ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
+  std::vector<std::vector<uint64_t>> bulks;
+  for (const Received& r : store.Bulks()) {
+    std::vector<uint64_t>& seqs = bulks.emplace_back();
+    constexpr std::string_view kKey = "\"seq_num\":";
+    for (size_t at = r.body.find(kKey); at != std::string::npos; at = r.body.find(kKey, at + 1)) {
+      seqs.push_back(std::stoull(r.body.substr(at + kKey.size())));
+    }
+  }
+  std::sort(bulks.begin(), bulks.end());
+  EXPECT_EQ(bulks, (std::vector<std::vector<uint64_t>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}));
 }
 
 TEST_F(ElasticsearchOutput, TasksShareTheQueueAndEveryRecordIsIndexedOnce) {

@@ -1,6 +1,7 @@
 #include "outputs/search/indexname.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 namespace ostrel::outputs::search {
 namespace {
@@ -36,10 +37,18 @@ int64_t DaysFromNewYear(int64_t year) {
   return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
+// `n` in decimal, zeros in front up to `width` characters (the sign
+// among them).
 void AppendNumber(std::string& out, int64_t n, int width) {
-  char buf[32];
-  const int len = std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(n));
-  out.append(buf, static_cast<size_t>(len));
+  const bool negative = n < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude);
+  const auto length = static_cast<size_t>(end - digits);
+  if (negative) out.push_back('-');
+  const auto padded = static_cast<size_t>(std::max(width - (negative ? 1 : 0), 0));
+  if (length < padded) out.append(padded - length, '0');
+  out.append(digits, length);
 }
 
 void AppendBase(std::string& out, bool ecs, std::string_view version) {

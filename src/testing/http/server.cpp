@@ -206,6 +206,7 @@ void Server::Accept(std::stop_token stop) {
     timeval timeout{0, 50000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     std::lock_guard lock(mu_);
+    ++connectionCount_;
     open_.push_back(fd);
     connections_.emplace_back([this, fd](std::stop_token s) { Serve(fd, s); });
   }
@@ -414,6 +415,11 @@ std::vector<Received> Server::Requests() {
 size_t Server::Count() {
   std::lock_guard lock(mu_);
   return count_;
+}
+
+size_t Server::Connections() {
+  std::lock_guard lock(mu_);
+  return connectionCount_;
 }
 
 std::chrono::nanoseconds Server::CPUTime() {

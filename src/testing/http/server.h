@@ -100,6 +100,8 @@ class Server {
 
   std::vector<Received> Requests();
   size_t Count();
+  // The connections accepted so far.
+  size_t Connections();
   // The lines of every body received: "\n"-separated entries.
   uint64_t BodyLines();
   // The processor time the server's own threads spent on the requests so
@@ -127,6 +129,7 @@ class Server {
   std::condition_variable changed_;
   std::vector<Received> received_;  // guarded by mu_
   size_t count_ = 0;
+  size_t connectionCount_ = 0;
   uint64_t lines_ = 0;
   std::chrono::nanoseconds cpu_{0};
   int status_ = 200;

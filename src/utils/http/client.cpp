@@ -1,16 +1,21 @@
 #include "utils/http/client.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <pthread.h>
 #include <signal.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "net/userinfo.h"
+#include "utils/http/exchange.h"
 
 namespace ostrel::utils::http {
 namespace {
@@ -86,6 +91,14 @@ CURLcode OnSslContext(CURL*, void* ssl_ctx, void* user) {
   return CURLE_OK;
 }
 
+// The same for a kept connection, whose answers are read in as few reads
+// as they came in: the exchange never waits on the socket itself, so what
+// TLS has read ahead is never missed.
+CURLcode OnKeptSslContext(CURL* curl, void* ssl_ctx, void* user) {
+  SSL_CTX_set_read_ahead(static_cast<SSL_CTX*>(ssl_ctx), 1);
+  return OnSslContext(curl, ssl_ctx, user);
+}
+
 // NO_PROXY as the environment gives it, with loopback always direct.
 const std::string& NoProxy() {
   static const std::string list = [] {
@@ -108,10 +121,96 @@ bool HasHeader(const Request& request, const char* name) {
                      [name](const Header& h) { return strcasecmp(h.name.c_str(), name) == 0; });
 }
 
+// Whether the environment names a proxy for any scheme: the full way then
+// decides which requests take it.
+bool ProxyInEnvironment() {
+  static const bool named = [] {
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                             "ALL_PROXY"}) {
+      if (const char* v = std::getenv(name); v != nullptr && *v != '\0') return true;
+    }
+    return false;
+  }();
+  return named;
+}
+
+// Headers that the exchange writes itself, or that change how it goes.
+bool FramingHeader(const Header& header) {
+  for (const char* name : {"Host", "Accept", "Content-Length", "Transfer-Encoding", "Expect",
+                           "Connection", "Upgrade", "TE"}) {
+    if (strcasecmp(header.name.c_str(), name) == 0) return true;
+  }
+  const auto unsafe = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
+  return header.name.empty() || header.name.find(':') != std::string::npos ||
+         std::any_of(header.name.begin(), header.name.end(), unsafe) ||
+         std::any_of(header.value.begin(), header.value.end(), unsafe);
+}
+
+// Where a request goes when it can go the plain way (see CurlClient).
+std::optional<Target> PlainTarget(const Request& request) {
+  if (request.maxRedirects > 0 || request.stall.count() > 0) return std::nullopt;
+  const std::string& m = request.method;
+  if (m != "GET" && m != "POST" && m != "PUT" && m != "DELETE") return std::nullopt;
+  if (std::any_of(request.headers.begin(), request.headers.end(), FramingHeader)) {
+    return std::nullopt;
+  }
+  auto target = DirectTarget(request.url);
+  if (target && ProxyInEnvironment() && !target->loopback) return std::nullopt;
+  return target;
+}
+
+// A connection kept idle longer than this is not used again, as libcurl's
+// own are not.
+constexpr std::chrono::seconds kMaxIdle{90};
+// At most this many idle connections are kept.
+constexpr size_t kMaxKept = 100;
+// A body up to this size leaves in one write with the request's head.
+constexpr size_t kInlineBody = 64 * 1024;
+// The longest a read or a write of a kept connection waits before the
+// exchange looks whether the request was stopped.
+constexpr std::chrono::milliseconds kStopCheck{100};
+
 }  // namespace
+
+struct CurlClient::Kept {
+  Kept() = default;
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+  ~Kept() {
+    if (curl != nullptr) curl_easy_cleanup(curl);
+  }
+
+  // Sets how long a read or a write of the socket may wait, when it
+  // differs from what is set.
+  void SetSlice(std::chrono::milliseconds to) {
+    if (to == slice) return;
+    const timeval tv{static_cast<time_t>(to.count() / 1000),
+                     static_cast<suseconds_t>(to.count() % 1000 * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    slice = to;
+  }
+
+  CURL* curl = nullptr;
+  // Blocking, each read and write bounded by `slice`: the exchange waits
+  // in them, with no separate wait for the socket to be ready.
+  curl_socket_t fd = CURL_SOCKET_BAD;
+  std::chrono::milliseconds slice{0};
+  std::string origin;
+  std::chrono::steady_clock::time_point idleSince;
+};
 
 std::expected<Request, std::string> NewRequest(std::string method, std::string url,
                                                std::shared_ptr<const std::string> body) {
+  // An address of the plain form is valid as it stands; the URL parser
+  // judges the others.
+  if (PlainAddress(url)) {
+    Request request;
+    request.method = std::move(method);
+    request.url = std::move(url);
+    request.body = std::move(body);
+    return request;
+  }
   CURLU* parsed = curl_url();
   if (parsed == nullptr) return std::unexpected(std::string("out of memory"));
   const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
@@ -144,6 +243,7 @@ CurlClient::CurlClient(std::shared_ptr<const Transport> transport,
 CurlClient::~CurlClient() {
   BlockSigpipe();  // closing a TLS connection writes to it
   for (void* handle : idle_) curl_easy_cleanup(static_cast<CURL*>(handle));
+  kept_.clear();
 }
 
 void CurlClient::Cancel() { cancelled_ = true; }
@@ -157,6 +257,10 @@ void* CurlClient::Acquire() {
       return handle;
     }
   }
+  return NewHandle();
+}
+
+void* CurlClient::NewHandle() const {
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return nullptr;
   const Transport& t = *transport_;
@@ -203,10 +307,19 @@ std::expected<Response, std::string> CurlClient::Do(const Request& request) {
                          "\": " + failure.reason);
 }
 
+std::chrono::milliseconds CurlClient::TimeoutOf(const Request& request) const {
+  std::chrono::milliseconds timeout = timeout_;
+  if (request.timeout.count() > 0 && (timeout.count() <= 0 || request.timeout < timeout)) {
+    timeout = request.timeout;
+  }
+  return timeout;
+}
+
 std::expected<Response, Failure> CurlClient::Send(const Request& request) {
   using Kind = Failure::Kind;
   if (cancelled_) return std::unexpected(Failure{Kind::kClosed, "client closed"});
   BlockSigpipe();
+  if (auto target = PlainTarget(request)) return SendDirect(request, *target);
   auto* curl = static_cast<CURL*>(Acquire());
   if (curl == nullptr) {
     return std::unexpected(Failure{Kind::kSetup, "cannot make a connection handle"});
@@ -236,10 +349,7 @@ std::expected<Response, Failure> CurlClient::Send(const Request& request) {
   }
 
   // Set for every request: a handle keeps the last one's.
-  std::chrono::milliseconds timeout = timeout_;
-  if (request.timeout.count() > 0 && (timeout.count() <= 0 || request.timeout < timeout)) {
-    timeout = request.timeout;
-  }
+  const std::chrono::milliseconds timeout = TimeoutOf(request);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
                    static_cast<long>(std::clamp<int64_t>(timeout.count(), 0, LONG_MAX)));
   const int64_t stall = std::clamp<int64_t>(request.stall.count(), 0, LONG_MAX / 1000);
@@ -287,6 +397,193 @@ std::expected<Response, Failure> CurlClient::Send(const Request& request) {
   }
   exchange.response.status = status;
   return std::move(exchange.response);
+}
+
+
+std::unique_ptr<CurlClient::Kept> CurlClient::TakeKept(const std::string& origin) {
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<Kept>> stale;  // closed outside the lock
+  std::unique_ptr<Kept> found;
+  {
+    std::lock_guard lock(mu_);
+    for (size_t i = kept_.size(); i-- > 0;) {
+      if (now - kept_[i]->idleSince > kMaxIdle) {
+        stale.push_back(std::move(kept_[i]));
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
+      } else if (!found && kept_[i]->origin == origin) {
+        found = std::move(kept_[i]);
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
+  return found;
+}
+
+void CurlClient::Keep(std::unique_ptr<Kept> kept) {
+  kept->idleSince = std::chrono::steady_clock::now();
+  std::lock_guard lock(mu_);
+  if (kept_.size() < kMaxKept) kept_.push_back(std::move(kept));
+  else kept.reset();  // one more than is kept: closed
+}
+
+std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
+                                                        const Target& target) {
+  using Kind = Failure::Kind;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const std::chrono::milliseconds timeout = TimeoutOf(request);
+  const auto deadline = timeout.count() > 0 ? start + timeout : Clock::time_point::max();
+  uint64_t received = 0;  // of the current attempt's answer, for the time-out's words
+
+  // The failure when the request was stopped or ran out of time; else
+  // bounds the next read or write of `kept` by the time left.
+  const auto check = [&](Kept& kept) -> std::optional<Failure> {
+    if (cancelled_.load(std::memory_order_relaxed) || request.stop.stop_requested()) {
+      return Failure{Kind::kTransfer, "Callback aborted"};
+    }
+    auto slice = kStopCheck;
+    if (deadline != Clock::time_point::max()) {
+      const auto now = Clock::now();
+      if (now >= deadline) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
+        return Failure{Kind::kTransfer, "Operation timed out after " +
+                                            std::to_string(spent.count()) + " milliseconds with " +
+                                            std::to_string(received) + " bytes received"};
+      }
+      slice = std::min(slice, std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+    }
+    kept.SetSlice(slice);
+    return std::nullopt;
+  };
+
+  for (int attempt = 0;; ++attempt) {
+    received = 0;
+    std::unique_ptr<Kept> kept = attempt == 0 ? TakeKept(target.origin) : nullptr;
+    const bool reused = kept != nullptr;
+    if (!kept) {
+      auto* curl = static_cast<CURL*>(NewHandle());
+      if (curl == nullptr) {
+        return std::unexpected(Failure{Kind::kSetup, "cannot make a connection handle"});
+      }
+      kept = std::make_unique<Kept>();
+      kept->curl = curl;
+      kept->origin = target.origin;
+      // libcurl makes the connection, TLS and proxies included, and hands
+      // it over; the exchange on it speaks HTTP/1.1.
+      const std::string url = target.origin + "/";
+      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+      curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+      curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, OnKeptSslContext);
+      curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+      long left = 0;
+      if (deadline != Clock::time_point::max()) {
+        left = static_cast<long>(std::max<int64_t>(
+            1, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+      }
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, left);
+      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                       static_cast<long>(std::clamp<int64_t>(transport_->connectTimeout.count(), 0,
+                                                             LONG_MAX)));
+      Exchange connecting{{}, &cancelled_, &request.stop};
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &connecting);
+      char errbuf[CURL_ERROR_SIZE] = {};
+      curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+      const CURLcode code = curl_easy_perform(curl);
+      curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
+      if (code != CURLE_OK) {
+        return std::unexpected(
+            Failure{Kind::kTransfer, errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code)});
+      }
+      if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &kept->fd) != CURLE_OK ||
+          kept->fd == CURL_SOCKET_BAD) {
+        return std::unexpected(Failure{Kind::kTransfer, "the connection was lost as it was made"});
+      }
+      const int flags = ::fcntl(kept->fd, F_GETFL);
+      if (flags < 0 || ::fcntl(kept->fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        return std::unexpected(Failure{Kind::kSetup, std::strerror(errno)});
+      }
+    }
+
+    // A failure of a kept connection before any byte of the answer: the
+    // server closed it while it was idle, and a fresh one takes the request.
+    const auto failed = [&](Failure failure, bool beforeAnswer) -> std::optional<Failure> {
+      if (reused && beforeAnswer) return std::nullopt;
+      return failure;
+    };
+    std::optional<Failure> failure;
+
+    // The head, with a small body behind it, in one write.
+    thread_local std::string out;
+    out.clear();
+    AppendRequestHead(out, request, target);
+    std::string_view pieces[2] = {out, {}};
+    if (request.body) {
+      if (request.body->size() <= kInlineBody) {
+        out.append(*request.body);
+        pieces[0] = out;
+      } else {
+        pieces[1] = *request.body;
+      }
+    }
+    bool retry = false;
+    for (std::string_view piece : pieces) {
+      while (!piece.empty()) {
+        if ((failure = check(*kept))) break;
+        size_t n = 0;
+        const CURLcode code = curl_easy_send(kept->curl, piece.data(), piece.size(), &n);
+        if (code == CURLE_AGAIN) continue;  // the slice passed
+        if (code != CURLE_OK) {
+          failure = failed(Failure{Kind::kTransfer, curl_easy_strerror(code)}, true);
+          retry = !failure;
+          break;
+        } else {
+          piece.remove_prefix(n);
+        }
+      }
+      if (failure || retry) break;
+    }
+    if (retry) continue;
+    if (failure) return std::unexpected(std::move(*failure));
+
+    ResponseReader reader(request.maxBody > 0 ? request.maxBody : Response::kMaxBody,
+                          request.refuseLonger, false);
+    char buffer[16 * 1024];
+    for (;;) {
+      if ((failure = check(*kept))) break;
+      size_t n = 0;
+      const CURLcode code = curl_easy_recv(kept->curl, buffer, sizeof buffer, &n);
+      if (code == CURLE_AGAIN) continue;  // the slice passed
+      if (code != CURLE_OK) {
+        const bool before = !reader.started();
+        failure = failed(
+            Failure{before ? Kind::kTransfer : Kind::kIncomplete, curl_easy_strerror(code)}, before);
+        retry = !failure;
+        break;
+      }
+      received += n;
+      const auto state = reader.Feed(std::string_view(buffer, n));
+      if (state == ResponseReader::State::kMore) continue;
+      if (state == ResponseReader::State::kTooLong) {
+        failure = Failure{Kind::kTooLong, "body too long"};
+      } else if (state == ResponseReader::State::kBad) {
+        // n is 0 when the server closed the connection.
+        const bool before = n == 0 && !reader.started();
+        const Kind kind = n == 0 && !before ? Kind::kIncomplete : Kind::kTransfer;
+        failure = failed(Failure{kind, reader.error()}, before);
+        retry = !failure;
+      }
+      break;
+    }
+    if (retry) continue;
+    if (failure) return std::unexpected(std::move(*failure));
+    Response response;
+    response.status = reader.status();
+    response.body = std::move(reader.body());
+    if (reader.keepAlive()) Keep(std::move(kept));
+    return response;
+  }
 }
 
 }  // namespace ostrel::utils::http

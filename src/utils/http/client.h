@@ -127,8 +127,9 @@ struct Certificate {
 // The connection settings behind a client: proxies from the standard
 // environment variables (never for loopback), 30 s to connect, TCP
 // keep-alive every 30 s, 10 s for the TLS handshake, at most 100 idle
-// connections closed after 90 s, HTTP/2 when a TLS server offers it. The
-// time-out of a whole request is the client's (CurlClient).
+// connections closed after 90 s, HTTP/2 when a TLS server offers it (for
+// the requests a CurlClient sends the full way; plain ones speak HTTP/1.1).
+// The time-out of a whole request is the client's (CurlClient).
 struct Transport {
   // The most a connection may take to be made; 0: libcurl's own.
   std::chrono::milliseconds connectTimeout{30000};
@@ -142,8 +143,19 @@ struct Transport {
   std::shared_ptr<const Certificate> clientCertificate;
 };
 
+struct Target;
+
 // A client over libcurl: a pool of easy handles, each keeping its
 // connections alive, one handle per request in progress.
+//
+// A plain request (no redirects, no stall limit, no proxy on its way, an
+// address that needs no rewriting) goes over a connection that libcurl
+// makes (name resolution, proxies aside, TLS and its checks, time-outs)
+// and that the client then keeps: it writes the HTTP/1.1 request and reads
+// the answer itself, which costs a fraction of a full transfer. Such a
+// connection is kept for the next plain request to the same server while
+// both sides leave it open; one that the server closed while it was idle
+// is replaced at once, once.
 class CurlClient : public HTTPClient {
  public:
   // `timeout` above zero bounds each whole request, connecting included;
@@ -163,14 +175,23 @@ class CurlClient : public HTTPClient {
   void Cancel() override;
 
  private:
+  struct Kept;  // a connection kept for plain requests
+
   void* Acquire();
+  void* NewHandle() const;
   void Release(void* handle);
+  // The bound of a request, its own and the client's.
+  std::chrono::milliseconds TimeoutOf(const Request& request) const;
+  std::expected<Response, Failure> SendDirect(const Request& request, const Target& target);
+  std::unique_ptr<Kept> TakeKept(const std::string& origin);
+  void Keep(std::unique_ptr<Kept> kept);
 
   std::shared_ptr<const Transport> transport_;
   std::chrono::milliseconds timeout_;
   std::atomic<bool> cancelled_ = false;
   std::mutex mu_;
   std::vector<void*> idle_;  // easy handles not in use; guarded by mu_
+  std::vector<std::unique_ptr<Kept>> kept_;  // idle connections; guarded by mu_
 };
 
 }  // namespace ostrel::utils::http

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/http/server.h"
+#include "utils/http/transport.h"
 
 namespace ostrel::utils::http {
 namespace {
@@ -122,6 +123,103 @@ TEST(CurlClient, AStopRequestAbortsTheExchange) {
   stopper.join();
   ASSERT_FALSE(response.has_value());
   EXPECT_EQ(response.error().kind, Failure::Kind::kTransfer);
+}
+
+class KeptConnection : public ::testing::TestWithParam<bool> {
+ protected:
+  // A client for `server`, trusting its certificate over TLS.
+  static CurlClient ClientFor(bool tls) {
+    auto builder = TransportBuilder::New(tls, false, tls ? testing::http::Certificates().serverCert : "",
+                                         "", "", "");
+    EXPECT_TRUE(builder.has_value());
+    auto transport = builder->Build();
+    EXPECT_TRUE(transport.has_value());
+    return CurlClient(std::move(*transport), kRequestTimeout);
+  }
+};
+
+// Plain requests to one server go one after the other over one
+// connection, and each arrives as it was made.
+TEST_P(KeptConnection, CarriesRequestAfterRequestAsTheyWereMade) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  server.SetReplyBody(R"({"text":"Success","code":0})");
+  CurlClient client = ClientFor(tls);
+  const std::string base = std::string(tls ? "https" : "http") + "://" + server.address();
+  const std::string bodies[] = {"first batch", std::string(100 * 1024, 'b'), ""};
+  for (const std::string& sent : bodies) {
+    auto request = NewRequest("POST", base + "/services/collector",
+                              std::make_shared<const std::string>(sent));
+    ASSERT_TRUE(request.has_value());
+    request->AddHeader("Authorization", "Splunk token");
+    auto response = client.Do(*request);
+    ASSERT_TRUE(response.has_value()) << response.error();
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, R"({"text":"Success","code":0})");
+  }
+  auto get = NewRequest("GET", base + "/?pretty");
+  ASSERT_TRUE(get.has_value());
+  ASSERT_TRUE(client.Do(*get).has_value());
+
+  EXPECT_EQ(server.Connections(), 1u);
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(received[i].method, "POST");
+    EXPECT_EQ(received[i].path, "/services/collector");
+    EXPECT_EQ(received[i].OwnHeaders(), std::vector<std::string>{"authorization"});
+    EXPECT_EQ(received[i].Header("Authorization"), "Splunk token");
+    EXPECT_EQ(received[i].Header("Content-Length"), std::to_string(bodies[i].size()));
+    EXPECT_EQ(received[i].body, bodies[i]);
+  }
+  EXPECT_EQ(received[3].method, "GET");
+  EXPECT_EQ(received[3].path, "/?pretty");
+  EXPECT_EQ(received[3].Header("Content-Length"), "");
+}
+
+// A server that went away with the kept connection: the next request
+// takes a new one and is answered.
+TEST_P(KeptConnection, OneTheServerClosedIsReplaced) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  const std::string url = std::string(tls ? "https" : "http") + "://" + server.address() + "/";
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1) {
+      server.Stop();
+      server.Start();
+    }
+    auto request = NewRequest("POST", url, std::make_shared<const std::string>("batch"));
+    ASSERT_TRUE(request.has_value());
+    auto response = client.Do(*request);
+    ASSERT_TRUE(response.has_value()) << "request " << i << ": " << response.error();
+    EXPECT_EQ(response->status, 200);
+  }
+  EXPECT_EQ(server.Connections(), 2u);
+  EXPECT_EQ(server.Count(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurlClient, KeptConnection, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TLS" : "Plain"; });
+
+// The answer to a request that ran out of time comes later on its
+// connection; the next request must not take it for its own.
+TEST(CurlClient, AnAnswerThatCameTooLateIsNotTakenForTheNext) {
+  testing::http::Server server;
+  server.SetHandler([](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
+    if (r.path == "/slow") std::this_thread::sleep_for(milliseconds(300));
+    return testing::http::Reply{200, r.path};
+  });
+  CurlClient client(Plain(), kRequestTimeout);
+  auto slow = NewRequest("GET", "http://" + server.address() + "/slow");
+  ASSERT_TRUE(slow.has_value());
+  slow->timeout = milliseconds(50);
+  EXPECT_FALSE(client.Do(*slow).has_value());
+  auto next = NewRequest("GET", "http://" + server.address() + "/next");
+  ASSERT_TRUE(next.has_value());
+  auto response = client.Do(*next);
+  ASSERT_TRUE(response.has_value()) << response.error();
+  EXPECT_EQ(response->body, "/next");
 }
 
 }  // namespace

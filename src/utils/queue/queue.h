@@ -186,7 +186,7 @@ class BoundedQueue {
       }
       weight_ -= weight;
       weight_seen_.store(weight_, std::memory_order_relaxed);
-      if (taken > 0 && waiting_putters_ > 0) {
+      if (taken > 0 && waiting_putters_ > 0 && weight_ <= refill_) {
         // A batch may make room for several waiting puts at once.
         wake_putters = taken > 1 || waiting_putters_ > 1 ? 2 : 1;
       }
@@ -230,6 +230,17 @@ class BoundedQueue {
     linger_ = linger;
     wake_weight_ = wake_weight == 0 ? 1 : wake_weight;
     takers_ = linger.count() > 0 ? takers : 0;
+  }
+
+  // A Put blocked on a full queue is woken only once takes have brought
+  // the queued weight down to `weight`, so that it finds room for several
+  // items and a putter that outruns its takers is woken once for them, not
+  // once for every take. By default it is woken by any take. Not for
+  // hand-over queues.
+  void SetRefill(size_t weight) {
+    sync::Lock lock(mutex_);
+    if (capacity_ == 0) return;
+    refill_ = weight;
   }
 
   // From now on Put lets its item go at once, on the putter's thread, and
@@ -298,6 +309,7 @@ class BoundedQueue {
   std::chrono::microseconds linger_ GUARDED_BY(mutex_){0};
   size_t wake_weight_ GUARDED_BY(mutex_) = 1;
   size_t takers_ GUARDED_BY(mutex_) = 0;  // lingering takers, 0 without a linger
+  size_t refill_ GUARDED_BY(mutex_) = SIZE_MAX;  // the weight at which takes wake putters
   bool closed_ GUARDED_BY(mutex_) = false;
   std::atomic<bool> discarding_{false};
   std::atomic<size_t> weight_seen_{0};  // weight_, stored under the lock

@@ -93,6 +93,28 @@ TEST(BoundedQueue, PutBlocksWhileFull) {
   EXPECT_EQ(queue.Take(), 2);
 }
 
+// With a refill weight, a Put blocked on a full queue sleeps on through the
+// takes that leave more queued, and goes on at the one that brings the
+// queue down to it.
+TEST(BoundedQueue, ABlockedPutWaitsForTheRefillWeight) {
+  BoundedQueue<int> queue(3);
+  queue.SetRefill(1);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(queue.Put(i));
+  std::atomic<bool> put_done = false;
+  std::thread producer([&] {
+    queue.Put(3);
+    put_done = true;
+  });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(queue.Take(), 0);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(put_done) << "woken with two still queued";
+  EXPECT_EQ(queue.Take(), 1);
+  producer.join();
+  EXPECT_TRUE(put_done);
+  for (int i = 2; i < 4; ++i) EXPECT_EQ(queue.Take(), i);
+}
+
 TEST(BoundedQueue, HandOverPutReturnsOnlyAfterTake) {
   BoundedQueue<int> queue(0);
   std::atomic<bool> put_done = false;

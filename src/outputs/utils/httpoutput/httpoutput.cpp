@@ -32,6 +32,9 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
 
   std::unique_ptr<HTTPOutput> output(new HTTPOutput);
   output->batchChan_ = std::make_shared<httpbatch::BatchQueue>(static_cast<size_t>(5 * workers));
+  // A batcher that outruns the workers waits until half the queue has gone:
+  // woken once for a few batches, not at every batch a worker takes.
+  output->batchChan_->SetRefill(output->batchChan_->Capacity() / 2);
   // As many buffers as can be in use at once: queued, sending, filling.
   auto batchBuffers = std::make_shared<httpbatch::BufferPool>(
       static_cast<size_t>(6 * workers + batchers), SIZE_MAX);
