@@ -72,9 +72,9 @@ BENCHMARK(BM_DecodeV5)->Arg(30);
 void BM_DecodeV5Unenriched(benchmark::State& state) {
   const std::vector<uint8_t> datagram = V5Datagram(static_cast<int>(state.range(0)));
   const UDPAddr sender{IPAddr::V4(192, 0, 2, 10), 2055, ""};
-  Conf conf;
+  ostrel::decoder::nflow::Conf conf;
   conf.EnrichEnable = false;
-  const Components components;
+  const ostrel::decoder::nflow::cached::Components components;
   ostrel::decoder::nflow::enrich::Scratch scratch;
   ostrel::bench::ReportRecords(
       state, ostrel::bench::DecodeEach(state, datagram, sender, conf, components, scratch));
