@@ -716,7 +716,7 @@ class Record {
   struct HashedKey {
     HashedKey() = default;
     explicit HashedKey(Key k) : key(k), hash(KeyHash(k)) {}
-    Key key;
+    EntryKey key;  // packed once, as an entry holds it
     uint64_t hash = 0;
   };
 
@@ -740,6 +740,15 @@ class Record {
     }
     if (at != kNowhere) hidden_ |= uint64_t{1} << (-2 - at);
     own_.emplace_back(key.key, std::forward<V>(value));
+    filter_.Mark(key.hash);
+    return static_cast<Position>(own_.size() - 1);
+  }
+  // Appends `key`, which the record does not hold, with a copy of the
+  // value at `from`; returns where it is.
+  Position AppendCopy(Position from, const HashedKey& key) {
+    index_.reset();
+    const Value& value = *ValueAt(from);
+    own_.emplace_back(key.key, value);
     filter_.Mark(key.hash);
     return static_cast<Position>(own_.size() - 1);
   }

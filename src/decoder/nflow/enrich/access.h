@@ -95,6 +95,16 @@ class PlannedAccess {
     Moved(slot, at);
     return value;
   }
+  // Sets the key of `to`, a key of no side, to a copy of the value at
+  // `from`: the client and server copies.
+  void Copy(Position from, Slot to) {
+    const Position at = at_[to];
+    if (at == Record::kNowhere) [[likely]] {
+      at_[to] = record_.AppendCopy(from, plan_.KeyAt(to));
+    } else {
+      at_[to] = record_.SetAt(at, plan_.KeyAt(to), *record_.ValueAt(from));
+    }
+  }
   // The own entries after an erased one move up one, and so do the
   // positions of their keys.
   bool Erase(Slot slot) {

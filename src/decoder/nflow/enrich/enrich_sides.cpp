@@ -301,9 +301,9 @@ void CopyPair(PlannedAccess& a, CopySide server_side) {
   const EnrichPlan& plan = a.plan();
   const auto copy_side = [&](CopySide side, bool to_server) {
     const auto copy = [&](Slot source) {
-      const Value* value = a.Get(source);
-      if (value == nullptr) return;  // erased by the pass
-      a.Set(to_server ? plan.ToServer(source) : plan.ToClient(source), *value);
+      const Position from = a.PositionOf(source);
+      if (from == Record::kNowhere) return;  // erased by the pass
+      a.Copy(from, to_server ? plan.ToServer(source) : plan.ToClient(source));
     };
     // A base key the pass has set since is among the added ones now.
     for (const Slot source : plan.BaseSides(side)) {

@@ -72,8 +72,8 @@ class PlanBuilder {
     size_t at = hashed.hash & mask;
     for (; table_[at] != kEmpty; at = (at + 1) & mask) {
       EnrichPlan::KeyInfo& info = plan_.keys_[table_[at]];
-      if (info.key.key == key) {
-        if (writes) info.key.key = key;
+      if (info.key.key.view() == key) {
+        if (writes) info.key.key = record::EntryKey(key);
         return table_[at];
       }
     }
