@@ -567,6 +567,7 @@ class Record {
         base_(std::move(other.base_)),
         hidden_(other.hidden_),
         filter_(other.filter_),
+        filter_made_(other.filter_made_),
         index_(std::move(other.index_)) {
     other.clear();
   }
@@ -576,6 +577,7 @@ class Record {
       base_ = std::move(other.base_);
       hidden_ = other.hidden_;
       filter_ = other.filter_;
+      filter_made_ = other.filter_made_;
       index_ = std::move(other.index_);
       paths_ = nullptr;
       other.clear();
@@ -780,6 +782,7 @@ class Record {
     base_.reset();
     hidden_ = 0;
     filter_ = {};
+    filter_made_ = true;
     index_.reset();
     paths_ = nullptr;
   }
@@ -800,7 +803,9 @@ class Record {
     record.own_ = std::move(own);
     record.base_ = std::move(base);
     record.hidden_ = record.base_ != nullptr ? hidden : 0;
-    for (const Entry& entry : record.own_) record.filter_.Mark(KeyHash(entry.first));
+    // Such a record is mostly read in order, never searched: its filter is
+    // made by the first search.
+    record.filter_made_ = record.own_.empty();
     return record;
   }
 
@@ -1015,7 +1020,10 @@ class Record {
   std::vector<Entry> own_;
   SharedBase base_;
   uint64_t hidden_ = 0;  // bit i: base entry i is replaced or erased here
-  KeyFilter filter_;     // of the own keys
+  mutable KeyFilter filter_;  // of the own keys, once filter_made_
+  // Whether filter_ holds every own key (a record made of parts makes it
+  // on its first search); marks meanwhile only add to what it will hold.
+  mutable bool filter_made_ = true;
   // Of the own keys, or none. While the record follows its paths it has
   // none; the first operation that leaves them makes it again, in a read
   // too.

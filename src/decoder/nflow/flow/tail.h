@@ -60,6 +60,13 @@ class FlowTail {
   void Complete(Record& record, const wire::BoundLayout& layout, std::span<const RawField> fields,
                 Extra&& extra) {
     const Conf& conf = datagram_.conf();
+    if (fields.empty()) {
+      // Translated already (translate/direct.h): there are no paths to
+      // follow, and no field enrichment would read.
+      extra(record);
+      layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_));
+      return;
+    }
     enrich_.Prefetch(fields);  // translation's work hides the wait
     // Records of one layout mostly write the same keys in the same order:
     // each finds them where the records before it did, without searching.
