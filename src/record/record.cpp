@@ -323,6 +323,39 @@ const Value* Record::Get(Key key) const {
   return at >= 0 ? &base_->entries_[static_cast<size_t>(at)].second : nullptr;
 }
 
+Record::PathPoint Record::ShapePoint(const void* mark) const {
+  uint64_t h = reinterpret_cast<uintptr_t>(mark) * 0x9E3779B97F4A7C15ULL ^ hidden_;
+  const auto mix = [&h](uint64_t word) { h = (h ^ word) * 0xFF51AFD7ED558CCDULL; };
+  mix(BaseSize());
+  for (const Entry& entry : BaseEntries()) mix(entry.first.word_);
+  for (const Entry& entry : own_) mix(entry.first.word_);
+  // Never 0, which is no point.
+  return {h | 1, kShapeStep};
+}
+
+void Record::ShapeWords(std::vector<uint64_t>& out) const {
+  out.clear();
+  out.push_back(hidden_);
+  out.push_back(BaseSize());
+  for (const Entry& entry : BaseEntries()) out.push_back(entry.first.word_);
+  for (const Entry& entry : own_) out.push_back(entry.first.word_);
+}
+
+bool Record::SameShape(std::span<const uint64_t> words) const {
+  const size_t base = BaseSize();
+  if (words.size() != 2 + base + own_.size() || words[0] != hidden_ || words[1] != base) {
+    return false;
+  }
+  const std::span<const Entry> base_entries = BaseEntries();
+  for (size_t i = 0; i < base; ++i) {
+    if (words[2 + i] != base_entries[i].first.word_) return false;
+  }
+  for (size_t i = 0; i < own_.size(); ++i) {
+    if (words[2 + base + i] != own_[i].first.word_) return false;
+  }
+  return true;
+}
+
 Record::Position Record::Locate(Key key) const {
   const uint64_t hash = KeyHash(key);
   if (const ptrdiff_t own = FindOwn(key, hash); own >= 0) return static_cast<Position>(own);

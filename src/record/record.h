@@ -701,6 +701,17 @@ class Record {
   // on its paths; a false point otherwise.
   PathPoint PathMark() const noexcept;
 
+  // The point of a record that follows no paths, by what it holds: a hash
+  // of `mark` and its keys, at a step no path takes. Records of one shape
+  // mostly hold the same keys in the same order; whoever keys anything by
+  // it checks that they do (ShapeWords, SameShape).
+  static constexpr uint32_t kShapeStep = UINT32_MAX;
+  PathPoint ShapePoint(const void* mark) const;
+  // What a shape is made of: the hidden mask, the base's size, the base's
+  // key words, the own key words.
+  void ShapeWords(std::vector<uint64_t>& out) const;
+  bool SameShape(std::span<const uint64_t> words) const;
+
   // --- Work by position ----------------------------------------------------
   // Records at one point of their paths hold the same keys in the same
   // order, so a pass that does the same to all of them can find where its

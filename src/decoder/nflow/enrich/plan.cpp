@@ -120,8 +120,8 @@ class PlanBuilder {
 
 std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
                                                    std::span<const RawField> fields,
-                                                   bool looks_up, Scratch& scratch,
-                                                   std::vector<Slot>& table) {
+                                                   bool looks_up, bool point_is_shape,
+                                                   Scratch& scratch, std::vector<Slot>& table) {
   // The exporter's named client: the copies go the other way, which the
   // planned pass does not take.
   if (record.Contains(KeyOf(Name::kClientIPAddr))) return nullptr;
@@ -191,6 +191,7 @@ std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
     (in_base ? plan->base_sides_ : plan->own_sides_)[side].push_back(slot);
   }
   if (keys.full()) return nullptr;
+  if (point_is_shape) record.ShapeWords(plan->shape_);
   return plan;
 }
 
@@ -214,10 +215,13 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
     // points that each come a few times costs no binding.
     if (++entry.seen < bind_after) return nullptr;
     entry.bound = true;
-    entry.plan = EnrichPlan::Bind(record, fields, looks_up, scratch, table_);
+    entry.plan = EnrichPlan::Bind(record, fields, looks_up, point.step == Record::kShapeStep,
+                                  scratch, table_);
   }
   if (entry.dropped) entry.plan.reset();
-  if (entry.plan == nullptr || !entry.plan->Fits(fields)) return nullptr;
+  if (entry.plan == nullptr || !entry.plan->Fits(fields) || !entry.plan->Holds(record)) {
+    return nullptr;
+  }
   if (entry.given < UINT32_MAX) ++entry.given;
   last_ = &entry;
   return entry.plan.get();

@@ -56,11 +56,18 @@ class EnrichPlan {
 
   // A plan for the records at the point of `record` (translated, not yet
   // enriched) built from `fields`, or null when its records take the full
-  // pass; `looks_up`: an IP-address service answers for addresses. `table`
-  // is room of the task's for binding.
+  // pass; `looks_up`: an IP-address service answers for addresses;
+  // `point_is_shape`: the record's point is its shape (Record::ShapePoint),
+  // whose records the plan checks. `table` is room of the task's for
+  // binding.
   static std::unique_ptr<const EnrichPlan> Bind(const Record& record,
                                                 std::span<const RawField> fields, bool looks_up,
-                                                Scratch& scratch, std::vector<Slot>& table);
+                                                bool point_is_shape, Scratch& scratch,
+                                                std::vector<Slot>& table);
+
+  // For a record of no paths (Record::ShapePoint): whether it holds the
+  // keys the plan was bound to, in their order.
+  bool Holds(const Record& record) const { return shape_.empty() || record.SameShape(shape_); }
 
   // Whether `fields` are those the plan was bound to: records at one point
   // mostly come from one layout's fields, but a decoder may add fields of
@@ -123,6 +130,7 @@ class EnrichPlan {
   };
 
   std::vector<FieldSignature> signature_;
+  std::vector<uint64_t> shape_;  // of a record of no paths, or empty
   std::vector<Field> fields_;
   std::array<Slot, kNames> names_{};
   std::vector<KeyInfo> keys_;

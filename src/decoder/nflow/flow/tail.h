@@ -53,6 +53,21 @@ class FlowTail {
   // record of flow records.
   void Exporter(Record& base) { enrich_.Exporter(base); }
 
+  // Completes `record`, whose fields `fields`, read by `layout`, are
+  // translated already (translate/direct.h): lets `extra` add the
+  // decoder's own keys and enriches it.
+  template <typename Extra>
+  void CompleteTranslated(Record& record, const wire::BoundLayout& layout,
+                          std::span<const RawField> fields, Extra&& extra) {
+    const Conf& conf = datagram_.conf();
+    extra(record);
+    // Records of one shape mostly hold the same keys: enrichment binds its
+    // steps to them once, and checks them (enrich/plan.h).
+    const Record::PathPoint point =
+        conf.EnrichEnable ? record.ShapePoint(&layout) : Record::PathPoint{};
+    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
+  }
+
   // Builds `record` from `fields`, read by `layout`: translates them, lets
   // `extra` (a callable taking the record) add the decoder's own keys, and
   // enriches it; the layout's hint learns how many keys the record took.
@@ -60,13 +75,6 @@ class FlowTail {
   void Complete(Record& record, const wire::BoundLayout& layout, std::span<const RawField> fields,
                 Extra&& extra) {
     const Conf& conf = datagram_.conf();
-    if (fields.empty()) {
-      // Translated already (translate/direct.h): there are no paths to
-      // follow, and no field enrichment would read.
-      extra(record);
-      layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_));
-      return;
-    }
     enrich_.Prefetch(fields);  // translation's work hides the wait
     // Records of one layout mostly write the same keys in the same order:
     // each finds them where the records before it did, without searching.

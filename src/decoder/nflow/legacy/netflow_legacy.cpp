@@ -222,12 +222,11 @@ struct Direct {
   bool times = false;          // the start and end times are new keys too
 };
 
-// With enrichment off, nothing reads a flow record's fields after
-// translation but its start and end times, which read them as they are.
-std::optional<Direct> DirectOf(const Family& family, const Record::SharedBase& shared_base,
-                               const Conf& conf) {
+// After translation a flow record's fields are read as they are: by its
+// start and end times and by enrichment.
+std::optional<Direct> DirectOf(const Family& family, const Record::SharedBase& shared_base) {
   const translate::DirectKeys* keys = family.record.Direct();
-  if (conf.EnrichEnable || keys == nullptr) return std::nullopt;
+  if (keys == nullptr) return std::nullopt;
   const Record base(shared_base);
   // A base too large to share is copied into each record instead.
   if (base.OwnSize() != 0) return std::nullopt;
@@ -298,9 +297,9 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
   };
   // `untranslated`: raw, or none when its keys are in the record already;
   // `timed`: the times are there too.
-  auto build = [&](Record& record, std::span<const RawField> untranslated, bool timed) {
+  auto build = [&](Record& record, std::span<const RawField> untranslated) {
     tail.Complete(record, family.record, untranslated, [&](Record& built) {
-      if (!timed) times([&built](Key key, uint64_t value) { built.Set(key, value); });
+      times([&built](Key key, uint64_t value) { built.Set(key, value); });
     });
   };
   // Every record of the datagram starts from one shared copy of the base,
@@ -314,7 +313,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
   }
   const Record::SharedBase& shared_base = datagram.shared_base();
   const std::optional<Direct> direct =
-      tail.Gathers() ? std::nullopt : DirectOf(family, shared_base, conf);
+      tail.Gathers() ? std::nullopt : DirectOf(family, shared_base);
   for (uint64_t i = 0; i < flows; ++i) {
     if (buffer.Remaining() < static_cast<size_t>(record_size)) {
       // A count larger than what the datagram holds is said once: the
@@ -336,13 +335,16 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       if (family.sequence_per_record) own.emplace_back(kSeqNum, sequence + i);
       translate::TranslateDirect(own, raw, direct->version_named, conf.resolved);
       if (direct->times) times([&own](Key key, uint64_t value) { own.emplace_back(key, value); });
-      build(records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own}), {},
-            direct->times);
+      Record& record =
+          records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own});
+      tail.CompleteTranslated(record, family.record, raw, [&](Record& built) {
+        if (!direct->times) times([&built](Key key, uint64_t value) { built.Set(key, value); });
+      });
       continue;
     }
     Record& record = start(shared_base, i);
     decodeRawFields(buffer, family.record, raw);
-    build(record, raw, false);
+    build(record, raw);
   }
   if (tail.Gathers()) {
     tail.Exporter(base);
@@ -350,7 +352,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     for (size_t i = 0; i < tail.GatheredCount(); ++i) {
       Record& record = start(shared_base, i);
       tail.TakeGathered(i, raw);
-      build(record, raw, false);
+      build(record, raw);
     }
   }
   return records;

@@ -143,7 +143,7 @@ class TemplatedWalk {
   // `untranslated` are still to be translated (all of them, or none);
   // `finished`: the protocol's own keys are there already.
   void CompleteRecord(Record& record, const LearntPlan& plan,
-                      std::span<const RawField> untranslated, bool finished = false);
+                      std::span<const RawField> untranslated);
   // Builds the flow records read ahead, in order.
   void Flush();
   const Record::SharedBase& SetBase(uint16_t id);
@@ -352,13 +352,13 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   }
 }
 
-// With enrichment off, nothing reads a flow record's fields after
-// translation but the protocol's own keys, which read them as they are.
+// After translation a flow record's fields are read as they are: by the
+// protocol's own keys and by enrichment.
 template <typename Protocol>
 auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
     -> std::optional<Direct> {
   const translate::DirectKeys* keys = plan.all.Direct();
-  if (conf_.EnrichEnable || keys == nullptr) return std::nullopt;
+  if (keys == nullptr) return std::nullopt;
   const Record base(SetBase(id));
   // A base too large to share is copied into each record instead.
   if (base.OwnSize() != 0) return std::nullopt;
@@ -391,7 +391,9 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
     translate::TranslateDirect(own, raw_, direct->version_named, conf_.resolved);
     if (direct->finish) protocol_.FinishEntries(header_, *direct->finish, own, raw_, conf_);
     Record& record = records_.emplace_back(translate::DirectRecord{SetBase(id), 0, own});
-    CompleteRecord(record, plan, {}, direct->finish.has_value());
+    tail_.CompleteTranslated(record, plan.all, raw_, [this, &direct](Record& built) {
+      if (!direct->finish) protocol_.FinishRecord(header_, built, raw_, conf_);
+    });
     return;
   }
   Record& record = records_.emplace_back(SetBase(id));
@@ -410,11 +412,10 @@ void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<c
 
 template <typename Protocol>
 void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan,
-                                             std::span<const RawField> untranslated,
-                                             bool finished) {
+                                             std::span<const RawField> untranslated) {
   // The template id is in the set's base already.
-  tail_.Complete(record, plan.all, untranslated, [this, finished](Record& built) {
-    if (!finished) protocol_.FinishRecord(header_, built, raw_, conf_);
+  tail_.Complete(record, plan.all, untranslated, [this](Record& built) {
+    protocol_.FinishRecord(header_, built, raw_, conf_);
   });
 }
 
