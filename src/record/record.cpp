@@ -323,12 +323,15 @@ const Value* Record::Get(Key key) const {
   return at >= 0 ? &base_->entries_[static_cast<size_t>(at)].second : nullptr;
 }
 
-Record::PathPoint Record::ShapePoint(const void* mark) const {
-  uint64_t h = reinterpret_cast<uintptr_t>(mark) * 0x9E3779B97F4A7C15ULL ^ hidden_;
-  const auto mix = [&h](uint64_t word) { h = (h ^ word) * 0xFF51AFD7ED558CCDULL; };
-  mix(BaseSize());
-  for (const Entry& entry : BaseEntries()) mix(entry.first.word_);
-  for (const Entry& entry : own_) mix(entry.first.word_);
+uint64_t Record::BaseShape() const {
+  uint64_t h = BaseSize() * 0x9E3779B97F4A7C15ULL;
+  for (const Entry& entry : BaseEntries()) h = (h ^ entry.first.word_) * 0xFF51AFD7ED558CCDULL;
+  return h;
+}
+
+Record::PathPoint Record::ShapePoint(const void* mark, uint64_t base_shape) const {
+  uint64_t h = (reinterpret_cast<uintptr_t>(mark) * 0x9E3779B97F4A7C15ULL) ^ base_shape ^ hidden_;
+  for (const Entry& entry : own_) h = (h ^ entry.first.word_) * 0xFF51AFD7ED558CCDULL;
   // Never 0, which is no point.
   return {h | 1, kShapeStep};
 }
@@ -341,13 +344,13 @@ void Record::ShapeWords(std::vector<uint64_t>& out) const {
   for (const Entry& entry : own_) out.push_back(entry.first.word_);
 }
 
-bool Record::SameShape(std::span<const uint64_t> words) const {
+bool Record::SameShape(std::span<const uint64_t> words, bool base_known) const {
   const size_t base = BaseSize();
   if (words.size() != 2 + base + own_.size() || words[0] != hidden_ || words[1] != base) {
     return false;
   }
   const std::span<const Entry> base_entries = BaseEntries();
-  for (size_t i = 0; i < base; ++i) {
+  for (size_t i = 0; i < base && !base_known; ++i) {
     if (words[2 + i] != base_entries[i].first.word_) return false;
   }
   for (size_t i = 0; i < own_.size(); ++i) {

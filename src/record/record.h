@@ -705,12 +705,16 @@ class Record {
   // of `mark` and its keys, at a step no path takes. Records of one shape
   // mostly hold the same keys in the same order; whoever keys anything by
   // it checks that they do (ShapeWords, SameShape).
+  // `base_shape` is the BaseShape of the record's base, which the records
+  // of a datagram share.
   static constexpr uint32_t kShapeStep = UINT32_MAX;
-  PathPoint ShapePoint(const void* mark) const;
+  uint64_t BaseShape() const;
+  PathPoint ShapePoint(const void* mark, uint64_t base_shape) const;
   // What a shape is made of: the hidden mask, the base's size, the base's
-  // key words, the own key words.
+  // key words, the own key words. `base_known`: the base's were found the
+  // same before.
   void ShapeWords(std::vector<uint64_t>& out) const;
-  bool SameShape(std::span<const uint64_t> words) const;
+  bool SameShape(std::span<const uint64_t> words, bool base_known = false) const;
 
   // --- Work by position ----------------------------------------------------
   // Records at one point of their paths hold the same keys in the same

@@ -189,13 +189,32 @@ void DatagramEnrichment::ExporterOf(Record& record) {
                    scratch_);
 }
 
-bool DatagramEnrichment::ExporterInBase(const Record& record, const Text* address) {
+bool DatagramEnrichment::ExporterInBase(const Record& record, const EnrichPlan& plan) {
   if (components_.EnrichIPaddr == nullptr) return true;  // the step does nothing
+  const void* base = record.SharedBaseOf().get();
+  if (exporter_held_.base == base && exporter_held_.plan == &plan) return exporter_held_.yes;
+  // Found where the base holds them, the exporter's address and attributes
+  // are the same in every record of the point; a record's own key may
+  // differ from record to record, and is looked at in each.
+  const Position named = plan.Start()[plan.SlotOf(Name::kExportIPAddr)];
+  const Text* address = record.ValueAs<Text>(named);
   if (!exporter_known_ || address == nullptr || *address != exporter_) return false;
+  bool in_base = named < Record::kNowhere;
   for (const auto& [key, value] : attributes_) {
-    const Value* held = record.Get(key);
-    if (held == nullptr || !(*held == value)) return false;
+    const Position at = record.Locate(key);
+    if (at == Record::kNowhere || !(*record.ValueAt(at) == value)) return false;
+    in_base = in_base && at < Record::kNowhere;
   }
+  if (in_base) exporter_held_ = {base, &plan, true};
+  return true;
+}
+
+bool DatagramEnrichment::HoldsPlanned(const Record& record, const EnrichPlan& plan) {
+  if (!plan.OfShape()) return true;
+  const void* base = record.SharedBaseOf().get();
+  const bool base_known = shape_held_.base == base && shape_held_.plan == &plan;
+  if (!plan.Holds(record, base_known)) return false;
+  shape_held_ = {base, &plan, true};
   return true;
 }
 
@@ -384,10 +403,9 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
     return record.OwnSize();
   }
   if (point) {
-    if (const EnrichPlan* plan =
-            datagram.scratch().plans().For(point, record, fields,
-                                           components.EnrichIPaddr != nullptr,
-                                           datagram.scratch())) {
+    const EnrichPlan* plan = datagram.scratch().plans().For(
+        point, record, fields, components.EnrichIPaddr != nullptr, datagram.scratch());
+    if (plan != nullptr && datagram.HoldsPlanned(record, *plan)) {
       return RunPlanned(record, fields, *plan, conf, components, datagram);
     }
   }

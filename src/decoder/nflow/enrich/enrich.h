@@ -19,6 +19,8 @@
 
 namespace ostrel::decoder::nflow::enrich {
 
+class EnrichPlan;
+
 // What the enrichment of one datagram's flow records shares. The exporter
 // is the same for all of them, so its attributes are looked up once and
 // written into the base record they start from; the addresses of their
@@ -84,10 +86,14 @@ class DatagramEnrichment {
   // The exporter step for one record: nothing more when the base carries
   // the attributes of the address the record names.
   void ExporterOf(Record& record);
-  // Whether the exporter step leaves `record`, whose exporter's address is
-  // `address`, as it is: the address is the datagram's, and the record's
-  // base holds what its attributes wrote.
-  bool ExporterInBase(const Record& record, const Text* address);
+  // Whether the exporter step leaves `record`, of the point of `plan`,
+  // as it is: the address it names is the datagram's, and its base holds
+  // what the exporter's attributes wrote. The same for every record of one
+  // base and point: found once a datagram.
+  bool ExporterInBase(const Record& record, const EnrichPlan& plan);
+  // Whether `record` holds the keys `plan` was bound to (EnrichPlan::Holds);
+  // the base's are compared once a datagram.
+  bool HoldsPlanned(const Record& record, const EnrichPlan& plan);
   // The exporter's address as the option-data caches key it, for the
   // address text `text`: the datagram's own is known, another is parsed.
   const net::IPAddr& ExportIP(std::string_view text);
@@ -107,6 +113,15 @@ class DatagramEnrichment {
   std::vector<std::pair<Key, Value>> attributes_;  // what that wrote into the base
   net::IPAddr other_ip_;   // of a record that names another exporter
   std::string text_;       // an address field's text
+  // What ExporterInBase and HoldsPlanned found for a base and a plan, which
+  // live as long as the datagram's records.
+  struct Held {
+    const void* base = nullptr;
+    const void* plan = nullptr;
+    bool yes = false;
+  };
+  Held exporter_held_;
+  Held shape_held_;
 };
 
 // Completes one flow record in place after translation, guided by each raw

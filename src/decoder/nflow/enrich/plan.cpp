@@ -219,9 +219,7 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
                                   scratch, table_);
   }
   if (entry.dropped) entry.plan.reset();
-  if (entry.plan == nullptr || !entry.plan->Fits(fields) || !entry.plan->Holds(record)) {
-    return nullptr;
-  }
+  if (entry.plan == nullptr || !entry.plan->Fits(fields)) return nullptr;
   if (entry.given < UINT32_MAX) ++entry.given;
   last_ = &entry;
   return entry.plan.get();

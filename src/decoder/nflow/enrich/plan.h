@@ -66,8 +66,12 @@ class EnrichPlan {
                                                 std::vector<Slot>& table);
 
   // For a record of no paths (Record::ShapePoint): whether it holds the
-  // keys the plan was bound to, in their order.
-  bool Holds(const Record& record) const { return shape_.empty() || record.SameShape(shape_); }
+  // keys the plan was bound to, in their order (`base_known`: its base's
+  // were found the same before).
+  bool OfShape() const { return !shape_.empty(); }
+  bool Holds(const Record& record, bool base_known) const {
+    return shape_.empty() || record.SameShape(shape_, base_known);
+  }
 
   // Whether `fields` are those the plan was bound to: records at one point
   // mostly come from one layout's fields, but a decoder may add fields of

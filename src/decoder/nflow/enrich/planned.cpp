@@ -19,9 +19,7 @@ size_t RunPlanned(Record& record, std::span<const RawField> fields, const Enrich
   Pass pass;
   // 1. The exporter's own attributes: in the base already, for a record
   // that names the datagram's exporter.
-  const Text* exporter =
-      record.ValueAs<Text>(plan.Start()[plan.SlotOf(Name::kExportIPAddr)]);
-  if (!datagram.ExporterInBase(record, exporter)) {
+  if (!datagram.ExporterInBase(record, plan)) {
     scratch.plans().HandedOver();
     record.Follow(scratch.paths);
     datagram.ExporterOf(record);

@@ -63,8 +63,15 @@ class FlowTail {
     extra(record);
     // Records of one shape mostly hold the same keys: enrichment binds its
     // steps to them once, and checks them (enrich/plan.h).
-    const Record::PathPoint point =
-        conf.EnrichEnable ? record.ShapePoint(&layout) : Record::PathPoint{};
+    Record::PathPoint point;
+    if (conf.EnrichEnable) {
+      const void* base = record.SharedBaseOf().get();
+      if (base != shape_base_) {
+        shape_base_ = base;
+        base_shape_ = record.BaseShape();
+      }
+      point = record.ShapePoint(&layout, base_shape_);
+    }
     layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
   }
 
@@ -92,6 +99,10 @@ class FlowTail {
   Datagram& datagram_;
   enrich::DatagramEnrichment enrich_;
   GatheredFields gathered_;
+  // The base whose BaseShape is base_shape_: records of the datagram share
+  // a few bases, which live as long as they do.
+  const void* shape_base_ = nullptr;
+  uint64_t base_shape_ = 0;
 };
 
 }  // namespace ostrel::decoder::nflow::flow
