@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,10 +48,52 @@ struct KeysHash {
 
 }  // namespace
 
+// The names of ports lately named, by protocol text and port: most flows
+// go to a few services, and an unnamed port's text is built once.
+class PortNames {
+ public:
+  // The name of `port` of protocol `proto`, and whether the service table
+  // named it, as `name(proto, port)` gives it the first time.
+  template <typename Name>
+  std::pair<const Text&, bool> Of(std::string_view proto, uint64_t port, Name&& name) {
+    if (proto.size() > 8) {
+      spare_ = name(proto, port);
+      return {spare_.text, spare_.named};
+    }
+    uint64_t word = 0;
+    std::memcpy(&word, proto.data(), proto.size());
+    const uint64_t h = (word ^ port * 0x9E3779B97F4A7C15ULL ^ proto.size()) * 0xFF51AFD7ED558CCDULL;
+    Slot& slot = slots_[h >> 56];
+    if (!slot.used || slot.word != word || slot.port != port || slot.size != proto.size()) {
+      static_cast<Named&>(slot) = name(proto, port);
+      slot.used = true;
+      slot.word = word;
+      slot.port = port;
+      slot.size = static_cast<uint8_t>(proto.size());
+    }
+    return {slot.text, slot.named};
+  }
+  struct Named {
+    Text text;
+    bool named = false;
+  };
+
+ private:
+  struct Slot : Named {
+    uint64_t word = 0;
+    uint64_t port = 0;
+    uint8_t size = 0;
+    bool used = false;
+  };
+  std::array<Slot, 256> slots_{};
+  Named spare_;
+};
+
 struct FieldKeysScratch {
   std::unordered_map<std::pair<std::string_view, KeySet>, FieldKeys, KeysHash> known;
   FieldKeys spare;
   std::array<TextMemo<FieldKeys, 64>, 3> memos;
+  PortNames port_names;
 };
 
 FieldKeysScratch& Scratch::MakeFieldKeys() { return Made(field_keys_); }
@@ -189,21 +232,25 @@ void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& k
     if (*port == 0) a.Erase(keys.id);
     return;
   }
-  char digits[24];
-  const std::string_view number = Decimal(*port, digits);
-  const std::string_view proto = protocol->view();
-  const std::optional<std::string_view> service = ServiceName(proto, *port, number, scratch.service_key);
-  if (service) {
-    a.Set(keys.name, Text::Static(*service));
-  } else {
-    a.Set(keys.name, Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
-            at = std::copy(proto.begin(), proto.end(), at);
-            *at++ = '/';
-            std::copy(number.begin(), number.end(), at);
-          }));
-  }
-  if (bound.port_side == PortSide::kDst) dstPortNamed = service.has_value();
-  if (bound.port_side == PortSide::kSrc) srcPortNamed = service.has_value();
+  const auto name = [&scratch](std::string_view proto, uint64_t port) -> PortNames::Named {
+    char digits[24];
+    const std::string_view number = Decimal(port, digits);
+    if (const std::optional<std::string_view> service =
+            ServiceName(proto, port, number, scratch.service_key)) {
+      return {Text::Static(*service), true};
+    }
+    return {Text::Build(proto.size() + 1 + number.size(),
+                        [&](char* at) {
+                          at = std::copy(proto.begin(), proto.end(), at);
+                          *at++ = '/';
+                          std::copy(number.begin(), number.end(), at);
+                        }),
+            false};
+  };
+  const auto [text, named] = scratch.field_keys().port_names.Of(protocol->view(), *port, name);
+  a.Set(keys.name, text);
+  if (bound.port_side == PortSide::kDst) dstPortNamed = named;
+  if (bound.port_side == PortSide::kSrc) srcPortNamed = named;
 }
 
 namespace {

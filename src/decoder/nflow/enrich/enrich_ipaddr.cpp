@@ -1,6 +1,8 @@
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich.h"
@@ -160,15 +162,23 @@ bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
   constexpr size_t kNoted = 32;
   std::array<Attr, kNoted> noted;
   size_t n = 0;
+  // The service's maps mostly have no base: their entries are read as
+  // one span.
+  std::span<const Record::Entry> entries = attrs.OwnEntries();
+  std::vector<Record::Entry> flat;
+  if (!attrs.BaseEntries().empty()) {
+    flat.assign(attrs.begin(), attrs.end());
+    entries = flat;
+  }
   if constexpr (A::kPlanned) {
-    for (const auto& [key, value] : attrs) {
+    for (const auto& [key, value] : entries) {
       const Attr attr = AttrOf(key, memo);
       if (attr == kUserAttr) return false;
       if (n < kNoted) noted[n++] = attr;
     }
   }
   size_t i = 0;
-  for (const auto& [key, value] : attrs) {
+  for (const auto& [key, value] : entries) {
     const Attr attr = i < n ? noted[i] : AttrOf(key, memo);
     ++i;
     if (attr == kUserAttr) {
