@@ -491,7 +491,8 @@ class Value {
     if (other.Owns()) other.SetKind(Kind::kUint);
   }
   void Destroy() noexcept {
-    if (Owns()) DestroyOwned();
+    // An inline or borrowed text frees nothing.
+    if (Owns() && (kind() != Kind::kText || Ptr<Text>()->Owned())) DestroyOwned();
   }
   void CopyOwned(const Value& other);
   void DestroyOwned() noexcept;
