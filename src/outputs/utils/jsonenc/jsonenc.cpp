@@ -306,8 +306,9 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
 // value itself: it is read as a whole, of which only its own bytes are
 // checked, and written as a whole, which the room allows (the room after
 // any value holds the whole-chunk spare). Other texts as PutString.
-[[gnu::always_inline]] inline char* PutText(char* w, const Text& text, std::string& scratch) {
-  const std::string_view view = text.view();
+// `view` is the text's own view, read before anything was stored.
+[[gnu::always_inline]] inline char* PutText(char* w, const Text& text, std::string_view view,
+                                            std::string& scratch) {
   if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
     if (view.data() == reinterpret_cast<const char*>(&text)) {
       const size_t n = view.size();
@@ -503,7 +504,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
     } else if constexpr (std::is_same_v<T, bool>) {
       return v ? PutBytes(w, "true") : PutBytes(w, "false");
     } else if constexpr (std::is_same_v<T, Text>) {
-      return PutText(w, v, scratch);
+      return PutText(w, v, v.view(), scratch);
     } else if constexpr (std::is_same_v<T, IPAddr>) {
       if (v.len != 0 && v.len != 4 && v.len != 16) {
         err = "json: invalid IP address of " + std::to_string(v.len) + " bytes";
@@ -512,7 +513,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
       return PutAddress(w, v, scratch);
     } else if constexpr (std::is_same_v<T, Strings>) {
       return PutArray<kPretty>(
-          w, v, level, [&](char* at, const Text& s) { return PutText(at, s, scratch); });
+          w, v, level, [&](char* at, const Text& s) { return PutText(at, s, s.view(), scratch); });
     } else if constexpr (std::is_same_v<T, Uints>) {
       return PutArray<kPretty>(
           w, v, level, [](char* at, uint64_t u) { return PutUint(at, u); });
@@ -732,16 +733,12 @@ static_assert(kSlotBytes >= kMostScalarBytes);
   return most > kSlotBytes ? most - kSlotBytes : 0;
 }
 
-// What `value`, at nesting level `level`, may take beyond kSlotBytes: only
-// a text held out of line, a list or raw bytes may.
-inline size_t Surplus(const Value& value, size_t level, bool pretty) {
-  if (const Text* text = value.If<Text>()) [[likely]] {
-    if (text->storage() == Text::Storage::kInline) return 0;
-    const size_t most = 2 + 6 * text->size();
-    return most > kSlotBytes ? most - kSlotBytes : 0;
-  }
-  return ListSurplus(value, level, pretty);
+// What a text of `size` bytes may take beyond kSlotBytes: nothing unless
+// it is longer than an inline text.
+constexpr size_t TextSurplus(size_t size) {
+  return size > Text::kInlineMax ? 2 + 6 * size - kSlotBytes : 0;
 }
+static_assert(TextSurplus(Text::kInlineMax + 1) > 0);
 
 // A key's word: equal words are the same key (a view of the same text).
 uint64_t KeyWord(record::EntryKey key) {
@@ -941,9 +938,18 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
       for (; slot != slots_end; ++slot) {
         const Value& value = from[slot->own][slot->index].second;
         const Value::Kind kind = value.kind();
-        if (kind >= Value::Kind::kText) {
-          const size_t more = Surplus(value, slot->level, kPretty);
-          if (more > left - taken) [[unlikely]] {
+        // Only a text longer than an inline one, a list or raw bytes may
+        // take more than the room of a slot.
+        size_t more = 0;
+        std::string_view view;
+        if (kind == Value::Kind::kText) {
+          view = value.If<Text>()->view();
+          more = TextSurplus(view.size());
+        } else if (kind > Value::Kind::kText) [[unlikely]] {
+          more = ListSurplus(value, slot->level, kPretty);
+        }
+        if (more != 0) [[unlikely]] {
+          if (more > left - taken) {
             used += taken;
             budget = std::max(2 * budget, used + more);
             next = static_cast<size_t>(slot - shape.slots.data());
@@ -962,7 +968,7 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
         } else if (kind == Value::Kind::kText) {
           const Text& value_text = *value.If<Text>();
           w = PutChunks(w, text + slot->at, slot->size);
-          w = PutText(w, value_text, scratch);
+          w = PutText(w, value_text, view, scratch);
         } else {
           w = PutChunks(w, text + slot->at, slot->size);
           w = PutValue<kPretty>(w, value, slot->level, scratch, err);
