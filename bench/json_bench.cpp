@@ -1,15 +1,22 @@
 // Unfolding and JSON encoding of a typical decoded flow record of 40 fields,
 // of an enriched NetRuzu v9 record of 57 keys as the collector prints it,
-// and of the records of a NetRuzu v5 datagram as the decoder gives them
-// (enriched, on the datagram's shared base).
+// of the records of a NetRuzu v5 datagram as the decoder gives them
+// (enriched, on the datagram's shared base), and of those of a datagram of
+// the end-to-end benchmark's NetRuzu v9 load, decoded as the collector does
+// by default (enrichment on, the caches start-up builds).
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
+#include "decoder/nflow/decode/decode.h"
+#include "main/decoder_caches.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/record.h"
+#include "testing/wire.h"
 #include "utils/maputils/maputils.h"
 
 namespace {
@@ -180,6 +187,81 @@ void EncodeDecoded(benchmark::State& state, Format format) {
 void BM_EncodeDecodedCompact(benchmark::State& state) { EncodeDecoded(state, Format::kCompact); }
 void BM_EncodeDecodedPretty(benchmark::State& state) { EncodeDecoded(state, Format::kPretty); }
 
+// A NetRuzu v9 datagram of source 1 as the end-to-end load sends it: with
+// its template of 9 fields (addresses, ports, protocol, bytes, packets,
+// first and last switched) or with `flows` flows of it, whose values vary
+// as the load's do.
+std::vector<uint8_t> LoadV9(bool with_template, int flows) {
+  using ostrel::testing::Put16;
+  using ostrel::testing::Put32;
+  constexpr uint32_t kUptime = 3'600'100;
+  constexpr uint16_t kServices[] = {53, 80, 443, 123, 22, 8080};
+  std::vector<uint8_t> out;
+  Put16(out, 9);
+  Put16(out, static_cast<uint16_t>(with_template ? 1 : flows));
+  for (const uint32_t word : {kUptime, 1'797'383'352u, 0u, 1u}) Put32(out, word);
+  if (with_template) {
+    for (const uint16_t half : {0, 44, 256, 9, 8, 4, 12, 4, 7, 2, 11, 2, 4, 1, 1, 4, 2, 4, 22, 4, 21,
+                                4}) {
+      Put16(out, half);
+    }
+    return out;
+  }
+  const size_t size = 4 + 29 * static_cast<size_t>(flows);
+  Put16(out, 256);
+  Put16(out, static_cast<uint16_t>(size + (4 - size % 4) % 4));
+  for (uint32_t n = 40; n < 40 + static_cast<uint32_t>(flows); ++n) {
+    Put32(out, 0x0A000100 | (n - 40));
+    Put32(out, 0x0AC80000 | (n % 7) << 8 | (1 + n % 250));
+    Put16(out, static_cast<uint16_t>(1024 + (n * 7919) % 60000));
+    Put16(out, kServices[n % std::size(kServices)]);
+    out.push_back(n % 5 == 0 ? 17 : 6);
+    for (const uint32_t word : {64 + (n * 37) % 1'400'000, 1 + n % 1000,
+                                kUptime - 30'000 + n % 20'000, kUptime - 1'000 + n % 900}) {
+      Put32(out, word);
+    }
+  }
+  out.resize(out.size() + (4 - size % 4) % 4, 0);
+  return out;
+}
+
+// Records a second of the load's datagrams of 40 flows, decoded with the
+// default settings, as compact JSON: the documents the collector prints by
+// default when standard output is its output. Two datagrams' records take
+// turns, each on its datagram's base, as the batches of one decoder task
+// follow each other.
+void BM_EncodeLoadV9(benchmark::State& state) {
+  ostrel::bench::QuietLogs();
+  constexpr int kFlows = 40;
+  const ostrel::net::UDPAddr sender{IPAddr::V4(127, 0, 0, 1), 38846, ""};
+  const ostrel::decoder::nflow::Conf conf;
+  const auto components = ostrel::main::NewDecoderCaches(conf);
+  if (!components) {
+    state.SkipWithError(components.error().c_str());
+    return;
+  }
+  using ostrel::decoder::nflow::decode::Decode;
+  Decode(LoadV9(true, kFlows), sender, conf, *components);
+  const ostrel::record::RecordBatch batches[] = {
+      Decode(LoadV9(false, kFlows), sender, conf, *components),
+      Decode(LoadV9(false, kFlows), sender, conf, *components)};
+  for (const auto& batch : batches) {
+    if (!ostrel::bench::AllDecoded(state, batch, kFlows)) return;
+  }
+  RecordEncoder encoder;
+  std::string out;
+  size_t turn = 0;
+  for (auto _ : state) {
+    out.clear();
+    for (const Record& record : batches[turn++ % 2]) {
+      benchmark::DoNotOptimize(encoder.Append(out, record, Format::kCompact));
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kFlows);
+  state.counters["bytes_per_record"] = static_cast<double>(out.size()) / kFlows;
+}
+
 void BM_DotMapToNest(benchmark::State& state) {
   const Record record = FlowRecord();
   for (auto _ : state) {
@@ -195,6 +277,7 @@ BENCHMARK(BM_EncodeEnrichedCompact);
 BENCHMARK(BM_EncodeEnrichedPretty);
 BENCHMARK(BM_EncodeDecodedCompact);
 BENCHMARK(BM_EncodeDecodedPretty);
+BENCHMARK(BM_EncodeLoadV9);
 BENCHMARK(BM_DotMapToNest);
 
 }  // namespace

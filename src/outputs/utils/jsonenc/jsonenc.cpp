@@ -306,8 +306,9 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
 // value itself: it is read as a whole, of which only its own bytes are
 // checked, and written as a whole, which the room allows (the room after
 // any value holds the whole-chunk spare). Other texts as PutString.
-[[gnu::always_inline]] inline char* PutText(char* w, const Text& text, std::string& scratch) {
-  const std::string_view view = text.view();
+// `view` is the text's own view, read before anything was stored.
+[[gnu::always_inline]] inline char* PutText(char* w, const Text& text, std::string_view view,
+                                            std::string& scratch) {
   if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
     if (view.data() == reinterpret_cast<const char*>(&text)) {
       const size_t n = view.size();
@@ -503,7 +504,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
     } else if constexpr (std::is_same_v<T, bool>) {
       return v ? PutBytes(w, "true") : PutBytes(w, "false");
     } else if constexpr (std::is_same_v<T, Text>) {
-      return PutText(w, v, scratch);
+      return PutText(w, v, v.view(), scratch);
     } else if constexpr (std::is_same_v<T, IPAddr>) {
       if (v.len != 0 && v.len != 4 && v.len != 16) {
         err = "json: invalid IP address of " + std::to_string(v.len) + " bytes";
@@ -512,7 +513,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
       return PutAddress(w, v, scratch);
     } else if constexpr (std::is_same_v<T, Strings>) {
       return PutArray<kPretty>(
-          w, v, level, [&](char* at, const Text& s) { return PutText(at, s, scratch); });
+          w, v, level, [&](char* at, const Text& s) { return PutText(at, s, s.view(), scratch); });
     } else if constexpr (std::is_same_v<T, Uints>) {
       return PutArray<kPretty>(
           w, v, level, [](char* at, uint64_t u) { return PutUint(at, u); });
@@ -732,16 +733,12 @@ static_assert(kSlotBytes >= kMostScalarBytes);
   return most > kSlotBytes ? most - kSlotBytes : 0;
 }
 
-// What `value`, at nesting level `level`, may take beyond kSlotBytes: only
-// a text held out of line, a list or raw bytes may.
-inline size_t Surplus(const Value& value, size_t level, bool pretty) {
-  if (const Text* text = value.If<Text>()) [[likely]] {
-    if (text->storage() == Text::Storage::kInline) return 0;
-    const size_t most = 2 + 6 * text->size();
-    return most > kSlotBytes ? most - kSlotBytes : 0;
-  }
-  return ListSurplus(value, level, pretty);
+// What a text of `size` bytes may take beyond kSlotBytes: nothing unless
+// it is longer than an inline text.
+constexpr size_t TextSurplus(size_t size) {
+  return size > Text::kInlineMax ? 2 + 6 * size - kSlotBytes : 0;
 }
+static_assert(TextSurplus(Text::kInlineMax + 1) > 0);
 
 // A key's word: equal words are the same key (a view of the same text).
 uint64_t KeyWord(record::EntryKey key) {
@@ -751,12 +748,15 @@ uint64_t KeyWord(record::EntryKey key) {
 
 // Whether `entries` hold `keys`, in that order. A key is mostly the very
 // word it was when the shape was learnt: every word is compared at once,
-// four to a step, and the texts only when some word differs.
-bool SameKeys(std::span<const Record::Entry> entries, const std::vector<record::EntryKey>& keys) {
+// four to a step, and the texts only when some word differs. A key found
+// as another view of the same text is kept as that view from then on: the
+// records after it mostly come with the same views (a decoder that names a
+// key from another table after its first flows names it so for the rest).
+bool SameKeys(std::span<const Record::Entry> entries, std::vector<record::EntryKey>& keys) {
   const size_t n = keys.size();
   if (entries.size() != n) return false;
   const Record::Entry* entry = entries.data();
-  const record::EntryKey* key = keys.data();
+  record::EntryKey* key = keys.data();
   uint64_t differ = 0;
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
@@ -770,6 +770,7 @@ bool SameKeys(std::span<const Record::Entry> entries, const std::vector<record::
   for (i = 0; i < n; ++i) {
     if (!(entry[i].first == key[i])) return false;
   }
+  for (i = 0; i < n; ++i) key[i] = entry[i].first;
   return true;
 }
 
@@ -781,7 +782,7 @@ uint64_t BaseBits(size_t base_size) {
 
 }  // namespace
 
-bool RecordEncoder::Shape::Matches(const Record& record, Format wanted, bool wantedFlat) const {
+bool RecordEncoder::Shape::Matches(const Record& record, Format wanted, bool wantedFlat) {
   if (format != wanted || flat != wantedFlat) return false;
   if (!SameKeys(record.OwnEntries(), own_keys)) return false;
   const std::span<const Record::Entry> base_entries = record.BaseEntries();
@@ -799,7 +800,10 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::ShapeOf(const R
     if (!shape.Matches(record, format, flat)) continue;
     // The records of the next datagram come on a base of their own, with
     // the same keys: its address tells them at once from now on.
-    if (shape.base != record.SharedBaseOf()) shape.base = record.SharedBaseOf();
+    if (shape.base != record.SharedBaseOf()) {
+      shape.base = record.SharedBaseOf();
+      Bind(shape, record.BaseEntries());
+    }
     last_ = k;
     return &shape;
   }
@@ -845,22 +849,59 @@ RecordEncoder::Shape& RecordEncoder::Next(const Record& record, Format format, b
   return shape;
 }
 
-void RecordEncoder::Finish(Shape& shape) {
+void RecordEncoder::Finish(Shape& shape, const Record& record) {
   // cuts_: 0, then where each value goes: piece i, before value i, is
   // text[cuts_[i], cuts_[i + 1]), and the text from the last cut closes.
-  shape.padded.assign(shape.text);
-  shape.padded.append(kChunk, ' ');
-  shape.slots.clear();
+  Pieces& layout = shape.layout;
+  layout.size = shape.text.size();
+  layout.padded.assign(shape.text);
+  layout.padded.append(kChunk, ' ');
+  layout.slots.clear();
   const size_t base_size = shape.base_keys.size();
   for (size_t i = 0; i < positions_.size(); ++i) {
     const uint32_t source = sources_[positions_[i]];
     const bool own = source >= base_size;
-    shape.slots.push_back(Shape::Slot{cuts_[i], cuts_[i + 1] - cuts_[i],
-                                      own ? source - static_cast<uint32_t>(base_size) : source,
-                                      levels_[i], own});
+    layout.slots.push_back(Slot{cuts_[i], cuts_[i + 1] - cuts_[i],
+                                own ? source - static_cast<uint32_t>(base_size) : source,
+                                levels_[i], own});
   }
-  shape.tail = cuts_.back();
-  shape.room = shape.text.size() + kChunk + shape.slots.size() * kSlotBytes + 1;
+  layout.tail = cuts_.back();
+  layout.room = layout.size + kChunk + layout.slots.size() * kSlotBytes + 1;
+  Bind(shape, record.BaseEntries());
+}
+
+void RecordEncoder::Bind(Shape& shape, std::span<const Record::Entry> base) {
+  const Pieces& layout = shape.layout;
+  Pieces& bound = shape.bound;
+  shape.bound_ok = false;
+  bound.padded.clear();
+  bound.slots.clear();
+  const char* const text = layout.padded.data();
+  const bool pretty = shape.format == Format::kPretty;
+  uint32_t start = 0;  // where the piece before the next own value starts
+  for (const Slot& slot : layout.slots) {
+    bound.padded.append(text + slot.at, slot.size);
+    if (slot.own != 0) {
+      const auto end = static_cast<uint32_t>(bound.padded.size());
+      bound.slots.push_back(Slot{start, end - start, slot.index, slot.level, 1});
+      start = end;
+      continue;
+    }
+    const Value& value = base[slot.index].second;
+    const size_t level = slot.level;
+    const size_t most = MostBytes(value, [&] { return level; }, pretty);
+    const bool ok = AppendPut(bound.padded, most, [&](char* w) {
+      return pretty ? PutValue<true, true>(w, value, level, scratch_, error_)
+                    : PutValue<false, true>(w, value, level, scratch_, error_);
+    });
+    if (!ok) return;
+  }
+  bound.padded.append(text + layout.tail, layout.size - layout.tail);
+  bound.size = bound.padded.size();
+  bound.tail = start;
+  bound.padded.append(kChunk, ' ');
+  bound.room = bound.size + kChunk + bound.slots.size() * kSlotBytes + 1;
+  shape.bound_ok = true;
 }
 
 namespace {
@@ -872,8 +913,8 @@ namespace {
 // bytes; a value that needs more than is left grows the room and the
 // writing goes on where it stopped. `spare` becomes what this document's
 // took, as a guess for the next one; `room` the room of the last growth.
-template <bool kPretty, typename Shape>
-bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* const* from,
+template <bool kPretty, typename Pieces>
+bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* const* from,
                    bool newline, std::string& scratch, std::string& err, size_t& spare,
                    size_t& room) {
   const size_t at = out.size();
@@ -897,9 +938,18 @@ bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* co
       for (; slot != slots_end; ++slot) {
         const Value& value = from[slot->own][slot->index].second;
         const Value::Kind kind = value.kind();
-        if (kind >= Value::Kind::kText) {
-          const size_t more = Surplus(value, slot->level, kPretty);
-          if (more > left - taken) [[unlikely]] {
+        // Only a text longer than an inline one, a list or raw bytes may
+        // take more than the room of a slot.
+        size_t more = 0;
+        std::string_view view;
+        if (kind == Value::Kind::kText) {
+          view = value.If<Text>()->view();
+          more = TextSurplus(view.size());
+        } else if (kind > Value::Kind::kText) [[unlikely]] {
+          more = ListSurplus(value, slot->level, kPretty);
+        }
+        if (more != 0) [[unlikely]] {
+          if (more > left - taken) {
             used += taken;
             budget = std::max(2 * budget, used + more);
             next = static_cast<size_t>(slot - shape.slots.data());
@@ -918,7 +968,7 @@ bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* co
         } else if (kind == Value::Kind::kText) {
           const Text& value_text = *value.If<Text>();
           w = PutChunks(w, text + slot->at, slot->size);
-          w = PutText(w, value_text, scratch);
+          w = PutText(w, value_text, view, scratch);
         } else {
           w = PutChunks(w, text + slot->at, slot->size);
           w = PutValue<kPretty>(w, value, slot->level, scratch, err);
@@ -930,7 +980,7 @@ bool WriteDocument(std::string& out, const Shape& shape, const Record::Entry* co
         }
       }
       used += taken;
-      w = PutChunks(w, text + shape.tail, shape.text.size() - shape.tail);
+      w = PutChunks(w, text + shape.tail, shape.size - shape.tail);
       if (newline) *w++ = '\n';
       finished = true;
       return static_cast<size_t>(w - data);
@@ -946,10 +996,11 @@ std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& s
                                                 const Record& record, Format format,
                                                 bool newline) {
   const Record::Entry* const from[2] = {record.BaseEntries().data(), record.OwnEntries().data()};
+  const Pieces& pieces = shape.bound_ok ? shape.bound : shape.layout;
   const bool ok = format == Format::kPretty
-                      ? WriteDocument<true>(out, shape, from, newline, scratch_, error_, spare_,
+                      ? WriteDocument<true>(out, pieces, from, newline, scratch_, error_, spare_,
                                             last_room_)
-                      : WriteDocument<false>(out, shape, from, newline, scratch_, error_, spare_,
+                      : WriteDocument<false>(out, pieces, from, newline, scratch_, error_, spare_,
                                              last_room_);
   if (!ok) return std::unexpected(Error{ErrorKind::kEncode, std::move(error_)});
   return {};
@@ -991,7 +1042,7 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
       mark(shape.text, *entry, 1);
     }
     shape.text.push_back('}');
-    Finish(shape);
+    Finish(shape, record);
     return &shape;
   }
   std::sort(order_.begin(), order_.end(), [](const Record::Entry* a, const Record::Entry* b) {
@@ -1014,7 +1065,7 @@ std::expected<const RecordEncoder::Shape*, Error> RecordEncoder::Learn(const Rec
   } else {
     AppendSorted<false>(shape.text, order_, scratch_, mark);
   }
-  Finish(shape);
+  Finish(shape, record);
   return &shape;
 }
 

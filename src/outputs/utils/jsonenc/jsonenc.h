@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +83,29 @@ class RecordEncoder {
   // are views of process-lifetime texts: the same key is mostly the same
   // view, which EntryKey compares as one word before the texts), and
   // writing it reads its entries where they are, without gathering them.
+  // The piece before each value and where the value comes from (entry
+  // `index` of the base entries, or of the own ones when `own`), in the
+  // document's order; the closing piece starts at `tail`.
+  struct Slot {
+    uint32_t at;
+    uint32_t size;
+    uint32_t index;
+    uint32_t level;
+    uint32_t own;  // 1 for an own entry
+  };
+  // A document's text without the values of its slots, with room for a
+  // whole chunk behind it.
+  struct Pieces {
+    std::string padded;
+    size_t size = 0;  // of the text before the padding
+    std::vector<Slot> slots;
+    uint32_t tail = 0;
+    // The room of the document when no value takes more than a number or
+    // an inline text.
+    size_t room = 0;
+  };
   struct Shape {
-    bool Matches(const Record& record, Format wanted, bool wantedFlat) const;
+    bool Matches(const Record& record, Format wanted, bool wantedFlat);
 
     Format format = Format::kCompact;
     bool flat = false;  // keys as they are, not unfolded
@@ -93,23 +115,14 @@ class RecordEncoder {
     uint64_t hidden = 0;
     std::vector<record::EntryKey> base_keys;  // of every base entry, hidden ones too
     std::vector<record::EntryKey> own_keys;   // of every own entry
-    std::string text;    // the document without its values
-    std::string padded;  // text, then room for a whole chunk
-    // The piece before each value and where the value comes from (entry
-    // `index` of the base entries, or of the own ones when `own`), in the
-    // document's order; the closing piece starts at `tail`.
-    struct Slot {
-      uint32_t at;
-      uint32_t size;
-      uint32_t index;
-      uint32_t level;
-      uint32_t own;  // 1 for an own entry
-    };
-    std::vector<Slot> slots;
-    uint32_t tail = 0;
-    // The room of the document when no value takes more than a number or
-    // an inline text.
-    size_t room = 0;
+    std::string text;  // the document without its values
+    Pieces layout;     // of text: every value a slot
+    // The text with the values of `base` written in, so that a record on it
+    // writes only its own: the base is never changed, and its records come
+    // one after another. Empty when a base value has no JSON form (its
+    // records are written from `layout`, which tells the error).
+    Pieces bound;
+    bool bound_ok = false;
   };
   static constexpr size_t kShapes = 8;
 
@@ -122,8 +135,12 @@ class RecordEncoder {
   // Fills the shape learnt next with the record's layout and `format`.
   Shape& Next(const Record& record, Format format, bool flat);
   // Fills the slots of `shape` from the marks that learning left: the value
-  // at the end of each piece and the record entry it comes from.
-  void Finish(Shape& shape);
+  // at the end of each piece and the record entry it comes from; then binds
+  // it to the record's base.
+  void Finish(Shape& shape, const Record& record);
+  // Writes the values of the shape's base (`base`, the entries of the base
+  // it holds) into its bound pieces.
+  void Bind(Shape& shape, std::span<const Record::Entry> base);
   // Returns the record's shape, found or learnt.
   std::expected<const Shape*, Error> ShapeOf(const Record& record, Format format, bool flat);
   // Writes the values of `record` into `shape`'s text, and a line feed

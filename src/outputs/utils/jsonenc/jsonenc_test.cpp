@@ -503,6 +503,50 @@ TEST(RecordEncoder, ReusedAcrossKeyListsAgreesWithNestedPath) {
   }
 }
 
+// The values of a shared base are written into the layout once per base,
+// and the records on it write only their own. A record must never show
+// another base's values, a base value without a JSON form must fail every
+// record on it (and leave the output as it was) without spoiling the next
+// base, and base values longer than the pieces between values (long texts,
+// lists, pretty nesting) must come out whole.
+TEST(RecordEncoder, BaseValuesWrittenOncePerBase) {
+  const Key a = InternKey("ruzu.export.ip.addr");
+  const Key b = InternKey("ruzu.export.host.name");
+  const Key c = InternKey("ruzu.src.as.org");
+  const Key d = InternKey("ruzu.export.version.labels");
+  const auto base_of = [&](Value ip, Value name, Value labels) {
+    return Record::Freeze(Record{{a, std::move(ip)}, {b, std::move(name)}, {d, std::move(labels)}});
+  };
+  const std::string long_name(200, 'n');
+  const auto plain = base_of(IPAddr::V4(192, 0, 2, 1), "edge", Strings{"x"});
+  const auto other = base_of(IPAddr::V4(192, 0, 2, 2), "core", Strings{"y", "z"});
+  const auto longer = base_of(IPAddr::V4(198, 51, 100, 7), long_name, Strings(9, Text(long_name)));
+  const auto nan = base_of(IPAddr::V4(192, 0, 2, 3), std::nan(""), Strings{});
+  IPAddr five = IPAddr::V4(192, 0, 2, 4);
+  five.len = 5;
+  const auto bad_ip = base_of(five, "edge", Strings{});
+  const Record::SharedBase* sequence[] = {&plain, &plain, &other, &longer, &plain, &nan, &nan,
+                                          &other, &bad_ip, &longer, &plain};
+  for (Format format : {Format::kCompact, Format::kPretty}) {
+    RecordEncoder reused;
+    uint64_t n = 0;
+    for (size_t i = 0; i < std::size(sequence); ++i) {
+      Record r(*sequence[i]);
+      r.Set(c, "Example " + std::to_string(++n));
+      const Encoded want = Encode(r, format);
+      std::string got = "before\n";
+      const auto appended = reused.Append(got, r, format);
+      ASSERT_EQ(appended.has_value(), want.ok) << "record " << i;
+      if (want.ok) {
+        EXPECT_EQ(got, "before\n" + want.text) << "record " << i;
+      } else {
+        EXPECT_EQ(appended.error().text, want.text) << "record " << i;
+        EXPECT_EQ(got, "before\n") << "record " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::outputs::utils::jsonenc
 
