@@ -6,6 +6,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <unordered_set>
@@ -64,7 +65,12 @@ char* Text::Allocate(size_t n) {
 }
 
 void Text::ReleaseOwned() noexcept {
-  delete[] FarData();
+  if (Tag() == kOwned) {
+    delete[] FarData();
+    return;
+  }
+  TextPool::Slab* slab = TextPool::SlabOf(FarData());
+  if (slab->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) TextPool::Free(slab);
 }
 
 void Text::Assign(std::string_view text) {
@@ -76,9 +82,35 @@ void Text::Assign(std::string_view text) {
 void Text::CopyFrom(const Text& other) {
   if (other.Tag() == kOwned) {
     Assign(other.view());
-  } else {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    return;
   }
+  if (other.Tag() == kPooled) {
+    TextPool::SlabOf(other.FarData())->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+}
+
+// --- TextPool ----------------------------------------------------------------
+
+void TextPool::Renew() {
+  Retire();
+  void* room = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
+  slab_ = ::new (room) Slab{kReserve};
+  used_ = kHead;
+  given_ = 0;
+}
+
+void TextPool::Retire() noexcept {
+  if (slab_ == nullptr) return;
+  // What was not handed out goes back; the texts hold the rest.
+  const uint32_t unused = kReserve - given_;
+  if (slab_->refs.fetch_sub(unused, std::memory_order_acq_rel) == unused) Free(slab_);
+  slab_ = nullptr;
+}
+
+void TextPool::Free(Slab* slab) noexcept {
+  std::destroy_at(slab);
+  ::operator delete(slab, std::align_val_t{kSlabBytes});
 }
 
 void PrintTo(const Text& text, std::ostream* os) {

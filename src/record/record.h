@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <compare>
 #include <concepts>
@@ -122,12 +123,69 @@ class EntryKey {
 
 std::ostream& operator<<(std::ostream& os, const EntryKey& key);
 
-// A text value in 16 bytes, held one of three ways:
+class Text;
+
+// Room for the longer texts that one thread makes for record after record
+// (the flow identifiers): slabs of kSlabBytes, each handed out text by text
+// and freed when the last text in it goes, whichever thread lets it go. A
+// text from a pool costs no allocation of its own; a slab costs one for
+// some thirty of them. A slab lives as long as any of its texts, so a
+// record kept long after its neighbours holds at most a slab beyond its
+// own texts. Not shared between threads; the texts are, as any text is.
+class TextPool {
+ public:
+  static constexpr size_t kSlabBytes = 1024;
+  // Longer texts are owned as ever: a slab holds a few dozen texts.
+  static constexpr size_t kMostPooled = 128;
+
+  TextPool() = default;
+  TextPool(const TextPool&) = delete;
+  TextPool& operator=(const TextPool&) = delete;
+  // The texts handed out stay good: each holds its slab.
+  ~TextPool() { Retire(); }
+
+ private:
+  friend class Text;
+  // The head of a slab. Its count starts at kReserve, far above what a
+  // slab can hand out, so that handing out a text needs no atomic add:
+  // when the slab is full the pool gives back what it did not hand out,
+  // and texts let go of it one by one.
+  struct Slab {
+    std::atomic<uint32_t> refs;
+  };
+  static constexpr uint32_t kReserve = uint32_t{1} << 30;
+  static constexpr size_t kHead = 8;
+
+  // Room for `n` bytes, or null when a text of `n` bytes is not pooled.
+  char* Take(size_t n) {
+    if (n > kMostPooled) return nullptr;
+    if (slab_ == nullptr || used_ + n > kSlabBytes) Renew();
+    char* at = reinterpret_cast<char*>(slab_) + used_;
+    used_ += n;
+    ++given_;
+    return at;
+  }
+  void Renew();
+  void Retire() noexcept;
+  // Slabs are aligned to their size: a text's bytes lead to their slab.
+  static Slab* SlabOf(const char* at) noexcept {
+    return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(at) & ~(kSlabBytes - 1));
+  }
+  static void Free(Slab* slab) noexcept;
+
+  Slab* slab_ = nullptr;
+  size_t used_ = 0;
+  uint32_t given_ = 0;  // texts of slab_ handed out
+};
+
+// A text value in 16 bytes, held one of four ways:
 //   - inline, up to 15 bytes: most texts a flow carries (addresses, labels,
 //     short names) cost no allocation;
 //   - borrowed, through Text::Static: a view of text that lives as long as
 //     the process (the label tables, interned keys, literals), never copied;
-//   - owned: a heap copy of a longer text.
+//   - owned: a heap copy of a longer text;
+//   - pooled, through Text::Build with a TextPool: a longer text in a slab
+//     of the pool, which it keeps alive; copies share it.
 // Every other way in copies, so a Text never borrows by accident. Copies of
 // an owned text copy it; copies of a borrowed one borrow the same storage.
 class Text {
@@ -152,6 +210,15 @@ class Text {
   static Text Build(size_t size, Fill&& fill) {
     Text t;
     char* at = t.Allocate(size);
+    fill(at);
+    return t;
+  }
+  // The same, a longer text taking its room from `pool` (an owned one
+  // when it is too long for a slab).
+  template <typename Fill>
+  static Text Build(size_t size, Fill&& fill, TextPool& pool) {
+    Text t;
+    char* at = t.AllocateFrom(pool, size);
     fill(at);
     return t;
   }
@@ -188,7 +255,8 @@ class Text {
   bool empty() const noexcept { return size() == 0; }
   std::string str() const { return std::string(view()); }
 
-  // How the text is held; for tests and measurements.
+  // How the text is held; for tests and measurements. A pooled text is
+  // owned as its readers see it: held out of line, and kept by the text.
   enum class Storage : uint8_t { kInline, kStatic, kOwned };
   Storage storage() const noexcept {
     const uint8_t tag = Tag();
@@ -197,6 +265,11 @@ class Text {
   // Whether copies copy heap bytes; an inline or borrowed text is copied
   // as its 16 bytes.
   bool Owned() const noexcept { return Tag() == kOwned; }
+  // Whether the text is in a pool's slab.
+  bool Pooled() const noexcept { return Tag() == kPooled; }
+  // Whether a copy or the end of the text does more than copy or drop its
+  // 16 bytes: it is owned or pooled.
+  bool Keeps() const noexcept { return (Tag() & kKeeps) != 0; }
 
   friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
   friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
@@ -218,6 +291,8 @@ class Text {
   static constexpr uint8_t kInline = 0x00;
   static constexpr uint8_t kStatic = 0x40;
   static constexpr uint8_t kOwned = 0x80;
+  static constexpr uint8_t kPooled = 0xC0;
+  static constexpr uint8_t kKeeps = 0x80;  // the bit owned and pooled share
 
   uint8_t Tag() const noexcept { return static_cast<uint8_t>(bytes_[15]) & 0xC0; }
   size_t InlineSize() const noexcept { return static_cast<uint8_t>(bytes_[15]) & 0x0F; }
@@ -247,12 +322,20 @@ class Text {
     std::memcpy(bytes_, &words, sizeof words);
   }
   char* Allocate(size_t n);  // room for n bytes, inline or owned
+  // Room for n bytes, inline, pooled or owned.
+  char* AllocateFrom(TextPool& pool, size_t n) {
+    if (n <= kInlineMax) return Allocate(n);
+    char* at = pool.Take(n);
+    if (at == nullptr) return Allocate(n);
+    SetFar(at, n, kPooled);
+    return at;
+  }
   void Assign(std::string_view text);
   void CopyFrom(const Text& other);
   void Release() noexcept {
-    if (Tag() == kOwned) ReleaseOwned();
+    if (Keeps()) ReleaseOwned();
   }
-  void ReleaseOwned() noexcept;
+  void ReleaseOwned() noexcept;  // of an owned or pooled text
 
   alignas(8) char bytes_[16];
 };
@@ -478,7 +561,7 @@ class Value {
   void CopyFrom(const Value& other) {
     // Most texts a record holds are inline or borrowed: their copy is the
     // value's words, as a number's is.
-    if (other.Owns() && (other.kind() != Kind::kText || other.Ptr<Text>()->Owned())) {
+    if (other.Owns() && (other.kind() != Kind::kText || other.Ptr<Text>()->Keeps())) {
       return CopyOwned(other);
     }
     CopyWords(other);
@@ -492,7 +575,7 @@ class Value {
   }
   void Destroy() noexcept {
     // An inline or borrowed text frees nothing.
-    if (Owns() && (kind() != Kind::kText || Ptr<Text>()->Owned())) DestroyOwned();
+    if (Owns() && (kind() != Kind::kText || Ptr<Text>()->Keeps())) DestroyOwned();
   }
   void CopyOwned(const Value& other);
   void DestroyOwned() noexcept;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -346,6 +347,81 @@ TEST(Text, OrdersAsItsBytes) {
   EXPECT_LT(Text("ab"), Text("abc"));
   EXPECT_LT(Text(std::string(20, 'a')), Text::Static("b"));
   EXPECT_EQ(Text(std::string(20, 'a')), Text(std::string(20, 'a')));
+}
+
+// --- TextPool ---------------------------------------------------------------
+
+Text Filled(size_t size, char c, TextPool& pool) {
+  return Text::Build(size, [&](char* at) { std::fill_n(at, size, c); }, pool);
+}
+
+TEST(TextPool, PoolsTextsTooLongToBeInlineAndNotTooLongForASlab) {
+  TextPool pool;
+  struct Case {
+    std::string_view name;
+    size_t size;
+    Text::Storage storage;
+    bool pooled;
+  };
+  const Case cases[] = {
+      {"empty", 0, Text::Storage::kInline, false},
+      {"15 bytes stay inline", 15, Text::Storage::kInline, false},
+      {"16 bytes", 16, Text::Storage::kOwned, true},
+      {"an identifier", 30, Text::Storage::kOwned, true},
+      {"the longest pooled", TextPool::kMostPooled, Text::Storage::kOwned, true},
+      {"longer is owned", TextPool::kMostPooled + 1, Text::Storage::kOwned, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Text text = Filled(c.size, 'p', pool);
+    EXPECT_EQ(text.view(), std::string(c.size, 'p'));
+    EXPECT_EQ(text.storage(), c.storage);
+    EXPECT_EQ(text.Pooled(), c.pooled);
+    // Copies of a pooled text share its bytes, and read the same.
+    const Text copy = text;
+    EXPECT_EQ(copy, text);
+    EXPECT_EQ(copy.Pooled(), c.pooled);
+    if (c.pooled) {
+      EXPECT_EQ(copy.data(), text.data());
+    }
+  }
+}
+
+TEST(TextPool, TextsKeepTheirBytesWhateverGoesBeforeThem) {
+  // Enough texts for several slabs, each of its own bytes, held in texts,
+  // their copies, values and records that go in an order of their own, on
+  // this thread and another, some after the pool itself.
+  std::vector<Text> texts;
+  std::vector<Value> values;
+  std::vector<Record> records;
+  {
+    TextPool pool;
+    for (size_t i = 0; i < 4 * TextPool::kSlabBytes / 30; ++i) {
+      texts.push_back(Filled(16 + i % 40, static_cast<char>('a' + i % 26), pool));
+      if (i % 3 == 0) values.emplace_back(texts.back());
+      if (i % 5 == 0) records.push_back(Record{{"id", texts.back()}});
+    }
+  }
+  const auto want = [](size_t i) { return std::string(16 + i % 40, static_cast<char>('a' + i % 26)); };
+  std::mt19937 random(7);
+  std::vector<size_t> order(texts.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::shuffle(order.begin(), order.end(), random);
+  // Half the texts go first, out of order; what holds copies still reads them.
+  for (size_t n = 0; n < order.size() / 2; ++n) texts[order[n]] = Text();
+  for (size_t i = 0; i < values.size(); ++i) {
+    ASSERT_NE(values[i].If<Text>(), nullptr);
+    EXPECT_EQ(values[i].If<Text>()->view(), want(3 * i)) << i;
+  }
+  const std::vector<Record> copies = records;
+  records.clear();
+  for (size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(copies[i].GetAs<Text>("id")->view(), want(5 * i)) << i;
+  }
+  // The rest are let go on another thread, as an output lets go of records.
+  std::thread other([moved = std::move(texts)]() mutable { moved.clear(); });
+  other.join();
+  values.clear();
 }
 
 // --- Value ------------------------------------------------------------------

@@ -88,12 +88,16 @@ CommunityIDInput CommunityIDInputOf(uint16_t seed, std::span<const uint8_t> src,
   return input;
 }
 
-std::string_view FormatCommunityID(const uint8_t (&digest)[kSha1Size],
-                                   char (&out)[kCommunityIDSize]) {
+void FormatCommunityIDTo(const uint8_t (&digest)[kSha1Size], char* out) {
   out[0] = '1';
   out[1] = ':';
   static_assert(kCommunityIDSize == 2 + utils::base64::EncodedSize(kSha1Size));
   utils::base64::EncodeBase64To(out + 2, digest);
+}
+
+std::string_view FormatCommunityID(const uint8_t (&digest)[kSha1Size],
+                                   char (&out)[kCommunityIDSize]) {
+  FormatCommunityIDTo(digest, out);
   return {out, kCommunityIDSize};
 }
 

@@ -31,6 +31,8 @@ CommunityIDInput CommunityIDInputOf(uint16_t seed, std::span<const uint8_t> src,
 
 // The identifier's text for the SHA-1 `digest` of its input, into `out`.
 std::string_view FormatCommunityID(const uint8_t (&digest)[kSha1Size], char (&out)[kCommunityIDSize]);
+// The same into the kCommunityIDSize bytes at `out`.
+void FormatCommunityIDTo(const uint8_t (&digest)[kSha1Size], char* out);
 
 // Writes the identifier of the flow into `out` and returns a view of it.
 // The addresses are 4 or 16 bytes each (anything else, or two of different

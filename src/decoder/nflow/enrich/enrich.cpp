@@ -341,7 +341,7 @@ size_t FinishSteps(A& a, const Conf& conf, const cached::Components& components,
   ApplyTCPSynRule(a, pass.sampleRate);
   ApplyClientServer(a, conf.EnrichExpandClisrv, pass.srcPortNamed, pass.dstPortNamed,
                     datagram.scratch());
-  ApplyFlowIdentifiers(a, conf, pass.sampleRate);
+  ApplyFlowIdentifiers(a, conf, pass.sampleRate, &datagram.scratch().texts);
   normalizeRuzuBytes(a, conf.EnrichTotalsIfNoDeltas);
   normalizeRuzuPackets(a, conf.EnrichTotalsIfNoDeltas);
   ApplyJoins(a, conf);

@@ -54,10 +54,14 @@ CommunityIDInput ConversationIDStep(const A& a, uint16_t seed) {
   return InputOf(seed, *client, *server, 0, *port, *proto);
 }
 
+// The text is written where the record keeps it: a record's identifiers
+// are two of the few texts too long to be inline, so they take their room
+// from `texts` where there is one.
 template <typename A>
-void WriteID(A& a, Name name, const uint8_t (&digest)[kSha1Size]) {
-  char buffer[kCommunityIDSize];
-  a.Set(a.At(name), Text(FormatCommunityID(digest, buffer)));
+void WriteID(A& a, Name name, const uint8_t (&digest)[kSha1Size], record::TextPool* texts) {
+  const auto fill = [&digest](char* at) { FormatCommunityIDTo(digest, at); };
+  a.Set(a.At(name), texts != nullptr ? Text::Build(kCommunityIDSize, fill, *texts)
+                                     : Text::Build(kCommunityIDSize, fill));
 }
 
 }  // namespace
@@ -84,7 +88,7 @@ std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t 
 static_assert(sizeof(CommunityIDInput::bytes) <= kSha1ShortMax);
 
 template <typename A>
-void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate) {
+void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate, record::TextPool* texts) {
   // Neither identifier reads what the other writes: both inputs are taken
   // first, and a record that has both hashes them in one pass.
   CommunityIDInput community;
@@ -102,19 +106,19 @@ void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate) {
   } else if (conversation.size != 0) {
     Sha1Short(conversation.span(), conversation_digest);
   }
-  if (community.size != 0) WriteID(a, Name::kCommunityID, community_digest);
-  if (conversation.size != 0) WriteID(a, Name::kConversationID, conversation_digest);
+  if (community.size != 0) WriteID(a, Name::kCommunityID, community_digest, texts);
+  if (conversation.size != 0) WriteID(a, Name::kConversationID, conversation_digest, texts);
   if (const uint64_t* flags = a.template As<uint64_t>(a.At(Name::kTcpFlags))) {
     a.Set(a.At(Name::kSessionEstablished),
           Text::Static(inferSessionEstablishmentFromTCPFlags(*flags, rate)));
   }
 }
-template void ApplyFlowIdentifiers(SearchAccess&, const Conf&, uint64_t);
-template void ApplyFlowIdentifiers(PlannedAccess&, const Conf&, uint64_t);
+template void ApplyFlowIdentifiers(SearchAccess&, const Conf&, uint64_t, record::TextPool*);
+template void ApplyFlowIdentifiers(PlannedAccess&, const Conf&, uint64_t, record::TextPool*);
 
 void ApplyFlowIdentifiers(Record& record, const Conf& conf, uint64_t rate) {
   SearchAccess a(record);
-  ApplyFlowIdentifiers(a, conf, rate);
+  ApplyFlowIdentifiers(a, conf, rate, nullptr);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

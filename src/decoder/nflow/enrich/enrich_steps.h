@@ -36,8 +36,10 @@ void ApplyTCPSynRule(A& a, uint64_t rate);
 template <typename A>
 void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_named,
                        Scratch& scratch);
+// `texts`: where the identifiers' texts take their room, or null (each
+// its own allocation).
 template <typename A>
-void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate);
+void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate, record::TextPool* texts);
 template <typename A>
 void normalizeRuzuBytes(A& a, bool totals_if_no_deltas);
 template <typename A>

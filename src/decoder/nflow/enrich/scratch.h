@@ -43,6 +43,9 @@ class Scratch {
   cached::netif::IfIndex interface_key;
   cached::apps::AppIndex app_key;
   std::string service_key;
+  // The room of the texts the pass makes for each record (its flow
+  // identifiers). Its texts outlive it.
+  record::TextPool texts;
 
   // Made on first use (by the functions beside the steps that use them).
   SidesScratch& sides() { return sides_ != nullptr ? *sides_ : MakeSides(); }
