@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -143,6 +144,10 @@ Server::Server(Options options) : options_(options) {
         SSL_CTX_use_PrivateKey_file(ctx_, files.serverKey.c_str(), SSL_FILETYPE_PEM) != 1) {
       throw std::runtime_error("test server: cannot load its certificate");
     }
+    // A TLS record comes in one read, not its header and then its body:
+    // a sender that waits for each answer waits a read less. Serve never
+    // waits on the socket itself, so what is read ahead is never missed.
+    SSL_CTX_set_read_ahead(ctx_, 1);
     if (options_.requireClientCert) {
       SSL_CTX_load_verify_locations(ctx_, files.clientCert.c_str(), nullptr);
       SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
@@ -205,6 +210,11 @@ void Server::Accept(std::stop_token stop) {
     if (fd < 0) continue;
     timeval timeout{0, 50000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    // Each answer leaves as it is written, as from the services the kit
+    // stands for, not held back until the client acknowledges the one
+    // before it.
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     std::lock_guard lock(mu_);
     ++connectionCount_;
     open_.push_back(fd);

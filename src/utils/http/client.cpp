@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <pthread.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 
 #include "net/userinfo.h"
@@ -243,6 +246,7 @@ CurlClient::CurlClient(std::shared_ptr<const Transport> transport,
 CurlClient::~CurlClient() {
   BlockSigpipe();  // closing a TLS connection writes to it
   for (void* handle : idle_) curl_easy_cleanup(static_cast<CURL*>(handle));
+  ahead_.clear();
   kept_.clear();
 }
 
@@ -319,7 +323,12 @@ std::expected<Response, Failure> CurlClient::Send(const Request& request) {
   using Kind = Failure::Kind;
   if (cancelled_) return std::unexpected(Failure{Kind::kClosed, "client closed"});
   BlockSigpipe();
-  if (auto target = PlainTarget(request)) return SendDirect(request, *target);
+  if (auto target = PlainTarget(request)) {
+    if (auto ahead = TakeAhead(request)) {
+      if (auto answer = ReadAhead(std::move(ahead), request)) return std::move(*answer);
+    }
+    return SendDirect(request, *target);
+  }
   auto* curl = static_cast<CURL*>(Acquire());
   if (curl == nullptr) {
     return std::unexpected(Failure{Kind::kSetup, "cannot make a connection handle"});
@@ -426,157 +435,178 @@ void CurlClient::Keep(std::unique_ptr<Kept> kept) {
   else kept.reset();  // one more than is kept: closed
 }
 
-std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
-                                                        const Target& target) {
-  using Kind = Failure::Kind;
+class CurlClient::Bound {
+ public:
   using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  const std::chrono::milliseconds timeout = TimeoutOf(request);
-  const auto deadline = timeout.count() > 0 ? start + timeout : Clock::time_point::max();
-  uint64_t received = 0;  // of the current attempt's answer, for the time-out's words
+
+  Bound(std::chrono::milliseconds timeout, const std::atomic<bool>& cancelled,
+        const std::stop_token& stop)
+      : start_(Clock::now()),
+        deadline_(timeout.count() > 0 ? start_ + timeout : Clock::time_point::max()),
+        cancelled_(cancelled),
+        stop_(stop) {}
 
   // The failure when the request was stopped or ran out of time; else
   // bounds the next read or write of `kept` by the time left.
-  const auto check = [&](Kept& kept) -> std::optional<Failure> {
-    if (cancelled_.load(std::memory_order_relaxed) || request.stop.stop_requested()) {
-      return Failure{Kind::kTransfer, "Callback aborted"};
+  std::optional<Failure> Check(Kept& kept, uint64_t received) const {
+    if (cancelled_.load(std::memory_order_relaxed) || stop_.stop_requested()) {
+      return Failure{Failure::Kind::kTransfer, "Callback aborted"};
     }
     auto slice = kStopCheck;
-    if (deadline != Clock::time_point::max()) {
+    if (deadline_ != Clock::time_point::max()) {
       const auto now = Clock::now();
-      if (now >= deadline) {
-        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
-        return Failure{Kind::kTransfer, "Operation timed out after " +
-                                            std::to_string(spent.count()) + " milliseconds with " +
-                                            std::to_string(received) + " bytes received"};
+      if (now >= deadline_) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(now - start_);
+        return Failure{Failure::Kind::kTransfer,
+                       "Operation timed out after " + std::to_string(spent.count()) +
+                           " milliseconds with " + std::to_string(received) + " bytes received"};
       }
-      slice = std::min(slice, std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+      slice = std::min(slice, std::chrono::ceil<std::chrono::milliseconds>(deadline_ - now));
     }
     kept.SetSlice(slice);
     return std::nullopt;
-  };
+  }
 
-  for (int attempt = 0;; ++attempt) {
-    received = 0;
-    std::unique_ptr<Kept> kept = attempt == 0 ? TakeKept(target.origin) : nullptr;
-    const bool reused = kept != nullptr;
-    if (!kept) {
-      auto* curl = static_cast<CURL*>(NewHandle());
-      if (curl == nullptr) {
-        return std::unexpected(Failure{Kind::kSetup, "cannot make a connection handle"});
-      }
-      kept = std::make_unique<Kept>();
-      kept->curl = curl;
-      kept->origin = target.origin;
-      // libcurl makes the connection, TLS and proxies included, and hands
-      // it over; the exchange on it speaks HTTP/1.1.
-      const std::string url = target.origin + "/";
-      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-      curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
-      curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, OnKeptSslContext);
-      curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-      long left = 0;
-      if (deadline != Clock::time_point::max()) {
-        left = static_cast<long>(std::max<int64_t>(
-            1, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count()));
-      }
-      curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, left);
-      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                       static_cast<long>(std::clamp<int64_t>(transport_->connectTimeout.count(), 0,
-                                                             LONG_MAX)));
-      Exchange connecting{{}, &cancelled_, &request.stop};
-      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &connecting);
-      char errbuf[CURL_ERROR_SIZE] = {};
-      curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-      const CURLcode code = curl_easy_perform(curl);
-      curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
-      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
-      if (code != CURLE_OK) {
-        return std::unexpected(
-            Failure{Kind::kTransfer, errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code)});
-      }
-      if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &kept->fd) != CURLE_OK ||
-          kept->fd == CURL_SOCKET_BAD) {
-        return std::unexpected(Failure{Kind::kTransfer, "the connection was lost as it was made"});
-      }
-      const int flags = ::fcntl(kept->fd, F_GETFL);
-      if (flags < 0 || ::fcntl(kept->fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-        return std::unexpected(Failure{Kind::kSetup, std::strerror(errno)});
-      }
+  // What is left, at least 1 ms; 0 without a bound.
+  long Left() const {
+    if (deadline_ == Clock::time_point::max()) return 0;
+    return static_cast<long>(std::max<int64_t>(
+        1, std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count()));
+  }
+
+ private:
+  const Clock::time_point start_;
+  const Clock::time_point deadline_;
+  const std::atomic<bool>& cancelled_;
+  const std::stop_token& stop_;
+};
+
+struct CurlClient::Ahead {
+  std::unique_ptr<Kept> kept;
+  std::deque<const Request*> waiting;  // sent, in order, their answers not read
+  std::string unread;                  // what came after the last answer read
+  bool reused = false;                 // the connection had served before
+  bool answered = false;               // an answer came on it
+};
+
+std::expected<std::unique_ptr<CurlClient::Kept>, Failure> CurlClient::Connect(
+    const Request& request, const Target& target, const Bound& bound) {
+  using Kind = Failure::Kind;
+  auto* curl = static_cast<CURL*>(NewHandle());
+  if (curl == nullptr) {
+    return std::unexpected(Failure{Kind::kSetup, "cannot make a connection handle"});
+  }
+  auto kept = std::make_unique<Kept>();
+  kept->curl = curl;
+  kept->origin = target.origin;
+  // libcurl makes the connection, TLS and proxies included, and hands it
+  // over; the exchange on it speaks HTTP/1.1.
+  const std::string url = target.origin + "/";
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, OnKeptSslContext);
+  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, bound.Left());
+  curl_easy_setopt(
+      curl, CURLOPT_CONNECTTIMEOUT_MS,
+      static_cast<long>(std::clamp<int64_t>(transport_->connectTimeout.count(), 0, LONG_MAX)));
+  Exchange connecting{{}, &cancelled_, &request.stop};
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &connecting);
+  char errbuf[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
+  if (code != CURLE_OK) {
+    return std::unexpected(
+        Failure{Kind::kTransfer, errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code)});
+  }
+  if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &kept->fd) != CURLE_OK ||
+      kept->fd == CURL_SOCKET_BAD) {
+    return std::unexpected(Failure{Kind::kTransfer, "the connection was lost as it was made"});
+  }
+  const int flags = ::fcntl(kept->fd, F_GETFL);
+  if (flags < 0 || ::fcntl(kept->fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    return std::unexpected(Failure{Kind::kSetup, std::strerror(errno)});
+  }
+  return kept;
+}
+
+std::optional<Failure> CurlClient::Put(Kept& kept, std::string_view bytes, const Bound& bound,
+                                       bool& lost) {
+  lost = false;
+  while (!bytes.empty()) {
+    if (auto failure = bound.Check(kept, 0)) return failure;
+    size_t n = 0;
+    const CURLcode code = curl_easy_send(kept.curl, bytes.data(), bytes.size(), &n);
+    if (code == CURLE_AGAIN) continue;  // the slice passed
+    if (code != CURLE_OK) {
+      lost = true;
+      return Failure{Failure::Kind::kTransfer, curl_easy_strerror(code)};
     }
+    bytes.remove_prefix(n);
+  }
+  return std::nullopt;
+}
 
+std::optional<Failure> CurlClient::Get(Kept& kept, ResponseReader& reader, const Bound& bound,
+                                       bool& lost) {
+  using Kind = Failure::Kind;
+  lost = false;
+  char buffer[16 * 1024];
+  for (;;) {
+    if (auto failure = bound.Check(kept, reader.received())) return failure;
+    size_t n = 0;
+    const CURLcode code = curl_easy_recv(kept.curl, buffer, sizeof buffer, &n);
+    if (code == CURLE_AGAIN) continue;  // the slice passed
+    if (code != CURLE_OK) {
+      lost = !reader.started();
+      return Failure{lost ? Kind::kTransfer : Kind::kIncomplete, curl_easy_strerror(code)};
+    }
+    const auto state = reader.Feed(std::string_view(buffer, n));
+    if (state == ResponseReader::State::kMore) continue;
+    if (state == ResponseReader::State::kTooLong) return Failure{Kind::kTooLong, "body too long"};
+    if (state == ResponseReader::State::kBad) {
+      // n is 0 when the server closed the connection.
+      lost = n == 0 && !reader.started();
+      const Kind kind = n == 0 && !lost ? Kind::kIncomplete : Kind::kTransfer;
+      return Failure{kind, reader.error()};
+    }
+    return std::nullopt;
+  }
+}
+
+std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
+                                                        const Target& target) {
+  const Bound bound(TimeoutOf(request), cancelled_, request.stop);
+  for (int attempt = 0;; ++attempt) {
+    std::unique_ptr<Kept> kept = attempt == 0 ? TakeKept(target.origin) : nullptr;
     // A failure of a kept connection before any byte of the answer: the
     // server closed it while it was idle, and a fresh one takes the request.
-    const auto failed = [&](Failure failure, bool beforeAnswer) -> std::optional<Failure> {
-      if (reused && beforeAnswer) return std::nullopt;
-      return failure;
-    };
-    std::optional<Failure> failure;
+    const bool reused = kept != nullptr;
+    if (!kept) {
+      auto made = Connect(request, target, bound);
+      if (!made) return std::unexpected(std::move(made.error()));
+      kept = std::move(*made);
+    }
 
     // The head, with a small body behind it, in one write.
     thread_local std::string out;
     out.clear();
     AppendRequestHead(out, request, target);
-    std::string_view pieces[2] = {out, {}};
-    if (request.body) {
-      if (request.body->size() <= kInlineBody) {
-        out.append(*request.body);
-        pieces[0] = out;
-      } else {
-        pieces[1] = *request.body;
-      }
-    }
-    bool retry = false;
-    for (std::string_view piece : pieces) {
-      while (!piece.empty()) {
-        if ((failure = check(*kept))) break;
-        size_t n = 0;
-        const CURLcode code = curl_easy_send(kept->curl, piece.data(), piece.size(), &n);
-        if (code == CURLE_AGAIN) continue;  // the slice passed
-        if (code != CURLE_OK) {
-          failure = failed(Failure{Kind::kTransfer, curl_easy_strerror(code)}, true);
-          retry = !failure;
-          break;
-        } else {
-          piece.remove_prefix(n);
-        }
-      }
-      if (failure || retry) break;
-    }
-    if (retry) continue;
+    const bool inline_body = request.body && request.body->size() <= kInlineBody;
+    if (inline_body) out.append(*request.body);
+    bool lost = false;
+    auto failure = Put(*kept, out, bound, lost);
+    if (!failure && request.body && !inline_body) failure = Put(*kept, *request.body, bound, lost);
+    if (failure && reused && lost) continue;
     if (failure) return std::unexpected(std::move(*failure));
 
     ResponseReader reader(request.maxBody > 0 ? request.maxBody : Response::kMaxBody,
                           request.refuseLonger, false);
-    char buffer[16 * 1024];
-    for (;;) {
-      if ((failure = check(*kept))) break;
-      size_t n = 0;
-      const CURLcode code = curl_easy_recv(kept->curl, buffer, sizeof buffer, &n);
-      if (code == CURLE_AGAIN) continue;  // the slice passed
-      if (code != CURLE_OK) {
-        const bool before = !reader.started();
-        failure = failed(
-            Failure{before ? Kind::kTransfer : Kind::kIncomplete, curl_easy_strerror(code)}, before);
-        retry = !failure;
-        break;
-      }
-      received += n;
-      const auto state = reader.Feed(std::string_view(buffer, n));
-      if (state == ResponseReader::State::kMore) continue;
-      if (state == ResponseReader::State::kTooLong) {
-        failure = Failure{Kind::kTooLong, "body too long"};
-      } else if (state == ResponseReader::State::kBad) {
-        // n is 0 when the server closed the connection.
-        const bool before = n == 0 && !reader.started();
-        const Kind kind = n == 0 && !before ? Kind::kIncomplete : Kind::kTransfer;
-        failure = failed(Failure{kind, reader.error()}, before);
-        retry = !failure;
-      }
-      break;
-    }
-    if (retry) continue;
+    failure = Get(*kept, reader, bound, lost);
+    if (failure && reused && lost) continue;
     if (failure) return std::unexpected(std::move(*failure));
     Response response;
     response.status = reader.status();
@@ -584,6 +614,110 @@ std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
     if (reader.keepAlive()) Keep(std::move(kept));
     return response;
   }
+}
+
+void CurlClient::SendAhead(std::span<const Request* const> requests) {
+  if (requests.size() < 2 || cancelled_) return;
+  BlockSigpipe();
+  thread_local std::string out;
+  out.clear();
+  std::optional<Target> first;
+  for (const Request* request : requests) {
+    auto target = PlainTarget(*request);
+    if (!target || (first && target->origin != first->origin) ||
+        (request->body && request->body->size() > kInlineBody)) {
+      return;
+    }
+    AppendRequestHead(out, *request, *target);
+    if (request->body) out.append(*request->body);
+    if (!first) first = std::move(target);
+  }
+  const Request& lead = *requests.front();
+  const Bound bound(TimeoutOf(lead), cancelled_, lead.stop);
+  auto ahead = std::make_unique<Ahead>();
+  ahead->kept = TakeKept(first->origin);
+  ahead->reused = ahead->kept != nullptr;
+  if (!ahead->kept) {
+    auto made = Connect(lead, *first, bound);
+    if (!made) return;  // each request fails, or not, its own way
+    ahead->kept = std::move(*made);
+  }
+  bool lost = false;
+  if (Put(*ahead->kept, out, bound, lost)) return;  // closed; each request goes its own way
+  // The answers come back to back while nothing is sent: each is
+  // acknowledged at once, so that a server that holds a small write until
+  // the one before it is acknowledged does not wait for the delayed
+  // acknowledgement at every answer.
+  const int one = 1;
+  ::setsockopt(ahead->kept->fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+  ahead->waiting.assign(requests.begin(), requests.end());
+  std::lock_guard lock(mu_);
+  ahead_.push_back(std::move(ahead));
+}
+
+void CurlClient::DropAhead(std::span<const Request* const> requests) {
+  std::vector<std::unique_ptr<Ahead>> dropped;  // closed outside the lock
+  std::lock_guard lock(mu_);
+  std::erase_if(ahead_, [&](std::unique_ptr<Ahead>& ahead) {
+    const bool holds = std::any_of(requests.begin(), requests.end(), [&](const Request* r) {
+      return std::find(ahead->waiting.begin(), ahead->waiting.end(), r) != ahead->waiting.end();
+    });
+    if (holds) dropped.push_back(std::move(ahead));
+    return holds;
+  });
+}
+
+std::unique_ptr<CurlClient::Ahead> CurlClient::TakeAhead(const Request& request) {
+  std::unique_ptr<Ahead> found;
+  std::lock_guard lock(mu_);
+  for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
+    auto& waiting = (*it)->waiting;
+    if (std::find(waiting.begin(), waiting.end(), &request) == waiting.end()) continue;
+    // Out of turn, the answers before it would be read as its own: the
+    // connection goes, and every request on it is sent again.
+    if (waiting.front() == &request) found = std::move(*it);
+    ahead_.erase(it);
+    break;
+  }
+  return found;
+}
+
+std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
+    std::unique_ptr<Ahead> ahead, const Request& request) {
+  const Bound bound(TimeoutOf(request), cancelled_, request.stop);
+  ahead->waiting.pop_front();
+  ResponseReader reader(request.maxBody > 0 ? request.maxBody : Response::kMaxBody,
+                        request.refuseLonger, false);
+  if (!ahead->waiting.empty()) reader.Followed();
+  auto state = ResponseReader::State::kMore;
+  if (!ahead->unread.empty()) state = reader.Feed(ahead->unread);
+  std::optional<Failure> failure;
+  bool lost = false;
+  if (state == ResponseReader::State::kMore) {
+    failure = Get(*ahead->kept, reader, bound, lost);
+  } else if (state == ResponseReader::State::kTooLong) {
+    failure = Failure{Failure::Kind::kTooLong, "body too long"};
+  } else if (state == ResponseReader::State::kBad) {
+    failure = Failure{Failure::Kind::kTransfer, reader.error()};
+  }
+  // A connection lost before it brought any answer was most likely closed
+  // by the server while it was idle: nothing was taken, the request goes
+  // its own way.
+  if (failure && lost && ahead->reused && !ahead->answered) return std::nullopt;
+  if (failure) return std::unexpected(std::move(*failure));
+  ahead->answered = true;
+  ahead->unread.assign(reader.unread());
+  Response response;
+  response.status = reader.status();
+  response.body = std::move(reader.body());
+  if (!reader.keepAlive()) return response;  // the rest go their own way
+  if (!ahead->waiting.empty()) {
+    std::lock_guard lock(mu_);
+    ahead_.push_back(std::move(ahead));
+  } else if (ahead->unread.empty()) {
+    Keep(std::move(ahead->kept));
+  }
+  return response;
 }
 
 }  // namespace ostrel::utils::http

@@ -10,6 +10,8 @@
 #include <expected>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -99,6 +101,19 @@ class HTTPClient {
   virtual std::expected<Response, std::string> Do(const Request& request) = 0;
   // Aborts the requests in progress and refuses later ones; for shutdown.
   virtual void Cancel() {}
+
+  // Whether SendAhead sends anything.
+  virtual bool CanSendAhead() const { return false; }
+  // Writes `requests`, in this order, on one connection before any of them
+  // is done, so that their Do calls, made in the same order by the same
+  // task, only read each one's answer: one write, and one wait for the
+  // server, for several requests. A request it could not send, or whose
+  // connection is lost before any answer came on it, is sent by its own
+  // Do; one whose earlier request failed on the connection, too.
+  virtual void SendAhead(std::span<const Request* const> requests) { (void)requests; }
+  // Closes the connection of any of `requests` that SendAhead sent and no
+  // Do has read the answer of.
+  virtual void DropAhead(std::span<const Request* const> requests) { (void)requests; }
 };
 
 // OpenSSL objects, freed with their owners.
@@ -144,6 +159,7 @@ struct Transport {
 };
 
 struct Target;
+class ResponseReader;
 
 // A client over libcurl: a pool of easy handles, each keeping its
 // connections alive, one handle per request in progress.
@@ -173,9 +189,15 @@ class CurlClient : public HTTPClient {
   // The same exchange, its failure told apart.
   std::expected<Response, Failure> Send(const Request& request);
   void Cancel() override;
+  // For plain requests of one server whose bodies are at most 64 KiB.
+  bool CanSendAhead() const override { return true; }
+  void SendAhead(std::span<const Request* const> requests) override;
+  void DropAhead(std::span<const Request* const> requests) override;
 
  private:
-  struct Kept;  // a connection kept for plain requests
+  struct Kept;   // a connection kept for plain requests
+  struct Ahead;  // requests sent on a kept connection, their answers not read yet
+  class Bound;   // how long an exchange on a kept connection may go on
 
   void* Acquire();
   void* NewHandle() const;
@@ -185,6 +207,20 @@ class CurlClient : public HTTPClient {
   std::expected<Response, Failure> SendDirect(const Request& request, const Target& target);
   std::unique_ptr<Kept> TakeKept(const std::string& origin);
   void Keep(std::unique_ptr<Kept> kept);
+  // A new connection to `target`, made by libcurl.
+  std::expected<std::unique_ptr<Kept>, Failure> Connect(const Request& request,
+                                                        const Target& target, const Bound& bound);
+  // Writes `bytes`; `lost` tells a failure of the connection itself.
+  std::optional<Failure> Put(Kept& kept, std::string_view bytes, const Bound& bound, bool& lost);
+  // Reads the rest of one answer into `reader`; `lost` tells a connection
+  // that failed before any byte of it.
+  std::optional<Failure> Get(Kept& kept, ResponseReader& reader, const Bound& bound, bool& lost);
+  // The Ahead whose next request is `request`, taken out; one that holds it
+  // further back is closed.
+  std::unique_ptr<Ahead> TakeAhead(const Request& request);
+  // The answer to `request` from its Ahead; none when it must be sent again.
+  std::optional<std::expected<Response, Failure>> ReadAhead(std::unique_ptr<Ahead> ahead,
+                                                            const Request& request);
 
   std::shared_ptr<const Transport> transport_;
   std::chrono::milliseconds timeout_;
@@ -192,6 +228,7 @@ class CurlClient : public HTTPClient {
   std::mutex mu_;
   std::vector<void*> idle_;  // easy handles not in use; guarded by mu_
   std::vector<std::unique_ptr<Kept>> kept_;  // idle connections; guarded by mu_
+  std::vector<std::unique_ptr<Ahead>> ahead_;  // guarded by mu_
 };
 
 }  // namespace ostrel::utils::http

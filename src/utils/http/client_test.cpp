@@ -136,6 +136,21 @@ class KeptConnection : public ::testing::TestWithParam<bool> {
     EXPECT_TRUE(transport.has_value());
     return CurlClient(std::move(*transport), kRequestTimeout);
   }
+  // A POST of each body to `server`, which echoes it after "answer to ".
+  static std::vector<Request> Posts(testing::http::Server& server, bool tls,
+                                    const std::vector<std::string>& bodies) {
+    server.SetHandler([](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
+      return testing::http::Reply{r.body == "fails" ? 503 : 200, "answer to " + r.body};
+    });
+    const std::string url = std::string(tls ? "https" : "http") + "://" + server.address() + "/";
+    std::vector<Request> requests;
+    for (const std::string& body : bodies) {
+      auto request = NewRequest("POST", url, std::make_shared<const std::string>(body));
+      EXPECT_TRUE(request.has_value());
+      if (request) requests.push_back(std::move(*request));
+    }
+    return requests;
+  }
 };
 
 // Plain requests to one server go one after the other over one
@@ -197,6 +212,55 @@ TEST_P(KeptConnection, OneTheServerClosedIsReplaced) {
   }
   EXPECT_EQ(server.Connections(), 2u);
   EXPECT_EQ(server.Count(), 2u);
+}
+
+// Requests sent ahead leave together on one connection; each one's Do
+// then reads its own answer, in order, and the connection serves on.
+TEST_P(KeptConnection, CarriesRequestsSentAheadEachToItsOwnAnswer) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  const std::vector<std::string> bodies = {"one", std::string(20 * 1024, 'b'), "fails", "four"};
+  std::vector<Request> requests = Posts(server, tls, bodies);
+  ASSERT_EQ(requests.size(), bodies.size());
+  std::vector<const Request*> ahead;
+  for (const Request& request : requests) ahead.push_back(&request);
+  client.SendAhead(ahead);
+  ASSERT_TRUE(server.WaitForRequests(4));
+  for (size_t i = 0; i < requests.size(); ++i) {
+    auto response = client.Do(requests[i]);
+    ASSERT_TRUE(response.has_value()) << i << ": " << response.error();
+    EXPECT_EQ(response->status, bodies[i] == "fails" ? 503 : 200);
+    EXPECT_EQ(response->body, "answer to " + bodies[i]);
+  }
+  client.DropAhead(ahead);
+  // A request sent again after its answer was read goes on its own.
+  auto again = client.Do(requests[2]);
+  ASSERT_TRUE(again.has_value()) << again.error();
+  EXPECT_EQ(again->status, 503);
+  EXPECT_EQ(server.Connections(), 1u);
+  EXPECT_EQ(server.Count(), 5u);
+}
+
+// A request done out of turn, or one left unread, closes the connection:
+// no answer is ever taken for another request's, and each unread request
+// is sent again by its own Do.
+TEST_P(KeptConnection, RequestsSentAheadOutOfTurnAreSentAgain) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  std::vector<Request> requests = Posts(server, tls, {"a", "b", "c"});
+  ASSERT_EQ(requests.size(), 3u);
+  const std::vector<const Request*> ahead = {&requests[0], &requests[1], &requests[2]};
+  client.SendAhead(ahead);
+  ASSERT_TRUE(server.WaitForRequests(3));
+  for (size_t i : {size_t{1}, size_t{0}}) {
+    auto response = client.Do(requests[i]);
+    ASSERT_TRUE(response.has_value()) << response.error();
+    EXPECT_EQ(response->body, "answer to " + *requests[i].body);
+  }
+  client.DropAhead(ahead);
+  EXPECT_EQ(server.Count(), 5u);  // three sent ahead, two again
 }
 
 INSTANTIATE_TEST_SUITE_P(CurlClient, KeptConnection, ::testing::Values(false, true),

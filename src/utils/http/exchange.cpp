@@ -265,8 +265,9 @@ ResponseReader::State ResponseReader::Body() {
       case Phase::kHead:
         return Head();
       case Phase::kDone:
-        // Bytes past the answer: the connection is out of step.
-        if (!text.empty()) keepAlive_ = false;
+        // Bytes past the answer, unless another answer was due: the
+        // connection is out of step.
+        if (!text.empty() && !followed_) keepAlive_ = false;
         return State::kDone;
       case Phase::kToClose:
       case Phase::kLength:

@@ -63,6 +63,12 @@ class ResponseReader {
   const std::string& error() const { return error_; }
   // Whether any byte of the answer came.
   bool started() const { return received_ > 0; }
+  // Once done: the bytes that came after the answer, which belong to the
+  // next one when more requests were sent ahead (see Followed).
+  std::string_view unread() const { return std::string_view(pending_).substr(at_); }
+  // Bytes after the answer are the next answer's, not a connection out of
+  // step.
+  void Followed() { followed_ = true; }
   uint64_t received() const { return received_; }
 
   // The most bytes the head of an answer may take.
@@ -86,6 +92,7 @@ class ResponseReader {
   uint64_t received_ = 0;
   long status_ = 0;
   bool keepAlive_ = true;
+  bool followed_ = false;
   std::string body_;
   std::string error_;
 };

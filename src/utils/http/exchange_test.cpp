@@ -176,6 +176,17 @@ TEST(ResponseReader, BytesPastTheAnswerEndTheConnection) {
   EXPECT_FALSE(reader.keepAlive());
 }
 
+// When another answer is due, the bytes past this one are its start: the
+// connection serves on and they are handed over unread.
+TEST(ResponseReader, BytesPastTheAnswerBelongToTheNextWhenOneIsDue) {
+  ResponseReader reader(1024, false, false);
+  reader.Followed();
+  EXPECT_EQ(reader.Feed("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nxHTTP/1.1 2"), State::kDone);
+  EXPECT_EQ(reader.body(), "x");
+  EXPECT_TRUE(reader.keepAlive());
+  EXPECT_EQ(reader.unread(), "HTTP/1.1 2");
+}
+
 TEST(ResponseReader, AnAnswerToHeadHasNoBody) {
   ResponseReader reader(1024, false, true);
   EXPECT_EQ(reader.Feed("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n"), State::kDone);

@@ -14,6 +14,11 @@ using std::chrono::milliseconds;
 constexpr milliseconds kWorkerStart{5000};
 constexpr milliseconds kNoConnection{3000};
 constexpr milliseconds kHealthCheck{5000};
+// Batches a worker of a single server takes at once when more wait: their
+// requests leave in one write and the server's answers come back to back,
+// so that small batches do not each wait a round trip. Several servers
+// share the batches in turn instead.
+constexpr size_t kAhead = 5;
 
 std::string Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -219,7 +224,7 @@ void ConnManager::spawnWorkers() {
          httpretry::HTTPRetry::WithDeadline(requestTimeout_)});
     workers_.push_back(std::make_unique<ConnWorker>(
         std::move(id), batchChan_, std::move(retry), [this] { return nextConn(); },
-        healthChecksActive(), *clock_, batchBuffers_, outcome));
+        healthChecksActive(), *clock_, batchBuffers_, outcome, conns_.size() == 1 ? kAhead : 1));
     ConnWorker* worker = workers_.back().get();
     tasks_.push_back(ostrel::utils::tasks::Start(
         "http connection worker", [worker](std::stop_token stop) { worker->Run(stop); }));
@@ -233,7 +238,8 @@ ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> ba
                        std::unique_ptr<httpretry::HTTPRetryer> httpRetry,
                        std::function<conn*()> nextConn, bool healthCheckActive,
                        const ::ostrel::utils::clock::Clock& clock,
-                       std::shared_ptr<httpbatch::BufferPool> batchBuffers, Outcome outcome)
+                       std::shared_ptr<httpbatch::BufferPool> batchBuffers, Outcome outcome,
+                       size_t ahead)
     : id_(std::move(id)),
       batchChan_(std::move(batchChan)),
       httpRetry_(std::move(httpRetry)),
@@ -241,10 +247,13 @@ ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> ba
       healthCheckActive_(healthCheckActive),
       clock_(clock),
       batchBuffers_(std::move(batchBuffers)),
-      outcome_(std::move(outcome)) {}
+      outcome_(std::move(outcome)),
+      ahead_(std::max<size_t>(ahead, 1)) {}
 
 void ConnWorker::Run(std::stop_token stop) {
   clock_.WaitFor(stop, kWorkerStart);
+  std::vector<std::string> more;
+  std::vector<std::shared_ptr<std::string>> bodies;
   while (!stop.stop_requested()) {
     conn* connection = nextConn_();
     if (connection == nullptr) {
@@ -254,34 +263,73 @@ void ConnWorker::Run(std::stop_token stop) {
     }
     auto batch = batchChan_->Take();
     if (!batch) return;  // closed
-    if (logger::Enabled(logger::Level::kDebug)) logger::L().Debug(id_ + ": picking up next batch");
-    auto body = std::make_shared<std::string>(std::move(*batch));
-    // Sent on the connection picked before the wait, even if it died since.
-    bool answered = true;
-    if (auto error = buildAndSendRequest(*connection, body, answered, stop)) {
-      logger::L().Error(id_ + ": run error - " + *error);
-      if (healthCheckActive_) connection->setAlive(false);
+    bodies.clear();
+    bodies.push_back(std::make_shared<std::string>(std::move(*batch)));
+    // Those already waiting behind it, without waiting for more (nor
+    // taking the queue's lock when it looks empty).
+    if (ahead_ > 1 && batchChan_->RecentWeight() > 0 && connection->client->CanSendAhead()) {
+      more.clear();
+      batchChan_->TakeBatchUntil(more, ahead_ - 1, std::chrono::steady_clock::now());
+      for (std::string& next : more) bodies.push_back(std::make_shared<std::string>(std::move(next)));
     }
-    if (outcome_) outcome_(*connection, answered);
-    // Whatever the output's functions kept of the body, it is no longer
-    // read once the request is done; only a body no one holds is reused.
-    if (batchBuffers_ && body.use_count() == 1) batchBuffers_->Put(std::move(*body));
+    // Sent on the connection picked before the wait, even if it died since.
+    sendAll(*connection, bodies, stop);
   }
 }
 
-std::optional<std::string> ConnWorker::buildAndSendRequest(
-    conn& connection, std::shared_ptr<const std::string> batch, bool& answered,
-    std::stop_token stop) {
+void ConnWorker::sendAll(conn& connection, std::vector<std::shared_ptr<std::string>>& bodies,
+                         std::stop_token stop) {
   const bool debug = logger::Enabled(logger::Level::kDebug);
-  if (debug) logger::L().Debug(id_ + ": Building request for connection " + connection.shown);
+  std::vector<std::expected<Request, std::string>> requests;
+  requests.reserve(bodies.size());
+  std::vector<const Request*> ahead;
+  for (const auto& body : bodies) {
+    if (debug) logger::L().Debug(id_ + ": picking up next batch");
+    requests.push_back(buildRequest(connection, body));
+    if (requests.back()) ahead.push_back(&*requests.back());
+  }
+  if (ahead.size() > 1) connection.client->SendAhead(ahead);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    bool answered = true;
+    std::optional<std::string> error;
+    if (!requests[i]) {
+      error = std::move(requests[i].error());
+    } else {
+      error = sendRequest(connection, *requests[i], answered, stop);
+    }
+    if (error) {
+      logger::L().Error(id_ + ": run error - " + *error);
+      if (healthCheckActive_) connection.setAlive(false);
+    }
+    if (outcome_) outcome_(connection, answered);
+    // Whatever the output's functions kept of the body, it is no longer
+    // read once the request is done; only a body no one holds is reused.
+    if (requests[i]) requests[i]->body.reset();
+    if (batchBuffers_ && bodies[i].use_count() == 1) batchBuffers_->Put(std::move(*bodies[i]));
+  }
+  if (ahead.size() > 1) connection.client->DropAhead(ahead);
+}
+
+std::expected<Request, std::string> ConnWorker::buildRequest(
+    conn& connection, std::shared_ptr<const std::string> batch) {
+  if (logger::Enabled(logger::Level::kDebug)) {
+    logger::L().Debug(id_ + ": Building request for connection " + connection.shown);
+  }
   auto request =
       httpRetry_->BuildRequest(httpretry::BuildRequestParams{std::move(batch), connection.address});
   if (!request) {
-    return "error building request for " + connection.shown + " - " + request.error() + " ";
+    return std::unexpected("error building request for " + connection.shown + " - " +
+                           request.error() + " ");
   }
+  return request;
+}
+
+std::optional<std::string> ConnWorker::sendRequest(conn& connection, Request& request,
+                                                   bool& answered, std::stop_token stop) {
+  const bool debug = logger::Enabled(logger::Level::kDebug);
   httpRetry_->SetHTTPClient(connection.client);
   if (debug) logger::L().Debug(id_ + ": Performing request");
-  auto result = httpRetry_->Do(*request, std::move(stop));
+  auto result = httpRetry_->Do(request, std::move(stop));
   if (!result) return id_ + ": there was an error with the retryer - " + result.error();
   answered = !result->DeadlineExceeded;
   if (result->FinalErr) {

@@ -196,17 +196,23 @@ class ConnWorker {
              std::unique_ptr<httpretry::HTTPRetryer> httpRetry, std::function<conn*()> nextConn,
              bool healthCheckActive, const ::ostrel::utils::clock::Clock& clock,
              std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr,
-             Outcome outcome = nullptr);
+             Outcome outcome = nullptr, size_t ahead = 1);
 
   // Until `stop`, which also ends its waits.
   void Run(std::stop_token stop);
 
  private:
+  // The request of a batch for `connection`, or the error of building it.
+  std::expected<Request, std::string> buildRequest(conn& connection,
+                                                   std::shared_ptr<const std::string> batch);
   // The error of a failed send, if any; `answered` false when the server
   // held the request to its deadline.
-  std::optional<std::string> buildAndSendRequest(conn& connection,
-                                                 std::shared_ptr<const std::string> batch,
-                                                 bool& answered, std::stop_token stop);
+  std::optional<std::string> sendRequest(conn& connection, Request& request, bool& answered,
+                                         std::stop_token stop);
+  // Sends the batches, each on its own as the retryer has it, the first
+  // attempts of all of them written at once when the client can.
+  void sendAll(conn& connection, std::vector<std::shared_ptr<std::string>>& bodies,
+               std::stop_token stop);
 
   std::string id_;
   std::shared_ptr<httpbatch::BatchQueue> batchChan_;
@@ -216,6 +222,8 @@ class ConnWorker {
   const ::ostrel::utils::clock::Clock& clock_;
   std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
   Outcome outcome_;
+  // The most batches taken at once, when the client can send them ahead.
+  size_t ahead_;
 };
 
 }  // namespace ostrel::outputs::utils::httproundrobin

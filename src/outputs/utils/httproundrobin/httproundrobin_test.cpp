@@ -1,5 +1,7 @@
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -138,6 +140,42 @@ TEST(ConnManager, ADeadConnectionComesBackOnceItsProbeSucceeds) {
   size_t seconds = 0;
   for (const auto& r : server.Requests()) seconds += r.body == "second";
   EXPECT_EQ(seconds, 4u);
+}
+
+// Batches waiting for the worker of a single server leave together on one
+// connection; each is judged by its own answer, and one that fails is
+// tried again on its own while the others are not sent twice.
+TEST(ConnManager, BatchesWaitingForASingleServerGoTogetherEachRetriedOnItsOwn) {
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  testing::http::Server server;
+  bool failed = false;  // "b" fails once
+  server.SetHandler([&failed](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
+    if (r.body == "b" && !failed) {
+      failed = true;
+      return testing::http::Reply{503, ""};
+    }
+    return testing::http::Reply{200, ""};
+  });
+  ConnManagerProps props = Props({server.address()}, false);
+  props.BuildHTTPClient = CreateBuildHTTPClient({});
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
+  props.Options = {ConnManager::WithClock(clock)};
+  auto batches = props.BatchChan;
+  // Queued before the worker starts: it finds them all waiting.
+  const std::vector<std::string> sent = {"a", "b", "c", "d", "e", "f"};
+  for (const std::string& batch : sent) ASSERT_TRUE(batches->Put(batch));
+  auto manager = ConnManager::New(std::move(props));
+  manager->Run();
+  ASSERT_TRUE(server.WaitForRequests(sent.size() + 1));
+  ASSERT_TRUE(Eventually([&] { return batches->Size() == 0; }));
+  std::map<std::string, int> arrived;
+  for (const auto& r : server.Requests()) ++arrived[r.body];
+  for (const std::string& batch : sent) EXPECT_EQ(arrived[batch], batch == "b" ? 2 : 1) << batch;
+  // The retry took a connection of its own: the answers of the batches
+  // sent with it were still due on the first.
+  EXPECT_EQ(server.Connections(), 2u);
+  EXPECT_EQ(logs.Count({"run error"}), 0u);
 }
 
 TEST(ConnManager, WithoutHealthChecksAFailedSendKeepsTheConnection) {
