@@ -80,14 +80,12 @@ struct DecoderScratch {
 
   utils::jsonenc::RecordEncoder encoder;
   size_t bytesPerRecord = 0;  // what the last batch's documents took
-  // The documents of a batch too small to be written where they go: the
-  // room the last of them is written into would outweigh them.
-  std::string small;
+  // The documents are written into a text that stays with the task, whose
+  // memory is at hand, and copied out at their size in one go: written
+  // where the record queue carries them, each batch would fault in fresh
+  // pages and leave the room of its guess waiting in the queue.
+  std::string written;
 };
-
-// The most room a decoded batch's documents keep beyond their bytes while
-// they wait in the record queue: a quarter more, and a page.
-size_t MostSpareRoom(size_t bytes) { return bytes / 4 + 4096; }
 
 }  // namespace
 
@@ -131,25 +129,11 @@ record::BatchEncoder Stdout::Encoder(const std::string& format) {
   const auto encoding =
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
   return [encoding, scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
-    std::string& documents = batch.documents;
-    const size_t guess = batch.records.size() * scratch.bytesPerRecord;
-    if (scratch.encoder.LastRoom() > MostSpareRoom(guess)) {
-      // Written into the task's own text and copied out at their size.
-      scratch.small.clear();
-      AppendDocuments(scratch.encoder, scratch.bytesPerRecord, scratch.small, batch.records,
-                      encoding);
-      documents.assign(scratch.small);
-      if (scratch.small.capacity() > DocumentBuffers::kLargest) scratch.small = {};
-    } else {
-      // Written where they go: the record queue carries this text on as it is.
-      AppendDocuments(scratch.encoder, scratch.bytesPerRecord, documents, batch.records,
-                      encoding);
-      // Room guessed beyond what the records took (after a batch of larger
-      // ones) would wait in the queue with them.
-      if (documents.capacity() - documents.size() > MostSpareRoom(documents.size())) {
-        documents.shrink_to_fit();
-      }
-    }
+    std::string& written = scratch.written;
+    written.clear();
+    AppendDocuments(scratch.encoder, scratch.bytesPerRecord, written, batch.records, encoding);
+    batch.documents.append(written);
+    if (written.capacity() > DocumentBuffers::kLargest) written = {};
     batch.records = {};
     batch.encoded = true;
   };
@@ -177,6 +161,15 @@ void DocumentBuffers::Give(std::string&& text) {
 
 void Stdout::Hold(std::string&& documents) {
   if (documents.empty()) return;
+  // A small text is copied behind the documents before it: the kernel's
+  // copy of many texts that decoders wrote on other cores is slower than
+  // this one from memory at hand, and into a pipe that is what decides
+  // whether the writes keep up with the decoders.
+  if (documents.size() < kFlushBytes / 8) {
+    pending_ += documents;
+    buffers_->Give(std::move(documents));
+    return;
+  }
   heldBytes_ += documents.size();
   held_.push_back({pending_.size(), std::move(documents)});
 }

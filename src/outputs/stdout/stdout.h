@@ -37,8 +37,9 @@ using RecordQueue = OutputQueue;
 using DocumentsWriter = std::function<void(std::span<const std::string_view>)>;
 
 // Encoded documents are written together once this many bytes wait, or
-// sooner when no delivery is waiting. Texts that came encoded are written
-// as they came, beside those encoded here, with no copy between.
+// sooner when no delivery is waiting. Texts that came encoded are copied
+// behind those before them, except texts of an eighth of this or more,
+// which are written as they came, in the same write.
 inline constexpr size_t kFlushBytes = 1 << 20;
 
 // Texts that have been written go back to the writers to be filled again,

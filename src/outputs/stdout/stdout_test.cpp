@@ -218,7 +218,7 @@ Delivery Records(std::vector<uint64_t> ns) {
 
 class TakeTest : public ::testing::TestWithParam<TakeCase> {};
 
-TEST_P(TakeTest, WritesTheTextsAsTheyCameBetweenThoseEncodedHere) {
+TEST_P(TakeTest, WritesLargeTextsAsTheyCameAndCopiesSmallOnesBesideTheOthers) {
   const TakeCase& c = GetParam();
   auto queue = std::make_shared<RecordQueue>(0);
   std::vector<std::vector<std::string>> writes;
@@ -229,11 +229,13 @@ TEST_P(TakeTest, WritesTheTextsAsTheyCameBetweenThoseEncodedHere) {
         for (std::string_view text : texts) seen.push_back(text.data());
       }));
   // Every delivery waits before the output takes, so that one take gets them all.
-  std::vector<const char*> pieces;  // where the texts that came encoded lie
+  std::vector<const char*> pieces;  // where the large texts that came encoded lie
   std::vector<std::thread> putters;
   for (size_t i = 0; i < c.deliveries.size(); ++i) {
     Delivery delivery = c.deliveries[i];
-    for (const std::string& piece : delivery.pieces) pieces.push_back(piece.data());
+    for (const std::string& piece : delivery.pieces) {
+      if (piece.size() >= kFlushBytes / 8) pieces.push_back(piece.data());
+    }
     putters.emplace_back([&queue, delivery = std::move(delivery)]() mutable {
       EXPECT_TRUE(queue->Put(std::move(delivery)));
     });
@@ -244,7 +246,7 @@ TEST_P(TakeTest, WritesTheTextsAsTheyCameBetweenThoseEncodedHere) {
   queue->Close();
   task.join();
   EXPECT_EQ(writes, c.writes);
-  // Not copied on the way: each is written from where it came.
+  // A large text is not copied on the way: it is written from where it came.
   for (const char* piece : pieces) EXPECT_THAT(seen, ::testing::Contains(piece));
 }
 
@@ -254,11 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
         TakeCase{"OneWriteForAllATakeBrings",
                  {Pieces({"{\"n\":\"first piece\"}\n", "{\"n\":\"second piece\"}\n"}),
                   Records({3, 4})},
-                 {{"{\"n\":\"first piece\"}\n", "{\"n\":\"second piece\"}\n",
-                   "{\"n\":3}\n{\"n\":4}\n"}}},
-        TakeCase{"EncodedHereOnBothSidesOfATextThatCameEncoded",
-                 {Records({1}), Pieces({"{\"n\":\"in the middle\"}\n"}), Records({2})},
-                 {{"{\"n\":1}\n", "{\"n\":\"in the middle\"}\n", "{\"n\":2}\n"}}},
+                 {{"{\"n\":\"first piece\"}\n{\"n\":\"second piece\"}\n{\"n\":3}\n{\"n\":4}\n"}}},
+        TakeCase{"EncodedHereOnBothSidesOfALargeTextThatCameEncoded",
+                 {Records({1}), Pieces({"{\"t\":\"" + std::string(kFlushBytes / 8, 'm') + "\"}\n"}),
+                  Records({2})},
+                 {{"{\"n\":1}\n", "{\"t\":\"" + std::string(kFlushBytes / 8, 'm') + "\"}\n",
+                   "{\"n\":2}\n"}}},
         TakeCase{"ABufferFullGoesOutBeforeTheNextDelivery",
                  {Pieces({"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"}),
                   Pieces({"{\"n\":\"after the full one\"}\n"})},
