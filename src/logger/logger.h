@@ -35,7 +35,7 @@
 // JSON lines at level info and above to standard output.
 //
 // Standard output is shared with the record output: both write whole lines
-// with WriteStdout, one write(2) each under one process-wide lock, so a log
+// with WriteStdout, one write(2) or writev(2) each under one process-wide lock, so a log
 // line and a record never interleave.
 
 #include <atomic>

@@ -388,8 +388,8 @@ void PackedRecords::UnpackInto(RecordBatch& out) const {
     std::vector<RecordEntry> own;
     own.reserve(n);
     for (size_t i = 0; i < n; ++i) own.push_back(in.Entry(same != nullptr ? same + i : nullptr));
-    out.push_back(
-        Record::FromParts(base != nullptr ? *base : Record::SharedBase(), hidden, std::move(own)));
+    out.push_back(Record::FromParts(base != nullptr ? *base : Record::SharedBase(), hidden,
+                                    std::move(own), same != nullptr ? &out.back() : nullptr));
   }
 }
 

@@ -291,7 +291,6 @@ Record::Record(const Record& other)
       base_(other.base_),
       hidden_(other.hidden_),
       filter_(other.filter_),
-      filter_made_(other.filter_made_),
       index_(other.index_ != nullptr ? KeyIndex::New(other.index_.get()) : nullptr) {}
 
 Record& Record::operator=(const Record& other) {
@@ -306,10 +305,6 @@ size_t Record::BaseSize() const {
 }
 
 ptrdiff_t Record::FindOwn(Key key, uint64_t hash) const {
-  if (!filter_made_) [[unlikely]] {
-    for (const Entry& entry : own_) filter_.Mark(KeyHash(entry.first));
-    filter_made_ = true;
-  }
   if (!filter_.MayHold(hash)) return -1;
   if (index_ != nullptr) return index_->Find(own_, key, hash);
   for (size_t i = 0; i < own_.size(); ++i) {

@@ -651,7 +651,6 @@ class Record {
         base_(std::move(other.base_)),
         hidden_(other.hidden_),
         filter_(other.filter_),
-        filter_made_(other.filter_made_),
         index_(std::move(other.index_)) {
     other.clear();
   }
@@ -661,7 +660,6 @@ class Record {
       base_ = std::move(other.base_);
       hidden_ = other.hidden_;
       filter_ = other.filter_;
-      filter_made_ = other.filter_made_;
       index_ = std::move(other.index_);
       paths_ = nullptr;
       other.clear();
@@ -881,7 +879,6 @@ class Record {
     base_.reset();
     hidden_ = 0;
     filter_ = {};
-    filter_made_ = true;
     index_.reset();
     paths_ = nullptr;
   }
@@ -897,14 +894,22 @@ class Record {
   uint64_t HiddenBaseMask() const { return hidden_; }
   std::span<const Entry> OwnEntries() const { return own_; }
   // The record of those parts; like a built record it has no key index.
-  static Record FromParts(SharedBase base, uint64_t hidden, std::vector<Entry> own) {
+  // `like`, when given, is a record that mostly holds the same own keys (the
+  // one made before from the same layout): its key filter is taken when it
+  // does, rather than made again from the keys. The filter is made here,
+  // not by a first search: outputs read a record from several threads at
+  // once, and a read changes nothing.
+  static Record FromParts(SharedBase base, uint64_t hidden, std::vector<Entry> own,
+                          const Record* like = nullptr) {
     Record record;
     record.own_ = std::move(own);
     record.base_ = std::move(base);
     record.hidden_ = record.base_ != nullptr ? hidden : 0;
-    // Such a record is mostly read in order, never searched: its filter is
-    // made by the first search.
-    record.filter_made_ = record.own_.empty();
+    if (like != nullptr && SameOwnKeys(like->own_, record.own_)) {
+      record.filter_ = like->filter_;
+    } else {
+      for (const Entry& entry : record.own_) record.filter_.Mark(KeyHash(entry.first));
+    }
     return record;
   }
 
@@ -1111,6 +1116,15 @@ class Record {
   bool IsAbsent(Key key, uint64_t hash) const {
     return FindOwn(key, hash) < 0 && FindBase(key, hash) < 0;
   }
+  // Whether `a` and `b` hold the same keys in the same order, a word a key
+  // (equal words are equal keys).
+  static bool SameOwnKeys(std::span<const Entry> a, std::span<const Entry> b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i].first.word_ != b[i].first.word_) return false;
+    }
+    return true;
+  }
   // Moves the visible base entries into the own ones and drops the base.
   void Flatten();
   // Removes own entry `at`, moving those after it up one.
@@ -1119,10 +1133,7 @@ class Record {
   std::vector<Entry> own_;
   SharedBase base_;
   uint64_t hidden_ = 0;  // bit i: base entry i is replaced or erased here
-  mutable KeyFilter filter_;  // of the own keys, once filter_made_
-  // Whether filter_ holds every own key (a record made of parts makes it
-  // on its first search); marks meanwhile only add to what it will hold.
-  mutable bool filter_made_ = true;
+  KeyFilter filter_;  // of the own keys, erased ones too
   // Of the own keys, or none. While the record follows its paths it has
   // none; the first operation that leaves them makes it again, in a read
   // too.

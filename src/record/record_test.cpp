@@ -31,6 +31,28 @@ TEST(Record, SetIfAbsentKeepsTheFirstValue) {
   EXPECT_EQ(*record.GetAs<uint64_t>("k"), 1u);
 }
 
+// A record made of parts is searchable from the start, whether its key
+// filter was made from its keys or taken from a record made before it; the
+// one before is asked only when it holds the very same keys.
+TEST(Record, ARecordOfPartsFindsItsKeys) {
+  using Entries = std::vector<Record::Entry>;
+  const Entries keys = {{"ruzu.src.ip.addr", uint64_t{1}}, {"ruzu.dst.ip.addr", uint64_t{2}}};
+  const Record same = Record::FromParts(nullptr, 0, keys);
+  const Record other = Record::FromParts(nullptr, 0, Entries{{"another.key", uint64_t{3}}});
+  const Record longer = Record::FromParts(
+      nullptr, 0, Entries{keys[0], keys[1], {"third.key", uint64_t{4}}});
+  for (const Record* like : {static_cast<const Record*>(nullptr), &same, &other, &longer}) {
+    const Record record = Record::FromParts(nullptr, 0, keys, like);
+    for (const auto& [key, value] : keys) {
+      const Value* found = record.Get(key.view());
+      ASSERT_NE(found, nullptr) << key.view();
+      EXPECT_EQ(*found, value);
+    }
+    EXPECT_EQ(record.Get("another.key"), nullptr);
+    EXPECT_EQ(record.Get("third.key"), nullptr);
+  }
+}
+
 TEST(Record, EraseAndEquality) {
   Record a{{"x", uint64_t{1}}, {"y", true}};
   Record b{{"y", true}, {"x", uint64_t{1}}};

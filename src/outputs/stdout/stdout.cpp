@@ -166,6 +166,7 @@ void Stdout::Hold(std::string&& documents) {
   // this one from memory at hand, and into a pipe that is what decides
   // whether the writes keep up with the decoders.
   if (documents.size() < kFlushBytes / 8) {
+    if (pending_.size() + documents.size() > kFlushBytes) Flush();
     pending_ += documents;
     buffers_->Give(std::move(documents));
     return;

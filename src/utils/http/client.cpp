@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <strings.h>
@@ -409,6 +410,16 @@ std::expected<Response, Failure> CurlClient::Send(const Request& request) {
 }
 
 
+namespace {
+
+// Whether `fd` has bytes, or its end, to read now.
+bool Readable(curl_socket_t fd) {
+  pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+  return ::poll(&p, 1, 0) != 0;
+}
+
+}  // namespace
+
 std::unique_ptr<CurlClient::Kept> CurlClient::TakeKept(const std::string& origin) {
   const auto now = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<Kept>> stale;  // closed outside the lock
@@ -425,6 +436,10 @@ std::unique_ptr<CurlClient::Kept> CurlClient::TakeKept(const std::string& origin
       }
     }
   }
+  // An idle connection has nothing to read: bytes or an end the server sent
+  // since (a late answer, a close of an idle connection) would be taken for
+  // the next request's answer.
+  if (found && Readable(found->fd)) stale.push_back(std::move(found));
   return found;
 }
 

@@ -151,6 +151,16 @@ class KeptConnection : public ::testing::TestWithParam<bool> {
     }
     return requests;
   }
+  // Sends `requests` ahead on `client`, once `server` has them all: the
+  // addresses the client knows them by.
+  static std::vector<const Request*> SentAhead(CurlClient& client, testing::http::Server& server,
+                                               const std::vector<Request>& requests) {
+    std::vector<const Request*> ahead;
+    for (const Request& request : requests) ahead.push_back(&request);
+    client.SendAhead(ahead);
+    EXPECT_TRUE(server.WaitForRequests(requests.size()));
+    return ahead;
+  }
 };
 
 // Plain requests to one server go one after the other over one
@@ -223,10 +233,7 @@ TEST_P(KeptConnection, CarriesRequestsSentAheadEachToItsOwnAnswer) {
   const std::vector<std::string> bodies = {"one", std::string(20 * 1024, 'b'), "fails", "four"};
   std::vector<Request> requests = Posts(server, tls, bodies);
   ASSERT_EQ(requests.size(), bodies.size());
-  std::vector<const Request*> ahead;
-  for (const Request& request : requests) ahead.push_back(&request);
-  client.SendAhead(ahead);
-  ASSERT_TRUE(server.WaitForRequests(4));
+  const std::vector<const Request*> ahead = SentAhead(client, server, requests);
   for (size_t i = 0; i < requests.size(); ++i) {
     auto response = client.Do(requests[i]);
     ASSERT_TRUE(response.has_value()) << i << ": " << response.error();
@@ -251,9 +258,7 @@ TEST_P(KeptConnection, RequestsSentAheadOutOfTurnAreSentAgain) {
   CurlClient client = ClientFor(tls);
   std::vector<Request> requests = Posts(server, tls, {"a", "b", "c"});
   ASSERT_EQ(requests.size(), 3u);
-  const std::vector<const Request*> ahead = {&requests[0], &requests[1], &requests[2]};
-  client.SendAhead(ahead);
-  ASSERT_TRUE(server.WaitForRequests(3));
+  const std::vector<const Request*> ahead = SentAhead(client, server, requests);
   for (size_t i : {size_t{1}, size_t{0}}) {
     auto response = client.Do(requests[i]);
     ASSERT_TRUE(response.has_value()) << response.error();
@@ -261,6 +266,31 @@ TEST_P(KeptConnection, RequestsSentAheadOutOfTurnAreSentAgain) {
   }
   client.DropAhead(ahead);
   EXPECT_EQ(server.Count(), 5u);  // three sent ahead, two again
+}
+
+// A server that holds the first of the requests sent ahead past its time:
+// that one fails, and those behind it are sent again, each given its own
+// answer, never the late one's.
+TEST_P(KeptConnection, RequestsBehindOneThatRanOutOfTimeAreSentAgain) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  std::vector<Request> requests = Posts(server, tls, {"slow", "b", "c"});
+  ASSERT_EQ(requests.size(), 3u);
+  server.SetHandler([](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
+    if (r.body == "slow") std::this_thread::sleep_for(milliseconds(400));
+    return testing::http::Reply{200, "answer to " + r.body};
+  });
+  for (Request& request : requests) request.timeout = milliseconds(100);
+  const std::vector<const Request*> ahead = {&requests[0], &requests[1], &requests[2]};
+  client.SendAhead(ahead);  // the server holds the others behind the first
+  EXPECT_FALSE(client.Do(requests[0]).has_value());
+  for (size_t i : {size_t{1}, size_t{2}}) {
+    auto response = client.Do(requests[i]);
+    ASSERT_TRUE(response.has_value()) << i << ": " << response.error();
+    EXPECT_EQ(response->body, "answer to " + *requests[i].body);
+  }
+  client.DropAhead(ahead);
 }
 
 INSTANTIATE_TEST_SUITE_P(CurlClient, KeptConnection, ::testing::Values(false, true),

@@ -172,8 +172,10 @@ ResponseReader::State ResponseReader::Feed(std::string_view bytes) {
     return Bad(received_ == 0 ? "Empty reply from server" : "the answer broke off");
   }
   received_ += bytes.size();
-  if (at_ > 0 && at_ == pending_.size()) {
-    pending_.clear();
+  // What was read is let go before more comes: the rest is at most a line
+  // or a chunk's start, so an answer of many small pieces holds no more.
+  if (at_ > 0) {
+    pending_.erase(0, at_);
     at_ = 0;
   }
   pending_.append(bytes);

@@ -192,7 +192,7 @@ void DatagramEnrichment::ExporterOf(Record& record) {
 bool DatagramEnrichment::ExporterInBase(const Record& record, const EnrichPlan& plan) {
   if (components_.EnrichIPaddr == nullptr) return true;  // the step does nothing
   const void* base = record.SharedBaseOf().get();
-  if (exporter_held_.base == base && exporter_held_.plan == &plan) return exporter_held_.yes;
+  if (exporter_held_.base == base && exporter_held_.plan == plan.Serial()) return exporter_held_.yes;
   // Found where the base holds them, the exporter's address and attributes
   // are the same in every record of the point; a record's own key may
   // differ from record to record, and is looked at in each.
@@ -205,16 +205,16 @@ bool DatagramEnrichment::ExporterInBase(const Record& record, const EnrichPlan& 
     if (at == Record::kNowhere || !(*record.ValueAt(at) == value)) return false;
     in_base = in_base && at < Record::kNowhere;
   }
-  if (in_base) exporter_held_ = {base, &plan, true};
+  if (in_base) exporter_held_ = {base, plan.Serial(), true};
   return true;
 }
 
 bool DatagramEnrichment::HoldsPlanned(const Record& record, const EnrichPlan& plan) {
   if (!plan.OfShape()) return true;
   const void* base = record.SharedBaseOf().get();
-  const bool base_known = shape_held_.base == base && shape_held_.plan == &plan;
+  const bool base_known = shape_held_.base == base && shape_held_.plan == plan.Serial();
   if (!plan.Holds(record, base_known)) return false;
-  shape_held_ = {base, &plan, true};
+  shape_held_ = {base, plan.Serial(), true};
   return true;
 }
 

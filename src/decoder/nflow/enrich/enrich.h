@@ -113,11 +113,12 @@ class DatagramEnrichment {
   std::vector<std::pair<Key, Value>> attributes_;  // what that wrote into the base
   net::IPAddr other_ip_;   // of a record that names another exporter
   std::string text_;       // an address field's text
-  // What ExporterInBase and HoldsPlanned found for a base and a plan, which
-  // live as long as the datagram's records.
+  // What ExporterInBase and HoldsPlanned found for a base (which lives as
+  // long as the datagram's records) and a plan (by its serial: a plan
+  // dropped within the datagram may leave its address to another).
   struct Held {
     const void* base = nullptr;
-    const void* plan = nullptr;
+    uint64_t plan = 0;
     bool yes = false;
   };
   Held exporter_held_;

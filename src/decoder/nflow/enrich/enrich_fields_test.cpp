@@ -10,6 +10,8 @@
 
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/enrich_testsupport.h"
+#include "decoder/nflow/enrich/names.h"
+#include "decoder/nflow/bound/enrichment.h"
 
 namespace ostrel::decoder::nflow::enrich {
 namespace {
@@ -33,6 +35,19 @@ Record Flow(std::initializer_list<Record::Entry> more = {}) {
 }
 
 // --- ports -----------------------------------------------------------------
+
+// The passes read a port tag's protocol key through the names of the
+// steps: a tag added to one table and not the other would read another key.
+TEST(EnrichPorts, EveryPortTagHasItsProtocolAmongTheNames) {
+  const auto tags = bound::PortTags();
+  ASSERT_EQ(tags.size(), static_cast<size_t>(Name::kPortProtocolLast) -
+                             static_cast<size_t>(Name::kPortProtocol) + 1);
+  for (size_t i = 0; i < tags.size(); ++i) {
+    EXPECT_EQ(KeyOf(static_cast<Name>(static_cast<size_t>(Name::kPortProtocol) + i)),
+              tags[i].protocol)
+        << tags[i].tag;
+  }
+}
 
 TEST(EnrichPorts, NamesAndIdentifiersByProtocol) {
   struct Case {

@@ -1,5 +1,6 @@
 #include "decoder/nflow/enrich/plan.h"
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -196,6 +197,11 @@ std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
 }
 
 EnrichPlans& Scratch::MakePlans() { return Made(plans_); }
+
+uint64_t EnrichPlan::NextSerial() {
+  static std::atomic<uint64_t> serials{0};
+  return serials.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 EnrichPlans::EnrichPlans() : entries_(kPoints) {}
 EnrichPlans::~EnrichPlans() = default;

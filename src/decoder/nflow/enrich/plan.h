@@ -117,7 +117,12 @@ class EnrichPlan {
   std::span<const Slot> OwnSides(CopySide side) const { return own_sides_[SideIndex(side)]; }
   static size_t SideIndex(CopySide side) { return side == CopySide::kDst ? 1 : 0; }
 
+  // Tells this plan from every other of the process, gone ones too: a
+  // plan made where a dropped one lay may have its address.
+  uint64_t Serial() const { return serial_; }
+
  private:
+  static uint64_t NextSerial();
   struct KeyInfo {
     Record::HashedKey key;
     CopySide side = CopySide::kNone;
@@ -141,6 +146,7 @@ class EnrichPlan {
   std::vector<Position> start_;
   std::array<std::vector<Slot>, 2> base_sides_;
   std::array<std::vector<Slot>, 2> own_sides_;
+  uint64_t serial_ = NextSerial();
 };
 
 // The plans of one decoder task, by translation point. A point gets its

@@ -335,8 +335,9 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       if (family.sequence_per_record) own.emplace_back(kSeqNum, sequence + i);
       translate::TranslateDirect(own, raw, direct->version_named, conf.resolved);
       if (direct->times) times([&own](Key key, uint64_t value) { own.emplace_back(key, value); });
+      const Record* before = records.empty() ? nullptr : &records.back();
       Record& record =
-          records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own});
+          records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own, before});
       tail.CompleteTranslated(record, family.record, raw, [&](Record& built) {
         if (!direct->times) times([&built](Key key, uint64_t value) { built.Set(key, value); });
       });

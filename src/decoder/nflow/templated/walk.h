@@ -390,7 +390,8 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
     own.reserve(plan.all.KeysHint());
     translate::TranslateDirect(own, raw_, direct->version_named, conf_.resolved);
     if (direct->finish) protocol_.FinishEntries(header_, *direct->finish, own, raw_, conf_);
-    Record& record = records_.emplace_back(translate::DirectRecord{SetBase(id), 0, own});
+    const Record* before = records_.empty() ? nullptr : &records_.back();
+    Record& record = records_.emplace_back(translate::DirectRecord{SetBase(id), 0, own, before});
     tail_.CompleteTranslated(record, plan.all, raw_, [this, &direct](Record& built) {
       if (!direct->finish) protocol_.FinishRecord(header_, built, raw_, conf_);
     });

@@ -82,8 +82,11 @@ struct DirectRecord {
   const Record::SharedBase& base;
   uint64_t hidden;
   std::vector<Record::Entry>& entries;
+  // The record made before it, if any; read while this one is made, which
+  // emplace_back allows even when it moves the batch's records.
+  const Record* before = nullptr;
   operator Record() const {  // NOLINT: converts where a Record is built
-    return Record::FromParts(base, hidden, std::move(entries));
+    return Record::FromParts(base, hidden, std::move(entries), before);
   }
 };
 

@@ -288,6 +288,15 @@ void ConnWorker::sendAll(conn& connection, std::vector<std::shared_ptr<std::stri
     requests.push_back(buildRequest(connection, body));
     if (requests.back()) ahead.push_back(&*requests.back());
   }
+  // The requests sent ahead and not read are let go however this ends: the
+  // client knows them by their addresses, which later requests may take.
+  struct LetGo {
+    HTTPClient& client;
+    const std::vector<const Request*>& ahead;
+    ~LetGo() {
+      if (ahead.size() > 1) client.DropAhead(ahead);
+    }
+  } drop{*connection.client, ahead};
   if (ahead.size() > 1) connection.client->SendAhead(ahead);
   for (size_t i = 0; i < bodies.size(); ++i) {
     bool answered = true;
@@ -307,7 +316,6 @@ void ConnWorker::sendAll(conn& connection, std::vector<std::shared_ptr<std::stri
     if (requests[i]) requests[i]->body.reset();
     if (batchBuffers_ && bodies[i].use_count() == 1) batchBuffers_->Put(std::move(*bodies[i]));
   }
-  if (ahead.size() > 1) connection.client->DropAhead(ahead);
 }
 
 std::expected<Request, std::string> ConnWorker::buildRequest(
