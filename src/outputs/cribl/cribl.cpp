@@ -21,12 +21,6 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
   };
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
-                                                    std::chrono::milliseconds timeout) {
-  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath, timeout);
-}
-
 }  // namespace
 
 std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record,
@@ -54,34 +48,16 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
                                 const std::vector<HTTPOutput::Option>& options,
                                 const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
-  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+  return HTTPOutput::New({
       .Origin = kOrigin,
-      .Addresses = conf.Addresses,
-      .RecordStreamIn = std::move(recordStreamIn),
-      .BatchPoolSize = conf.BatchPoolSize,
-      .PoolSize = conf.PoolSize,
-      .BatchMaxBytes = conf.BatchMaxBytes,
-      .BatchDeadline = conf.BatchDeadline,
-      .PreprocessRecord = preprocessRecord,
-      .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
-      .BuildHealthCheck = nullptr,
-      .PerformHealthCheck = nullptr,
-      .BuildRequest = createBuildRequest(conf),
-      .PerformRequest = roundrobin::LoggingPerformRequest("Cribl"),
-      .Prepend = "\n",
-      .Append = "",
-      .Logger = &logger::L(),
-      .Options = options,
-      .Clock = &clock,
-      .RequestTimeout = requestTimeout,
+      .Batch = utils::httpoutput::BatchSettingsOf(conf),
+      .Protocol = {.PreprocessRecord = preprocessRecord,
+                   .BuildHTTPClient = utils::httpoutput::TLSClients(conf, requestTimeout),
+                   .BuildRequest = createBuildRequest(conf),
+                   .PerformRequest = roundrobin::LoggingPerformRequest("Cribl"),
+                   .Prepend = "\n"},
+      .Context = {std::move(recordStreamIn), &logger::L(), options, &clock, requestTimeout},
   });
-}
-
-void Pool::Run() {
-  for (int64_t i = 0; i < size_; ++i) {
-    instances_.push_back(New(*conf_, recordStreamIn_, {}, clock_));
-    instances_.back()->Run();
-  }
 }
 
 }  // namespace ostrel::outputs::cribl

@@ -19,7 +19,6 @@
 namespace ostrel::outputs::cribl {
 
 using utils::httpoutput::HTTPOutput;
-using utils::httpoutput::Outputter;
 
 inline constexpr const char* kOrigin = "Cribl Logstream";
 
@@ -39,26 +38,16 @@ std::expected<std::string, std::string> preprocessRecord(
 std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record,
                                               utils::jsonenc::RecordEncoder& encoder);
 
-class Pool {
+class Pool : public utils::httpoutput::InstancePool {
  public:
   Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
-      : conf_(std::move(conf)),
-        size_(size),
-        recordStreamIn_(std::move(recordStreamIn)),
-        clock_(clock) {}
+      : InstancePool(size, [conf = std::move(conf), in = std::move(recordStreamIn), &clock] {
+          return New(*conf, in, {}, clock);
+        }) {}
 
-  // Starts `size` instances and returns.
-  void Run();
   // What the writers do for the output before the hand-over.
   static Prepare Preparer() { return utils::httpbatch::Preparer(appendRecord); }
-
- private:
-  std::shared_ptr<const Conf> conf_;
-  int64_t size_;
-  std::shared_ptr<OutputQueue> recordStreamIn_;
-  const ostrel::utils::clock::Clock& clock_;
-  std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 
 }  // namespace ostrel::outputs::cribl

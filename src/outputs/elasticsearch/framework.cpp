@@ -143,32 +143,20 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
                                            stop, requestTimeout)) {
     return std::unexpected(std::move(*error));
   }
-  std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
-  all.insert(all.end(), options.begin(), options.end());
-  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+  return HTTPOutput::New({
       .Origin = "Elasticsearch",
-      .Addresses = conf.Addresses,
-      .RecordStreamIn = std::move(recordStreamIn),
-      .BatchPoolSize = conf.BatchPoolSize,
-      .PoolSize = size,
-      .BatchMaxBytes = conf.BatchMaxBytes,
-      .BatchDeadline = conf.BatchDeadline,
-      .PreprocessRecord =
-          [conf, decoderConf,
-           version = built->version](const utils::httpbatch::PreprocessRecordParams& p) {
-            return preprocessRecord(conf, decoderConf, version, p.Record, p.Encoder);
-          },
-      .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
-      .BuildHealthCheck = buildCreateHealthCheck(conf),
-      .PerformHealthCheck = search::performHealthCheck,
-      .BuildRequest = createBuildRequest(conf),
-      .PerformRequest = performRequest,
-      .Prepend = "",
-      .Append = "",
-      .Logger = logger,
-      .Options = all,
-      .Clock = &clock,
-      .RequestTimeout = requestTimeout,
+      .Batch = utils::httpoutput::BatchSettingsOf(conf, size),
+      .Protocol = {.PreprocessRecord =
+                       [conf, decoderConf, version = built->version](
+                           const utils::httpbatch::PreprocessRecordParams& p) {
+                         return preprocessRecord(conf, decoderConf, version, p.Record, p.Encoder);
+                       },
+                   .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
+                   .BuildHealthCheck = buildCreateHealthCheck(conf),
+                   .PerformHealthCheck = search::performHealthCheck,
+                   .BuildRequest = createBuildRequest(conf),
+                   .PerformRequest = performRequest},
+      .Context = {std::move(recordStreamIn), logger, options, &clock, requestTimeout},
   });
 }
 

@@ -142,41 +142,22 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
                                 const std::vector<HTTPOutput::Option>& options,
                                 const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
-  std::vector<HTTPOutput::Option> all{HTTPOutput::WithLogger(log)};
-  all.insert(all.end(), options.begin(), options.end());
-  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+  // The setting bounds each attempt, and a timed-out attempt is tried again
+  // while the request's deadline lasts.
+  const auto deadline = std::max(requestTimeout, std::chrono::milliseconds(conf.Timeout));
+  return HTTPOutput::New({
       .Origin = kOrigin,
-      .Addresses = conf.Addresses,
-      .RecordStreamIn = std::move(recordStreamIn),
-      .BatchPoolSize = conf.BatchPoolSize,
-      .PoolSize = conf.PoolSize > 0 ? conf.PoolSize : 1,
-      .BatchMaxBytes = conf.BatchMaxBytes,
-      .BatchDeadline = conf.BatchDeadline,
-      .PreprocessRecord = createPreprocessRecord(conf),
-      .BuildHTTPClient = createBuildHTTPClient(conf),
-      .BuildHealthCheck = nullptr,
-      .PerformHealthCheck = nullptr,
-      .BuildRequest = createBuildRequest(conf),
-      .PerformRequest =
-          [token = conf.Token](const roundrobin::PerformRequestParams& p) {
-            return performRequest(p, token);
-          },
-      .Prepend = "\n",
-      .Append = "",
-      .Logger = log,
-      .Options = std::move(all),
-      .Clock = &clock,
-      // The setting bounds each attempt, and a timed-out attempt is tried
-      // again while the request's deadline lasts.
-      .RequestTimeout = std::max(requestTimeout, std::chrono::milliseconds(conf.Timeout)),
+      .Batch = utils::httpoutput::BatchSettingsOf(conf, std::max<int64_t>(conf.PoolSize, 1)),
+      .Protocol = {.PreprocessRecord = createPreprocessRecord(conf),
+                   .BuildHTTPClient = createBuildHTTPClient(conf),
+                   .BuildRequest = createBuildRequest(conf),
+                   .PerformRequest =
+                       [token = conf.Token](const roundrobin::PerformRequestParams& p) {
+                         return performRequest(p, token);
+                       },
+                   .Prepend = "\n"},
+      .Context = {std::move(recordStreamIn), log, options, &clock, deadline},
   });
-}
-
-void Pool::Run() {
-  for (int64_t i = 0; i < size_; ++i) {
-    instances_.push_back(New(*conf_, recordStreamIn_, logger_, {}, clock_));
-    instances_.back()->Run();
-  }
 }
 
 Prepare Pool::Preparer(std::shared_ptr<const Conf> conf) {

@@ -22,7 +22,6 @@
 namespace ostrel::outputs::logzio {
 
 using utils::httpoutput::HTTPOutput;
-using utils::httpoutput::Outputter;
 namespace roundrobin = utils::httproundrobin;
 
 inline constexpr const char* kOrigin = "Logzio";
@@ -57,33 +56,20 @@ std::unique_ptr<HTTPOutput> New(
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
-class Pool {
+class Pool : public utils::httpoutput::InstancePool {
  public:
-  // `size`: conf.PoolSize when 1 or more, else 1.
+  // `size`: conf.PoolSize when 1 or more, else 1. Each instance has its own
+  // batchers and workers.
   Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        const logger::Logger* log, const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
-      : conf_(std::move(conf)),
-        size_(size),
-        recordStreamIn_(std::move(recordStreamIn)),
-        logger_(log),
-        clock_(clock) {}
-
-  // Starts `size` outputs, each with its own batchers and workers, and
-  // returns.
-  void Run();
+      : InstancePool(size, [conf = std::move(conf), in = std::move(recordStreamIn), log, &clock] {
+          return New(*conf, in, log, {}, clock);
+        }) {}
 
   // What the writers do for the output before the hand-over: the documents.
   // It changes the records it is given, which must be this output's alone,
   // as the writers' copies are.
   static Prepare Preparer(std::shared_ptr<const Conf> conf);
-
- private:
-  std::shared_ptr<const Conf> conf_;
-  int64_t size_;
-  std::shared_ptr<OutputQueue> recordStreamIn_;
-  const logger::Logger* logger_;
-  const ostrel::utils::clock::Clock& clock_;
-  std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 
 }  // namespace ostrel::outputs::logzio

@@ -32,12 +32,6 @@ std::string JSONInner(std::string_view text) {
   return quoted.substr(1, quoted.size() - 2);
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
-                                                    std::chrono::milliseconds timeout) {
-  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath, timeout);
-}
-
 }  // namespace
 
 std::expected<std::string, std::string> handleIndexTemplate(
@@ -143,43 +137,33 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
     std::chrono::milliseconds requestTimeout) {
   const std::vector<std::string> addresses = search::Split(conf.Addresses, ',');
-  roundrobin::BuildHTTPClientFn buildClient = createBuildHTTPClient(conf, requestTimeout);
+  roundrobin::BuildHTTPClientFn buildClient = utils::httpoutput::TLSClients(conf, requestTimeout);
   auto client = buildClient();
   if (!client) return std::unexpected(std::move(client.error()));
   auto version = handleIndexTemplate(conf, logger, std::move(*client), addresses, clock);
   if (!version) return std::unexpected(std::move(version.error()));
 
   utils::httpbatch::AppendRecordFn append = createPreprocessRecord(conf, decoderConf, *version);
-  std::vector<HTTPOutput::Option> all = {HTTPOutput::WithLogger(logger)};
-  all.insert(all.end(), options.begin(), options.end());
-  auto framework = HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+  auto framework = HTTPOutput::New({
       .Origin = kOrigin,
-      .Addresses = conf.Addresses,
-      .RecordStreamIn = std::move(recordStreamIn),
-      .BatchPoolSize = conf.BatchPoolSize,
-      .PoolSize = conf.PoolSize,
-      .BatchMaxBytes = conf.BatchMaxBytes,
-      .BatchDeadline = conf.BatchDeadline,
-      // Records that reach a batcher unprepared are encoded there.
-      .PreprocessRecord = [append](const utils::httpbatch::PreprocessRecordParams& p)
-          -> std::expected<std::string, std::string> {
-        std::string entry;
-        if (auto appended = append(entry, p.Record, p.Encoder); !appended) {
-          return std::unexpected(std::move(appended.error()));
-        }
-        return entry;
+      .Batch = utils::httpoutput::BatchSettingsOf(conf),
+      .Protocol = {
+          // Records that reach a batcher unprepared are encoded there.
+          .PreprocessRecord = [append](const utils::httpbatch::PreprocessRecordParams& p)
+              -> std::expected<std::string, std::string> {
+            std::string entry;
+            if (auto appended = append(entry, p.Record, p.Encoder); !appended) {
+              return std::unexpected(std::move(appended.error()));
+            }
+            return entry;
+          },
+          .BuildHTTPClient = std::move(buildClient),
+          .BuildHealthCheck = buildCreateHealthCheck(conf),
+          .PerformHealthCheck = search::performHealthCheck,
+          .BuildRequest = createBuildRequest(conf),
+          .PerformRequest = performRequest,
       },
-      .BuildHTTPClient = std::move(buildClient),
-      .BuildHealthCheck = buildCreateHealthCheck(conf),
-      .PerformHealthCheck = search::performHealthCheck,
-      .BuildRequest = createBuildRequest(conf),
-      .PerformRequest = performRequest,
-      .Prepend = "",
-      .Append = "",
-      .Logger = logger,
-      .Options = all,
-      .Clock = &clock,
-      .RequestTimeout = requestTimeout,
+      .Context = {std::move(recordStreamIn), logger, options, &clock, requestTimeout},
   });
   return std::make_unique<OpenSearch>(std::move(framework), std::move(append), std::move(*version));
 }

@@ -91,34 +91,17 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
                                 const std::vector<HTTPOutput::Option>& options,
                                 const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
-  return HTTPOutput::New(utils::httpoutput::HTTPOutputProps{
+  return HTTPOutput::New({
       .Origin = kOrigin,
-      .Addresses = conf.Addresses,
-      .RecordStreamIn = std::move(recordStreamIn),
-      .BatchPoolSize = conf.BatchPoolSize,
-      .PoolSize = workers,
-      .BatchMaxBytes = conf.BatchMaxBytes,
-      .BatchDeadline = conf.BatchDeadline,
-      .PreprocessRecord = createPreprocessRecord(conf, decoderConf),
-      .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
-      .BuildHealthCheck = buildCreateHealthCheck(conf),
-      .PerformHealthCheck = performHealthCheck,
-      .BuildRequest = createBuildRequest(conf),
-      .PerformRequest = roundrobin::LoggingPerformRequest("Splunk"),
-      .Prepend = "",
-      .Append = "",
-      .Logger = &logger::L(),
-      .Options = options,
-      .Clock = &clock,
-      .RequestTimeout = requestTimeout,
+      .Batch = utils::httpoutput::BatchSettingsOf(conf, workers),
+      .Protocol = {.PreprocessRecord = createPreprocessRecord(conf, decoderConf),
+                   .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
+                   .BuildHealthCheck = buildCreateHealthCheck(conf),
+                   .PerformHealthCheck = performHealthCheck,
+                   .BuildRequest = createBuildRequest(conf),
+                   .PerformRequest = roundrobin::LoggingPerformRequest("Splunk")},
+      .Context = {std::move(recordStreamIn), &logger::L(), options, &clock, requestTimeout},
   });
-}
-
-void Pool::Run() {
-  for (int64_t i = 0; i < size_; ++i) {
-    instances_.push_back(New(recordStreamIn_, *conf_, *decoderConf_, size_, {}, clock_));
-    instances_.back()->Run();
-  }
 }
 
 Prepare Pool::Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf) {

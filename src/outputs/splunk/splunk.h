@@ -24,7 +24,6 @@
 namespace ostrel::outputs::splunk {
 
 using utils::httpoutput::HTTPOutput;
-using utils::httpoutput::Outputter;
 namespace roundrobin = utils::httproundrobin;
 
 inline constexpr const char* kOrigin = "Splunk";
@@ -65,34 +64,22 @@ std::unique_ptr<HTTPOutput> New(
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
-class Pool {
+class Pool : public utils::httpoutput::InstancePool {
  public:
   // `size`: conf.PoolSize when above 0, else W; it is also each instance's
   // worker count.
   Pool(std::shared_ptr<const Conf> conf, std::shared_ptr<const decoder::nflow::Conf> decoderConf,
        int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
-      : conf_(std::move(conf)),
-        decoderConf_(std::move(decoderConf)),
-        size_(size),
-        recordStreamIn_(std::move(recordStreamIn)),
-        clock_(clock) {}
-
-  // Starts `size` instances and returns.
-  void Run();
+      : InstancePool(size, [conf = std::move(conf), decoderConf = std::move(decoderConf), size,
+                            in = std::move(recordStreamIn), &clock] {
+          return New(in, *conf, *decoderConf, size, {}, clock);
+        }) {}
 
   // What the writers do for the output before the hand-over: the CIM
   // rewrite, in place, and the envelopes. The records it is given must be
   // this output's alone, as the writers' copies are.
   static Prepare Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf);
-
- private:
-  std::shared_ptr<const Conf> conf_;
-  std::shared_ptr<const decoder::nflow::Conf> decoderConf_;
-  int64_t size_;
-  std::shared_ptr<OutputQueue> recordStreamIn_;
-  const ostrel::utils::clock::Clock& clock_;
-  std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 
 }  // namespace ostrel::outputs::splunk

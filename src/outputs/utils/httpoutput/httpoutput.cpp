@@ -11,13 +11,16 @@ namespace logger = ostrel::logger;
 namespace tasks = ostrel::utils::tasks;
 
 std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
+  const BatchSettings& batch = props.Batch;
+  const ProtocolParts& protocol = props.Protocol;
+  const RunContext& context = props.Context;
   // Sizes the frame cannot run with would stop the whole pipeline through
   // back-pressure; they count as the least that runs.
-  const int64_t poolSize = std::max<int64_t>(props.PoolSize, 1);
-  const int64_t batchPoolSize = std::max<int64_t>(props.BatchPoolSize, 1);
-  const int64_t deadline = std::max<int64_t>(props.BatchDeadline, 1);
-  if (poolSize != props.PoolSize || batchPoolSize != props.BatchPoolSize ||
-      deadline != props.BatchDeadline) {
+  const int64_t poolSize = std::max<int64_t>(batch.PoolSize, 1);
+  const int64_t batchPoolSize = std::max<int64_t>(batch.BatchPoolSize, 1);
+  const int64_t deadline = std::max<int64_t>(batch.BatchDeadline, 1);
+  if (poolSize != batch.PoolSize || batchPoolSize != batch.BatchPoolSize ||
+      deadline != batch.BatchDeadline) {
     logger::L().Warn(props.Origin +
                      " Output: pool sizes and batch deadline below 1 are raised to 1");
   }
@@ -41,8 +44,8 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
 
   std::vector<std::string> addresses;
   for (size_t start = 0;;) {
-    const size_t comma = props.Addresses.find(',', start);
-    addresses.push_back(props.Addresses.substr(start, comma - start));
+    const size_t comma = batch.Addresses.find(',', start);
+    addresses.push_back(batch.Addresses.substr(start, comma - start));
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -50,38 +53,38 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   httproundrobin::ConnManagerProps managerProps{
       .Origin = props.Origin,
       .Addresses = std::move(addresses),
-      .BuildHealthCheck = props.BuildHealthCheck,
-      .BuildHTTPClient = props.BuildHTTPClient,
-      .BuildRequest = props.BuildRequest,
-      .PerformRequest = props.PerformRequest,
-      .PerformHealthCheck = props.PerformHealthCheck,
+      .BuildHealthCheck = protocol.BuildHealthCheck,
+      .BuildHTTPClient = protocol.BuildHTTPClient,
+      .BuildRequest = protocol.BuildRequest,
+      .PerformRequest = protocol.PerformRequest,
+      .PerformHealthCheck = protocol.PerformHealthCheck,
       .BatchChan = output->batchChan_,
       .WorkerRetryStrategy = httpretry::ThreeAttemptsWait200ms(),
       .WorkerPoolSize = workers,
-      .Options = {httproundrobin::ConnManager::WithLogger(props.Logger),
-                  httproundrobin::ConnManager::WithClock(*props.Clock)},
+      .Options = {httproundrobin::ConnManager::WithLogger(context.Logger),
+                  httproundrobin::ConnManager::WithClock(*context.Clock)},
       .BatchBuffers = batchBuffers,
-      .RequestTimeout = props.RequestTimeout,
+      .RequestTimeout = context.RequestTimeout,
   };
   output->connmgr_ = httproundrobin::ConnManager::New(std::move(managerProps));
 
-  output->preprocess_ = props.PreprocessRecord;
+  output->preprocess_ = protocol.PreprocessRecord;
   output->batchPool_ = httpbatch::Pool::NewPool("", batchers,
                                                 httpbatch::Props{
                                                     .Origin = props.Origin,
-                                                    .RecordStreamIn = props.RecordStreamIn,
-                                                    .MaxBytes = props.BatchMaxBytes,
+                                                    .RecordStreamIn = context.RecordStreamIn,
+                                                    .MaxBytes = batch.BatchMaxBytes,
                                                     .FlushInterval = deadline,
-                                                    .PreprocessRecord = props.PreprocessRecord,
-                                                    .Prepend = props.Prepend,
+                                                    .PreprocessRecord = protocol.PreprocessRecord,
+                                                    .Prepend = protocol.Prepend,
                                                     .BatchChan = output->batchChan_,
                                                     .ErrChan = nullptr,
-                                                    .Append = props.Append,
+                                                    .Append = protocol.Append,
                                                     .BatchBuffers = batchBuffers,
                                                 });
   output->origin_ = std::move(props.Origin);
-  output->logger_ = props.Logger;
-  for (const Option& option : props.Options) option(*output);
+  output->logger_ = context.Logger;
+  for (const Option& option : context.Options) option(*output);
   if (output->logger_ == nullptr) output->logger_ = &logger::L();
   return output;
 }
@@ -94,6 +97,13 @@ void HTTPOutput::Run() {
   logger_->Info(origin_ + " Output: running");
   connmgr_->Run();
   batchPool_->Run();
+}
+
+void InstancePool::Run() {
+  for (int64_t i = 0; i < size_; ++i) {
+    instances_.push_back(make_());
+    instances_.back()->Run();
+  }
 }
 
 }  // namespace ostrel::outputs::utils::httpoutput

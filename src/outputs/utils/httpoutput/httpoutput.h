@@ -27,22 +27,58 @@ class Outputter {
 
 class HTTPOutput;
 
-struct HTTPOutputProps {
-  std::string Origin;     // display name
-  std::string Addresses;  // separated by ","; each piece one connection
-  std::shared_ptr<OutputQueue> RecordStreamIn;
+// The settings every batched HTTP output has under the same names.
+struct BatchSettings {
+  std::string Addresses;      // separated by ","; each piece one connection
   int64_t BatchPoolSize = 1;  // batchers; below 1 counts as 1
   int64_t PoolSize = 1;       // workers, and the batch queue holds 5 times as many batches; below 1 counts as 1
   int64_t BatchMaxBytes = 0;
   int64_t BatchDeadline = 0;  // milliseconds; below 1 counts as 1
-  httpbatch::PreprocessRecordFn PreprocessRecord;  // optional
-  httproundrobin::BuildHTTPClientFn BuildHTTPClient;
-  httproundrobin::BuildHealthCheckFn BuildHealthCheck;      // with PerformHealthCheck or not at all
-  httproundrobin::PerformHealthCheckFn PerformHealthCheck;  // with BuildHealthCheck or not at all
-  httproundrobin::BuildRequestFn BuildRequest;
-  httproundrobin::PerformRequestFn PerformRequest;  // optional
-  std::string Prepend;
-  std::string Append;
+};
+
+// The batch settings of an output's own settings; `workers` in place of
+// its PoolSize where the output sizes its workers otherwise.
+template <typename Conf>
+BatchSettings BatchSettingsOf(const Conf& conf, int64_t workers) {
+  return BatchSettings{
+      .Addresses = conf.Addresses,
+      .BatchPoolSize = conf.BatchPoolSize,
+      .PoolSize = workers,
+      .BatchMaxBytes = conf.BatchMaxBytes,
+      .BatchDeadline = conf.BatchDeadline,
+  };
+}
+template <typename Conf>
+BatchSettings BatchSettingsOf(const Conf& conf) {
+  return BatchSettingsOf(conf, conf.PoolSize);
+}
+
+// Clients over a transport of an output's TLS settings (TLSEnable,
+// TLSSkipVerification, TLSCACertFilepath), without a client certificate;
+// every request ends within `timeout`.
+template <typename Conf>
+httproundrobin::BuildHTTPClientFn TLSClients(const Conf& conf, std::chrono::milliseconds timeout) {
+  return httproundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
+                                               conf.TLSCACertFilepath, timeout);
+}
+
+// What makes one output unlike the others: how it encodes a record, how it
+// frames a batch, and the requests it sends. A part left out of an
+// initializer is empty.
+struct ProtocolParts {
+  httpbatch::PreprocessRecordFn PreprocessRecord{};  // optional
+  httproundrobin::BuildHTTPClientFn BuildHTTPClient{};
+  httproundrobin::BuildHealthCheckFn BuildHealthCheck{};      // with PerformHealthCheck or not at all
+  httproundrobin::PerformHealthCheckFn PerformHealthCheck{};  // with BuildHealthCheck or not at all
+  httproundrobin::BuildRequestFn BuildRequest{};
+  httproundrobin::PerformRequestFn PerformRequest{};  // optional
+  std::string Prepend{};
+  std::string Append{};
+};
+
+// What an output's caller hands on to the frame.
+struct RunContext {
+  std::shared_ptr<OutputQueue> RecordStreamIn;
   const logger::Logger* Logger = nullptr;  // null: the process-wide logger
   std::vector<std::function<void(HTTPOutput&)>> Options;
   // Every wait of the connection manager is on it, which outlives the
@@ -52,6 +88,13 @@ struct HTTPOutputProps {
   // or one health check may take; a server that holds one so long counts
   // as down.
   std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
+};
+
+struct HTTPOutputProps {
+  std::string Origin;  // display name
+  BatchSettings Batch;
+  ProtocolParts Protocol;
+  RunContext Context;
 };
 
 class HTTPOutput : public Outputter {
@@ -84,6 +127,22 @@ class HTTPOutput : public Outputter {
   std::unique_ptr<httproundrobin::ConnManager> connmgr_;
   std::unique_ptr<httpbatch::Pool> batchPool_;
   const logger::Logger* logger_ = nullptr;
+};
+
+// `size` instances of one output on one queue, each with batchers and
+// workers of its own, made by `make`.
+class InstancePool {
+ public:
+  using MakeFn = std::function<std::unique_ptr<HTTPOutput>()>;
+  InstancePool(int64_t size, MakeFn make) : size_(size), make_(std::move(make)) {}
+
+  // Makes and starts the `size` instances one after the other, and returns.
+  void Run();
+
+ private:
+  int64_t size_;
+  MakeFn make_;
+  std::vector<std::unique_ptr<HTTPOutput>> instances_;
 };
 
 }  // namespace ostrel::outputs::utils::httpoutput
