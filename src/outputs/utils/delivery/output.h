@@ -10,6 +10,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,23 +74,45 @@ class Output {
                                                   const StartContext& context) = 0;
 };
 
-// The part of an output that its settings and its pool's size fix when it
-// is made; its Start builds the pool. The writers' work for it, if any, is
-// `prepare_`, set before Start returns.
-template <typename Settings, typename PoolOf>
-class PooledOutput : public Output {
+// What tells one pooled output from another beside its pool.
+struct OutputKind {
+  std::string_view name;
+  bool changesRecords = false;
+};
+
+// An output that is one pool, built and started by Start. `build` makes
+// the pool on the output's queue and may set the writers' work for it in
+// `prepare`, which is in place before the pool starts. A pool whose Run
+// returns a failure fails the start with it.
+template <typename PoolOf>
+class PooledOutput final : public Output {
  public:
-  PooledOutput(std::shared_ptr<const Settings> conf, int64_t size)
-      : conf_(std::move(conf)), size_(size) {}
+  using BuildFn = std::function<std::unique_ptr<PoolOf>(
+      std::shared_ptr<OutputQueue> queue, const StartContext& context, outputs::Prepare& prepare)>;
+
+  PooledOutput(OutputKind kind, BuildFn build) : kind_(kind), build_(std::move(build)) {}
+
+  std::string_view Name() const override { return kind_.name; }
+  bool ChangesRecords() const override { return kind_.changesRecords; }
   void Prepare(Delivery& delivery, WriterScratch& scratch) const override {
     if (prepare_) prepare_(delivery, scratch);
   }
+  std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
+                                          const StartContext& context) override {
+    pool_ = build_(std::move(queue), context, prepare_);
+    if constexpr (std::is_void_v<decltype(pool_->Run())>) {
+      pool_->Run();
+      return {};
+    } else {
+      return pool_->Run();
+    }
+  }
 
- protected:
-  std::shared_ptr<const Settings> conf_;
-  int64_t size_;
-  std::unique_ptr<PoolOf> pool_;
+ private:
+  OutputKind kind_;
+  BuildFn build_;
   outputs::Prepare prepare_;
+  std::unique_ptr<PoolOf> pool_;
 };
 
 }  // namespace ostrel::outputs
