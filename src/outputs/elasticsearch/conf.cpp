@@ -1,6 +1,5 @@
 #include "outputs/elasticsearch/conf.h"
 
-#include "conf/validations/validations.h"
 #include "outputs/search/settings.h"
 
 namespace ostrel::outputs::elasticsearch {
@@ -40,10 +39,7 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
         "NV_RUZU_OUTPUT_ELASTICSEARCH_INDEX_TEMPLATE_ILM_ROLLOVER_ALIAS", "",
         "required_if=IndexPeriod rollover"),
       search::IndexTemplatePolicyRows<Conf, kPrefix>());
-  auto conf = envconf::NewConf(kFields, {conf::validations::DirIfSet, conf::validations::FileIfSet},
-                               lookup);
-  if (!conf) return std::unexpected(std::move(conf.error()));
-  return std::make_shared<Conf>(std::move(*conf));
+  return search::LoadSettings(kFields, lookup);
 }
 
 }  // namespace ostrel::outputs::elasticsearch

@@ -1,6 +1,5 @@
 #include "outputs/opensearch/conf.h"
 
-#include "conf/validations/validations.h"
 #include "outputs/search/settings.h"
 
 namespace ostrel::outputs::opensearch {
@@ -30,10 +29,7 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
       search::IndexTemplateIndexRows<Conf, kPrefix>(),
       search::IndexTemplatePolicyRows<Conf, kPrefix>(),
       search::ClientCertificateRows<Conf, kPrefix>());
-  auto conf = envconf::NewConf(kFields, {conf::validations::DirIfSet, conf::validations::FileIfSet},
-                               lookup);
-  if (!conf) return std::unexpected(std::move(conf.error()));
-  return std::make_shared<Conf>(std::move(*conf));
+  return search::LoadSettings(kFields, lookup);
 }
 
 }  // namespace ostrel::outputs::opensearch

@@ -6,7 +6,11 @@
 // the order of the rows is the order in which a load reports its errors.
 
 #include <array>
+#include <expected>
+#include <memory>
+#include <string>
 
+#include "conf/validations/validations.h"
 #include "envconf/envconf.h"
 
 namespace ostrel::outputs::search {
@@ -110,6 +114,17 @@ std::array<envconf::Field<C>, 3> ClientCertificateRows() {
       F(&C::ClientKeyFilepath, "ClientKeyFilepath", Variable<Prefix, "CLIENT_KEY_FILEPATH">(), "",
         "required_with=ClientCACertFilepath ClientCertFilepath,file_if_set"),
   };
+}
+
+// Loads a search output's settings from `table`, every directory and file
+// they name checked to exist.
+template <typename C>
+std::expected<std::shared_ptr<C>, std::string> LoadSettings(const envconf::Table<C>& table,
+                                                            const envconf::LookupFn& lookup) {
+  auto conf = envconf::NewConf(table, {conf::validations::DirIfSet, conf::validations::FileIfSet},
+                               lookup);
+  if (!conf) return std::unexpected(std::move(conf.error()));
+  return std::make_shared<C>(std::move(*conf));
 }
 
 }  // namespace ostrel::outputs::search
