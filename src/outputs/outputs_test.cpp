@@ -9,18 +9,12 @@
 #include "testing/http/server.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
+#include "testing/names.h"
 
 namespace ostrel::outputs {
 namespace {
 
-using record::Record;
-using record::RecordBatch;
-using record::SharedBatch;
-using ostrel::testing::Eventually;
-using ostrel::testing::LogCapture;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
+using namespace ostrel::testing::names;
 using Env = std::map<std::string, std::string>;
 
 // What one output took, in the order taken across all outputs.

@@ -19,6 +19,7 @@
 #include "outputs/opensearch/opensearch.h"
 #include "outputs/splunk/splunk.h"
 #include "testing/http/bulkstore.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
@@ -26,14 +27,8 @@
 namespace ostrel::outputs {
 namespace {
 
-using record::Record;
-using record::Text;
-using testing::Eventually;
-using testing::LogCapture;
+using namespace ostrel::testing::http::names;
 using std::chrono::milliseconds;
-using testing::http::Received;
-using testing::http::Reply;
-using testing::http::Server;
 
 constexpr milliseconds kDeadline{300};
 constexpr uint64_t kRecords = 12;

@@ -66,3 +66,15 @@ struct ParamName {
 };
 
 }  // namespace ostrel::testing
+
+// The settings test of one output: the fixture ConfTest over cases of
+// `Case` (ConfCase or LoadCase) and its one test, which loads each case's
+// environment with `load` (NewConf, or a callable taking the lookup) and
+// checks the result against the case. Each test file instantiates ConfTest
+// with its own cases.
+#define OSTREL_CONF_TEST(Case, load)                                                     \
+  class ConfTest : public ::testing::TestWithParam<::ostrel::testing::Case> {};          \
+  TEST_P(ConfTest, Loads) {                                                              \
+    ::ostrel::testing::ExpectLoad((load)(::ostrel::envconf::MapLookup(GetParam().env)),  \
+                                  GetParam());                                           \
+  }

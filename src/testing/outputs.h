@@ -65,4 +65,32 @@ inline void ExpectNoLineHolds(std::string_view secret) {
   ExpectNoLineHolds(secret, LogCapture::Get().Lines());
 }
 
+// The fixture of an output's test with credentials: at its end no line of
+// the process-wide capture holds one of them. A fixture that stops its
+// output in TearDown calls this TearDown last, so that the lines of the
+// stop count too.
+class CredentialsTest : public ::testing::Test {
+ protected:
+  explicit CredentialsTest(std::vector<std::string_view> credentials)
+      : credentials_(std::move(credentials)) {}
+  void TearDown() override {
+    for (std::string_view credential : credentials_) ExpectNoLineHolds(credential);
+  }
+
+ private:
+  std::vector<std::string_view> credentials_;
+};
+
+// The settings of an enabled output sending to `addresses`, whose batches
+// close after `batchDeadline` milliseconds; the rest is the output's
+// default.
+template <typename Conf>
+Conf EnabledSettings(std::string addresses, int64_t batchDeadline) {
+  Conf conf;
+  conf.Enable = true;
+  conf.Addresses = std::move(addresses);
+  conf.BatchDeadline = batchDeadline;
+  return conf;
+}
+
 }  // namespace ostrel::testing

@@ -72,3 +72,15 @@ void ExpectSearchDefaults(const Conf& c) {
 }
 
 }  // namespace ostrel::testing
+
+// The settings test of a search output whose variables begin with
+// `kPrefix`: OSTREL_CONF_TEST over the output's NewConf, the shared cases
+// instantiated as <Suite>Shared, and `Var` and `kOn` (the prefix's
+// ENABLE) for the cases of the output's own.
+#define OSTREL_SEARCH_CONF_TEST(Suite, kPrefix)                                  \
+  OSTREL_CONF_TEST(ConfCase, NewConf)                                            \
+  const ::ostrel::testing::EnvPrefix Var{kPrefix};                               \
+  const std::string kOn = Var("ENABLE");                                         \
+  INSTANTIATE_TEST_SUITE_P(Suite##Shared, ConfTest,                              \
+                           ::testing::ValuesIn(::ostrel::testing::SearchConfCases(Var.prefix)), \
+                           ::ostrel::testing::ParamName())

@@ -6,18 +6,14 @@
 
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
+#include "testing/names.h"
 #include "testing/userfile.h"
 
 namespace ostrel::ipaddr::udm {
 namespace {
 
 using namespace std::chrono_literals;
-using record::Strings;
-using record::Text;
-using record::Uints;
-using record::Value;
-using ostrel::testing::FakeClock;
-using ostrel::testing::CapturedLog;
+using namespace ostrel::testing::names;
 using ostrel::testing::TestFile;
 
 constexpr std::string_view kLayered =

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/conf_case.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
@@ -11,22 +12,13 @@
 namespace ostrel::outputs::cribl {
 namespace {
 
-using record::IPAddr;
-using record::Record;
-using record::RecordBatch;
-using record::Text;
-using testing::Eventually;
-using testing::LogCapture;
-using testing::http::Certificates;
-using testing::http::Server;
+using namespace ostrel::testing::http::names;
 
 // --- settings
 
 using testing::ConfCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
+OSTREL_CONF_TEST(ConfCase, NewConf)
 
 INSTANTIATE_TEST_SUITE_P(
     Cribl, ConfTest,
@@ -83,19 +75,14 @@ TEST(Cribl, ARecordIsOneRawLineWithItsKeysAsTheyAre) {
 
 // --- end to end over loopback
 
-class CriblOutput : public ::testing::Test {
+// The token is a credential: no line of the whole test may hold it.
+class CriblOutput : public testing::CredentialsTest {
  protected:
-  void TearDown() override {
-    // The token is a credential: no line of the whole test may hold it.
-    testing::ExpectNoLineHolds(kToken);
-  }
+  CriblOutput() : CredentialsTest({kToken}) {}
 
   Conf Settings(std::string addresses, bool tls = false) {
-    Conf conf;
-    conf.Enable = true;
-    conf.Addresses = std::move(addresses);
+    auto conf = testing::EnabledSettings<Conf>(std::move(addresses), 50);
     conf.Token = kToken;
-    conf.BatchDeadline = 50;
     conf.TLSEnable = tls;
     return conf;
   }

@@ -14,6 +14,7 @@
 #include "testing/conf_case.h"
 #include "testing/fake_clock.h"
 #include "testing/http/bulkstore.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
@@ -22,32 +23,13 @@
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
-using record::IPAddr;
-using record::Record;
-using record::Text;
-using ostrel::testing::Eventually;
-using ostrel::testing::FakeClock;
-using ostrel::testing::LogCapture;
-using ostrel::testing::http::Received;
-using ostrel::testing::http::Reply;
-using ostrel::testing::http::Server;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ostrel::testing::http::names;
 
 // --- settings
 
 using testing::ConfCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
-
-const testing::EnvPrefix Var{"NV_RUZU_OUTPUT_ELASTICSEARCH_"};
-const std::string kOn = Var("ENABLE");
-
-INSTANTIATE_TEST_SUITE_P(ElasticsearchShared, ConfTest,
-                         ::testing::ValuesIn(testing::SearchConfCases(Var.prefix)),
-                         testing::ParamName());
+OSTREL_SEARCH_CONF_TEST(Elasticsearch, "NV_RUZU_OUTPUT_ELASTICSEARCH_");
 
 INSTANTIATE_TEST_SUITE_P(
     Elasticsearch, ConfTest,
@@ -284,23 +266,20 @@ Record Flow(uint64_t n, std::string_view app = "dns") {
                 {"app.name", Text(std::string(app))}};
 }
 
-class ElasticsearchOutput : public ::testing::Test {
+// Credentials: no line of the whole test may hold one.
+class ElasticsearchOutput : public testing::CredentialsTest {
  protected:
+  ElasticsearchOutput() : CredentialsTest({kPassword, kAPIKey}) {}
   void SetUp() { LogCapture::Get().Clear(); }
   void TearDown() override {
     records_->Close();
     pool_.reset();
-    // Credentials: no line of the whole test may hold one.
-    testing::ExpectNoLineHolds(kPassword);
-    testing::ExpectNoLineHolds(kAPIKey);
+    CredentialsTest::TearDown();
   }
 
   static Conf Settings(std::string addresses) {
-    Conf conf;
-    conf.Enable = true;
-    conf.Addresses = std::move(addresses);
+    auto conf = testing::EnabledSettings<Conf>(std::move(addresses), 30);
     conf.Password = kPassword;
-    conf.BatchDeadline = 30;
     return conf;
   }
 

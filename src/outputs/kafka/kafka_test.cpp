@@ -14,24 +14,15 @@
 #include "testing/kafka/mock_cluster.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
+#include "testing/names.h"
 
 namespace ostrel::outputs::kafka {
 namespace {
 
-using record::Bytes;
-using record::IPAddr;
-using record::Record;
-using record::RecordBatch;
-using record::Strings;
-using record::Text;
-using record::Uints;
-using record::Value;
+using namespace ostrel::testing::names;
 using ostrel::testing::kafka::Consume;
 using ostrel::testing::kafka::Consumed;
 using ostrel::testing::kafka::MockCluster;
-using ostrel::testing::Eventually;
-using ostrel::testing::LogCapture;
-using ::testing::HasSubstr;
 
 constexpr const char* kPassword = "pl41n-s3cr3t-kafka";
 
@@ -53,9 +44,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environ
 
 using testing::ConfCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
+OSTREL_CONF_TEST(ConfCase, NewConf)
 
 INSTANTIATE_TEST_SUITE_P(
     Kafka, ConfTest,

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "testing/conf_case.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
@@ -22,15 +23,7 @@
 namespace ostrel::outputs::logzio {
 namespace {
 
-using record::IPAddr;
-using record::Record;
-using record::Text;
-using testing::Eventually;
-using testing::LogCapture;
-using testing::http::Certificates;
-using testing::http::Received;
-using testing::http::Reply;
-using testing::http::Server;
+using namespace ostrel::testing::http::names;
 
 constexpr const char* kToken = "s3cr3tLogServiceToken";
 
@@ -74,9 +67,9 @@ class StdoutCapture {
 
 using testing::ConfCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(decoder::nflow::Conf{}, envconf::MapLookup(GetParam().env)), GetParam()); }
+OSTREL_CONF_TEST(ConfCase, [](const envconf::LookupFn& lookup) {
+  return NewConf(decoder::nflow::Conf{}, lookup);
+})
 
 INSTANTIATE_TEST_SUITE_P(
     Logzio, ConfTest,
@@ -221,20 +214,15 @@ TEST(Logzio, AnAddressThatFormsNoURLIsAnErrorWithoutTheToken) {
 
 // --- end to end over loopback
 
-class LogzioOutput : public ::testing::Test {
+// The token is a credential: no line of the whole test may hold it.
+class LogzioOutput : public testing::CredentialsTest {
  protected:
+  LogzioOutput() : CredentialsTest({kToken}) {}
   void SetUp() override { LogCapture::Get().Clear(); }
-  void TearDown() override {
-    // The token is a credential: no line of the whole test may hold it.
-    testing::ExpectNoLineHolds(kToken);
-  }
 
   Conf Settings(std::string addresses) {
-    Conf conf;
-    conf.Enable = true;
-    conf.Addresses = std::move(addresses);
+    auto conf = testing::EnabledSettings<Conf>(std::move(addresses), 50);
     conf.Token = kToken;
-    conf.BatchDeadline = 50;
     conf.TimestampSource = "end";
     conf.TimestampPrecision = "ms";
     return conf;

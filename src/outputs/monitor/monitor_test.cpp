@@ -104,9 +104,7 @@ TEST(Monitor, ASteadyStreamDoesNotHoldTheTickBack) {
 
 using testing::LoadCase;
 
-class ConfTest : public ::testing::TestWithParam<LoadCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
+OSTREL_CONF_TEST(LoadCase, NewConf)
 
 INSTANTIATE_TEST_SUITE_P(
     Monitor, ConfTest,

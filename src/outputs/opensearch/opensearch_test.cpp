@@ -13,6 +13,7 @@
 #include "testing/conf_case.h"
 #include "testing/fake_clock.h"
 #include "testing/http/bulkstore.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
@@ -21,33 +22,13 @@
 namespace ostrel::outputs::opensearch {
 namespace {
 
-using record::IPAddr;
-using record::Record;
-using record::RecordBatch;
-using record::Text;
-using ostrel::testing::Eventually;
-using ostrel::testing::FakeClock;
-using ostrel::testing::LogCapture;
-using ostrel::testing::http::Received;
-using ostrel::testing::http::Reply;
-using ostrel::testing::http::Server;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace ostrel::testing::http::names;
 
 // --- settings
 
 using testing::ConfCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
-
-const testing::EnvPrefix Var{"NV_RUZU_OUTPUT_OPENSEARCH_"};
-const std::string kOn = Var("ENABLE");
-
-INSTANTIATE_TEST_SUITE_P(OpenSearchShared, ConfTest,
-                         ::testing::ValuesIn(testing::SearchConfCases(Var.prefix)),
-                         testing::ParamName());
+OSTREL_SEARCH_CONF_TEST(OpenSearch, "NV_RUZU_OUTPUT_OPENSEARCH_");
 
 INSTANTIATE_TEST_SUITE_P(
     OpenSearch, ConfTest,
@@ -203,21 +184,20 @@ class FakeStore {
   std::atomic<int> healthStatus = 200;
 };
 
-class OpenSearchOutput : public ::testing::Test {
+// The password is a credential: no line of the whole test may hold it.
+class OpenSearchOutput : public testing::CredentialsTest {
  protected:
+  OpenSearchOutput() : CredentialsTest({kPassword}) {}
   void SetUp() override { LogCapture::Get().Clear(); }
   void TearDown() override {
     records_->Close();
     output_.reset();
-    testing::ExpectNoLineHolds(kPassword);
+    CredentialsTest::TearDown();
   }
 
   static Conf Settings(std::string addresses) {
-    Conf conf;
-    conf.Enable = true;
-    conf.Addresses = std::move(addresses);
+    auto conf = testing::EnabledSettings<Conf>(std::move(addresses), 30);
     conf.Password = kPassword;
-    conf.BatchDeadline = 30;
     return conf;
   }
   std::expected<std::unique_ptr<OpenSearch>, std::string> Build(const Conf& conf) {

@@ -19,17 +19,14 @@
 #include "testing/hex.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
+#include "testing/names.h"
 #include "testing/riskiq/receiver.h"
 
 namespace ostrel::outputs::riskiq {
 namespace {
 
-using record::IPAddr;
-using record::RecordBatch;
-using record::Text;
-using ostrel::testing::Eventually;
+using namespace ostrel::testing::names;
 using ostrel::testing::Hex;
-using ostrel::testing::LogCapture;
 using ostrel::testing::riskiq::Open;
 using ostrel::testing::riskiq::Receiver;
 using namespace std::chrono_literals;

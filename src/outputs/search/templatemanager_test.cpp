@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "outputs/utils/httproundrobin/httproundrobin.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/fake_clock.h"
 #include "testing/log_capture.h"
@@ -14,13 +15,7 @@
 namespace ostrel::outputs::search {
 namespace {
 
-using ostrel::testing::http::Received;
-using ostrel::testing::http::Reply;
-using ostrel::testing::http::Server;
-using ostrel::testing::LogCapture;
-using ostrel::testing::FakeClock;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace ostrel::testing::http::names;
 
 constexpr const char* kPassword = "s3cr3t-template-password";
 // "admin:s3cr3t-template-password"

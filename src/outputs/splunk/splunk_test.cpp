@@ -7,6 +7,7 @@
 
 #include "utils/http/client.h"
 #include "testing/conf_case.h"
+#include "testing/http/names.h"
 #include "testing/http/server.h"
 #include "testing/outputs.h"
 #include "testing/packets.h"
@@ -15,17 +16,7 @@
 namespace ostrel::outputs::splunk {
 namespace {
 
-using record::IPAddr;
-using record::Record;
-using record::RecordBatch;
-using record::Strings;
-using record::Text;
-using testing::Eventually;
-using testing::LogCapture;
-using testing::http::Certificates;
-using testing::http::Received;
-using testing::http::Reply;
-using testing::http::Server;
+using namespace ostrel::testing::http::names;
 
 constexpr const char* kToken = "5c2a9e1f-hec-token";
 
@@ -65,9 +56,7 @@ struct Collector {
 
 using testing::ConfCase;
 
-class ConfTest : public ::testing::TestWithParam<ConfCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
+OSTREL_CONF_TEST(ConfCase, NewConf)
 
 INSTANTIATE_TEST_SUITE_P(
     Splunk, ConfTest,
@@ -224,20 +213,15 @@ TEST(Splunk, AnAddressThatFormsNoURLIsARequestError) {
 
 // --- end to end over loopback
 
-class SplunkOutput : public ::testing::Test {
+// The token is a credential: no line of the whole test may hold it.
+class SplunkOutput : public testing::CredentialsTest {
  protected:
+  SplunkOutput() : CredentialsTest({kToken}) {}
   void SetUp() override { LogCapture::Get().Clear(); }
-  void TearDown() override {
-    // The token is a credential: no line of the whole test may hold it.
-    testing::ExpectNoLineHolds(kToken);
-  }
 
   Conf Settings(std::string addresses) {
-    Conf conf;
-    conf.Enable = true;
-    conf.Addresses = std::move(addresses);
+    auto conf = testing::EnabledSettings<Conf>(std::move(addresses), 50);
     conf.HECToken = kToken;
-    conf.BatchDeadline = 50;
     conf.TLSEnable = false;
     return conf;
   }

@@ -271,9 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using testing::LoadCase;
 
-class ConfTest : public ::testing::TestWithParam<LoadCase> {};
-
-TEST_P(ConfTest, Loads) { testing::ExpectLoad(NewConf(envconf::MapLookup(GetParam().env)), GetParam()); }
+OSTREL_CONF_TEST(LoadCase, NewConf)
 
 INSTANTIATE_TEST_SUITE_P(
     Stdout, ConfTest,
