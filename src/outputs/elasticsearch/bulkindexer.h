@@ -1,9 +1,9 @@
 #pragma once
 
-// The bulk indexer: workers that gather entries (an action line and a
-// document, each ending in a line feed) into one body of the bulk API each,
-// send it when it reaches the flush size or at every flush interval, and
-// report what became of the request and of every item.
+// The bulk indexer: entries (an action line and a document, each ending in
+// a line feed) gathered into bodies of the bulk API, which its workers send
+// when one reaches the flush size or at every flush interval, reporting
+// what became of the request and of every item.
 //
 // Entries are written straight into the one body that fills, on the
 // adding task's thread; a body that reaches the flush size goes to a

@@ -208,18 +208,26 @@ std::expected<void, StartFailure> Elasticsearch::Run() {
 }
 
 bool Elasticsearch::Index(record::Record& record) {
-  std::optional<utils::jsonenc::Error> failed;
-  auto added = indexer_->Add([&](std::string& body) {
-    const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
+  // What the writing needs, behind one reference: a lambda of one capture
+  // is held by the indexer's std::function without an allocation.
+  struct Entry {
+    Elasticsearch& self;
+    record::Record& record;
+    std::optional<utils::jsonenc::Error> failed;
+  } entry{*this, record, std::nullopt};
+  auto added = indexer_->Add([&entry](std::string& body) {
+    const Properties& p = entry.self.properties_;
+    const uint64_t t = utils::ExtractTimestampFromRecord(entry.record, p.timestampSource);
     body.append("{\"index\":{\"_index\":\"");
-    search::AppendName(body, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
-                       quotedSuffix_, properties_.indexPeriod);
+    search::AppendName(body, entry.self.unit_, t, p.indexTemplateVersion, p.ecsEnabled,
+                       entry.self.quotedSuffix_, p.indexPeriod);
     body.append("\"}}\n");
-    auto appended = AppendDocument(body, encoder_, record, t, properties_.ecsEnabled,
-                                   properties_.timestampPrecision);
-    if (!appended) failed = std::move(appended.error());
+    auto appended = AppendDocument(body, entry.self.encoder_, entry.record, t, p.ecsEnabled,
+                                   p.timestampPrecision);
+    if (!appended) entry.failed = std::move(appended.error());
     return appended.has_value();
   });
+  std::optional<utils::jsonenc::Error>& failed = entry.failed;
   if (failed) {
     if (failed->kind == utils::jsonenc::ErrorKind::kUnfold) {
       logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
