@@ -312,6 +312,13 @@ class ElasticsearchOutput : public ::testing::Test {
                                    clock_);
     pool_->Run();
   }
+  // Bodies sent at `bytes`, and no interval passing in a test.
+  void StartFlushingAt(const std::string& address, int64_t bytes) {
+    Conf conf = Settings(address);
+    conf.BatchMaxBytes = bytes;
+    conf.BatchDeadline = 60000;
+    Start(conf);
+  }
   // Returns once the output has taken the records.
   void Send(std::vector<Record> in) { ASSERT_TRUE(testing::Deliver(*records_, std::move(in))); }
 
@@ -539,10 +546,7 @@ TEST_F(ElasticsearchOutput, ARecordThatCannotBePreparedIsDroppedAlone) {
 
 TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
   FakeStore store;
-  Conf conf = Settings(store.server.address());
-  conf.BatchMaxBytes = 100;  // every entry fills a body
-  conf.BatchDeadline = 60000;
-  Start(conf);
+  StartFlushingAt(store.server.address(), 100);  // every entry fills a body
   Send({Flow(1), Flow(2), Flow(3)});
   ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
   for (const Received& r : store.Bulks()) EXPECT_EQ(std::count(r.body.begin(), r.body.end(), '\n'), 2);
@@ -553,10 +557,7 @@ TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
 // flush size without waiting for the interval.
 TEST_F(ElasticsearchOutput, OneBodyFillsAtATimeAndLeavesFull) {
   FakeStore store;
-  Conf conf = Settings(store.server.address());
-  conf.BatchMaxBytes = 400;    // three entries fill a body
-  conf.BatchDeadline = 60000;  // no interval passes
-  Start(conf);
+  StartFlushingAt(store.server.address(), 400);  // three entries fill a body
   for (uint64_t n = 0; n < 9; ++n) Send({Flow(n)});
   ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
   std::vector<std::vector<uint64_t>> bulks;
@@ -578,10 +579,7 @@ TEST_F(ElasticsearchOutput, OneBodyFillsAtATimeAndLeavesFull) {
 // arrives (the store keeps the held requests too, unanswered).
 TEST_F(ElasticsearchOutput, AHungStoreHoldsOneBodyMoreAndTheRecordsBehindIt) {
   FakeStore store;
-  Conf conf = Settings(store.server.address());
-  conf.BatchMaxBytes = 100;    // every entry fills a body
-  conf.BatchDeadline = 60000;  // no interval passes
-  Start(conf);
+  StartFlushingAt(store.server.address(), 100);  // every entry fills a body
   Send({Flow(0)});
   ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
   store.server.SetHang(true);
