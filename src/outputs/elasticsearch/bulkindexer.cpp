@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "outputs/utils/httpbatch/httpbatch.h"
 #include "utils/clock/clock.h"
-#include "utils/periodic/schedule.h"
 
 namespace ostrel::outputs::elasticsearch {
 namespace {
@@ -16,6 +17,13 @@ size_t AnswerBound(size_t items) {
   return std::min(kMost, 64 * 1024 + items * kPerItem);
 }
 
+// The memory of sent bodies, for those to come: more than the bodies that
+// fill at once in a process of a few indexers.
+utils::httpbatch::BufferPool& Bodies() {
+  static auto* pool = new utils::httpbatch::BufferPool(8, SIZE_MAX);
+  return *pool;
+}
+
 }  // namespace
 
 std::expected<std::unique_ptr<BulkIndexer>, std::string> BulkIndexer::New(BulkIndexerConfig config) {
@@ -24,14 +32,18 @@ std::expected<std::unique_ptr<BulkIndexer>, std::string> BulkIndexer::New(BulkIn
   if (config.FlushInterval.count() < 1) config.FlushInterval = std::chrono::milliseconds(1);
   std::unique_ptr<BulkIndexer> indexer(new BulkIndexer);
   indexer->config_ = std::move(config);
-  const auto workers = static_cast<size_t>(indexer->config_.NumWorkers);
-  for (size_t i = 0; i < workers; ++i) {
-    indexer->wake_.push_back(std::make_unique<std::condition_variable_any>());
-  }
-  indexer->waiting_.assign(workers, false);
-  for (size_t i = 0; i < workers; ++i) {
-    indexer->workers_.emplace_back(
-        [self = indexer.get(), i](std::stop_token stop) { self->Work(i, stop); });
+  // Room for a full body and the entry that takes it past the flush size,
+  // touched only as it fills.
+  constexpr int64_t kMostReserved = 64 << 20;
+  indexer->room_ =
+      static_cast<size_t>(std::clamp<int64_t>(indexer->config_.FlushBytes, 0, kMostReserved)) +
+      (256 << 10);
+  indexer->ticks_.emplace(
+      ostrel::utils::periodic::Every{indexer->config_.FlushInterval,
+                                     ostrel::utils::periodic::CatchUp::kSkipToNextBoundary},
+      ostrel::utils::clock::System().Steady());
+  for (int i = 0; i < indexer->config_.NumWorkers; ++i) {
+    indexer->workers_.emplace_back([self = indexer.get()](std::stop_token stop) { self->Work(stop); });
   }
   return indexer;
 }
@@ -42,92 +54,59 @@ BulkIndexer::~BulkIndexer() {
     stopped_ = true;
   }
   for (auto& worker : workers_) worker.request_stop();
-  room_.notify_all();
-  for (auto& wake : wake_) wake->notify_all();
+  taken_.notify_all();
+  full_.notify_all();
   workers_.clear();
 }
 
-void BulkIndexer::WakeTaker(std::optional<size_t> except) {
-  if (filler_) {
-    if (waiting_[*filler_]) wake_[*filler_]->notify_one();
-    return;  // at work, it comes back for the entries
-  }
-  for (size_t i = 0; i < waiting_.size(); ++i) {
-    if (waiting_[i] && i != except) {
-      wake_[i]->notify_one();
-      return;
-    }
-  }
-}
-
-std::expected<void, std::string> BulkIndexer::Add(Entries entries) {
+std::expected<bool, std::string> BulkIndexer::Add(const Write& write) {
   std::unique_lock lock(mu_);
-  room_.wait(lock, [&] { return stopped_ || queue_.size() < static_cast<size_t>(config_.NumWorkers); });
+  taken_.wait(lock, [&] { return stopped_ || !ready_; });
   if (stopped_) return std::unexpected(std::string("bulk indexer is stopped"));
-  queue_.push_back(std::move(entries));
-  WakeTaker();
-  return {};
+  if (filling_.capacity() < room_) {
+    filling_ = Bodies().Get();
+    filling_.reserve(room_);
+  }
+  const size_t at = filling_.size();
+  if (!write(filling_)) {
+    filling_.resize(at);
+    return false;
+  }
+  ++fillingItems_;
+  if (static_cast<int64_t>(filling_.size()) >= config_.FlushBytes) {
+    ready_ = std::move(filling_);
+    readyItems_ = std::exchange(fillingItems_, 0);
+    filling_ = std::string();
+    full_.notify_one();
+  }
+  return true;
 }
 
-void BulkIndexer::Work(size_t self, std::stop_token stop) {
-  std::string body;
-  // Room for a full body and the entry that takes it past the flush size,
-  // touched only as it fills.
-  constexpr int64_t kMostReserved = 64 << 20;
-  body.reserve(static_cast<size_t>(std::clamp<int64_t>(config_.FlushBytes, 0, kMostReserved)) +
-               (256 << 10));
-  size_t items = 0;
-  // Gives up taking entries, to one that waits.
-  const auto handOver = [&] {
-    std::lock_guard lock(mu_);
-    if (filler_ != self) return;
-    filler_.reset();
-    if (!queue_.empty()) WakeTaker(self);
-  };
+void BulkIndexer::Work(std::stop_token stop) {
   const auto& clock = ostrel::utils::clock::System();
-  // The interval counts from the end of the last flush at a tick.
-  ostrel::utils::periodic::Schedule ticks(
-      {config_.FlushInterval, ostrel::utils::periodic::CatchUp::kPauseAfterEachRun},
-      clock.Steady());
+  std::string body;
+  size_t items = 0;
   while (!stop.stop_requested()) {
-    std::optional<Entries> taken;
     {
       std::unique_lock lock(mu_);
-      const auto mine = [&] { return !queue_.empty() && (!filler_ || filler_ == self); };
-      waiting_[self] = true;
-      wake_[self]->wait_until(lock, stop, clock.RealDeadline(ticks.Next()),
-                              [&] { return stopped_ || mine(); });
-      waiting_[self] = false;
+      full_.wait_until(lock, stop, clock.RealDeadline(ticks_->Next()),
+                       [&] { return stopped_ || ready_.has_value(); });
       if (stopped_ || stop.stop_requested()) return;
-      if (mine()) {
-        filler_ = self;
-        taken = std::move(queue_.front());
-        queue_.pop_front();
-      }
-    }
-    if (taken) {
-      room_.notify_one();
-      std::string_view bytes = taken->bytes;
-      while (bytes.size() >= 4) {
-        uint32_t n;
-        std::memcpy(&n, bytes.data(), 4);
-        n = static_cast<uint32_t>(std::min<size_t>(n, bytes.size() - 4));
-        body.append(bytes.substr(4, n));
-        ++items;
-        bytes.remove_prefix(4 + n);
-        if (static_cast<int64_t>(body.size()) >= config_.FlushBytes) {
-          handOver();
-          Flush(body, items);
+      const auto now = clock.Steady();
+      if (ready_) {
+        body = std::move(*ready_);
+        items = readyItems_;
+        ready_.reset();
+        taken_.notify_one();
+      } else if (ticks_->Due(now)) {
+        ticks_->Ran(now);
+        if (!filling_.empty()) {
+          body = std::exchange(filling_, std::string());
+          items = std::exchange(fillingItems_, 0);
         }
       }
     }
-    if (ticks.Due(clock.Steady())) {
-      if (!body.empty()) {
-        handOver();
-        Flush(body, items);
-      }
-      ticks.Ran(clock.Steady());
-    }
+    if (!body.empty()) Flush(body, items);
   }
 }
 
@@ -137,14 +116,10 @@ void BulkIndexer::Flush(std::string& body, size_t& items) {
   items = 0;
   auto response = config_.Client->Perform("POST", "/_bulk", request, "application/x-ndjson",
                                           AnswerBound(sent));
-  // Once the request is done with them, the sent bytes' memory holds the
-  // next body.
-  if (request.use_count() == 1) {
-    body = std::move(*request);
-    body.clear();
-  } else {
-    body = std::string();
-  }
+  // Once the request is done with them, the sent bytes' memory holds a
+  // body to come.
+  if (request.use_count() == 1) Bodies().Put(std::move(*request));
+  body = std::string();
   std::string error;
   if (!response) {
     error = "flush: " + response.error();

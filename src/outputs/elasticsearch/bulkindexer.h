@@ -1,21 +1,23 @@
 #pragma once
 
-// The bulk indexer: workers that gather entries (an action line and a
-// document, each ending in a line feed) into one body of the bulk API each,
-// send it when it reaches the flush size or at every flush interval, and
-// report what became of the request and of every item.
+// The bulk indexer: entries (an action line and a document, each ending in
+// a line feed) gathered into bodies of the bulk API, which its workers send
+// when one reaches the flush size or at every flush interval, reporting
+// what became of the request and of every item.
 //
-// One worker at a time takes the queued entries, until its body reaches
-// the flush size; then another takes over while it sends. So the bodies
-// fill one after the other and leave full, instead of all growing at once
-// and leaving part full at every interval, and the memory they take stays
-// near one body per worker sending and one filling. Each worker fills the
-// memory of its last body again.
+// Entries are written straight into the one body that fills, on the
+// adding task's thread; a body that reaches the flush size goes to a
+// worker that waits, and the next entries go into a fresh body while it
+// is sent. So bodies leave full, one after the other, instead of all
+// growing at once and leaving part full at every interval; no entry is
+// copied on its way into a body; and a body's memory, once sent, goes back
+// to a pool that every indexer shares, so that the next body to fill takes
+// memory that is mapped already (a fresh body of megabytes costs more in
+// page faults than filling it).
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -28,6 +30,7 @@
 
 #include "outputs/elasticsearch/client.h"
 #include "outputs/search/bulkresponse.h"
+#include "utils/periodic/schedule.h"
 
 namespace ostrel::outputs::elasticsearch {
 
@@ -35,13 +38,6 @@ using search::BulkResponseItem;
 using search::BulkResponseWithoutErrors;
 using search::Failed;
 using search::ParseBulkResponse;
-
-// Entries of one hand-over, each behind its length in four bytes (as the
-// writers prepare them).
-struct Entries {
-  std::string bytes;
-  size_t count = 0;
-};
 
 struct BulkIndexerConfig {
   int NumWorkers = 4;
@@ -69,28 +65,32 @@ class BulkIndexer {
   BulkIndexer(const BulkIndexer&) = delete;
   BulkIndexer& operator=(const BulkIndexer&) = delete;
 
-  // Hands the entries to the workers; waits while as many hand-overs as
-  // there are workers wait already. Fails once the indexer is stopped.
-  std::expected<void, std::string> Add(Entries entries);
+  // Appends one entry to the body that fills: `write` adds the entry's
+  // bytes to the end of `body` and returns true, or returns false having
+  // added nothing, and Add returns what it returned. A body that reaches
+  // the flush size goes to the workers; while one waits for a free worker,
+  // Add waits. Fails once the indexer is stopped.
+  using Write = std::function<bool(std::string& body)>;
+  std::expected<bool, std::string> Add(const Write& write);
 
  private:
   BulkIndexer() = default;
-  void Work(size_t self, std::stop_token stop);
+  void Work(std::stop_token stop);
   void Flush(std::string& body, size_t& items);
-  // Wakes the worker that takes the next entries: the one filling, else
-  // one that waits. `mu_` is held.
-  void WakeTaker(std::optional<size_t> except = std::nullopt);
 
   BulkIndexerConfig config_;
+  size_t room_ = 0;  // reserved in a body: a full one and an entry more
   std::mutex mu_;
-  std::condition_variable_any room_;  // an Add waits on it for room in the queue
-  std::deque<Entries> queue_;  // guarded by mu_
-  bool stopped_ = false;       // guarded by mu_
-  // The worker that takes queued entries, if any; guarded by mu_.
-  std::optional<size_t> filler_;
-  // Each worker's wake-up, and whether it waits on it; guarded by mu_.
-  std::vector<std::unique_ptr<std::condition_variable_any>> wake_;
-  std::vector<bool> waiting_;
+  std::condition_variable_any taken_;  // an Add waits on it for the full body to go
+  std::condition_variable_any full_;   // the workers wait on it for a full body
+  std::string filling_;                // guarded by mu_
+  size_t fillingItems_ = 0;            // guarded by mu_
+  std::optional<std::string> ready_;   // a full body no worker took yet; guarded by mu_
+  size_t readyItems_ = 0;              // guarded by mu_
+  bool stopped_ = false;               // guarded by mu_
+  // The flush interval; at each tick the body that fills is sent. Guarded
+  // by mu_.
+  std::optional<ostrel::utils::periodic::Schedule> ticks_;
   std::vector<std::jthread> workers_;
 };
 

@@ -207,39 +207,44 @@ std::expected<void, StartFailure> Elasticsearch::Run() {
   return {};
 }
 
-Entries Elasticsearch::Prepare(record::RecordBatch& records) {
-  Entries entries;
-  std::string& out = entries.bytes;
-  out.reserve(records.size() * bytesPerRecord_ * 9 / 8);
-  for (record::Record& record : records) {
-    const size_t at = out.size();
-    out.append(4, '\0');
-    const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
-    out.append("{\"index\":{\"_index\":\"");
-    search::AppendName(out, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
-                       quotedSuffix_, properties_.indexPeriod);
-    out.append("\"}}\n");
-    auto appended = AppendDocument(out, encoder_, record, t, properties_.ecsEnabled,
-                                   properties_.timestampPrecision);
-    if (!appended) {
-      out.resize(at);
-      if (appended.error().kind == utils::jsonenc::ErrorKind::kUnfold) {
-        logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
-                          {Field::Str("code", "elasticsearch/record-preparation-failure"),
-                           Field::Str("reason", appended.error().text)});
-      } else {
-        logger::L().Error("Elasticsearch Output: failed converting record to json",
-                          {Field::Str("code", "elasticsearch/json-encoding-failure"),
-                           Field::Str("reason", appended.error().text)});
-      }
-      continue;
+bool Elasticsearch::Index(record::Record& record) {
+  // What the writing needs, behind one reference: a lambda of one capture
+  // is held by the indexer's std::function without an allocation.
+  struct Entry {
+    Elasticsearch& self;
+    record::Record& record;
+    std::optional<utils::jsonenc::Error> failed;
+  } entry{*this, record, std::nullopt};
+  auto added = indexer_->Add([&entry](std::string& body) {
+    const Properties& p = entry.self.properties_;
+    const uint64_t t = utils::ExtractTimestampFromRecord(entry.record, p.timestampSource);
+    body.append("{\"index\":{\"_index\":\"");
+    search::AppendName(body, entry.self.unit_, t, p.indexTemplateVersion, p.ecsEnabled,
+                       entry.self.quotedSuffix_, p.indexPeriod);
+    body.append("\"}}\n");
+    auto appended = AppendDocument(body, entry.self.encoder_, entry.record, t, p.ecsEnabled,
+                                   p.timestampPrecision);
+    if (!appended) entry.failed = std::move(appended.error());
+    return appended.has_value();
+  });
+  std::optional<utils::jsonenc::Error>& failed = entry.failed;
+  if (failed) {
+    if (failed->kind == utils::jsonenc::ErrorKind::kUnfold) {
+      logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
+                        {Field::Str("code", "elasticsearch/record-preparation-failure"),
+                         Field::Str("reason", failed->text)});
+    } else {
+      logger::L().Error("Elasticsearch Output: failed converting record to json",
+                        {Field::Str("code", "elasticsearch/json-encoding-failure"),
+                         Field::Str("reason", failed->text)});
     }
-    const auto n = static_cast<uint32_t>(out.size() - at - 4);
-    std::memcpy(out.data() + at, &n, 4);
-    ++entries.count;
+  } else if (!added) {
+    logger::L().Error(
+        "Elasticsearch Output: unexpected error while adding bulk index item to batch",
+        {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", added.error())});
+    return false;
   }
-  if (!records.empty()) bytesPerRecord_ = out.size() / records.size();
-  return entries;
+  return true;
 }
 
 void Elasticsearch::Loop(std::stop_token stop) {
@@ -247,14 +252,12 @@ void Elasticsearch::Loop(std::stop_token stop) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
     if (!delivery->batch) continue;
-    Entries entries = Prepare(*delivery->batch);
-    delivery->batch.reset();
-    if (entries.count == 0) continue;
-    if (auto added = indexer_->Add(std::move(entries)); !added) {
-      logger::L().Error(
-          "Elasticsearch Output: unexpected error while adding bulk index item to batch",
-          {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", added.error())});
+    // A stopped indexer takes no record: the rest of the delivery is lost
+    // with one line.
+    for (record::Record& record : *delivery->batch) {
+      if (!Index(record)) break;
     }
+    delivery->batch.reset();
   }
 }
 

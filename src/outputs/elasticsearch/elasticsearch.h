@@ -104,8 +104,10 @@ class Elasticsearch {
  private:
   Elasticsearch() = default;
   void Loop(std::stop_token stop);
-  // The entries of a delivery's records, behind their lengths.
-  Entries Prepare(record::RecordBatch& records);
+  // Writes the record's entry (its action line and its document, made of
+  // the record itself) into the indexer's body; a record that cannot be
+  // written is logged and dropped. False once the indexer is stopped.
+  bool Index(record::Record& record);
 
   std::shared_ptr<OutputQueue> recordStreamIn_;
   std::shared_ptr<ostrel::utils::http::HTTPClient> transport_;
@@ -118,9 +120,6 @@ class Elasticsearch {
   // its own.
   std::stop_source ownStop_;
   utils::jsonenc::RecordEncoder encoder_;  // the loop's own
-  // The size of the last hand-over's entries per record: room for the next
-  // is made once.
-  size_t bytesPerRecord_ = 0;
   std::unique_ptr<BulkIndexer> indexer_;
   std::jthread task_;
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 
 #include "outputs/search/indextemplate.h"
@@ -289,6 +291,13 @@ class ElasticsearchOutput : public testing::CredentialsTest {
                                    clock_);
     pool_->Run();
   }
+  // Bodies sent at `bytes`, and no interval passing in a test.
+  void StartFlushingAt(const std::string& address, int64_t bytes) {
+    Conf conf = Settings(address);
+    conf.BatchMaxBytes = bytes;
+    conf.BatchDeadline = 60000;
+    Start(conf);
+  }
   // Returns once the output has taken the records.
   void Send(std::vector<Record> in) { ASSERT_TRUE(testing::Deliver(*records_, std::move(in))); }
 
@@ -516,10 +525,7 @@ TEST_F(ElasticsearchOutput, ARecordThatCannotBePreparedIsDroppedAlone) {
 
 TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
   FakeStore store;
-  Conf conf = Settings(store.server.address());
-  conf.BatchMaxBytes = 100;  // every entry fills a body
-  conf.BatchDeadline = 60000;
-  Start(conf);
+  StartFlushingAt(store.server.address(), 100);  // every entry fills a body
   Send({Flow(1), Flow(2), Flow(3)});
   ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
   for (const Received& r : store.Bulks()) EXPECT_EQ(std::count(r.body.begin(), r.body.end(), '\n'), 2);
@@ -530,10 +536,7 @@ TEST_F(ElasticsearchOutput, AFullBodyIsSentAtTheFlushSize) {
 // flush size without waiting for the interval.
 TEST_F(ElasticsearchOutput, OneBodyFillsAtATimeAndLeavesFull) {
   FakeStore store;
-  Conf conf = Settings(store.server.address());
-  conf.BatchMaxBytes = 400;    // three entries fill a body
-  conf.BatchDeadline = 60000;  // no interval passes
-  Start(conf);
+  StartFlushingAt(store.server.address(), 400);  // three entries fill a body
   for (uint64_t n = 0; n < 9; ++n) Send({Flow(n)});
   ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 3; }));
   std::vector<std::vector<uint64_t>> bulks;
@@ -546,6 +549,41 @@ TEST_F(ElasticsearchOutput, OneBodyFillsAtATimeAndLeavesFull) {
   }
   std::sort(bulks.begin(), bulks.end());
   EXPECT_EQ(bulks, (std::vector<std::vector<uint64_t>>{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}));
+}
+
+// A store that takes the requests and never answers holds every worker:
+// one more body fills and waits for a worker, the record after it waits
+// for that body to go, and the queue holds the rest back. Once the store
+// drops the held requests, the client sends them again and every record
+// arrives (the store keeps the held requests too, unanswered).
+TEST_F(ElasticsearchOutput, AHungStoreHoldsOneBodyMoreAndTheRecordsBehindIt) {
+  FakeStore store;
+  StartFlushingAt(store.server.address(), 100);  // every entry fills a body
+  Send({Flow(0)});
+  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+  store.server.SetHang(true);
+  // Four bodies held by the four workers, the fifth waiting for one, the
+  // sixth record taken and waiting for the fifth body to go.
+  for (uint64_t n = 1; n <= 6; ++n) Send({Flow(n)});
+  ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 5; }));
+  std::atomic<bool> taken = false;
+  std::jthread seventh([&] {
+    Send({Flow(7)});
+    taken = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(store.Bulks().size(), 5u);
+  store.server.SetHang(false);
+  seventh.join();
+  std::set<uint64_t> seqs;
+  EXPECT_TRUE(Eventually([&] {
+    seqs.clear();
+    for (const auto& [index, document] : store.Documents()) {
+      seqs.insert(document["ruzu"]["seq_num"].get<uint64_t>());
+    }
+    return seqs.size() == 8;
+  })) << seqs.size();
 }
 
 TEST_F(ElasticsearchOutput, TasksShareTheQueueAndEveryRecordIsIndexedOnce) {
