@@ -11,7 +11,9 @@
 //
 // BM_DecoderEncoding: records a second through the encoding that the
 // decoders run on a datagram's batch (of 30 flows, or of one) when standard
-// output is the only output: its documents written, its records let go.
+// output is the only output: its documents written, its records let go;
+// with given_back:1 each batch's text goes back to be filled again, as
+// standard output gives back what it wrote.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -130,10 +132,12 @@ void BM_StdoutPath(benchmark::State& state) {
 void BM_DecoderEncoding(benchmark::State& state) {
   QuietLogs();
   const int kFlows = static_cast<int>(state.range(0));
+  const bool given_back = state.range(1) != 0;
   constexpr int kBatches = 64;
   const auto records = Flows(kFlows);
   if (!AllDecoded(state, records, kFlows)) return;
-  const auto encode = outputs::stdout::Stdout::Encoder("json");
+  auto buffers = std::make_shared<outputs::stdout::DocumentBuffers>();
+  const auto encode = outputs::stdout::Stdout::Encoder("json", given_back ? buffers : nullptr);
   std::vector<record::DecodedBatch> batches;
   int64_t bytes = 0;
   for (auto _ : state) {
@@ -143,13 +147,19 @@ void BM_DecoderEncoding(benchmark::State& state) {
     for (int i = 0; i < kBatches; ++i) batches.emplace_back(records);
     state.ResumeTiming();
     for (auto& batch : batches) encode(batch);
-    for (const auto& batch : batches) bytes += static_cast<int64_t>(batch.documents.size());
+    for (auto& batch : batches) {
+      bytes += static_cast<int64_t>(batch.documents.size());
+      if (given_back) buffers->Give(std::move(batch.documents));
+    }
   }
   state.SetItemsProcessed(state.iterations() * kBatches * kFlows);
   state.SetBytesProcessed(bytes);
 }
 
-BENCHMARK(BM_DecoderEncoding)->ArgName("flows")->Arg(30)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecoderEncoding)
+    ->ArgNames({"flows", "given_back"})
+    ->ArgsProduct({{30, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_StdoutPath)
     ->ArgName("writers")

@@ -59,7 +59,7 @@ record::BatchEncoder EncoderAtDecode(const Conf& conf) {
     if (entry.documents == Documents::kPrints) prints = true;
   }
   if (!prints) return {};
-  return stdout::Stdout::Encoder(conf.Stdout->Format);
+  return stdout::Stdout::Encoder(conf.Stdout->Format, conf.Stdout->Buffers);
 }
 
 int64_t HalfCores(int64_t cores) {

@@ -20,7 +20,7 @@ class StdoutOutput final : public Output {
   }
   std::expected<void, StartFailure> Start(std::shared_ptr<OutputQueue> queue,
                                           const StartContext&) override {
-    auto output = std::make_shared<Stdout>(conf_->Format, std::move(queue), writer_);
+    auto output = std::make_shared<Stdout>(conf_->Format, std::move(queue), writer_, conf_->Buffers);
     prepare_ = output->Preparer();
     task_ = ostrel::utils::tasks::Start("stdout output", [output] { output->Run(); });
     return {};

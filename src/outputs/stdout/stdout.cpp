@@ -18,12 +18,13 @@ std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupF
 }
 
 Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
-               DocumentsWriter writer)
+               DocumentsWriter writer, std::shared_ptr<DocumentBuffers> buffers)
     : format_(std::move(format)),
       recordStreamIn_(std::move(recordStreamIn)),
       writer_(std::move(writer)),
       encoding_(format_ == "json_pretty" ? utils::jsonenc::Format::kPretty
-                                         : utils::jsonenc::Format::kCompact) {}
+                                         : utils::jsonenc::Format::kCompact),
+      buffers_(std::move(buffers)) {}
 
 Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
                logger::Writer writer)
@@ -80,12 +81,19 @@ struct DecoderScratch {
 
   utils::jsonenc::RecordEncoder encoder;
   size_t bytesPerRecord = 0;  // what the last batch's documents took
-  // The documents are written into a text that stays with the task, whose
-  // memory is at hand, and copied out at their size in one go: written
-  // where the record queue carries them, each batch would fault in fresh
-  // pages and leave the room of its guess waiting in the queue.
+  // Without a written text to fill again, the documents are written into
+  // a text that stays with the task, whose memory is at hand, and copied
+  // out at their size in one go: written where the record queue carries
+  // them, each batch would fault in fresh pages and leave the room of its
+  // guess waiting in the queue.
   std::string written;
 };
+
+// The most room a batch's documents keep beyond their bytes while they
+// wait in the record queue.
+bool KeepsTooMuchRoom(const std::string& documents) {
+  return documents.capacity() > documents.size() * 2 + 4096;
+}
 
 }  // namespace
 
@@ -125,15 +133,30 @@ Prepare Stdout::Preparer() const {
   };
 }
 
-record::BatchEncoder Stdout::Encoder(const std::string& format) {
+record::BatchEncoder Stdout::Encoder(const std::string& format,
+                                     std::shared_ptr<DocumentBuffers> buffers) {
   const auto encoding =
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
-  return [encoding, scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
-    std::string& written = scratch.written;
+  return [encoding, buffers = std::move(buffers),
+          scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
+    // A text that was written and came back is filled where it is: its
+    // pages are held and were touched lately, and nothing is copied here.
+    // Without one, the task's own text is filled and copied out.
+    std::string reused = buffers ? buffers->Take() : std::string();
+    const bool reuses = reused.capacity() > std::string().capacity();
+    std::string& written = reuses ? reused : scratch.written;
     written.clear();
     AppendDocuments(scratch.encoder, scratch.bytesPerRecord, written, batch.records, encoding);
-    batch.documents.append(written);
-    if (written.capacity() > DocumentBuffers::kLargest) written = {};
+    if (reuses && !KeepsTooMuchRoom(written)) {
+      batch.documents = std::move(written);
+    } else {
+      batch.documents.append(written);
+      if (reuses) {
+        buffers->Give(std::move(reused));
+      } else if (written.capacity() > DocumentBuffers::kLargest) {
+        written = {};
+      }
+    }
     batch.records = {};
     batch.encoded = true;
   };
@@ -145,6 +168,7 @@ std::string DocumentBuffers::Take() {
   if (kept_.empty()) return {};
   std::string text = std::move(kept_.back());
   kept_.pop_back();
+  keptBytes_ -= text.capacity();
   return text;
 }
 
@@ -152,10 +176,11 @@ void DocumentBuffers::Give(std::string&& text) {
   if (text.capacity() > kLargest) return;
   text.clear();
   std::lock_guard lock(mutex_);
-  // Texts that come without a Take (documents printed by the decoders)
-  // would only wait here.
-  if (wanted_ == 0 || kept_.size() >= kKept) return;
+  // Texts that come without a Take would only wait here.
+  if (wanted_ == 0) return;
   --wanted_;
+  if (kept_.size() >= kKept || keptBytes_ + text.capacity() > kKeptBytes) return;
+  keptBytes_ += text.capacity();
   kept_.push_back(std::move(text));
 }
 

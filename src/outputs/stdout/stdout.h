@@ -21,15 +21,6 @@
 
 namespace ostrel::outputs::stdout {
 
-struct Conf {
-  bool Enable = false;
-  std::string Format = "json_pretty";  // json_pretty, json or empty (compact)
-};
-
-// Loads Conf from NV_RUZU_OUTPUT_STDOUT_ENABLE and NV_RUZU_OUTPUT_STDOUT_FORMAT.
-std::expected<std::shared_ptr<Conf>, std::string> NewConf(
-    const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
-
 using RecordQueue = OutputQueue;
 
 // Takes what one write to standard output carries: texts of whole
@@ -42,14 +33,17 @@ using DocumentsWriter = std::function<void(std::span<const std::string_view>)>;
 // which are written as they came, in the same write.
 inline constexpr size_t kFlushBytes = 1 << 20;
 
-// Texts that have been written go back to the writers to be filled again,
-// so that encoding a delivery neither grows a fresh buffer step by step nor
-// touches pages the process does not hold yet. At most kKept are kept, none
-// larger than kLargest bytes, and no more than were taken.
+// Texts that have been written go back to the writers and the decoder
+// tasks to be filled again, so that encoding a delivery or a datagram
+// neither grows a fresh buffer step by step nor touches pages the process
+// does not hold yet. At most kKept are kept, none larger than kLargest
+// bytes, no more than kKeptBytes of room in all, and no more than were
+// taken.
 class DocumentBuffers {
  public:
-  static constexpr size_t kKept = 8;
+  static constexpr size_t kKept = 256;
   static constexpr size_t kLargest = 2 << 20;
+  static constexpr size_t kKeptBytes = 16 << 20;
 
   // An empty text, with room from an earlier delivery when one is kept.
   std::string Take();
@@ -59,7 +53,20 @@ class DocumentBuffers {
   std::mutex mutex_;
   std::vector<std::string> kept_;  // guarded by mutex_
   size_t wanted_ = 0;              // Takes not yet answered by a Give; guarded by mutex_
+  size_t keptBytes_ = 0;           // the room of kept_; guarded by mutex_
 };
+
+struct Conf {
+  bool Enable = false;
+  std::string Format = "json_pretty";  // json_pretty, json or empty (compact)
+  // Not a setting: the texts written to standard output go back to the
+  // decoder tasks that print documents for it through here.
+  std::shared_ptr<DocumentBuffers> Buffers = std::make_shared<DocumentBuffers>();
+};
+
+// Loads Conf from NV_RUZU_OUTPUT_STDOUT_ENABLE and NV_RUZU_OUTPUT_STDOUT_FORMAT.
+std::expected<std::shared_ptr<Conf>, std::string> NewConf(
+    const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
 
 class Stdout {
  public:
@@ -68,8 +75,10 @@ class Stdout {
   // document.
   Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,
          logger::Writer writer = {});
-  // `writer` receives each write's texts together.
-  Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn, DocumentsWriter writer);
+  // `writer` receives each write's texts together; the texts written go
+  // back to `buffers`.
+  Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn, DocumentsWriter writer,
+         std::shared_ptr<DocumentBuffers> buffers = std::make_shared<DocumentBuffers>());
 
   // Prints records until the queue is closed: the documents that writers
   // prepared, and the records of deliveries that come without them. What
@@ -85,8 +94,11 @@ class Stdout {
 
   // Encodes a decoded batch's records into its documents, as Preparer
   // would, on the decoder's thread, and lets the records go there. Each
-  // copy keeps a scratch of its own: one copy per decoder task.
-  static record::BatchEncoder Encoder(const std::string& format);
+  // copy keeps a scratch of its own: one copy per decoder task. The
+  // documents are written into texts taken from `buffers` when it has
+  // some, that of the Stdout which prints them.
+  static record::BatchEncoder Encoder(const std::string& format,
+                                      std::shared_ptr<DocumentBuffers> buffers = nullptr);
 
  private:
   std::string format_;
@@ -111,7 +123,7 @@ class Stdout {
   std::vector<Held> held_;
   size_t heldBytes_ = 0;
   std::vector<std::string_view> views_;  // of what Flush writes
-  std::shared_ptr<DocumentBuffers> buffers_ = std::make_shared<DocumentBuffers>();
+  std::shared_ptr<DocumentBuffers> buffers_;
 };
 
 }  // namespace ostrel::outputs::stdout

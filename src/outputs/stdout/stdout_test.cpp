@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -370,6 +371,61 @@ TEST(Stdout, TheDecodersEncodingPrintsEachBatchWhateverCameBefore) {
       encode(batch);
       EXPECT_EQ(batch.documents, want) << "batch " << i;
       EXPECT_LE(batch.documents.capacity(), batch.documents.size() * 2 + 4096) << "batch " << i;
+    }
+  }).join();
+}
+
+// The texts that the decoders printed and standard output wrote go back to
+// the decoder tasks, which fill them again where they are; a text with far
+// more room than a batch's documents take is not what the batch keeps.
+TEST(Stdout, TheDecodersFillTheTextsStandardOutputWrote) {
+  const auto batch_of = [](size_t count) {
+    record::RecordBatch records;
+    for (uint64_t i = 0; i < count; ++i) records.push_back({{"s", std::string(1000, 'x')}});
+    return record::DecodedBatch(std::move(records));
+  };
+  auto buffers = std::make_shared<DocumentBuffers>();
+  const auto encode = Stdout::Encoder("json", buffers);
+  std::thread([&] {
+    // Nothing written yet: the batch's documents are a text of their own,
+    // which standard output gives back once written.
+    record::DecodedBatch first = batch_of(40);
+    encode(first);
+    const std::string want = first.documents;
+    auto queue = std::make_shared<RecordQueue>(0);
+    std::string written;
+    auto output = std::make_shared<Stdout>(
+        "json", queue,
+        DocumentsWriter([&](std::span<const std::string_view> texts) {
+          for (const std::string_view text : texts) written += text;
+        }),
+        buffers);
+    std::thread task([output] { output->Run(); });
+    ASSERT_TRUE(queue->Put(Delivery{nullptr, 40, {}, {std::move(first.documents)}}));
+    queue->Close();
+    task.join();
+    EXPECT_EQ(written, want);
+    std::string back = buffers->Take();
+    EXPECT_GE(back.capacity(), want.size());
+
+    struct Case {
+      std::string name;
+      size_t room;     // of the text given back
+      size_t records;  // of the batch encoded next
+      bool filled_where_it_is;
+    };
+    for (const Case& c : {Case{"RoomForTheBatch", 64 << 10, 40, true},
+                          Case{"FarMoreRoomThanTheBatchTakes", 1 << 20, 1, false}}) {
+      back.reserve(c.room);
+      const char* room = back.data();
+      buffers->Give(std::move(back));  // answers the Take above
+      record::DecodedBatch batch = batch_of(c.records);
+      encode(batch);
+      EXPECT_EQ(batch.documents, want.substr(0, want.size() / 40 * c.records)) << c.name;
+      EXPECT_EQ(batch.documents.data() == room, c.filled_where_it_is) << c.name;
+      EXPECT_LE(batch.documents.capacity(), batch.documents.size() * 2 + 4096) << c.name;
+      back = c.filled_where_it_is ? std::move(batch.documents) : buffers->Take();
+      if (!c.filled_where_it_is) EXPECT_EQ(back.data(), room) << c.name;  // kept for the next
     }
   }).join();
 }
