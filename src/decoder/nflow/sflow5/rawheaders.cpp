@@ -34,10 +34,7 @@ struct HeaderFields {
   HandField vxlan_vni{"vxlan.vni"};
 };
 
-const HeaderFields& Fields() {
-  static const HeaderFields fields;
-  return fields;
-}
+const HeaderFields& Fields() { return wire::BoundOnce<HeaderFields>(); }
 
 }  // namespace
 

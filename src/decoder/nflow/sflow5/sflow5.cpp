@@ -54,10 +54,7 @@ struct SampleLayouts {
   BoundLayout counter_expanded{templates::SRuzu5CounterSampleExpand};
 };
 
-const SampleLayouts& Layouts() {
-  static const SampleLayouts layouts;
-  return layouts;
-}
+const SampleLayouts& Layouts() { return wire::BoundOnce<SampleLayouts>(); }
 
 // The agent address behind its 4-byte type: 2 is IPv6, 0 none (the sender's
 // address stands), any other IPv4. It names the datagram's exporter; an

@@ -70,10 +70,7 @@ struct FlowLayouts {
   HandField tunnel_type{"tunnel.type.name"};
 };
 
-const FlowLayouts& Layouts() {
-  static const FlowLayouts layouts;
-  return layouts;
-}
+const FlowLayouts& Layouts() { return wire::BoundOnce<FlowLayouts>(); }
 
 // The reader of an enterprise-0 format, or nothing for one not decoded.
 std::optional<Format> FormatOf(uint64_t format) {
