@@ -34,7 +34,9 @@ struct HeaderFields {
   HandField vxlan_vni{"vxlan.vni"};
 };
 
-const HeaderFields& Fields() { return wire::BoundOnce<HeaderFields>(); }
+const HeaderFields& Fields() {
+  return wire::BoundOnce<HeaderFields>();
+}
 
 }  // namespace
 

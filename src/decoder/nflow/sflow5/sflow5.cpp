@@ -54,7 +54,9 @@ struct SampleLayouts {
   BoundLayout counter_expanded{templates::SRuzu5CounterSampleExpand};
 };
 
-const SampleLayouts& Layouts() { return wire::BoundOnce<SampleLayouts>(); }
+const SampleLayouts& Layouts() {
+  return wire::BoundOnce<SampleLayouts>();
+}
 
 // The agent address behind its 4-byte type: 2 is IPv6, 0 none (the sender's
 // address stands), any other IPv4. It names the datagram's exporter; an

@@ -70,7 +70,9 @@ struct FlowLayouts {
   HandField tunnel_type{"tunnel.type.name"};
 };
 
-const FlowLayouts& Layouts() { return wire::BoundOnce<FlowLayouts>(); }
+const FlowLayouts& Layouts() {
+  return wire::BoundOnce<FlowLayouts>();
+}
 
 // The reader of an enterprise-0 format, or nothing for one not decoded.
 std::optional<Format> FormatOf(uint64_t format) {

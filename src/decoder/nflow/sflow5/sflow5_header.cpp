@@ -74,7 +74,9 @@ struct HeaderFields {
   HandField pppoe_size{"pppoe.size", "bytes_B"};
 };
 
-const HeaderFields& Fields() { return wire::BoundOnce<HeaderFields>(); }
+const HeaderFields& Fields() {
+  return wire::BoundOnce<HeaderFields>();
+}
 
 // Reads of a size that the layer has checked is there.
 uint8_t U8(Cursor& h) {
