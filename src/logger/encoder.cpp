@@ -44,6 +44,18 @@ void AppendDate(std::string& out, const std::tm& t) {
   Append2(out, t.tm_mday);
 }
 
+// The date of `t`, a 'T' and its hours, minutes and seconds with `sep`
+// between them.
+void AppendDateTime(std::string& out, const std::tm& t, char sep) {
+  AppendDate(out, t);
+  out.push_back('T');
+  Append2(out, t.tm_hour);
+  out.push_back(sep);
+  Append2(out, t.tm_min);
+  out.push_back(sep);
+  Append2(out, t.tm_sec);
+}
+
 // Splits a time into whole seconds and milliseconds, rounding towards the past
 // so that times before 1970 keep a positive fraction.
 void Split(TimePoint tp, int64_t& sec, int& millis) {
@@ -154,13 +166,7 @@ void AppendIsoTime(std::string& out, TimePoint tp) {
     std::tm tm{};
     localtime_r(&t, &tm);
     cache.date_time.clear();
-    AppendDate(cache.date_time, tm);
-    cache.date_time.push_back('T');
-    Append2(cache.date_time, tm.tm_hour);
-    cache.date_time.push_back(':');
-    Append2(cache.date_time, tm.tm_min);
-    cache.date_time.push_back(':');
-    Append2(cache.date_time, tm.tm_sec);
+    AppendDateTime(cache.date_time, tm, ':');
     cache.zone.clear();
     long offset_min = tm.tm_gmtoff / 60;
     if (offset_min == 0) {
@@ -185,13 +191,7 @@ void AppendBackupTime(std::string& out, TimePoint tp) {
   std::time_t t = static_cast<std::time_t>(sec);
   std::tm tm{};
   gmtime_r(&t, &tm);
-  AppendDate(out, tm);
-  out.push_back('T');
-  Append2(out, tm.tm_hour);
-  out.push_back('-');
-  Append2(out, tm.tm_min);
-  out.push_back('-');
-  Append2(out, tm.tm_sec);
+  AppendDateTime(out, tm, '-');
   AppendMillis(out, millis);
 }
 

@@ -18,12 +18,8 @@ std::expected<std::unique_ptr<Mappings>, std::string> Mappings::New(
   if (auto loaded = mappings->Load(); !loaded) log.Error(loaded.error());
   if (period > std::chrono::nanoseconds::zero()) {
     Mappings* self = mappings.get();
-    mappings->refresher_.Start(period, clock, [self] {
-      if (self->log_.Enabled(logger::Level::kDebug)) {
-        self->log_.Debug("IP/CIDR to values: refreshing from " + self->file_);
-      }
-      if (auto loaded = self->Load(); !loaded) self->log_.Error(loaded.error());
-    });
+    mappings->refresher_.StartRereads(period, clock, log, "IP/CIDR to values: ", self->file_,
+                                      [self] { return self->Load(); });
     log.Info("IP/CIDR to values: started for " + mappings->file_);
   }
   return mappings;

@@ -78,12 +78,8 @@ std::expected<std::unique_ptr<InclExcl>, std::string> InclExcl::New(
   lists->file_ = std::move(*absolute);
   if (auto loaded = lists->Load(); !loaded) log.Error("Include/Exclude: " + loaded.error());
   InclExcl* self = lists.get();
-  lists->refresher_.Start(period, clock, [self] {
-    if (self->log_.Enabled(logger::Level::kDebug)) {
-      self->log_.Debug("Include/Exclude: refreshing from " + self->file_);
-    }
-    if (auto loaded = self->Load(); !loaded) self->log_.Error(loaded.error());
-  });
+  lists->refresher_.StartRereads(period, clock, log, "Include/Exclude: ", self->file_,
+                                 [self] { return self->Load(); });
   return lists;
 }
 

@@ -189,12 +189,8 @@ std::expected<std::unique_ptr<Metadata>, std::string> Metadata::New(
   if (auto loaded = metadata->Load(); !loaded) return std::unexpected(loaded.error());
   if (period > std::chrono::nanoseconds::zero()) {
     Metadata* self = metadata.get();
-    metadata->refresher_.Start(period, clock, [self] {
-      if (self->log_.Enabled(logger::Level::kDebug)) {
-        self->log_.Debug(std::string(kLabel) + "refreshing from " + self->file_);
-      }
-      if (auto loaded = self->Load(); !loaded) self->log_.Error(loaded.error());
-    });
+    metadata->refresher_.StartRereads(period, clock, log, kLabel, self->file_,
+                                      [self] { return self->Load(); });
     log.Info("IP Metadata Enricher: started");
   }
   return metadata;

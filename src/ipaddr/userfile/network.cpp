@@ -8,29 +8,9 @@
 #include "net/addr.h"
 
 namespace ostrel::ipaddr::userfile {
-namespace {
-
-constexpr uint8_t kMappedPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-
-}  // namespace
-
-Address Address::Unmapped() const {
-  if (len != 16 || std::memcmp(bytes.data(), kMappedPrefix, sizeof kMappedPrefix) != 0) {
-    return *this;
-  }
-  Address v4;
-  v4.len = 4;
-  std::copy(bytes.begin() + 12, bytes.end(), v4.bytes.begin());
-  return v4;
-}
 
 std::optional<Address> ParseAddress(std::string_view text) {
-  const std::optional<net::IPAddr> parsed = net::IPAddr::Parse(text);
-  if (!parsed) return std::nullopt;
-  Address address;
-  address.bytes = parsed->bytes;
-  address.len = parsed->len;
-  return address;
+  return net::IPAddr::Parse(text);
 }
 
 bool Network::Contains(const Address& address) const {

@@ -11,19 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "net/addr.h"
+
 namespace ostrel::ipaddr::userfile {
 
 // An address's raw bytes: 4 for IPv4, 16 for IPv6.
-struct Address {
-  std::array<uint8_t, 16> bytes{};
-  uint8_t len = 0;
-
-  std::span<const uint8_t> Span() const { return {bytes.data(), len}; }
-  // An IPv4-mapped IPv6 address (::ffff:a.b.c.d) as the IPv4 address it
-  // carries; any other address as it is.
-  Address Unmapped() const;
-  bool operator==(const Address&) const = default;
-};
+using Address = net::IPAddr;
 
 // The address that `text` spells (dotted IPv4, or IPv6 without a zone), or
 // nothing.

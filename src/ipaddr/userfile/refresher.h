@@ -7,9 +7,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <expected>
 #include <functional>
+#include <source_location>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "logger/logger.h"
 #include "utils/clock/clock.h"
 #include "utils/periodic/periodic_task.h"
 
@@ -26,6 +31,21 @@ class Refresher {
     // to back.
     task_.Start("user file re-reader", {period, utils::periodic::CatchUp::kRestartFromEnd}, clock,
                 [reload = std::move(reload)](std::stop_token) { reload(); });
+  }
+
+  // Starts re-reading `file` (which outlives the task) with `load`: each
+  // read is announced at debug level as "<label>refreshing from <file>",
+  // and its error is logged, both lines as the reader's (`where`).
+  void StartRereads(std::chrono::nanoseconds period, const utils::clock::Clock& clock,
+                    const logger::Logger& log, std::string_view label, const std::string& file,
+                    std::function<std::expected<void, std::string>()> load,
+                    std::source_location where = std::source_location::current()) {
+    Start(period, clock, [&log, label = std::string(label), &file, load = std::move(load), where] {
+      if (log.Enabled(logger::Level::kDebug)) {
+        log.Debug(label + "refreshing from " + file, {}, where);
+      }
+      if (auto loaded = load(); !loaded) log.Error(loaded.error(), {}, where);
+    });
   }
 
   bool Running() const { return task_.Running(); }

@@ -112,6 +112,29 @@ struct WalkCase {
   std::optional<Line> problem;
 };
 
+// The cases of the set framing that both protocols share, behind their
+// `header`: the header alone or with four bytes behind it (no set fits), a
+// set whose length (0 to 4) leaves no room for its own header behind
+// `good`, a template and a data set of two records (those are kept and
+// `corrupt` logged), and bytes behind `good` too few for a set header.
+// `set_word` names the sets ("set", "flowset").
+inline void AddFramingWalkCases(std::vector<WalkCase>& cases, std::string_view header,
+                                const std::string& good, std::string_view set_word,
+                                const Line& corrupt) {
+  cases.push_back({"only_the_header", Bytes({header}), 0, std::nullopt});
+  cases.push_back({"four_bytes_behind_the_header", Bytes({header, "00000000"}), 0, std::nullopt});
+  for (int length = 0; length <= 4; ++length) {
+    char set[32];
+    std::snprintf(set, sizeof set, "0100 %04x 00", length);
+    cases.push_back({std::string(set_word) + "_length_" + std::to_string(length),
+                     Bytes({header, good, set}), 2, corrupt});
+  }
+  for (std::string trailing : {"00", "0000", "000000", "00000000"}) {
+    cases.push_back({"trailing_" + std::to_string(trailing.size() / 2),
+                     Bytes({header, good, trailing}), 2, std::nullopt});
+  }
+}
+
 // Decodes the case's datagram with caches of its own and checks its records
 // and the lines it logs.
 inline void ExpectWalk(const WalkCase& c) {

@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 #include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/enrich/service_ports.h"
+#include "decoder/nflow/enrich/side_keys.h"
 #include "decoder/nflow/enrich/text_memo.h"
 
 namespace ostrel::decoder::nflow::enrich {
@@ -54,40 +54,17 @@ const Weights& ServicePortWeights() {
   return *weights;
 }
 
-// Whether `key` starts with `prefix`: for a prefix of 8 to 16 bytes two
-// word compares, as every key of every record is asked.
-inline bool HasPrefix(std::string_view key, std::string_view prefix) {
-  if (key.size() < prefix.size()) return false;
-  if (prefix.size() < 8 || prefix.size() > 16) return key.starts_with(prefix);
-  const auto word = [](const char* at) {
-    uint64_t w;
-    std::memcpy(&w, at, 8);
-    return w;
-  };
-  const size_t n = prefix.size();
-  return word(key.data()) == word(prefix.data()) &&
-         word(key.data() + n - 8) == word(prefix.data() + n - 8);
+// The side prefix `key` starts with. Keys repeat from record to record, so
+// the answer is remembered (in `sides`) by the key's address: a walk over a
+// record's keys then reads none of their texts.
+Side SideOf(Key key, TextMemo<Side, 512>& sides) {
+  return sides.Get(key, [](Key key) { return KeySide(key); });
 }
 
 // One copy of the family: every key under `from` to the same rest under
 // `to`. Target keys are interned once per task and source key; the keys a
 // record can hold come from the element tables and the attribute sources,
 // so the memo stays small, and it is capped all the same.
-enum class Side : uint8_t { kNone, kSrc, kDst, kClient, kServer };
-
-// The side prefix `key` starts with. Keys repeat from record to record, so
-// the answer is remembered (in `sides`) by the key's address: a walk over a
-// record's keys then reads none of their texts.
-Side SideOf(Key key, TextMemo<Side, 512>& sides) {
-  return sides.Get(key, [](Key key) {
-    if (HasPrefix(key, "ruzu.src.")) return Side::kSrc;
-    if (HasPrefix(key, "ruzu.dst.")) return Side::kDst;
-    if (HasPrefix(key, "ruzu.client.")) return Side::kClient;
-    if (HasPrefix(key, "ruzu.server.")) return Side::kServer;
-    return Side::kNone;
-  });
-}
-
 struct Copy {
   Copy(std::string_view from_prefix, std::string_view to_prefix, TextMemo<Side, 512>& sides)
       : from(from_prefix), to(to_prefix), side(SideOf(from_prefix, sides)) {}
@@ -99,9 +76,7 @@ struct Copy {
     // are remembered by their address.
     return memo.Get(key, [this](Key key) -> Key {
       if (auto found = targets.find(key); found != targets.end()) return found->second;
-      std::string name(to);
-      name.append(key.substr(from.size()));
-      const Key target = InternKey(name);
+      const Key target = CopiedKey(key, from.size(), to);
       if (targets.size() < 16384) targets.emplace(key, target);
       return target;
     });

@@ -1,7 +1,6 @@
 #include "decoder/nflow/enrich/plan.h"
 
 #include <atomic>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,29 +8,24 @@
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/enrich/scratch.h"
+#include "decoder/nflow/enrich/side_keys.h"
 
 namespace ostrel::decoder::nflow::enrich {
 namespace {
 
 CopySide SideOfKey(Key key) {
-  if (key.starts_with("ruzu.src.")) return CopySide::kSrc;
-  if (key.starts_with("ruzu.dst.")) return CopySide::kDst;
+  const Side side = KeySide(key);
+  if (side == Side::kSrc) return CopySide::kSrc;
+  if (side == Side::kDst) return CopySide::kDst;
   return CopySide::kNone;
 }
 
 // Where the client and server step copies `key`, a key under "ruzu.src."
-// or "ruzu.dst.": the same rest under "ruzu.server." or "ruzu.client.",
-// interned as the step interns it.
+// or "ruzu.dst." (prefixes of one length): the same rest under
+// "ruzu.server." or "ruzu.client.", interned as the step interns it.
 Key CopyTarget(Key key, bool to_server) {
-  constexpr std::string_view kServer = "ruzu.server.";
-  constexpr std::string_view kClient = "ruzu.client.";
-  const std::string_view to = to_server ? kServer : kClient;
-  const std::string_view rest = key.substr(std::string_view("ruzu.src.").size());
-  char room[256];
-  if (to.size() + rest.size() > sizeof room) return InternKey(std::string(to).append(rest));
-  std::memcpy(room, to.data(), to.size());
-  std::memcpy(room + to.size(), rest.data(), rest.size());
-  return InternKey(std::string_view(room, to.size() + rest.size()));
+  return CopiedKey(key, std::string_view("ruzu.src.").size(),
+                   to_server ? "ruzu.server." : "ruzu.client.");
 }
 
 // What the planned pass does with a field of this block: the blocks whose

@@ -12,14 +12,17 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/flow/gathered.h"
 #include "decoder/nflow/raw_field.h"
+#include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/translate/translate.h"
-#include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/types.h"
+#include "decoder/nflow/wire/fields.h"
 
 namespace ostrel::decoder::nflow::flow {
 
@@ -73,6 +76,25 @@ class FlowTail {
       point = record.ShapePoint(&layout, base_shape_);
     }
     layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
+  }
+
+  // Appends to `records` the flow record of `fields`, read by `layout` and
+  // translated straight into entries of its own on `base` (translate/
+  // direct.h: `version_named` is DirectBase's answer, `hidden` the base
+  // entries the record's replace), and completes it as CompleteTranslated
+  // does. `entries` holds the decoder's keys that come before the
+  // translated ones; `own` (a callable taking the entries) appends those
+  // that come behind them, `extra` (taking the record) adds the rest.
+  template <typename Own, typename Extra>
+  void AppendDirect(RecordBatch& records, const Record::SharedBase& base, uint64_t hidden,
+                    bool version_named, std::vector<Record::Entry>& entries,
+                    const wire::BoundLayout& layout, std::span<const RawField> fields, Own&& own,
+                    Extra&& extra) {
+    translate::TranslateDirect(entries, fields, version_named, datagram_.conf().resolved);
+    own(entries);
+    const Record* before = records.empty() ? nullptr : &records.back();
+    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, before});
+    CompleteTranslated(record, layout, fields, std::forward<Extra>(extra));
   }
 
   // Builds `record` from `fields`, read by `layout`: translates them, lets

@@ -9,6 +9,7 @@
 
 #include "decoder/enum/iana/iana.h"
 #include "decoder/nflow/flow/event_time.h"
+#include "decoder/nflow/flow/header_keys.h"
 #include "decoder/nflow/flow/tail.h"
 #include "decoder/nflow/legacy/netflow.h"
 #include "decoder/nflow/template/layouts.h"
@@ -27,19 +28,14 @@ namespace {
 using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
 
-constexpr Key kSysUptime = "ruzu.export.sysuptime";
-constexpr Key kExportTimestamp = "ruzu.export.timestamp";
-constexpr Key kSeqNum = "ruzu.seq_num";
+using namespace flow::header_keys;
+
 constexpr Key kInterval = "ruzu.meter.packet_select.interval.packets";
 constexpr Key kAlgoId = "ruzu.meter.packet_select.algo.id";
 constexpr Key kAlgoName = "ruzu.meter.packet_select.algo.name";
 constexpr Key kEngineTypeId = "ruzu.export.engine.type.id";
 constexpr Key kEngineTypeName = "ruzu.export.engine.type.name";
 constexpr Key kEngineId = "ruzu.export.engine.id";
-constexpr Key kStartTimestamp = "ruzu.start.timestamp";
-constexpr Key kEndTimestamp = "ruzu.end.timestamp";
-constexpr Key kStartUptime = "ruzu.start.sysuptime";
-constexpr Key kEndUptime = "ruzu.end.sysuptime";
 
 enum class Sampling : uint8_t {
   kNone,         // v7: the header says nothing of sampling
@@ -228,8 +224,6 @@ std::optional<Direct> DirectOf(const Family& family, const Record::SharedBase& s
   const translate::DirectKeys* keys = family.record.Direct();
   if (keys == nullptr) return std::nullopt;
   const Record base(shared_base);
-  // A base too large to share is copied into each record instead.
-  if (base.OwnSize() != 0) return std::nullopt;
   const std::optional<bool> named = translate::DirectBase(*keys, base);
   if (!named) return std::nullopt;
   Direct direct{*named, 0, true};
@@ -295,10 +289,10 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       set(kEndTimestamp, flow::EventTime(exported, uptime, *uptimes.end, precision));
     }
   };
-  // `untranslated`: raw, or none when its keys are in the record already;
-  // `timed`: the times are there too.
-  auto build = [&](Record& record, std::span<const RawField> untranslated) {
-    tail.Complete(record, family.record, untranslated, [&](Record& built) {
+  // Builds `record` from its fields as read, the times among the keys of
+  // its own.
+  auto build = [&](Record& record, std::span<const RawField> fields) {
+    tail.Complete(record, family.record, fields, [&](Record& built) {
       times([&built](Key key, uint64_t value) { built.Set(key, value); });
     });
   };
@@ -333,14 +327,16 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       std::vector<Record::Entry> own;
       own.reserve(reserved);
       if (family.sequence_per_record) own.emplace_back(kSeqNum, sequence + i);
-      translate::TranslateDirect(own, raw, direct->version_named, conf.resolved);
-      if (direct->times) times([&own](Key key, uint64_t value) { own.emplace_back(key, value); });
-      const Record* before = records.empty() ? nullptr : &records.back();
-      Record& record =
-          records.emplace_back(translate::DirectRecord{shared_base, direct->hidden, own, before});
-      tail.CompleteTranslated(record, family.record, raw, [&](Record& built) {
-        if (!direct->times) times([&built](Key key, uint64_t value) { built.Set(key, value); });
-      });
+      const bool timed = direct->times;  // the times among the entries
+      tail.AppendDirect(
+          records, shared_base, direct->hidden, direct->version_named, own, family.record, raw,
+          [&](std::vector<Record::Entry>& entries) {
+            if (timed)
+              times([&entries](Key key, uint64_t value) { entries.emplace_back(key, value); });
+          },
+          [&](Record& built) {
+            if (!timed) times([&built](Key key, uint64_t value) { built.Set(key, value); });
+          });
       continue;
     }
     Record& record = start(shared_base, i);

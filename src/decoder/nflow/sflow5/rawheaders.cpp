@@ -35,8 +35,7 @@ struct HeaderFields {
 };
 
 const HeaderFields& Fields() {
-  static const HeaderFields fields;
-  return fields;
+  return wire::BoundOnce<HeaderFields>();
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ struct SampleLayouts {
 };
 
 const SampleLayouts& Layouts() {
-  static const SampleLayouts layouts;
-  return layouts;
+  return wire::BoundOnce<SampleLayouts>();
 }
 
 // The agent address behind its 4-byte type: 2 is IPv6, 0 none (the sender's

@@ -71,8 +71,7 @@ struct FlowLayouts {
 };
 
 const FlowLayouts& Layouts() {
-  static const FlowLayouts layouts;
-  return layouts;
+  return wire::BoundOnce<FlowLayouts>();
 }
 
 // The reader of an enterprise-0 format, or nothing for one not decoded.

@@ -3,6 +3,7 @@
 // its header fits in what remains and otherwise ends the parse quietly.
 
 #include <string>
+#include <utility>
 
 #include "decoder/nflow/sflow5/rawheaders.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
@@ -74,8 +75,7 @@ struct HeaderFields {
 };
 
 const HeaderFields& Fields() {
-  static const HeaderFields fields;
-  return fields;
+  return wire::BoundOnce<HeaderFields>();
 }
 
 // Reads of a size that the layer has checked is there.
@@ -130,6 +130,15 @@ void Transport(Cursor& h, uint64_t protocol, RawFields& out) {
   for (RawField& f : *fields) out.push_back(std::move(f));
 }
 
+// The sizes of an IP packet: the whole, its header (as the version's layer
+// gives it) and what follows the header.
+void Sizes(uint64_t packet, Value header, uint64_t payload, RawFields& out) {
+  const HeaderFields& f = Fields();
+  out.push_back(f.packet_size.With(packet));
+  out.push_back(f.header_size.With(std::move(header)));
+  out.push_back(f.payload.With(payload));
+}
+
 // The IPv4 fields from the type-of-service byte on; the first word `w` has
 // been read. Returns the protocol.
 uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
@@ -156,9 +165,7 @@ void IPv4(Cursor& h, RawFields& out) {
   const uint64_t header = (w >> 24 & 0xF) * 4;
   const uint64_t total = w & 0xFFFF;
   if (header < kIPv4Header || total < header) return;
-  out.push_back(f.packet_size.With(total));
-  out.push_back(f.header_size.With(header));
-  out.push_back(f.payload.With(total - header));
+  Sizes(total, header, total - header, out);
   const uint8_t protocol = IPv4Body(h, w, out);
   h.Skip(header - kIPv4Header);  // options
   Transport(h, protocol, out);
@@ -186,13 +193,11 @@ uint8_t IPv6Rest(Cursor& h, RawFields& out) {
 // Extension headers are not followed: one ends the parse with its number
 // as the protocol.
 void IPv6(Cursor& h, RawFields& out) {
-  const HeaderFields& f = Fields();
   if (h.Remaining() < kIPv6Header) return;
   IPv6Word(U32(h), out);
   const uint16_t payload = U16(h);
-  out.push_back(f.packet_size.With(uint64_t{payload} + kIPv6Header));
-  out.push_back(f.header_size.With(int64_t{kIPv6Header}));
-  out.push_back(f.payload.With(uint64_t{payload}));
+  // The fixed header's size stands in the records as a signed number.
+  Sizes(uint64_t{payload} + kIPv6Header, int64_t{kIPv6Header}, payload, out);
   Transport(h, IPv6Rest(h, out), out);
 }
 

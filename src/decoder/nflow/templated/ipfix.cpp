@@ -11,9 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "decoder/nflow/flow/header_keys.h"
+#include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/templated/walk.h"
-#include "decoder/nflow/ie/ie.h"
 #include "utils/bigbytes/bigbytes.h"
 #include "utils/timeutils/timeutils.h"
 
@@ -26,6 +27,7 @@ using utils::bigbytes::BigBytesToUint64;
 
 namespace {
 
+using namespace flow::header_keys;
 using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
 
@@ -58,9 +60,9 @@ struct IpfixProtocol {
           sequence, domain};
     }
     void Write(Record& base) const {
-      base.Set("ruzu.export.timestamp", exported);
-      base.Set("ruzu.seq_num", sequence);
-      base.Set("ruzu.meter.observ.domain.id", domain);
+      base.Set(kExportTimestamp, exported);
+      base.Set(kSeqNum, sequence);
+      base.Set(kObservDomain, domain);
     }
   };
 

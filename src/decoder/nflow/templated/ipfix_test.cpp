@@ -147,8 +147,6 @@ std::vector<WalkCase> WalkCases() {
          "IPFIX: header length (14 bytes) longer than remaining unprocessed packet data (8 "
          "bytes)!",
          FromSender())},
-      {"only_the_header", Bytes({kHeader}), 0, std::nullopt},
-      {"four_bytes_behind_the_header", Bytes({kHeader, "00000000"}), 0, std::nullopt},
       {"set_longer_than_message", Bytes({kHeader, good, "0100 0020 00000000"}), 2,
        L("warn",
          "IPFIX: remaining set length (28 bytes) longer than remaining unprocessed packet data "
@@ -160,19 +158,11 @@ std::vector<WalkCase> WalkCases() {
       {"set_4", Bytes({kHeader, Set(4, "00000000"), good}), 2, Reserved(4)},
       {"set_255", Bytes({kHeader, good, Set(255, "00000000")}), 2, Reserved(255)},
   };
-  for (int length = 0; length <= 4; ++length) {
-    char set[32];
-    std::snprintf(set, sizeof set, "0100 %04x 00", length);
-    cases.push_back({"set_length_" + std::to_string(length), Bytes({kHeader, good, set}), 2,
-                     L("debug",
-                       "IPFIX: detected a possible corrupt packet, set size 0 bytes... "
-                       "discarding.",
-                       FromSender("set", "256"))});
-  }
-  for (std::string trailing : {"00", "0000", "000000", "00000000"}) {
-    cases.push_back({"trailing_" + std::to_string(trailing.size() / 2),
-                     Bytes({kHeader, good, trailing}), 2, std::nullopt});
-  }
+  AddFramingWalkCases(cases, kHeader, good, "set",
+                      L("debug",
+                        "IPFIX: detected a possible corrupt packet, set size 0 bytes... "
+                        "discarding.",
+                        FromSender("set", "256")));
   return cases;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "decoder/nflow/flow/event_time.h"
+#include "decoder/nflow/flow/header_keys.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/templated/walk.h"
@@ -25,14 +26,7 @@ using logger::Level;
 using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
 
-constexpr Key kSysUptime = "ruzu.export.sysuptime";
-constexpr Key kExportTimestamp = "ruzu.export.timestamp";
-constexpr Key kSeqNum = "ruzu.seq_num";
-constexpr Key kObservDomain = "ruzu.meter.observ.domain.id";
-constexpr Key kStartUptime = "ruzu.start.sysuptime";
-constexpr Key kEndUptime = "ruzu.end.sysuptime";
-constexpr Key kStartTimestamp = "ruzu.start.timestamp";
-constexpr Key kEndTimestamp = "ruzu.end.timestamp";
+using namespace flow::header_keys;
 
 // The last unsigned values decoded for the flow's start and end uptimes, in
 // one pass from the back. The fields' names are interned keys, so a name is
@@ -191,17 +185,21 @@ struct Netflow9Protocol {
   }
 
  private:
-  static std::vector<templates::Field> ReadFields(Cursor& body, size_t count) {
-    std::vector<templates::Field> fields;
-    fields.reserve(std::min(count, body.Remaining() / 4));
+  // Learns the template `id` of the `count` field specifiers that follow
+  // in `body` (as many of them as it holds); `option`: the options
+  // template's two lengths, 0 for a data template.
+  static void LearnFields(Walk& walk, uint16_t id, Cursor& body, size_t count, uint32_t option) {
+    templates::Template tmpl;
+    tmpl.Option = option;
+    tmpl.Fields.reserve(std::min(count, body.Remaining() / 4));
     for (size_t i = 0; i < count && body.Remaining() >= 4; ++i) {
       uint16_t type = 0;
       uint16_t length = 0;
       body.ReadU16(type);
       body.ReadU16(length);
-      fields.push_back(ie::NetflowField(type, length));
+      tmpl.Fields.push_back(ie::NetflowField(type, length));
     }
-    return fields;
+    walk.Learn(id, std::move(tmpl));
   }
 
   static bool Templates(Walk& walk, Cursor& body) {
@@ -210,9 +208,7 @@ struct Netflow9Protocol {
       uint16_t count = 0;
       body.ReadU16(id);
       body.ReadU16(count);
-      templates::Template tmpl;
-      tmpl.Fields = ReadFields(body, count);
-      walk.Learn(id, std::move(tmpl));
+      LearnFields(walk, id, body, count, 0);
     }
     return true;
   }
@@ -248,10 +244,7 @@ struct Netflow9Protocol {
             "template", id);
         return false;
       }
-      templates::Template tmpl;
-      tmpl.Option = lengths;
-      tmpl.Fields = ReadFields(body, combined / 4);
-      walk.Learn(id, std::move(tmpl));
+      LearnFields(walk, id, body, combined / 4, lengths);
     }
     return true;
   }

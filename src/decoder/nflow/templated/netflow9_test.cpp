@@ -174,8 +174,6 @@ std::vector<WalkCase> WalkCases() {
          "Netflow v9: header length (18 bytes) longer than remaining unprocessed packet data (12 "
          "bytes)!",
          FromSender())},
-      {"only_the_header", Bytes({kHeader}), 0, std::nullopt},
-      {"four_bytes_behind_the_header", Bytes({kHeader, "00000000"}), 0, std::nullopt},
       {"flowset_longer_than_datagram", Bytes({kHeader, good, "0100 0020 00000000"}), 2,
        L("warn",
          "Netflow v9: remaining flowset length (28 bytes) longer than remaining unprocessed "
@@ -204,16 +202,7 @@ std::vector<WalkCase> WalkCases() {
          "than remaining unprocessed flowset data (4 bytes)!",
          FromSender("template", "257"))},
   };
-  for (int length = 0; length <= 4; ++length) {
-    char set[32];
-    std::snprintf(set, sizeof set, "0100 %04x 00", length);
-    cases.push_back(
-        {"flowset_length_" + std::to_string(length), Bytes({kHeader, good, set}), 2, corrupt});
-  }
-  for (std::string trailing : {"00", "0000", "000000", "00000000"}) {
-    cases.push_back({"trailing_" + std::to_string(trailing.size() / 2),
-                     Bytes({kHeader, good, trailing}), 2, std::nullopt});
-  }
+  AddFramingWalkCases(cases, kHeader, good, "flowset", corrupt);
   for (std::string padding : {"", "00", "0000", "000000"}) {
     cases.push_back(
         {"padding_" + std::to_string(padding.size() / 2),

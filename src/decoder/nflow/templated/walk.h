@@ -139,11 +139,9 @@ class TemplatedWalk {
   // Reads a flow record's fields ahead of its building (Gathers), starting
   // its lookups; `plan` stays alive with it.
   void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
-  // Builds `record` of `plan` from the fields in raw_, of which
-  // `untranslated` are still to be translated (all of them, or none);
-  // `finished`: the protocol's own keys are there already.
-  void CompleteRecord(Record& record, const LearntPlan& plan,
-                      std::span<const RawField> untranslated);
+  // Builds `record` of `plan` from `fields`, its fields as read (raw_, or
+  // those of a record read ahead, moved into raw_).
+  void CompleteRecord(Record& record, const LearntPlan& plan, std::span<const RawField> fields);
   // Builds the flow records read ahead, in order.
   void Flush();
   const Record::SharedBase& SetBase(uint16_t id);
@@ -360,8 +358,6 @@ auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
   const translate::DirectKeys* keys = plan.all.Direct();
   if (keys == nullptr) return std::nullopt;
   const Record base(SetBase(id));
-  // A base too large to share is copied into each record instead.
-  if (base.OwnSize() != 0) return std::nullopt;
   const std::optional<bool> named = translate::DirectBase(*keys, base);
   if (!named) return std::nullopt;
   return Direct{*named, Protocol::PrepareFinish(*keys, base)};
@@ -388,13 +384,15 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
     decodeRawFields(body, plan.all, raw_);
     std::vector<Record::Entry> own;
     own.reserve(plan.all.KeysHint());
-    translate::TranslateDirect(own, raw_, direct->version_named, conf_.resolved);
-    if (direct->finish) protocol_.FinishEntries(header_, *direct->finish, own, raw_, conf_);
-    const Record* before = records_.empty() ? nullptr : &records_.back();
-    Record& record = records_.emplace_back(translate::DirectRecord{SetBase(id), 0, own, before});
-    tail_.CompleteTranslated(record, plan.all, raw_, [this, &direct](Record& built) {
-      if (!direct->finish) protocol_.FinishRecord(header_, built, raw_, conf_);
-    });
+    tail_.AppendDirect(
+        records_, SetBase(id), 0, direct->version_named, own, plan.all, raw_,
+        [this, &direct](std::vector<Record::Entry>& entries) {
+          if (direct->finish)
+            protocol_.FinishEntries(header_, *direct->finish, entries, raw_, conf_);
+        },
+        [this, &direct](Record& built) {
+          if (!direct->finish) protocol_.FinishRecord(header_, built, raw_, conf_);
+        });
     return;
   }
   Record& record = records_.emplace_back(SetBase(id));
@@ -413,11 +411,10 @@ void TemplatedWalk<Protocol>::GatherRecord(Cursor& body, const std::shared_ptr<c
 
 template <typename Protocol>
 void TemplatedWalk<Protocol>::CompleteRecord(Record& record, const LearntPlan& plan,
-                                             std::span<const RawField> untranslated) {
+                                             std::span<const RawField> fields) {
   // The template id is in the set's base already.
-  tail_.Complete(record, plan.all, untranslated, [this](Record& built) {
-    protocol_.FinishRecord(header_, built, raw_, conf_);
-  });
+  tail_.Complete(record, plan.all, fields,
+                 [this](Record& built) { protocol_.FinishRecord(header_, built, raw_, conf_); });
 }
 
 }  // namespace ostrel::decoder::nflow::templated

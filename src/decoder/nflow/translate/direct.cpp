@@ -84,6 +84,8 @@ std::optional<DirectKeys> DirectLayout(std::span<const Binding* const> bindings)
 }
 
 std::optional<bool> DirectBase(const DirectKeys& keys, const Record& base) {
+  // A base too large to share is copied into each record instead.
+  if (base.OwnSize() != 0) return std::nullopt;
   for (Key key : keys.keys) {
     if (base.Contains(key)) return std::nullopt;
   }

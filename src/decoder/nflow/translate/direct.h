@@ -64,9 +64,10 @@ DirectFn DirectOf(HandleFn handle);
 std::optional<DirectKeys> DirectLayout(std::span<const Binding* const> bindings);
 
 // Whether records on `base` take the direct entries of a layout writing
-// `keys`: nothing when the base holds one of them (or the IP version's
-// number without its name, which an address would replace); else whether
-// the base names the IP version already.
+// `keys`: nothing when the base is not shared whole (it holds entries of
+// its own, as a base too large to share does) or holds one of the keys (or
+// the IP version's number without its name, which an address would
+// replace); else whether the base names the IP version already.
 std::optional<bool> DirectBase(const DirectKeys& keys, const Record& base);
 
 // Appends the translated keys of `fields`, all of a layout that passed

@@ -170,6 +170,11 @@ TEST(TranslateDirect, RefusesLayoutsWhoseFieldsCouldMeet) {
 TEST(TranslateDirect, TakesOnlyBasesWithoutTheLayoutsKeys) {
   const DirectKeys addresses = *DirectLayout(BindAll({V9(8, 4, Addr({10, 0, 0, 1}))}).bindings);
   const DirectKeys ports = *DirectLayout(BindAll({V9(7, 2, uint64_t{80})}).bindings);
+  // More entries than a base is shared with: each record gets a copy.
+  Record unshared;
+  for (uint64_t i = 0; i <= Record::kMaxSharedBase; ++i) {
+    unshared.Set(InternKey("exporter.attr." + std::to_string(i)), i);
+  }
   struct BaseCase {
     std::string_view name;
     const DirectKeys& keys;
@@ -185,6 +190,7 @@ TEST(TranslateDirect, TakesOnlyBasesWithoutTheLayoutsKeys) {
        Record{{"ip.version.ver", int64_t{4}}}, std::nullopt},
       {"a version number without its name and no address", ports,
        Record{{"ip.version.ver", int64_t{4}}}, false},
+      {"a base too large to share", ports, unshared, std::nullopt},
   };
   for (const BaseCase& c : cases) {
     EXPECT_EQ(DirectBase(c.keys, Record(Record::Freeze(c.base))), c.want) << c.name;

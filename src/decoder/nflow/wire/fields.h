@@ -108,6 +108,15 @@ class BoundLayout {
   Hint keys_hint_;
 };
 
+// The one `Bound` of the process (a set of layouts or fields bound for a
+// decoder), made on its first use: binding reads the layouts, which are
+// only complete once static initialisation is over.
+template <typename Bound>
+const Bound& BoundOnce() {
+  static const Bound bound;
+  return bound;
+}
+
 // As decodeRawFields above, into `out` (cleared first, its capacity kept so
 // that a decoder reuses one list for every record of a datagram). Returns
 // false, with `out` empty, when a field was longer than what remained.

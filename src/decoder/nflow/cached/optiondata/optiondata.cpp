@@ -28,12 +28,12 @@ std::string TextCache<Index>::Fetch(const Index& index) {
   return "unlearned (" + std::to_string(index.ID) + ")";
 }
 
-template class TextCache<VrfIndex>;
-template class TextCache<RuzuMeterClassIndex>;
-template class TextCache<CiscoFwEventExtIndex>;
-template class TextCache<CiscoFwZonePairIndex>;
-template class TextCache<CiscoSdwanDropCauseIndex>;
-template class TextCache<CiscoTrustSecSgtIndex>;
+template class TextCache<IdIndex<VrfTag>>;
+template class TextCache<IdIndex<RuzuMeterClassTag>>;
+template class TextCache<IdIndex<CiscoFwEventExtTag>>;
+template class TextCache<IdIndex<CiscoFwZonePairTag>>;
+template class TextCache<IdIndex<CiscoSdwanDropCauseTag>>;
+template class TextCache<IdIndex<CiscoTrustSecSgtTag>>;
 
 void CiscoSdwanTlocOverlaySess::Store(const CiscoSdwanTlocOverlaySessIndex& index,
                                       const Record& attrs) {

@@ -67,13 +67,6 @@ struct CiscoSdwanDropCauseTag { static constexpr std::string_view kName = "SD-WA
 struct CiscoTrustSecSgtTag { static constexpr std::string_view kName = "TrustSec SGT"; };
 // clang-format on
 
-using VrfIndex = IdIndex<VrfTag>;
-using RuzuMeterClassIndex = IdIndex<RuzuMeterClassTag>;
-using CiscoFwEventExtIndex = IdIndex<CiscoFwEventExtTag>;
-using CiscoFwZonePairIndex = IdIndex<CiscoFwZonePairTag>;
-using CiscoSdwanDropCauseIndex = IdIndex<CiscoSdwanDropCauseTag>;
-using CiscoTrustSecSgtIndex = IdIndex<CiscoTrustSecSgtTag>;
-
 // {exporter address, session identifier as lower-case hexadecimal}.
 struct CiscoSdwanTlocOverlaySessIndex {
   net::IPAddr ExportIP;
@@ -135,20 +128,20 @@ class TextCache : public detail::Stamped<Index, std::string> {
   Fallback fallback_;
 };
 
-extern template class TextCache<VrfIndex>;
-extern template class TextCache<RuzuMeterClassIndex>;
-extern template class TextCache<CiscoFwEventExtIndex>;
-extern template class TextCache<CiscoFwZonePairIndex>;
-extern template class TextCache<CiscoSdwanDropCauseIndex>;
-extern template class TextCache<CiscoTrustSecSgtIndex>;
+extern template class TextCache<IdIndex<VrfTag>>;
+extern template class TextCache<IdIndex<RuzuMeterClassTag>>;
+extern template class TextCache<IdIndex<CiscoFwEventExtTag>>;
+extern template class TextCache<IdIndex<CiscoFwZonePairTag>>;
+extern template class TextCache<IdIndex<CiscoSdwanDropCauseTag>>;
+extern template class TextCache<IdIndex<CiscoTrustSecSgtTag>>;
 
-using Vrf = TextCache<VrfIndex>;
-using RuzuMeterClass = TextCache<RuzuMeterClassIndex>;
+using Vrf = TextCache<IdIndex<VrfTag>>;
+using RuzuMeterClass = TextCache<IdIndex<RuzuMeterClassTag>>;
 // Built with the static table of extended firewall events as its fallback.
-using CiscoFwEventExt = TextCache<CiscoFwEventExtIndex>;
-using CiscoFwZonePair = TextCache<CiscoFwZonePairIndex>;
-using CiscoSdwanDropCause = TextCache<CiscoSdwanDropCauseIndex>;
-using CiscoTrustSecSgt = TextCache<CiscoTrustSecSgtIndex>;
+using CiscoFwEventExt = TextCache<IdIndex<CiscoFwEventExtTag>>;
+using CiscoFwZonePair = TextCache<IdIndex<CiscoFwZonePairTag>>;
+using CiscoSdwanDropCause = TextCache<IdIndex<CiscoSdwanDropCauseTag>>;
+using CiscoTrustSecSgt = TextCache<IdIndex<CiscoTrustSecSgtTag>>;
 
 // The attributes of SD-WAN TLOC overlay sessions. A Store merges into what
 // the session already holds, so two tasks storing one session at once lose
