@@ -28,12 +28,7 @@
 
 namespace {
 
-using ostrel::bench::AllDecoded;
-using ostrel::bench::AppendEach;
-using ostrel::bench::EachOfACopy;
-using ostrel::bench::Flows;
-using ostrel::bench::PutThroughPeer;
-using ostrel::bench::QuietLogs;
+using namespace ostrel::bench;
 
 using namespace ostrel;
 using namespace std::chrono_literals;

@@ -13,6 +13,7 @@
 #include "decoder/nflow/decode/decode.h"
 #include "logger/logger.h"
 #include "benchsupport.h"
+#include "busy_flows.h"
 #include "testing/wire.h"
 
 namespace {
@@ -21,6 +22,14 @@ using ostrel::testing::Put16;
 using ostrel::testing::Put32;
 using ostrel::record::IPAddr;
 using ostrel::net::UDPAddr;
+
+// The fixed record of NetRuzu v5 as elements: addresses and next hop,
+// interfaces, counters, times, ports, a pad byte, flags, protocol and type
+// of service, AS numbers, masks, two pad bytes.
+constexpr ostrel::bench::FlowElement kV5Record[] = {
+    {8, 4},  {12, 4}, {15, 4}, {10, 2}, {14, 2}, {2, 4},  {1, 4},  {22, 4}, {21, 4}, {7, 2},
+    {11, 2}, {0, 1},  {6, 1},  {4, 1},  {5, 1},  {16, 2}, {17, 2}, {9, 1},  {13, 1}, {0, 2},
+};
 
 // A v5 datagram of `flows` TCP and UDP flows between varied addresses and
 // ports, as a busy router exports them.
@@ -35,28 +44,7 @@ std::vector<uint8_t> V5Datagram(int flows) {
   out.push_back(0);     // engine type
   out.push_back(1);     // engine id
   Put16(out, 0x4064);   // deterministic, 1 in 100
-  for (int i = 0; i < flows; ++i) {
-    Put32(out, 0x0A000000 | static_cast<uint32_t>(i + 1));  // 10.0.0.x
-    Put32(out, 0xC6336400 | static_cast<uint32_t>(i * 7));  // 198.51.100.x
-    Put32(out, i % 3 == 0 ? 0 : 0x0A0000FE);                // next hop
-    Put16(out, static_cast<uint16_t>(1 + i % 4));
-    Put16(out, static_cast<uint16_t>(10 + i % 2));
-    Put32(out, static_cast<uint32_t>(10 + i));
-    Put32(out, static_cast<uint32_t>(1500 * (10 + i)));
-    Put32(out, static_cast<uint32_t>(86'300'000 + i * 10));
-    Put32(out, static_cast<uint32_t>(86'399'000 + i));
-    Put16(out, static_cast<uint16_t>(40000 + i));
-    Put16(out, i % 2 == 0 ? 443 : 53);
-    out.push_back(0);
-    out.push_back(i % 2 == 0 ? 0x1B : 0);  // FIN SYN PSH ACK
-    out.push_back(i % 2 == 0 ? 6 : 17);
-    out.push_back(static_cast<uint8_t>(i % 4 == 0 ? 0xB8 : 0));
-    Put16(out, i % 5 == 0 ? 0 : 15169);
-    Put16(out, static_cast<uint16_t>(64500 + i % 3));
-    out.push_back(24);
-    out.push_back(static_cast<uint8_t>(16 + i % 8));
-    Put16(out, 0);
-  }
+  for (int i = 0; i < flows; ++i) ostrel::bench::PutBusyFlow(out, i, kV5Record);
   return out;
 }
 

@@ -18,10 +18,7 @@ namespace ostrel::bench {
 namespace {
 
 namespace nflow = ostrel::decoder::nflow;
-using ostrel::net::IPAddr;
-using ostrel::net::UDPAddr;
-using ostrel::record::Strings;
-using ostrel::testing::Exporter;
+using net::IPAddr, net::UDPAddr, record::Strings, testing::Exporter;
 
 }  // namespace
 

@@ -175,10 +175,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using ostrel::bench::IsPeerMode;
-using ostrel::bench::Peer;
-using ostrel::bench::Result;
-using ostrel::bench::UdpCounters;
+using namespace ostrel::bench;
 using ostrel::testing::ChildProcess;
 using ostrel::testing::FreePort;
 using ostrel::testing::LineReader;

@@ -27,12 +27,7 @@ namespace {
 
 using namespace ostrel;
 using namespace std::chrono_literals;
-using ostrel::bench::QuietLogs;
-using ostrel::bench::AppendIndexAction;
-using ostrel::bench::EachOfACopy;
-using ostrel::bench::Flows;
-using ostrel::bench::ProcessCPUSeconds;
-using ostrel::bench::WaitUntil;
+using namespace ostrel::bench;
 
 void BM_ElasticsearchDocument(benchmark::State& state) {
   QuietLogs();

@@ -44,16 +44,8 @@ namespace jsonenc = ostrel::outputs::utils::jsonenc;
 namespace nflow = ostrel::decoder::nflow;
 using jsonenc::Format;
 using jsonenc::RecordEncoder;
-using ostrel::record::Bytes;
-using ostrel::record::InternKey;
-using ostrel::record::IPAddr;
-using ostrel::record::Key;
-using ostrel::record::Record;
-using ostrel::record::RecordBatch;
-using ostrel::record::Strings;
-using ostrel::record::Text;
-using ostrel::record::Uints;
-using ostrel::record::Value;
+// The record's value types and keys, of which the dump makes documents.
+using namespace ostrel::record;
 
 constexpr Format kFormats[] = {Format::kCompact, Format::kPretty};
 constexpr std::string_view kFormatNames[] = {"json", "json_pretty"};

@@ -23,10 +23,7 @@
 
 namespace {
 
-using ostrel::bench::AllDecoded;
-using ostrel::bench::Flows;
-using ostrel::bench::QuietLogs;
-using ostrel::bench::WaitUntil;
+using namespace ostrel::bench;
 
 using namespace ostrel;
 using namespace std::chrono_literals;

@@ -42,6 +42,17 @@ std::shared_ptr<logger::Logger> Unsampled(std::shared_ptr<logger::Sink> sink,
 
 const std::string kExporter = "192.0.2.17";
 
+// Logs one info line of three fields, its count growing, an iteration: the
+// line of the benchmarks that write whole lines.
+void LogInfoLines(benchmark::State& state, logger::Logger& log) {
+  int64_t n = 0;
+  for (auto _ : state) {
+    log.Info("decoder: datagram received",
+             {Field::Str("exporter", kExporter), Field::Int("n_bytes", ++n),
+              Field::Str("code", "decoder/invalid-address")});
+  }
+}
+
 void BM_DisabledDebugGuarded(benchmark::State& state) {
   auto built = logger::NewLogger(logger::Conf{}, ToDevNull());
   logger::Install(built->logger);
@@ -72,24 +83,12 @@ void BM_JsonLineEncodeOnly(benchmark::State& state) {
   logger::Options discard{.clock = {}, .stdout_writer = [](std::string_view line) {
                             benchmark::DoNotOptimize(line.data());
                           }};
-  auto log = Unsampled(std::make_shared<logger::StdoutSink>(), std::move(discard));
-  int64_t n = 0;
-  for (auto _ : state) {
-    log->Info("decoder: datagram received",
-              {Field::Str("exporter", kExporter), Field::Int("n_bytes", ++n),
-               Field::Str("code", "decoder/invalid-address")});
-  }
+  LogInfoLines(state, *Unsampled(std::make_shared<logger::StdoutSink>(), std::move(discard)));
 }
 BENCHMARK(BM_JsonLineEncodeOnly);
 
 void BM_JsonLineToDevNull(benchmark::State& state) {
-  auto log = Unsampled(std::make_shared<logger::StdoutSink>(), ToDevNull());
-  int64_t n = 0;
-  for (auto _ : state) {
-    log->Info("decoder: datagram received",
-              {Field::Str("exporter", kExporter), Field::Int("n_bytes", ++n),
-               Field::Str("code", "decoder/invalid-address")});
-  }
+  LogInfoLines(state, *Unsampled(std::make_shared<logger::StdoutSink>(), ToDevNull()));
 }
 BENCHMARK(BM_JsonLineToDevNull);
 
@@ -100,12 +99,7 @@ void BM_JsonLineToFile(benchmark::State& state) {
     auto sink = std::make_shared<logger::FileSink>(logger::RotateOptions{
         .filename = dir / "ostrel.log", .max_bytes = 100 << 20, .max_backups = 1});
     auto log = Unsampled(sink, ToDevNull());
-    int64_t n = 0;
-    for (auto _ : state) {
-      log->Info("decoder: datagram received",
-                {Field::Str("exporter", kExporter), Field::Int("n_bytes", ++n),
-                 Field::Str("code", "decoder/invalid-address")});
-    }
+    LogInfoLines(state, *log);
     sink->file().WaitIdle();
   }
   std::filesystem::remove_all(dir);

@@ -56,24 +56,26 @@ Files& Shared() {
   return files;
 }
 
-void BM_AsnFetch(benchmark::State& state) {
-  auto asn = NewAsn(logger::L(), {true, Shared().asn_path});
+// Fetches the shared addresses through `source` in turn, one an iteration.
+template <typename Source>
+void FetchEach(benchmark::State& state, Source& source) {
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(asn->Fetch(Shared().addresses[i++ % kNetworks], 0));
+    benchmark::DoNotOptimize(source.Fetch(Shared().addresses[i++ % kNetworks], 0));
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_AsnFetch(benchmark::State& state) {
+  auto asn = NewAsn(logger::L(), {true, Shared().asn_path});
+  FetchEach(state, *asn);
 }
 BENCHMARK(BM_AsnFetch)->ThreadRange(1, 4)->UseRealTime();
 
 void BM_GeoipFetch(benchmark::State& state) {
   auto geoip = NewGeoip(logger::L(), {true, Shared().city_path,
                                       "city,country,country_code,location,timezone", "de", "", 15});
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(geoip->Fetch(Shared().addresses[i++ % kNetworks], 0));
-  }
-  state.SetItemsProcessed(state.iterations());
+  FetchEach(state, *geoip);
 }
 BENCHMARK(BM_GeoipFetch)->ThreadRange(1, 4)->UseRealTime();
 

@@ -20,10 +20,7 @@
 namespace {
 
 using namespace ostrel;
-using ostrel::bench::QuietLogs;
-using ostrel::bench::AppendEach;
-using ostrel::bench::AppendIndexAction;
-using ostrel::bench::Flows;
+using namespace ostrel::bench;
 
 void BM_OpenSearchEntry(benchmark::State& state) {
   QuietLogs();

@@ -29,8 +29,7 @@
 
 namespace {
 
-using ostrel::bench::QuietLogs;
-using ostrel::bench::V5;
+using namespace ostrel::bench;
 
 using namespace ostrel;
 using namespace std::chrono_literals;

@@ -33,16 +33,9 @@
 namespace {
 
 namespace nflow = ostrel::decoder::nflow;
-using ostrel::record::Bytes;
-using ostrel::record::Record;
-using ostrel::record::RecordBatch;
-using ostrel::record::Strings;
-using ostrel::record::Text;
-using ostrel::record::Uints;
-using ostrel::record::Value;
-using ostrel::net::IPAddr;
-using ostrel::testing::Datagram;
-using ostrel::testing::Exporter;
+// The record's value types, whose entries the dump prints.
+using namespace ostrel::record;
+using ostrel::testing::Datagram, ostrel::testing::Exporter;
 
 // --- printing ----------------------------------------------------------------
 

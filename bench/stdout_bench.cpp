@@ -35,10 +35,7 @@
 
 namespace {
 
-using ostrel::bench::QuietLogs;
-using ostrel::bench::AllDecoded;
-using ostrel::bench::Flows;
-using ostrel::bench::WaitUntil;
+using namespace ostrel::bench;
 
 using namespace ostrel;
 using namespace std::chrono_literals;

@@ -19,6 +19,7 @@
 #include "decoder/nflow/wire/cursor.h"
 #include "decoder/nflow/decode/decode.h"
 #include "benchsupport.h"
+#include "busy_flows.h"
 #include "decoder/nflow/wire/fields.h"
 #include "decoder/nflow/ie/ie.h"
 #include "decoder/nflow/template/template.h"
@@ -63,32 +64,10 @@ void AddSet(std::vector<uint8_t>& out, uint16_t id, Body body) {
 }
 
 // The fields of a router's IPv4 flow template: (type, length).
-constexpr std::pair<uint16_t, uint16_t> kFields[] = {
+constexpr ostrel::bench::FlowElement kFields[] = {
     {8, 4},  {12, 4}, {15, 4}, {7, 2},  {11, 2}, {4, 1},  {6, 1},  {5, 1}, {10, 4},
     {14, 4}, {2, 8},  {1, 8},  {22, 4}, {21, 4}, {16, 4}, {17, 4}, {9, 1}, {13, 1},
 };
-
-// One flow in the field order of kFields.
-void PutFlow(std::vector<uint8_t>& out, int i) {
-  Put32(out, 0x0A000000 | static_cast<uint32_t>(i + 1));  // 10.0.0.x
-  Put32(out, 0xC6336400 | static_cast<uint32_t>(i * 7));  // 198.51.100.x
-  Put32(out, i % 3 == 0 ? 0 : 0x0A0000FE);
-  Put16(out, static_cast<uint16_t>(40000 + i));
-  Put16(out, i % 2 == 0 ? 443 : 53);
-  Put8(out, i % 2 == 0 ? 6 : 17);
-  Put8(out, i % 2 == 0 ? 0x1B : 0);
-  Put8(out, static_cast<uint8_t>(i % 4 == 0 ? 0xB8 : 0));
-  Put32(out, static_cast<uint32_t>(1 + i % 4));
-  Put32(out, static_cast<uint32_t>(10 + i % 2));
-  Put64(out, static_cast<uint64_t>(10 + i));
-  Put64(out, static_cast<uint64_t>(1500 * (10 + i)));
-  Put32(out, static_cast<uint32_t>(86'300'000 + i * 10));
-  Put32(out, static_cast<uint32_t>(86'399'000 + i));
-  Put32(out, i % 5 == 0 ? 0 : 15169);
-  Put32(out, static_cast<uint32_t>(64500 + i % 3));
-  Put8(out, 24);
-  Put8(out, static_cast<uint8_t>(16 + i % 8));
-}
 
 std::vector<uint8_t> V9Header() {
   std::vector<uint8_t> out;
@@ -132,7 +111,7 @@ std::vector<uint8_t> TemplateMessage(std::vector<uint8_t> header, uint16_t setId
 std::vector<uint8_t> DataMessage(std::vector<uint8_t> header, int flows) {
   std::vector<uint8_t> out = std::move(header);
   AddSet(out, 256, [flows](std::vector<uint8_t>& body) {
-    for (int i = 0; i < flows; ++i) PutFlow(body, i);
+    for (int i = 0; i < flows; ++i) ostrel::bench::PutBusyFlow(body, i, kFields);
   });
   return out;
 }

@@ -125,3 +125,12 @@ inline int Wait(pid_t pid) {
 }
 
 }  // namespace ostrel::testing
+
+// The names of a test that has an exporter read a capture:
+// `using namespace ostrel::testing::pcap::names;`.
+namespace ostrel::testing::pcap::names {
+
+using ::ostrel::testing::Packet, ::ostrel::testing::Spawn, ::ostrel::testing::Wait,
+    ::ostrel::testing::WritePcap;
+
+}  // namespace ostrel::testing::pcap::names

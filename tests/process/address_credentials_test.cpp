@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/http/server.h"
 #include "testing/loopback.h"
@@ -19,8 +20,7 @@ namespace ostrel {
 namespace {
 
 using testing::http::Server;
-using testing::Collector;
-using testing::Env;
+using namespace ostrel::testing::collector::names;
 
 constexpr std::string_view kPassword = "pw-7Qx3-never-logged";
 // One flow from 10.0.0.1:443 to 10.0.0.2:50000 over TCP.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/dns.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
@@ -20,13 +21,8 @@
 namespace ostrel::ipaddr {
 namespace {
 
-using json = nlohmann::json;
+using namespace ostrel::testing::collector::names;
 using ostrel::testing::SilentServer;
-using ostrel::testing::Bytes;
-using ostrel::testing::Collector;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Text;
-using namespace std::chrono_literals;
 
 // The name server of these tests: its own address, so that it never meets
 // the servers of other test programs.

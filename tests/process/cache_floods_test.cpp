@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/loopback.h"
 #include "testing/mmdb.h"
 #include "testing/temp_dir.h"
@@ -22,13 +23,7 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using json = nlohmann::json;
-using ostrel::testing::Collector;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Put16;
-using ostrel::testing::Put32;
-using ostrel::testing::Text;
-using namespace std::chrono_literals;
+using namespace ostrel::testing::collector::names;
 
 constexpr int kFlows = 30;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/http/bulkstore.h"
 #include "testing/http/server.h"
 #include "testing/loopback.h"
@@ -16,10 +17,7 @@
 namespace ostrel::outputs::elasticsearch {
 namespace {
 
-using ostrel::testing::Collector;
-using ostrel::testing::Env;
-using ostrel::testing::Eventually;
-using ostrel::testing::LoopbackSocket;
+using namespace ostrel::testing::collector::names;
 using ostrel::testing::http::Bulks;
 using ostrel::testing::http::Server;
 

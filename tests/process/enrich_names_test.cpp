@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 #include "testing/snmpd.h"
@@ -22,13 +23,8 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using json = nlohmann::json;
-using ostrel::testing::Bytes;
-using ostrel::testing::Collector;
-using ostrel::testing::LoopbackSocket;
+using namespace ostrel::testing::collector::names;
 using ostrel::testing::Snmpd;
-using ostrel::testing::Text;
-using namespace std::chrono_literals;
 
 // A NetRuzu v5 flow 10.0.0.1:443 -> 8.8.4.4:22 over TCP, input interface
 // `in`, output interface 4.
@@ -38,6 +34,14 @@ std::vector<uint8_t> V5(uint16_t in) {
   return Bytes({"0005 0001 00002710 5F5E1000 00000000 00000064 0000 0000",
                 "0A000001 08080404 00000000", interfaces,
                 "0000000A 000005DC 00000FA0 00002328 01BB 0016 00 12 06 00 0000 0000 18 18 0000"});
+}
+
+// The environment of a collector that asks the SNMP agent on loopback port
+// `port` about its exporters' interfaces; `more` adds settings.
+Env SnmpEnv(uint16_t port, Env more) {
+  more["NV_RUZU_DECODER_ENRICH_SNMP_ENABLE"] = "true";
+  more["NV_RUZU_DECODER_ENRICH_SNMP_PORT"] = std::to_string(port);
+  return testing::StdoutEnv(more);
 }
 
 TEST(EnrichNames, PortsAreNamedByTheirService) {
@@ -59,11 +63,8 @@ TEST(EnrichNames, InterfacesPolledFromTheExportersAgent) {
                               {".1.3.6.1.2.1.2.2.1.2.1", "octet_str", "\"Ethernet port one\""},
                               {".1.3.6.1.2.1.2.2.1.3.1", "integer", "6"},
                               {".1.3.6.1.2.1.31.1.1.1.15.1", "unsigned", "10000"}});
-  Collector collector(
-      testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_SNMP_ENABLE", "true"},
-                          {"NV_RUZU_DECODER_ENRICH_SNMP_PORT", std::to_string(agent.port())},
-                          {"NV_RUZU_DECODER_ENRICH_SNMP_COMMUNITY", "ostrel-test"},
-                          {"NV_RUZU_DECODER_ENRICH_SNMP_VERSION", "2"}}));
+  Collector collector(SnmpEnv(agent.port(), {{"NV_RUZU_DECODER_ENRICH_SNMP_COMMUNITY", "ostrel-test"},
+                                             {"NV_RUZU_DECODER_ENRICH_SNMP_VERSION", "2"}}));
   ASSERT_TRUE(testing::WaitUntilRunning(collector)) << collector.Output();
   LoopbackSocket exporter("127.0.0.1");
   // The first records meet the placeholder while the poll runs; the answer
@@ -88,11 +89,8 @@ TEST(EnrichNames, InterfacesPolledFromTheExportersAgent) {
 
 TEST(EnrichNames, SilentAgentIsAskedOnceAndWarnedAboutOnce) {
   LoopbackSocket silent;  // bound, never answers
-  Collector collector(
-      testing::StdoutEnv({{"NV_RUZU_DECODER_ENRICH_SNMP_ENABLE", "true"},
-                          {"NV_RUZU_DECODER_ENRICH_SNMP_PORT", std::to_string(silent.port())},
-                          {"NV_RUZU_DECODER_ENRICH_SNMP_TIMEOUT", "1"},
-                          {"NV_RUZU_DECODER_ENRICH_SNMP_RETRIES", "1"}}));
+  Collector collector(SnmpEnv(silent.port(), {{"NV_RUZU_DECODER_ENRICH_SNMP_TIMEOUT", "1"},
+                                              {"NV_RUZU_DECODER_ENRICH_SNMP_RETRIES", "1"}}));
   ASSERT_TRUE(testing::WaitUntilRunning(collector)) << collector.Output();
   LoopbackSocket exporter("127.0.0.1");
   exporter.SendTo(collector.port(), V5(7));

@@ -14,20 +14,14 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using json = nlohmann::json;
-using ostrel::testing::At;
-using ostrel::testing::Bytes;
-using ostrel::testing::Collector;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Set;
-using ostrel::testing::Text;
-using namespace std::chrono_literals;
+using namespace ostrel::testing::collector::names;
 
 // A captured datagram beside the decoder's tests; a missing or empty file
 // fails the test instead of sending nothing.

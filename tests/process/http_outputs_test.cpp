@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/http/server.h"
 #include "testing/loopback.h"
@@ -20,8 +21,7 @@
 namespace ostrel::outputs {
 namespace {
 
-using nlohmann::json;
-using testing::Collector;
+using namespace ostrel::testing::collector::names;
 using testing::http::Received;
 using testing::http::Reply;
 using testing::http::Server;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/dns.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
@@ -18,12 +19,8 @@
 namespace ostrel::ipaddr {
 namespace {
 
-using json = nlohmann::json;
+using namespace ostrel::testing::collector::names;
 using ostrel::testing::Dnsmasq;
-using ostrel::testing::Bytes;
-using ostrel::testing::Collector;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Text;
 using ostrel::testing::TestFile;
 
 // One NetRuzu v5 flow 10.0.0.1:443 -> 8.8.4.4:50000 over TCP.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/http/server.h"
 #include "testing/kafka/mock_cluster.h"
@@ -17,9 +18,7 @@
 namespace ostrel::outputs::kafka {
 namespace {
 
-using json = nlohmann::json;
-using ostrel::testing::Collector;
-using ostrel::testing::Env;
+using namespace ostrel::testing::collector::names;
 
 constexpr std::string_view kFlow =
     "0A000001 0A000002 00000000 0003 0004 0000000A 000005DC 00000FA0 00002328 01BB C350"

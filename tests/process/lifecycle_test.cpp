@@ -13,19 +13,14 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 
 namespace ostrel::main {
 namespace {
 
-using json = nlohmann::json;
-using ostrel::testing::Collector;
-using ostrel::testing::Env;
-using ostrel::testing::Hex;
-using ostrel::testing::LoopbackSocket;
-using ::testing::HasSubstr;
-using namespace std::chrono_literals;
+using namespace ostrel::testing::collector::names;
 
 // A NetRuzu v5 datagram with `flows` flows (at most 30); flow i counts i + 1
 // bytes, so the records show which flow they came from.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 #include "testing/mmdb.h"
@@ -25,14 +26,8 @@
 namespace ostrel::ipaddr::maxmind {
 namespace {
 
-using json = nlohmann::json;
+using namespace ostrel::testing::collector::names;
 namespace mmdb = ostrel::testing::mmdb;
-using ostrel::testing::At;
-using ostrel::testing::Bytes;
-using ostrel::testing::Collector;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Text;
-using ::testing::HasSubstr;
 
 mmdb::Map Names(std::string en, std::string de) {
   mmdb::Map names{{"en", std::move(en)}};

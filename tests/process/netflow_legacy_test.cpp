@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using json = nlohmann::json;
-using ostrel::testing::Collector;
-using namespace std::chrono_literals;
+using namespace ostrel::testing::collector::names;
 
 constexpr std::string_view kFlow =
     "0A000001 0A000002 00000000 0003 0004 0000000A 000005DC 00000FA0 00002328 01BB C350"

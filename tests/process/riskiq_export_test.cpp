@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 #include "testing/riskiq/receiver.h"
@@ -21,15 +22,7 @@
 namespace ostrel::outputs::riskiq {
 namespace {
 
-using namespace std::chrono_literals;
-using nlohmann::json;
-using ostrel::testing::Bytes;
-using ostrel::testing::Collector;
-using ostrel::testing::Env;
-using ostrel::testing::Hex;
-using ostrel::testing::LoopbackSocket;
-using ostrel::testing::Set;
-using ::testing::HasSubstr;
+using namespace ostrel::testing::collector::names;
 
 constexpr std::string_view kUuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr std::string_view kKey = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";

@@ -15,22 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/loopback.h"
 #include "testing/pcap.h"
 
 namespace ostrel {
 namespace {
 
-using namespace std::chrono_literals;
-using nlohmann::json;
-using testing::At;
-using testing::Collector;
-using testing::Packet;
-using testing::Number;
-using testing::Spawn;
-using testing::Text;
-using testing::Wait;
-using testing::WritePcap;
+using namespace ostrel::testing::collector::names;
+using namespace ostrel::testing::pcap::names;
 
 // Every packet of one flow is the same size, so whichever packets softflowd
 // samples, the scaled counters are the capture's.

@@ -16,18 +16,15 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/loopback.h"
 #include "testing/pcap.h"
 
 namespace ostrel {
 namespace {
 
-using namespace std::chrono_literals;
-using nlohmann::json;
-using testing::Collector;
-using testing::Number;
+using namespace ostrel::testing::collector::names;
 using testing::Packet;
-using testing::Text;
 
 struct Sampled {
   std::string src, dst;

@@ -28,6 +28,7 @@
 
 #include "testing/captures.h"
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/loopback.h"
 #include "testing/pcap.h"
@@ -35,18 +36,8 @@
 namespace ostrel::decoder::nflow::decode {
 namespace {
 
-using namespace std::chrono_literals;
-using nlohmann::json;
-using testing::At;
-using testing::Bytes;
-using testing::Collector;
-using testing::Number;
-using testing::Set;
-using testing::Text;
-using testing::Packet;
-using testing::Spawn;
-using testing::Wait;
-using testing::WritePcap;
+using namespace ostrel::testing::collector::names;
+using namespace ostrel::testing::pcap::names;
 
 Collector& TheCollector() {
   // Destroyed at exit, which stops the collector.

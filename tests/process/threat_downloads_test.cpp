@@ -13,6 +13,7 @@
 
 #include "proto/enrichment.pb.h"
 #include "testing/collector.h"
+#include "testing/collector_names.h"
 #include "testing/hex.h"
 #include "testing/http/server.h"
 #include "testing/loopback.h"
@@ -23,11 +24,7 @@
 namespace ostrel::ipaddr::riskiq {
 namespace {
 
-using nlohmann::json;
-using ostrel::testing::Collector;
-using ostrel::testing::Env;
-using ostrel::testing::Hex;
-using ostrel::testing::LoopbackSocket;
+using namespace ostrel::testing::collector::names;
 
 constexpr std::string_view kApiKey = "k3y-n0t-f0r-l0gs";
 
