@@ -25,15 +25,7 @@ roundrobin::BuildRequestFn createBuildRequest(const Conf& conf) {
 
 std::expected<void, std::string> appendRecord(std::string& out, const record::Record& record,
                                               utils::jsonenc::RecordEncoder& encoder) {
-  const size_t at = out.size();
-  out.append("{\"_raw\":");
-  auto encoded = encoder.AppendFlat(out, record);
-  if (!encoded) {
-    out.resize(at);
-    return std::unexpected("failed to marshal json - " + encoded.error().text);
-  }
-  out.push_back('}');
-  return {};
+  return utils::httpbatch::AppendWrappedRecord(out, "{\"_raw\":", record, encoder);
 }
 
 std::expected<std::string, std::string> preprocessRecord(

@@ -25,15 +25,7 @@ std::expected<ostrel::utils::http::Request, std::string> buildRequest(
 
 std::expected<void, std::string> appendEnvelope(std::string& out, const Record& record,
                                                 utils::jsonenc::RecordEncoder& encoder) {
-  const size_t at = out.size();
-  out.append("{\"event\":");
-  auto encoded = encoder.AppendFlat(out, record);
-  if (!encoded) {
-    out.resize(at);
-    return std::unexpected("failed to marshal json - " + encoded.error().text);
-  }
-  out.push_back('}');
-  return {};
+  return utils::httpbatch::AppendWrappedRecord(out, "{\"event\":", record, encoder);
 }
 
 utils::httpbatch::PreprocessRecordFn createPreprocessRecord(

@@ -62,6 +62,20 @@ std::expected<std::string, std::string> DefaultPreprocessRecord(const Preprocess
   return out;
 }
 
+std::expected<void, std::string> AppendWrappedRecord(std::string& out, std::string_view opening,
+                                                     const record::Record& record,
+                                                     jsonenc::RecordEncoder& encoder) {
+  const size_t at = out.size();
+  out.append(opening);
+  auto encoded = encoder.AppendFlat(out, record);
+  if (!encoded) {
+    out.resize(at);
+    return std::unexpected("failed to marshal json - " + encoded.error().text);
+  }
+  out.push_back('}');
+  return {};
+}
+
 namespace {
 
 // Runs `encode(out, record)` for every record of the delivery, each entry

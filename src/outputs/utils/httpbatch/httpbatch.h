@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,13 @@ BufferPool& EntryBuffers();
 // The default preprocessor: the record as one compact JSON object with its
 // keys as they are, sorted; fails with "error preprocessing record - ...".
 std::expected<std::string, std::string> DefaultPreprocessRecord(const PreprocessRecordParams& p);
+
+// Appends the record as one flat JSON object inside another that `opening`
+// starts (such as "{\"event\":"), closed behind it; when the record has no
+// JSON form, appends nothing and fails with "failed to marshal json - ...".
+std::expected<void, std::string> AppendWrappedRecord(std::string& out, std::string_view opening,
+                                                     const record::Record& record,
+                                                     jsonenc::RecordEncoder& encoder);
 
 struct Props {
   std::string Origin;  // the output's display name
