@@ -59,27 +59,29 @@ BulkIndexer::~BulkIndexer() {
   workers_.clear();
 }
 
-std::expected<bool, std::string> BulkIndexer::Add(const Write& write) {
+std::expected<void, std::string> BulkIndexer::Add(size_t count, const Write& write) {
   std::unique_lock lock(mu_);
-  taken_.wait(lock, [&] { return stopped_ || !ready_; });
-  if (stopped_) return std::unexpected(std::string("bulk indexer is stopped"));
-  if (filling_.capacity() < room_) {
-    filling_ = Bodies().Get();
-    filling_.reserve(room_);
+  for (size_t i = 0; i < count; ++i) {
+    taken_.wait(lock, [&] { return stopped_ || !ready_; });
+    if (stopped_) return std::unexpected(std::string("bulk indexer is stopped"));
+    if (filling_.capacity() < room_) {
+      filling_ = Bodies().Get();
+      filling_.reserve(room_);
+    }
+    const size_t at = filling_.size();
+    if (!write(filling_, i)) {
+      filling_.resize(at);
+      continue;
+    }
+    ++fillingItems_;
+    if (static_cast<int64_t>(filling_.size()) >= config_.FlushBytes) {
+      ready_ = std::move(filling_);
+      readyItems_ = std::exchange(fillingItems_, 0);
+      filling_ = std::string();
+      full_.notify_one();
+    }
   }
-  const size_t at = filling_.size();
-  if (!write(filling_)) {
-    filling_.resize(at);
-    return false;
-  }
-  ++fillingItems_;
-  if (static_cast<int64_t>(filling_.size()) >= config_.FlushBytes) {
-    ready_ = std::move(filling_);
-    readyItems_ = std::exchange(fillingItems_, 0);
-    filling_ = std::string();
-    full_.notify_one();
-  }
-  return true;
+  return {};
 }
 
 void BulkIndexer::Work(std::stop_token stop) {

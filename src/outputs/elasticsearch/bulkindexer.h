@@ -65,13 +65,14 @@ class BulkIndexer {
   BulkIndexer(const BulkIndexer&) = delete;
   BulkIndexer& operator=(const BulkIndexer&) = delete;
 
-  // Appends one entry to the body that fills: `write` adds the entry's
-  // bytes to the end of `body` and returns true, or returns false having
-  // added nothing, and Add returns what it returned. A body that reaches
-  // the flush size goes to the workers; while one waits for a free worker,
-  // Add waits. Fails once the indexer is stopped.
-  using Write = std::function<bool(std::string& body)>;
-  std::expected<bool, std::string> Add(const Write& write);
+  // Appends `count` entries to the body that fills, under one lock:
+  // `write(body, i)` adds entry i's bytes to the end of `body` and returns
+  // true, or returns false having added nothing (that entry is left out).
+  // A body that reaches the flush size goes to the workers; while one waits
+  // for a free worker, Add waits. Fails once the indexer is stopped, the
+  // entries from the one it stopped at on left out.
+  using Write = std::function<bool(std::string& body, size_t i)>;
+  std::expected<void, std::string> Add(size_t count, const Write& write);
 
  private:
   BulkIndexer() = default;

@@ -207,44 +207,40 @@ std::expected<void, StartFailure> Elasticsearch::Run() {
   return {};
 }
 
-bool Elasticsearch::Index(record::Record& record) {
-  // What the writing needs, behind one reference: a lambda of one capture
-  // is held by the indexer's std::function without an allocation.
-  struct Entry {
-    Elasticsearch& self;
-    record::Record& record;
-    std::optional<utils::jsonenc::Error> failed;
-  } entry{*this, record, std::nullopt};
-  auto added = indexer_->Add([&entry](std::string& body) {
-    const Properties& p = entry.self.properties_;
-    const uint64_t t = utils::ExtractTimestampFromRecord(entry.record, p.timestampSource);
+namespace {
+
+void LogUnwritten(const utils::jsonenc::Error& error) {
+  if (error.kind == utils::jsonenc::ErrorKind::kUnfold) {
+    logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
+                      {Field::Str("code", "elasticsearch/record-preparation-failure"),
+                       Field::Str("reason", error.text)});
+  } else {
+    logger::L().Error("Elasticsearch Output: failed converting record to json",
+                      {Field::Str("code", "elasticsearch/json-encoding-failure"),
+                       Field::Str("reason", error.text)});
+  }
+}
+
+}  // namespace
+
+void Elasticsearch::Index(record::RecordBatch& records) {
+  auto write = [&](std::string& body, size_t i) {
+    record::Record& record = records[i];
+    const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
     body.append("{\"index\":{\"_index\":\"");
-    search::AppendName(body, entry.self.unit_, t, p.indexTemplateVersion, p.ecsEnabled,
-                       entry.self.quotedSuffix_, p.indexPeriod);
+    search::AppendName(body, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
+                       quotedSuffix_, properties_.indexPeriod);
     body.append("\"}}\n");
-    auto appended = AppendDocument(body, entry.self.encoder_, entry.record, t, p.ecsEnabled,
-                                   p.timestampPrecision);
-    if (!appended) entry.failed = std::move(appended.error());
+    auto appended = AppendDocument(body, encoder_, record, t, properties_.ecsEnabled,
+                                   properties_.timestampPrecision);
+    if (!appended) LogUnwritten(appended.error());
     return appended.has_value();
-  });
-  std::optional<utils::jsonenc::Error>& failed = entry.failed;
-  if (failed) {
-    if (failed->kind == utils::jsonenc::ErrorKind::kUnfold) {
-      logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
-                        {Field::Str("code", "elasticsearch/record-preparation-failure"),
-                         Field::Str("reason", failed->text)});
-    } else {
-      logger::L().Error("Elasticsearch Output: failed converting record to json",
-                        {Field::Str("code", "elasticsearch/json-encoding-failure"),
-                         Field::Str("reason", failed->text)});
-    }
-  } else if (!added) {
+  };
+  if (auto added = indexer_->Add(records.size(), write); !added) {
     logger::L().Error(
         "Elasticsearch Output: unexpected error while adding bulk index item to batch",
         {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", added.error())});
-    return false;
   }
-  return true;
 }
 
 void Elasticsearch::Loop(std::stop_token stop) {
@@ -252,11 +248,7 @@ void Elasticsearch::Loop(std::stop_token stop) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
     if (!delivery->batch) continue;
-    // A stopped indexer takes no record: the rest of the delivery is lost
-    // with one line.
-    for (record::Record& record : *delivery->batch) {
-      if (!Index(record)) break;
-    }
+    Index(*delivery->batch);
     delivery->batch.reset();
   }
 }

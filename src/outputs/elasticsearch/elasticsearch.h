@@ -104,10 +104,11 @@ class Elasticsearch {
  private:
   Elasticsearch() = default;
   void Loop(std::stop_token stop);
-  // Writes the record's entry (its action line and its document, made of
-  // the record itself) into the indexer's body; a record that cannot be
-  // written is logged and dropped. False once the indexer is stopped.
-  bool Index(record::Record& record);
+  // Writes each record's entry (its action line and its document, made of
+  // the record itself) into the indexer's body, the delivery's records
+  // under one lock; a record that cannot be written is logged and left
+  // out, and a stopped indexer leaves out the rest with one line.
+  void Index(record::RecordBatch& records);
 
   std::shared_ptr<OutputQueue> recordStreamIn_;
   std::shared_ptr<ostrel::utils::http::HTTPClient> transport_;
