@@ -47,7 +47,6 @@ void Put8(std::vector<uint8_t>& out, uint8_t v) {
 }
 using ostrel::testing::Put16;
 using ostrel::testing::Put32;
-using ostrel::testing::Put64;
 
 // Appends a set of `id` around what `body` writes, its length filled in
 // and padded to 4 bytes.

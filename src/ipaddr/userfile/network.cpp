@@ -1,6 +1,5 @@
 #include "ipaddr/userfile/network.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>

@@ -3,11 +3,9 @@
 // IP addresses and networks as user files write them: parsed once when a
 // file is read, tested against the address texts that lookups receive.
 
-#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +13,7 @@
 
 namespace ostrel::ipaddr::userfile {
 
-// An address's raw bytes: 4 for IPv4, 16 for IPv6.
+// An address of a user file: IPv4 or IPv6.
 using Address = net::IPAddr;
 
 // The address that `text` spells (dotted IPv4, or IPv6 without a zone), or

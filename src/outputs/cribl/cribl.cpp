@@ -48,7 +48,11 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
                    .BuildRequest = createBuildRequest(conf),
                    .PerformRequest = roundrobin::LoggingPerformRequest("Cribl"),
                    .Prepend = "\n"},
-      .Context = {std::move(recordStreamIn), &logger::L(), options, &clock, requestTimeout},
+      .Context = {.RecordStreamIn = std::move(recordStreamIn),
+                  .Logger = &logger::L(),
+                  .Options = options,
+                  .Clock = &clock,
+                  .RequestTimeout = requestTimeout},
   });
 }
 

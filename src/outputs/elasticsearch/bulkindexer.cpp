@@ -17,10 +17,17 @@ size_t AnswerBound(size_t items) {
   return std::min(kMost, 64 * 1024 + items * kPerItem);
 }
 
+// Room for a full body and the entry that takes it past the flush size,
+// touched only as it fills; a larger flush size grows its bodies as they
+// fill.
+constexpr int64_t kMostReserved = 64 << 20;
+constexpr size_t kEntryRoom = 256 << 10;
+
 // The memory of sent bodies, for those to come: more than the bodies that
-// fill at once in a process of a few indexers.
+// fill at once in a process of a few indexers. A body that grew past the
+// most reserved is not kept.
 utils::httpbatch::BufferPool& Bodies() {
-  static auto* pool = new utils::httpbatch::BufferPool(8, SIZE_MAX);
+  static auto* pool = new utils::httpbatch::BufferPool(8, kMostReserved + kEntryRoom);
   return *pool;
 }
 
@@ -32,12 +39,9 @@ std::expected<std::unique_ptr<BulkIndexer>, std::string> BulkIndexer::New(BulkIn
   if (config.FlushInterval.count() < 1) config.FlushInterval = std::chrono::milliseconds(1);
   std::unique_ptr<BulkIndexer> indexer(new BulkIndexer);
   indexer->config_ = std::move(config);
-  // Room for a full body and the entry that takes it past the flush size,
-  // touched only as it fills.
-  constexpr int64_t kMostReserved = 64 << 20;
   indexer->room_ =
       static_cast<size_t>(std::clamp<int64_t>(indexer->config_.FlushBytes, 0, kMostReserved)) +
-      (256 << 10);
+      kEntryRoom;
   indexer->ticks_.emplace(
       ostrel::utils::periodic::Every{indexer->config_.FlushInterval,
                                      ostrel::utils::periodic::CatchUp::kSkipToNextBoundary},

@@ -60,7 +60,8 @@ class BulkIndexer {
  public:
   // Fails when the configuration has no client or no worker.
   static std::expected<std::unique_ptr<BulkIndexer>, std::string> New(BulkIndexerConfig config);
-  // Stops the workers; what they have gathered is not sent.
+  // Stops the workers; the body that fills and a full one no worker took
+  // are not sent.
   ~BulkIndexer();
   BulkIndexer(const BulkIndexer&) = delete;
   BulkIndexer& operator=(const BulkIndexer&) = delete;

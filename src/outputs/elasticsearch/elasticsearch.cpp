@@ -224,6 +224,8 @@ void LogUnwritten(const utils::jsonenc::Error& error) {
 }  // namespace
 
 void Elasticsearch::Index(record::RecordBatch& records) {
+  // Logged once the indexer's lock is let go, which its workers wait for.
+  std::vector<utils::jsonenc::Error> unwritten;
   auto write = [&](std::string& body, size_t i) {
     record::Record& record = records[i];
     const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
@@ -233,10 +235,12 @@ void Elasticsearch::Index(record::RecordBatch& records) {
     body.append("\"}}\n");
     auto appended = AppendDocument(body, encoder_, record, t, properties_.ecsEnabled,
                                    properties_.timestampPrecision);
-    if (!appended) LogUnwritten(appended.error());
+    if (!appended) unwritten.push_back(std::move(appended.error()));
     return appended.has_value();
   };
-  if (auto added = indexer_->Add(records.size(), write); !added) {
+  auto added = indexer_->Add(records.size(), write);
+  for (const utils::jsonenc::Error& error : unwritten) LogUnwritten(error);
+  if (!added) {
     logger::L().Error(
         "Elasticsearch Output: unexpected error while adding bulk index item to batch",
         {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", added.error())});

@@ -300,6 +300,17 @@ class ElasticsearchOutput : public testing::CredentialsTest {
   }
   // Returns once the output has taken the records.
   void Send(std::vector<Record> in) { ASSERT_TRUE(testing::Deliver(*records_, std::move(in))); }
+  // Every entry fills a body; once the store hangs, four bodies are held by
+  // the four workers, the fifth waits for one, and the sixth record is taken
+  // and waits for the fifth body to go.
+  void HoldBodiesInAHungStore(FakeStore& store) {
+    StartFlushingAt(store.server.address(), 100);
+    Send({Flow(0)});
+    ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
+    store.server.SetHang(true);
+    for (uint64_t n = 1; n <= 6; ++n) Send({Flow(n)});
+    ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 5; }));
+  }
 
   decoder::nflow::Conf decoder_;
   FakeClock clock_{kQuick};
@@ -558,14 +569,7 @@ TEST_F(ElasticsearchOutput, OneBodyFillsAtATimeAndLeavesFull) {
 // arrives (the store keeps the held requests too, unanswered).
 TEST_F(ElasticsearchOutput, AHungStoreHoldsOneBodyMoreAndTheRecordsBehindIt) {
   FakeStore store;
-  StartFlushingAt(store.server.address(), 100);  // every entry fills a body
-  Send({Flow(0)});
-  ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
-  store.server.SetHang(true);
-  // Four bodies held by the four workers, the fifth waiting for one, the
-  // sixth record taken and waiting for the fifth body to go.
-  for (uint64_t n = 1; n <= 6; ++n) Send({Flow(n)});
-  ASSERT_TRUE(Eventually([&] { return store.Bulks().size() == 5; }));
+  ASSERT_NO_FATAL_FAILURE(HoldBodiesInAHungStore(store));
   std::atomic<bool> taken = false;
   std::jthread seventh([&] {
     Send({Flow(7)});
@@ -584,6 +588,21 @@ TEST_F(ElasticsearchOutput, AHungStoreHoldsOneBodyMoreAndTheRecordsBehindIt) {
     }
     return seqs.size() == 8;
   })) << seqs.size();
+}
+
+// Stopping while the workers wait on a store that never answers and the
+// loop waits for a worker ends them all.
+TEST_F(ElasticsearchOutput, StopsWhileAHungStoreHoldsItsBodies) {
+  FakeStore store;
+  ASSERT_NO_FATAL_FAILURE(HoldBodiesInAHungStore(store));
+  std::atomic<bool> stopped = false;
+  std::jthread stop([&] {
+    records_->Close();
+    pool_.reset();
+    stopped = true;
+  });
+  EXPECT_TRUE(Eventually([&] { return stopped.load(); }));
+  store.server.SetHang(false);
 }
 
 TEST_F(ElasticsearchOutput, TasksShareTheQueueAndEveryRecordIsIndexedOnce) {

@@ -37,18 +37,12 @@ std::string createISMPolicy(const Conf& conf) {
   return search::BuildISMPolicy(conf.IndexTemplateISMPolicy);
 }
 
-roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
-                                                    std::chrono::milliseconds timeout) {
-  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath, timeout);
-}
-
 // One try; no error: the template is in place.
 std::optional<std::string> putIndexTemplate(const std::string& version,
                                             const std::shared_ptr<const std::string>& document,
                                             const Conf& conf, const std::string& address,
                                             std::chrono::milliseconds timeout) {
-  auto client = createBuildHTTPClient(conf, timeout)();
+  auto client = utils::httpoutput::TLSClients(conf, timeout)();
   if (!client) return client.error();
   auto request = ostrel::utils::http::NewRequest(
       "PUT", utils::AddURIScheme(conf.TLSEnable, address + "/_template/" + version), document);
@@ -151,12 +145,16 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
                            const utils::httpbatch::PreprocessRecordParams& p) {
                          return preprocessRecord(conf, decoderConf, version, p.Record, p.Encoder);
                        },
-                   .BuildHTTPClient = createBuildHTTPClient(conf, requestTimeout),
+                   .BuildHTTPClient = utils::httpoutput::TLSClients(conf, requestTimeout),
                    .BuildHealthCheck = buildCreateHealthCheck(conf),
                    .PerformHealthCheck = search::performHealthCheck,
                    .BuildRequest = createBuildRequest(conf),
                    .PerformRequest = performRequest},
-      .Context = {std::move(recordStreamIn), logger, options, &clock, requestTimeout},
+      .Context = {.RecordStreamIn = std::move(recordStreamIn),
+                  .Logger = logger,
+                  .Options = options,
+                  .Clock = &clock,
+                  .RequestTimeout = requestTimeout},
   });
 }
 

@@ -156,7 +156,11 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
                          return performRequest(p, token);
                        },
                    .Prepend = "\n"},
-      .Context = {std::move(recordStreamIn), log, options, &clock, deadline},
+      .Context = {.RecordStreamIn = std::move(recordStreamIn),
+                  .Logger = log,
+                  .Options = options,
+                  .Clock = &clock,
+                  .RequestTimeout = deadline},
   });
 }
 

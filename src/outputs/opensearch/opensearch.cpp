@@ -163,7 +163,11 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
           .BuildRequest = createBuildRequest(conf),
           .PerformRequest = performRequest,
       },
-      .Context = {std::move(recordStreamIn), logger, options, &clock, requestTimeout},
+      .Context = {.RecordStreamIn = std::move(recordStreamIn),
+                  .Logger = logger,
+                  .Options = options,
+                  .Clock = &clock,
+                  .RequestTimeout = requestTimeout},
   });
   return std::make_unique<OpenSearch>(std::move(framework), std::move(append), std::move(*version));
 }

@@ -74,8 +74,7 @@ std::optional<std::string> performHealthCheck(const roundrobin::PerformHealthChe
 
 roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
                                                     std::chrono::milliseconds requestTimeout) {
-  return roundrobin::CreateBuildHTTPClient(conf.TLSEnable, conf.TLSSkipVerification,
-                                           conf.TLSCACertFilepath, requestTimeout);
+  return utils::httpoutput::TLSClients(conf, requestTimeout);
 }
 
 std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
@@ -92,7 +91,11 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
                    .PerformHealthCheck = performHealthCheck,
                    .BuildRequest = createBuildRequest(conf),
                    .PerformRequest = roundrobin::LoggingPerformRequest("Splunk")},
-      .Context = {std::move(recordStreamIn), &logger::L(), options, &clock, requestTimeout},
+      .Context = {.RecordStreamIn = std::move(recordStreamIn),
+                  .Logger = &logger::L(),
+                  .Options = options,
+                  .Clock = &clock,
+                  .RequestTimeout = requestTimeout},
   });
 }
 

@@ -90,9 +90,9 @@ struct DecoderScratch {
 };
 
 // The most room a batch's documents keep beyond their bytes while they
-// wait in the record queue.
+// wait in the record queue, which counts records, not bytes.
 bool KeepsTooMuchRoom(const std::string& documents) {
-  return documents.capacity() > documents.size() * 2 + 4096;
+  return documents.capacity() > documents.size() + documents.size() / 2 + 256;
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ record::BatchEncoder Stdout::Encoder(const std::string& format,
     } else {
       batch.documents.append(written);
       if (reuses) {
-        buffers->Give(std::move(reused));
+        buffers->PutBack(std::move(reused));
       } else if (written.capacity() > DocumentBuffers::kLargest) {
         written = {};
       }
@@ -173,15 +173,29 @@ std::string DocumentBuffers::Take() {
 }
 
 void DocumentBuffers::Give(std::string&& text) {
-  if (text.capacity() > kLargest) return;
   text.clear();
   std::lock_guard lock(mutex_);
   // Texts that come without a Take would only wait here.
   if (wanted_ == 0) return;
   --wanted_;
-  if (kept_.size() >= kKept || keptBytes_ + text.capacity() > kKeptBytes) return;
+  if (text.capacity() <= std::string().capacity()) return;  // no room to keep
+  Keep(std::move(text), kept_.end());
+}
+
+void DocumentBuffers::PutBack(std::string&& text) {
+  text.clear();
+  std::lock_guard lock(mutex_);
+  // Below the others: the next Take is likely of a size like this one's.
+  Keep(std::move(text), kept_.begin());
+}
+
+void DocumentBuffers::Keep(std::string&& text, std::vector<std::string>::iterator at) {
+  if (text.capacity() > kLargest || kept_.size() >= kKept ||
+      keptBytes_ + text.capacity() > kKeptBytes) {
+    return;
+  }
   keptBytes_ += text.capacity();
-  kept_.push_back(std::move(text));
+  kept_.insert(at, std::move(text));
 }
 
 void Stdout::Hold(std::string&& documents) {

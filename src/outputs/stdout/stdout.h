@@ -47,9 +47,16 @@ class DocumentBuffers {
 
   // An empty text, with room from an earlier delivery when one is kept.
   std::string Take();
+  // A text written, answering a Take.
   void Give(std::string&& text);
+  // A text taken and not used: its Take is answered by the text that was
+  // used instead, when that one comes back.
+  void PutBack(std::string&& text);
 
  private:
+  // Keeps `text` at `at` within the bounds; the lock is held.
+  void Keep(std::string&& text, std::vector<std::string>::iterator at);
+
   std::mutex mutex_;
   std::vector<std::string> kept_;  // guarded by mutex_
   size_t wanted_ = 0;              // Takes not yet answered by a Give; guarded by mutex_

@@ -405,28 +405,36 @@ TEST(Stdout, TheDecodersFillTheTextsStandardOutputWrote) {
     queue->Close();
     task.join();
     EXPECT_EQ(written, want);
-    std::string back = buffers->Take();
-    EXPECT_GE(back.capacity(), want.size());
+    EXPECT_GE(buffers->Take().capacity(), want.size());
 
-    struct Case {
-      std::string name;
-      size_t room;     // of the text given back
-      size_t records;  // of the batch encoded next
-      bool filled_where_it_is;
-    };
-    for (const Case& c : {Case{"RoomForTheBatch", 64 << 10, 40, true},
-                          Case{"FarMoreRoomThanTheBatchTakes", 1 << 20, 1, false}}) {
-      back.reserve(c.room);
-      const char* room = back.data();
-      buffers->Give(std::move(back));  // answers the Take above
-      record::DecodedBatch batch = batch_of(c.records);
-      encode(batch);
-      EXPECT_EQ(batch.documents, want.substr(0, want.size() / 40 * c.records)) << c.name;
-      EXPECT_EQ(batch.documents.data() == room, c.filled_where_it_is) << c.name;
-      EXPECT_LE(batch.documents.capacity(), batch.documents.size() * 2 + 4096) << c.name;
-      back = c.filled_where_it_is ? std::move(batch.documents) : buffers->Take();
-      if (!c.filled_where_it_is) EXPECT_EQ(back.data(), room) << c.name;  // kept for the next
-    }
+    // A text with room for the batch, and not far more, is filled where it
+    // is and carried.
+    std::string back;
+    back.reserve(want.size() + want.size() / 2);
+    const char* fits = back.data();
+    buffers->Give(std::move(back));  // answers the Take above
+    record::DecodedBatch batch = batch_of(40);
+    encode(batch);
+    EXPECT_EQ(batch.documents, want);
+    EXPECT_EQ(batch.documents.data(), fits);
+
+    // A text of far more room is turned down: the documents are copied out
+    // at their size, and the text stays kept without answering the Take;
+    // the copy answers it when it comes back, so a Take still open keeps
+    // its own answer.
+    back = std::move(batch.documents);
+    back.reserve(1 << 20);
+    const char* roomy = back.data();
+    buffers->Give(std::move(back));  // answers the encoding's Take
+    record::DecodedBatch small = batch_of(1);
+    encode(small);
+    EXPECT_EQ(small.documents, want.substr(0, want.size() / 40));
+    EXPECT_NE(small.documents.data(), roomy);
+    std::string open = buffers->Take();
+    EXPECT_EQ(open.data(), roomy);
+    buffers->Give(std::move(small.documents));  // answers the small one's Take
+    buffers->Give(std::move(open));             // answers its own
+    EXPECT_EQ(buffers->Take().data(), roomy);
   }).join();
 }
 

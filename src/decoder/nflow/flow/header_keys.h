@@ -2,8 +2,9 @@
 
 // The keys that the NetRuzu family (v1 to v9) and IPFIX write from their
 // message headers, and the flow times they compute from the exporter's
-// uptime: one spelling for every decoder that writes them, which takes
-// them all with `using namespace flow::header_keys`.
+// uptime: one spelling for every decoder that sets them itself, which
+// takes them all with `using namespace flow::header_keys` (the header
+// layouts of template/layouts.cpp name those they read).
 
 #include "decoder/nflow/types.h"
 

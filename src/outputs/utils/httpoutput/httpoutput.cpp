@@ -89,10 +89,6 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   return output;
 }
 
-HTTPOutput::Option HTTPOutput::WithLogger(const logger::Logger* log) {
-  return [log](HTTPOutput& output) { output.logger_ = log != nullptr ? log : &logger::L(); };
-}
-
 void HTTPOutput::Run() {
   logger_->Info(origin_ + " Output: running");
   connmgr_->Run();

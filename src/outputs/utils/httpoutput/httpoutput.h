@@ -112,8 +112,6 @@ class HTTPOutput : public Outputter {
   // records' entries.
   Prepare Preparer() const { return httpbatch::Preparer(preprocess_); }
 
-  static Option WithLogger(const logger::Logger* logger);
-
   const httproundrobin::ConnManager& connmgr() const { return *connmgr_; }
   size_t batchQueueCapacity() const { return batchChan_->Capacity(); }
 
