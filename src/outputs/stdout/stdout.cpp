@@ -90,9 +90,10 @@ struct DecoderScratch {
 };
 
 // The most room a batch's documents keep beyond their bytes while they
-// wait in the record queue, which counts records, not bytes.
+// wait in the record queue, which counts records, not bytes: as much as
+// they take, which a text that grew once by doubling has.
 bool KeepsTooMuchRoom(const std::string& documents) {
-  return documents.capacity() > documents.size() + documents.size() / 2 + 256;
+  return documents.capacity() > documents.size() * 2 + 256;
 }
 
 }  // namespace
