@@ -52,7 +52,9 @@ TEST(Metadata, LayersAddressOverRangeOverNetworkWithTagsAddingUp) {
     SCOPED_TRACE(c.address);
     std::optional<AttrMap> got = (*metadata)->Fetch(c.address, 0);
     ASSERT_EQ(got.has_value(), c.want.has_value());
-    if (got) EXPECT_EQ(*got, *c.want);
+    if (got) {
+      EXPECT_EQ(*got, *c.want);
+    }
   }
   EXPECT_TRUE(f.capture->Matching({"\"level\":\"warn\""}).empty());
 }

@@ -24,8 +24,8 @@ struct InsertIndexTemplateParams {
   std::shared_ptr<const std::string> IndexTemplate;  // sent whole at every try
   bool TLSEnable = false;
   bool ShouldOverwrite = false;  // upload without asking first
-  std::string Username;          // Basic authentication of every request
-  std::string Password;
+  std::string Username{};        // Basic authentication of every request
+  std::string Password{};
   bool ECSEnable = false;  // with the version, the template's name
   std::string IndexTemplateVersion;
 };

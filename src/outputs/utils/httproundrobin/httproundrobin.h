@@ -109,10 +109,10 @@ struct conn {
 struct transportConfigs {
   bool TLSEnable = false;
   bool TLSSkipVerification = false;
-  std::string TLSCACertFilepath;
-  std::string ClientCACertFilepath;
-  std::string ClientCertFilepath;
-  std::string ClientKeyFilepath;
+  std::string TLSCACertFilepath{};
+  std::string ClientCACertFilepath{};
+  std::string ClientCertFilepath{};
+  std::string ClientKeyFilepath{};
 };
 
 // A client builder: every call builds a new transport from `configs` and
