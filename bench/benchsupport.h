@@ -1,15 +1,13 @@
 #pragma once
 
 // What several benchmark programs share: quiet logging, a fixed NetRuzu v5
-// datagram and its records, the decoding loop, and the waits, CPU time and
-// writes of the benchmarks that run an output's tasks.
+// datagram and its records, the decoding loop, and the waits and CPU time
+// of the benchmarks that run an output's tasks.
 
-#include <sys/uio.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -145,20 +143,6 @@ inline double ProcessCPUSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Writes `texts` to `fd` as the standard-output output writes them: with
-// writev(2), up to IOV_MAX texts a call (the benchmarks write to /dev/null,
-// which takes every call whole).
-inline void WriteTexts(int fd, std::span<const std::string_view> texts) {
-  std::vector<iovec> iov;
-  for (size_t from = 0; from < texts.size(); from += IOV_MAX) {
-    iov.clear();
-    for (const std::string_view text : texts.subspan(from, std::min<size_t>(IOV_MAX, texts.size() - from))) {
-      iov.push_back({const_cast<char*>(text.data()), text.size()});
-    }
-    (void)!::writev(fd, iov.data(), static_cast<int>(iov.size()));
-  }
 }
 
 // Polls `done` every `poll` until it holds; false when `limit` passed

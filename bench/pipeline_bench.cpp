@@ -75,7 +75,8 @@ struct Pipeline {
       settings->Format = "json";
       stdout_output =
           outputs::stdout::NewOutput(settings, [this](std::span<const std::string_view> texts) {
-            ostrel::bench::WriteTexts(null_fd, texts);
+            // As the standard-output output writes, to /dev/null.
+            ostrel::logger::WriteAll(null_fd, texts);
             for (const std::string_view documents : texts) {
               written += std::count(documents.begin(), documents.end(), '\n');
             }

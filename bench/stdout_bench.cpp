@@ -91,8 +91,10 @@ void BM_StdoutPath(benchmark::State& state) {
   auto stream = std::make_shared<outputs::OutputQueue>(0);
   auto output =
       std::make_shared<outputs::stdout::Stdout>(
-          "json", stream, outputs::stdout::DocumentsWriter([&](std::span<const std::string_view> texts) {
-            ostrel::bench::WriteTexts(null_fd, texts);
+          "json", stream,
+          outputs::stdout::DocumentsWriter([&](std::span<const std::string_view> texts) {
+            // As the standard-output output writes, to /dev/null.
+            ostrel::logger::WriteAll(null_fd, texts);
             for (const std::string_view documents : texts) {
               written.fetch_add(std::count(documents.begin(), documents.end(), '\n'),
                                 std::memory_order_relaxed);

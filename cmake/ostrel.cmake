@@ -26,3 +26,14 @@ function(ostrel_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# ostrel_tests(PREFIX <prefix> SOURCES <x>_test.cpp ... DEPS ...)
+# One ostrel_test a source, each linking DEPS: the one of <x>_test.cpp is
+# named <prefix><x>_test.
+function(ostrel_tests)
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;DEPS" ${ARGN})
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(stem ${source} NAME_WE)
+    ostrel_test(${ARG_PREFIX}${stem} SOURCES ${source} DEPS ${ARG_DEPS})
+  endforeach()
+endfunction()

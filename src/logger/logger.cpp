@@ -262,9 +262,13 @@ std::mutex& StdoutMutex() {
 void WriteStdout(std::string_view bytes) { WriteStdout(std::span<const std::string_view>(&bytes, 1)); }
 
 void WriteStdout(std::span<const std::string_view> pieces) {
+  std::lock_guard lock(StdoutMutex());
+  WriteAll(STDOUT_FILENO, pieces);
+}
+
+void WriteAll(int fd, std::span<const std::string_view> pieces) {
   // The most pieces one writev(2) takes.
   constexpr size_t kMostPieces = IOV_MAX;
-  std::lock_guard lock(StdoutMutex());
   size_t next = 0;  // the first piece not yet wholly written
   size_t done = 0;  // the bytes of pieces[next] already written
   while (next < pieces.size()) {
@@ -276,7 +280,7 @@ void WriteStdout(std::span<const std::string_view> pieces) {
       iov[static_cast<size_t>(n++)] = {const_cast<char*>(piece.data()), piece.size()};
     }
     if (n == 0) return;
-    const ssize_t written = ::writev(STDOUT_FILENO, iov.data(), n);
+    const ssize_t written = ::writev(fd, iov.data(), n);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;  // nowhere left to report it
     // The kernel may take less than all: go on after what it took.

@@ -295,8 +295,12 @@ std::mutex& StdoutMutex();
 // kernel takes part of it) under StdoutMutex.
 void WriteStdout(std::string_view bytes);
 // Writes `pieces` one after another as one text, under StdoutMutex, with
-// as few writev(2) calls as the kernel's limit on pieces per call allows:
-// texts kept apart are written without being joined first.
+// WriteAll.
 void WriteStdout(std::span<const std::string_view> pieces);
+// Writes `pieces` one after another as one text to `fd`, with as few
+// writev(2) calls as the kernel's limit on pieces per call allows: texts
+// kept apart are written without being joined first. It takes no lock; it
+// stops at the first error other than an interruption.
+void WriteAll(int fd, std::span<const std::string_view> pieces);
 
 }  // namespace ostrel::logger

@@ -14,32 +14,34 @@ std::expected<std::unique_ptr<Mappings>, std::string> Mappings::New(
   if (path.empty()) return mappings;
   auto absolute = userfile::MakeAbsolute(path);
   if (!absolute) return std::unexpected(absolute.error());
-  mappings->file_ = std::move(*absolute);
+  mappings->state_.file = std::move(*absolute);
   if (auto loaded = mappings->Load(); !loaded) log.Error(loaded.error());
   if (period > std::chrono::nanoseconds::zero()) {
     Mappings* self = mappings.get();
-    mappings->refresher_.StartRereads(period, clock, log, "IP/CIDR to values: ", self->file_,
-                                      [self] { return self->Load(); });
-    log.Info("IP/CIDR to values: started for " + mappings->file_);
+    mappings->state_.refresher.StartRereads(period, clock, log,
+                                            "IP/CIDR to values: ", self->state_.file,
+                                            [self] { return self->Load(); });
+    log.Info("IP/CIDR to values: started for " + mappings->state_.file);
   }
   return mappings;
 }
 
 std::expected<void, std::string> Mappings::Load() {
-  if (file_.empty()) return {};
+  if (state_.file.empty()) return {};
   const bool debug = log_.Enabled(logger::Level::kDebug);
-  if (debug) log_.Debug("IP/CIDR to values: population from " + file_ + " started");
-  auto text = userfile::ReadFile(file_);
+  if (debug) log_.Debug("IP/CIDR to values: population from " + state_.file + " started");
+  auto text = userfile::ReadFile(state_.file);
   if (!text) {
-    return std::unexpected("Failed to read user-defined values from " + file_ + ": " + text.error());
+    return std::unexpected("Failed to read user-defined values from " + state_.file + ": " +
+                           text.error());
   }
   auto document = userfile::ParseDocument(*text);
   if (!document) {
-    return std::unexpected("Could not parse user-defined values in " + file_ + ": " +
+    return std::unexpected("Could not parse user-defined values in " + state_.file + ": " +
                            document.error());
   }
   if (!document->IsNull() && !document->IsMap()) {
-    return std::unexpected("Could not parse user-defined values in " + file_ +
+    return std::unexpected("Could not parse user-defined values in " + state_.file +
                            ": the document is not a mapping (" + userfile::Where(*document) + ")");
   }
   auto tables = std::make_shared<Tables>();
@@ -49,7 +51,7 @@ std::expected<void, std::string> Mappings::Load() {
       if (!item.first.IsScalar()) continue;  // neither an address nor a network
       const std::string& key = item.first.Scalar();
       if (userfile::TypeOf(item.second) != userfile::ScalarType::kString) {
-        log_.Warn("IP/CIDR to values: Provided value for " + key + " in " + file_ +
+        log_.Warn("IP/CIDR to values: Provided value for " + key + " in " + state_.file +
                   " is not a string!");
         continue;
       }
@@ -63,13 +65,13 @@ std::expected<void, std::string> Mappings::Load() {
   tables->cidrs.assign(std::make_move_iterator(cidrs.begin()), std::make_move_iterator(cidrs.end()));
   std::stable_sort(tables->cidrs.begin(), tables->cidrs.end(),
                    [](const auto& a, const auto& b) { return a.first.bits > b.first.bits; });
-  tables_.Replace(std::move(tables));
-  if (debug) log_.Debug("IP/CIDR to values: population from " + file_ + " completed");
+  state_.tables.Replace(std::move(tables));
+  if (debug) log_.Debug("IP/CIDR to values: population from " + state_.file + " completed");
   return {};
 }
 
 std::string Mappings::Fetch(std::string_view address) const {
-  const std::shared_ptr<const Tables> tables = tables_.Get();
+  const std::shared_ptr<const Tables> tables = state_.tables.Get();
   if (auto found = tables->addrs.find(address); found != tables->addrs.end()) {
     if (log_.Enabled(logger::Level::kDebug)) {
       log_.Debug("IP/CIDR to values: " + found->second + " found for " + std::string(address) +

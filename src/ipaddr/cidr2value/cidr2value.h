@@ -15,9 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "ipaddr/userfile/filestate.h"
 #include "ipaddr/userfile/network.h"
-#include "ipaddr/userfile/refresher.h"
-#include "ipaddr/userfile/snapshot.h"
 #include "logger/logger.h"
 #include "utils/clock/clock.h"
 
@@ -47,7 +46,7 @@ class Mappings : public Mapper {
   // is logged.
   std::expected<void, std::string> Load();
 
-  const std::string& file() const { return file_; }
+  const std::string& file() const { return state_.file; }
 
  private:
   struct Tables {
@@ -66,9 +65,7 @@ class Mappings : public Mapper {
   explicit Mappings(const logger::Logger& log) : log_(log) {}
 
   const logger::Logger& log_;
-  std::string file_;
-  userfile::Snapshot<Tables> tables_;
-  userfile::Refresher refresher_;  // last: it stops before the tables go
+  userfile::FileState<Tables> state_;
 };
 
 }  // namespace ostrel::ipaddr::cidr2value

@@ -75,24 +75,24 @@ std::expected<std::unique_ptr<InclExcl>, std::string> InclExcl::New(
   if (path.empty()) return lists;
   auto absolute = userfile::MakeAbsolute(path);
   if (!absolute) return std::unexpected(absolute.error());
-  lists->file_ = std::move(*absolute);
+  lists->state_.file = std::move(*absolute);
   if (auto loaded = lists->Load(); !loaded) log.Error("Include/Exclude: " + loaded.error());
   InclExcl* self = lists.get();
-  lists->refresher_.StartRereads(period, clock, log, "Include/Exclude: ", self->file_,
-                                 [self] { return self->Load(); });
+  lists->state_.refresher.StartRereads(period, clock, log, "Include/Exclude: ", self->state_.file,
+                                       [self] { return self->Load(); });
   return lists;
 }
 
 std::expected<void, std::string> InclExcl::Load() {
-  if (file_.empty()) return {};
+  if (state_.file.empty()) return {};
   const bool debug = log_.Enabled(logger::Level::kDebug);
-  if (debug) log_.Debug("Include/Exclude: population from " + file_ + " started");
-  auto text = userfile::ReadFile(file_);
-  if (!text) return std::unexpected("open " + file_ + ": " + text.error());
+  if (debug) log_.Debug("Include/Exclude: population from " + state_.file + " started");
+  auto text = userfile::ReadFile(state_.file);
+  if (!text) return std::unexpected("open " + state_.file + ": " + text.error());
   auto document = userfile::ParseDocument(*text);
   if (!document) return std::unexpected("yaml: " + document.error());
   if (!document->IsNull() && !document->IsMap()) {
-    return std::unexpected("yaml: the document of " + file_ + " is not a mapping (" +
+    return std::unexpected("yaml: the document of " + state_.file + " is not a mapping (" +
                            userfile::Where(*document) + ")");
   }
   auto lists = std::make_shared<Lists>();
@@ -101,19 +101,19 @@ std::expected<void, std::string> InclExcl::Load() {
          {std::tuple{"include", &lists->inclAsns, &lists->inclCidrs},
           std::tuple{"exclude", &lists->exclAsns, &lists->exclCidrs}}) {
       if (auto read = ReadPart(log_, *document, name, *asns, *cidrs); !read) {
-        return std::unexpected("yaml: " + file_ + ": " + read.error());
+        return std::unexpected("yaml: " + state_.file + ": " + read.error());
       }
     }
   }
-  lists_.Replace(std::move(lists));
-  if (debug) log_.Debug("Include/Exclude: population from " + file_ + " completed");
+  state_.tables.Replace(std::move(lists));
+  if (debug) log_.Debug("Include/Exclude: population from " + state_.file + " completed");
   return {};
 }
 
 bool InclExcl::IsIncluded(std::string_view address, uint64_t asn) const {
   const std::optional<userfile::Address> parsed = userfile::ParseAddress(address);
   if (!parsed) return false;
-  const std::shared_ptr<const Lists> lists = lists_.Get();
+  const std::shared_ptr<const Lists> lists = state_.tables.Get();
   if (!lists->inclAsns.empty() || !lists->inclCidrs.empty()) {
     const bool in = lists->inclAsns.contains(asn) || AnyContains(lists->inclCidrs, *parsed);
     if (!in) return false;

@@ -21,9 +21,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ipaddr/userfile/filestate.h"
 #include "ipaddr/userfile/network.h"
-#include "ipaddr/userfile/refresher.h"
-#include "ipaddr/userfile/snapshot.h"
 #include "logger/logger.h"
 #include "utils/clock/clock.h"
 
@@ -54,7 +53,7 @@ class InclExcl : public InclExcler {
   // Reads the file again now, as the re-reader does; the reader's error.
   std::expected<void, std::string> Load();
 
-  const std::string& file() const { return file_; }
+  const std::string& file() const { return state_.file; }
 
  private:
   struct Lists {
@@ -65,10 +64,8 @@ class InclExcl : public InclExcler {
   explicit InclExcl(const logger::Logger& log) : log_(log) {}
 
   const logger::Logger& log_;
-  std::string file_;
   // The four lists of one read are swapped in together.
-  userfile::Snapshot<Lists> lists_;
-  userfile::Refresher refresher_;  // last: it stops before the lists go
+  userfile::FileState<Lists> state_;
 };
 
 }  // namespace ostrel::ipaddr::inclexcl

@@ -168,9 +168,6 @@ size_t FormatCoordinate(double value, char* out) {
   return static_cast<size_t>(written.ptr - out);
 }
 
-Asn::Asn(const logger::Logger& log, AsnOptions options, const utils::clock::Clock& clock)
-    : log_(log), options_(std::move(options)), db_(options_.DbPath, clock) {}
-
 std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options,
                             const utils::clock::Clock& clock) {
   return std::make_unique<Asn>(log, std::move(options), clock);
@@ -216,10 +213,7 @@ std::optional<AttrMap> Asn::Fetch(std::string_view address, uint64_t /*asn*/) {
 }
 
 Geoip::Geoip(const logger::Logger& log, GeoipOptions options, const utils::clock::Clock& clock)
-    : log_(log),
-      options_(std::move(options)),
-      values_(ParseValues(options_.Attrs)),
-      db_(options_.DbPath, clock) {
+    : DatabaseSource(log, std::move(options), clock), values_(ParseValues(options_.Attrs)) {
   if (!options_.Enabled) return;
   auto lists = inclexcl::InclExcl::New(log_, options_.InclExclPath,
                                        userfile::Minutes(options_.InclExclRefreshRate));

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ipaddr/enrichipaddr/source.h"
@@ -44,20 +45,29 @@ struct GeoipOptions {
 
 using enrichipaddr::AttrMap;
 
-class Asn final : public enrichipaddr::Source {
+// What both enrichers hold: the logger, their settings and the database
+// file at the settings' DbPath, its checks paced by `clock`.
+template <typename Options>
+class DatabaseSource : public enrichipaddr::Source {
+ protected:
+  DatabaseSource(const logger::Logger& log, Options options, const utils::clock::Clock& clock)
+      : log_(log), options_(std::move(options)), db_(options_.DbPath, clock) {}
+
+  const logger::Logger& log_;
+  Options options_;
+  DatabaseFile db_;
+};
+
+class Asn final : public DatabaseSource<AsnOptions> {
  public:
   Asn(const logger::Logger& log, AsnOptions options,
-      const utils::clock::Clock& clock = utils::clock::System());
+      const utils::clock::Clock& clock = utils::clock::System())
+      : DatabaseSource(log, std::move(options), clock) {}
 
   // {"as.asn", "as.org", "as.label"} of a public address the database
   // numbers; nothing for any other address, or when the database cannot be
   // read (logged).
   std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
-
- private:
-  const logger::Logger& log_;
-  AsnOptions options_;
-  DatabaseFile db_;
 };
 
 // Builds the ASN enricher; nothing is opened. `clock` paces the checks of
@@ -65,7 +75,7 @@ class Asn final : public enrichipaddr::Source {
 std::unique_ptr<Asn> NewAsn(const logger::Logger& log, AsnOptions options,
                             const utils::clock::Clock& clock = utils::clock::System());
 
-class Geoip final : public enrichipaddr::Source {
+class Geoip final : public DatabaseSource<GeoipOptions> {
  public:
   // The values of the GeoIP value list, in list order.
   enum class Value : uint8_t {
@@ -88,10 +98,7 @@ class Geoip final : public enrichipaddr::Source {
   std::optional<AttrMap> Fetch(std::string_view address, uint64_t asn) override;
 
  private:
-  const logger::Logger& log_;
-  GeoipOptions options_;
   std::vector<Value> values_;  // from options_.Attrs, read once
-  DatabaseFile db_;
   // The addresses that are looked up at all; null while disabled.
   std::unique_ptr<inclexcl::InclExcler> inclExcl_;
 };

@@ -185,28 +185,29 @@ std::expected<std::unique_ptr<Metadata>, std::string> Metadata::New(
   if (path.empty()) return metadata;
   auto absolute = userfile::MakeAbsolute(path);
   if (!absolute) return std::unexpected(absolute.error());
-  metadata->file_ = std::move(*absolute);
+  metadata->state_.file = std::move(*absolute);
   if (auto loaded = metadata->Load(); !loaded) return std::unexpected(loaded.error());
   if (period > std::chrono::nanoseconds::zero()) {
     Metadata* self = metadata.get();
-    metadata->refresher_.StartRereads(period, clock, log, kLabel, self->file_,
-                                      [self] { return self->Load(); });
+    metadata->state_.refresher.StartRereads(period, clock, log, kLabel, self->state_.file,
+                                            [self] { return self->Load(); });
     log.Info("IP Metadata Enricher: started");
   }
   return metadata;
 }
 
 std::expected<void, std::string> Metadata::Load() {
-  if (file_.empty()) return {};
-  auto bytes = userfile::ReadFile(file_);
-  if (!bytes) return std::unexpected("open " + file_ + ": " + bytes.error());
+  if (state_.file.empty()) return {};
+  auto bytes = userfile::ReadFile(state_.file);
+  if (!bytes) return std::unexpected("open " + state_.file + ": " + bytes.error());
   return loadYamlData(*bytes);
 }
 
 std::expected<void, std::string> Metadata::loadYamlData(const std::string& bytes) {
   const auto failed = [&](const std::string& reason) {
-    return std::unexpected(std::string(kLabel) + "Could not parse user-defined metadata values in " +
-                           file_ + ": " + reason);
+    return std::unexpected(std::string(kLabel) +
+                           "Could not parse user-defined metadata values in " + state_.file + ": " +
+                           reason);
   };
   auto document = userfile::ParseDocument(bytes);
   if (!document) return failed(document.error());
@@ -261,14 +262,14 @@ std::expected<void, std::string> Metadata::loadYamlData(const std::string& bytes
   };
   std::stable_sort(tables->ranges.begin(), tables->ranges.end(),
                    [&](const auto& a, const auto& b) { return width(a.first) > width(b.first); });
-  tables_.Replace(std::move(tables));
+  state_.tables.Replace(std::move(tables));
   return {};
 }
 
 std::optional<AttrMap> Metadata::Fetch(std::string_view address, uint64_t) {
   const std::optional<userfile::Address> parsed = userfile::ParseAddress(address);
   if (!parsed) return std::nullopt;
-  const std::shared_ptr<const Tables> tables = tables_.Get();
+  const std::shared_ptr<const Tables> tables = state_.tables.Get();
   AttrMap result;
   if (!tables->cidrs.empty()) {
     AttrMap layer;

@@ -35,9 +35,8 @@
 #include <vector>
 
 #include "ipaddr/enrichipaddr/source.h"
+#include "ipaddr/userfile/filestate.h"
 #include "ipaddr/userfile/network.h"
-#include "ipaddr/userfile/refresher.h"
-#include "ipaddr/userfile/snapshot.h"
 #include "logger/logger.h"
 #include "utils/clock/clock.h"
 
@@ -62,7 +61,7 @@ class Metadata : public enrichipaddr::Source {
   std::expected<void, std::string> Load();
 
   bool enabled() const { return enabled_; }
-  const std::string& file() const { return file_; }
+  const std::string& file() const { return state_.file; }
 
  private:
   using Entry = std::shared_ptr<const AttrMap>;
@@ -90,10 +89,8 @@ class Metadata : public enrichipaddr::Source {
 
   const logger::Logger& log_;
   const bool enabled_;
-  std::string file_;
   // The three tables of one read are swapped in together.
-  userfile::Snapshot<Tables> tables_;
-  userfile::Refresher refresher_;  // last: it stops before the tables go
+  userfile::FileState<Tables> state_;
 };
 
 }  // namespace ostrel::ipaddr::udm

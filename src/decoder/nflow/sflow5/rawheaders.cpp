@@ -1,13 +1,9 @@
 #include "decoder/nflow/sflow5/rawheaders.h"
 
+#include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
-#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
-
-using wire::Cursor;
-
-using utils::bigbytes::BigBytesToUint64;
 
 namespace {
 

@@ -13,16 +13,14 @@
 #include "decoder/enum/iana/iana.h"
 #include "decoder/enum/sflow/sflow.h"
 #include "decoder/nflow/flow/tail.h"
+#include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
-#include "decoder/nflow/wire/pdu_log.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
+#include "decoder/nflow/wire/pdu_log.h"
 #include "logger/logger.h"
-#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
 
-using wire::BoundLayout;
-using wire::Cursor;
 using wire::PduLog;
 using wire::decodeFields;
 namespace {

@@ -9,17 +9,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/sflow5.h"
 #include "logger/logger.h"
-#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
-
-using wire::BoundLayout;
-using wire::Cursor;
-using wire::decodeRawFields;
-
-using utils::bigbytes::BigBytesToUint64;
 
 namespace {
 

@@ -6,18 +6,12 @@
 
 #include <string>
 
+#include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
 #include "logger/logger.h"
-#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
-
-using wire::BoundLayout;
-using wire::Cursor;
-using wire::decodeRawFields;
-
-using utils::bigbytes::BigBytesToUint64;
 
 namespace {
 

@@ -5,16 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/rawheaders.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
 #include "decoder/nflow/template/protocol/protocol.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
-#include "utils/bigbytes/bigbytes.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
 
-using wire::BoundLayout;
-using wire::Cursor;
 namespace {
 
 constexpr size_t kRecordFixedBytes = 16;  // header protocol and three lengths
@@ -97,6 +95,12 @@ uint32_t U32(Cursor& h) {
 IPAddr Address(Cursor& h, size_t width) {
   return IPAddr(h.TakeUpTo(width));
 }
+// The source address, then the destination, `width` bytes each.
+void Addresses(Cursor& h, size_t width, RawFields& out) {
+  const HeaderFields& f = Fields();
+  out.push_back(f.src.With(Address(h, width)));
+  out.push_back(f.dst.With(Address(h, width)));
+}
 
 Text HexText(std::span<const uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -152,8 +156,7 @@ uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
   const uint8_t protocol = U8(h);
   out.push_back(f.proto.With(uint64_t{protocol}));
   out.push_back(f.checksum.With(uint64_t{U16(h)}));
-  out.push_back(f.src.With(Address(h, 4)));
-  out.push_back(f.dst.With(Address(h, 4)));
+  Addresses(h, 4, out);
   return protocol;
 }
 
@@ -185,8 +188,7 @@ uint8_t IPv6Rest(Cursor& h, RawFields& out) {
   const uint8_t next = U8(h);
   out.push_back(f.proto.With(uint64_t{next}));
   out.push_back(f.ttl.With(uint64_t{U8(h)}));
-  out.push_back(f.src.With(Address(h, 16)));
-  out.push_back(f.dst.With(Address(h, 16)));
+  Addresses(h, 16, out);
   return next;
 }
 

@@ -17,20 +17,10 @@
 #include "decoder/nflow/wire/fields.h"
 #include "logger/sampler.h"
 
+namespace ostrel::decoder::nflow {
 namespace {
 
-using ostrel::decoder::nflow::Conf;
-using ostrel::decoder::nflow::IPAddr;
-using ostrel::decoder::nflow::RawFields;
-using ostrel::decoder::nflow::Record;
-using ostrel::decoder::nflow::cached::Components;
-namespace decode = ostrel::decoder::nflow::decode;
-namespace enrich = ostrel::decoder::nflow::enrich;
-namespace sflow5 = ostrel::decoder::nflow::sflow5;
-namespace wire = ostrel::decoder::nflow::wire;
-namespace translate = ostrel::decoder::nflow::translate;
-namespace templates = ostrel::decoder::nflow::templates;
-namespace logger = ostrel::logger;
+using cached::Components;
 
 struct Setup {
   Setup() {
@@ -66,16 +56,7 @@ const Setup& Get() {
   return setup;
 }
 
-}  // namespace
-
-// Sets up before the first input, so that what lives for the whole run is
-// not taken for a leak of that input.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  (void)Get();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
   const Setup& s = Get();
   const std::span<const uint8_t> bytes(data, size);
   const ostrel::net::UDPAddr sender{IPAddr::V4(192, 0, 2, 1), 2055, ""};
@@ -113,4 +94,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     enrich::EnrichSflowHostCpu(record, conf);
   }
   return 0;
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow
+
+// Sets up before the first input, so that what lives for the whole run is
+// not taken for a leak of that input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  (void)ostrel::decoder::nflow::Get();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return ostrel::decoder::nflow::TestOneInput(data, size);
 }

@@ -17,19 +17,15 @@
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/wire/cursor.h"
 
+namespace ostrel::decoder::nflow {
 namespace {
 
-using ostrel::decoder::nflow::Conf;
-using ostrel::decoder::nflow::Record;
-using ostrel::decoder::nflow::cached::Components;
-namespace flow = ostrel::decoder::nflow::flow;
-namespace templated = ostrel::decoder::nflow::templated;
-namespace wire = ostrel::decoder::nflow::wire;
+using cached::Components;
 
 struct Setup {
   Setup() {
     // Lines are formatted (the level is debug) and then dropped.
-    ostrel::decoder::nflow::decode::fuzz::InstallNullLogger(nullptr);
+    decode::fuzz::InstallNullLogger(nullptr);
     all.TranslateKeepIDs = "all";
     all.TimestampPrecision = "ns";
     all.DurationPrecision = "sec";
@@ -64,9 +60,7 @@ void DecodeOne(std::span<const uint8_t> datagram, const Conf& conf, const Compon
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int TestOneInput(const uint8_t* data, size_t size) {
   const Setup& s = Get();
   const Components components;
   std::span<const uint8_t> rest(data, size);
@@ -77,4 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodeOne(datagram, i % 2 == 0 ? s.plain : s.all, components);
   }
   return 0;
+}
+
+}  // namespace
+}  // namespace ostrel::decoder::nflow
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return ostrel::decoder::nflow::TestOneInput(data, size);
 }
