@@ -174,8 +174,8 @@ class Logger {
     bool console = false;
     const KeySet* keys = &ProductionKeys();
     Level level = Level::kInfo;
-    std::shared_ptr<Sink> sink;
-    std::shared_ptr<Sampler> sampler;  // null: every line is written
+    std::shared_ptr<Sink> sink{};
+    std::shared_ptr<Sampler> sampler{};  // null: every line is written
   };
 
   Logger(std::vector<Output> outputs, Options options);

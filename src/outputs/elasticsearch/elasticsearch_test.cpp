@@ -470,7 +470,9 @@ TEST_F(ElasticsearchOutput, ARefusedTemplateIsTriedEveryFiveSecondsAndHoldsTheRe
   ASSERT_TRUE(Eventually([&] { return store.Documents().size() == 1; }));
   // Every put sends the whole template.
   for (const Received& r : store.server.Requests()) {
-    if (r.method == "PUT") EXPECT_GT(r.body.size(), 100000u);
+    if (r.method == "PUT") {
+      EXPECT_GT(r.body.size(), 100000u);
+    }
   }
 }
 

@@ -25,7 +25,7 @@ Conf KeepAll() {
 struct Flow {
   IPAddr src, dst;
   uint64_t proto;
-  std::optional<uint64_t> sport, dport, icmp_type, icmp_code;
+  std::optional<uint64_t> sport{}, dport{}, icmp_type{}, icmp_code{};
 };
 
 Record Of(const Flow& f) {

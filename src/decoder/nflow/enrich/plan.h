@@ -191,7 +191,7 @@ class EnrichPlans {
     Record::PathPoint point;
     uint32_t seen = 0;   // records that came before the plan was bound
     bool bound = false;  // a second record came: `plan` is what binding gave
-    std::unique_ptr<const EnrichPlan> plan;
+    std::unique_ptr<const EnrichPlan> plan{};
     uint32_t given = 0;   // records the plan was given to
     uint32_t handed = 0;  // of them, handed to the full pass
     bool dropped = false;  // too many were: no plan from the next record on

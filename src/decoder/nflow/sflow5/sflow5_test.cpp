@@ -240,7 +240,9 @@ TEST(Sflow5, IdentifierKeysFollowTheKeepSetting) {
     const Record& r = records[0];
     EXPECT_EQ(r.Contains("sflow.pen.id"), c.pen_id) << c.keep;
     EXPECT_EQ(r.Contains("sflow.sample_type.id"), c.type_id) << c.keep;
-    if (c.type_id) EXPECT_EQ(U(r, "sflow.sample_type.id"), 4u);
+    if (c.type_id) {
+      EXPECT_EQ(U(r, "sflow.sample_type.id"), 4u);
+    }
     EXPECT_EQ(S(r, "sflow.sample_type.name"), "counter_sample_expanded") << c.keep;
     EXPECT_EQ(S(r, "sflow.pen.name"), "IANA") << c.keep;
   }
