@@ -51,7 +51,7 @@ void BM_CriblPath(benchmark::State& state) {
   auto stream = std::make_shared<outputs::OutputQueue>(0);
   // The workers' start-up wait passes in a moment; nothing else waits.
   const testing::FakeClock clock{testing::FakeClock::Hurried{1us}};
-  auto output = outputs::cribl::New(conf, stream, {}, clock);
+  auto output = outputs::cribl::New(conf, stream, clock);
   output->Run();
   auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
   // Not started: it stands for the output in the writers' preparation only.

@@ -114,7 +114,7 @@ void BM_SplunkPath(benchmark::State& state) {
   auto stream = std::make_shared<outputs::OutputQueue>(0);
   // The workers' start-up wait and the health checks pass in a moment.
   const testing::FakeClock clock{testing::FakeClock::Hurried{1us}};
-  auto output = outputs::splunk::New(stream, conf, decoderConf, conf.PoolSize, {}, clock);
+  auto output = outputs::splunk::New(stream, conf, decoderConf, conf.PoolSize, clock);
   output->Run();
   const Preparing preparing(outputs::splunk::Pool::Preparer(conf, decoderConf));
   auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);

@@ -107,7 +107,7 @@ std::shared_ptr<void> StartOpenSearch(const std::string& addresses,
   auto conf = Settings<opensearch::Conf>(addresses);
   conf.PoolSize = 1;
   auto built =
-      opensearch::New(std::move(records), conf, decoder::nflow::Conf{}, nullptr, {}, Fast(), kDeadline);
+      opensearch::New(std::move(records), conf, decoder::nflow::Conf{}, nullptr, Fast(), kDeadline);
   if (!built) {
     ADD_FAILURE() << built.error();
     return nullptr;
@@ -120,7 +120,7 @@ std::shared_ptr<void> StartSplunk(const std::string& addresses, std::shared_ptr<
   conf.HECToken = "hec-token";
   conf.BatchMaxBytes = 10000;
   conf.TLSEnable = false;
-  return Running(splunk::New(std::move(records), conf, decoder::nflow::Conf{}, 1, {}, Fast(), kDeadline));
+  return Running(splunk::New(std::move(records), conf, decoder::nflow::Conf{}, 1, Fast(), kDeadline));
 }
 
 std::shared_ptr<void> StartCribl(const std::string& addresses, std::shared_ptr<OutputQueue> records) {
@@ -130,7 +130,7 @@ std::shared_ptr<void> StartCribl(const std::string& addresses, std::shared_ptr<O
   conf.TLSEnable = false;
   conf.PoolSize = 1;
   conf.BatchPoolSize = 1;
-  return Running(cribl::New(conf, std::move(records), {}, Fast(), kDeadline));
+  return Running(cribl::New(conf, std::move(records), Fast(), kDeadline));
 }
 
 std::shared_ptr<void> StartLogService(const std::string& addresses,
@@ -143,7 +143,7 @@ std::shared_ptr<void> StartLogService(const std::string& addresses,
   conf.Timeout = kDeadline.count();
   conf.PoolSize = 1;
   conf.BatchPoolSize = 1;
-  return Running(logzio::New(conf, std::move(records), nullptr, {}, Fast(), kDeadline));
+  return Running(logzio::New(conf, std::move(records), nullptr, Fast(), kDeadline));
 }
 
 struct Case {

@@ -37,7 +37,6 @@ std::expected<std::string, std::string> preprocessRecord(
 }
 
 std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
-                                const std::vector<HTTPOutput::Option>& options,
                                 const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
   return HTTPOutput::New({
@@ -50,7 +49,6 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
                    .Prepend = "\n"},
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = &logger::L(),
-                  .Options = options,
                   .Clock = &clock,
                   .RequestTimeout = requestTimeout},
   });

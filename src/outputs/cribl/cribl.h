@@ -26,7 +26,6 @@ inline constexpr const char* kOrigin = "Cribl Logstream";
 // request ends within `requestTimeout`.
 std::unique_ptr<HTTPOutput> New(
     const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
-    const std::vector<HTTPOutput::Option>& options = {},
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
@@ -43,7 +42,7 @@ class Pool : public utils::httpoutput::InstancePool {
   Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
       : InstancePool(size, [conf = std::move(conf), in = std::move(recordStreamIn), &clock] {
-          return New(*conf, in, {}, clock);
+          return New(*conf, in, clock);
         }) {}
 
   // What the writers do for the output before the hand-over.

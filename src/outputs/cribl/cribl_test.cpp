@@ -89,7 +89,7 @@ class CriblOutput : public testing::CredentialsTest {
 
   // Starts one instance; records go in through the writers' preparation.
   void Start(const Conf& conf) {
-    output_ = New(conf, records_, {}, clock_);
+    output_ = New(conf, records_, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {
@@ -202,7 +202,7 @@ TEST_F(CriblOutput, ACAFileWithoutCertificatesLeavesNoConnection) {
 TEST_F(CriblOutput, PoolSizesMakeTheBatchQueue) {
   Conf conf = Settings("127.0.0.1:1");
   conf.PoolSize = 2;
-  auto output = New(conf, records_, {}, clock_);
+  auto output = New(conf, records_, clock_);
   EXPECT_EQ(output->batchQueueCapacity(), 10u);
 }
 
@@ -212,7 +212,7 @@ TEST_F(CriblOutput, PoolSizesAboveTheCapAreLoweredWithAWarning) {
   Conf conf = Settings("127.0.0.1:1");
   conf.PoolSize = 2147483648000;
   conf.BatchPoolSize = 2147483648000;
-  auto output = New(conf, records_, {}, clock_);
+  auto output = New(conf, records_, clock_);
   EXPECT_EQ(output->batchQueueCapacity(), 5u * 256);
   EXPECT_EQ(logs.Count({"Cribl Logstream Output: pool sizes above 256 are lowered to 256"}), 1u);
 }

@@ -317,7 +317,7 @@ bool Pool::handleElasticsearchIndexTemplate(std::stop_token stop) {
 
 void Pool::Start(std::stop_token stop) {
   if (conf_->EnableNew) {
-    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, {}, clock_,
+    auto output = New(recordStreamIn_, *conf_, *decoderConfig_, &logger::L(), size_, clock_,
                       requestTimeout_, stop);
     if (!output) {
       Fail(CannotInitialize(std::move(output.error())));

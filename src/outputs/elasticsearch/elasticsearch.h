@@ -183,7 +183,6 @@ class Pool {
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
-    const std::vector<HTTPOutput::Option>& options = {},
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout,
     std::stop_token stop = {});

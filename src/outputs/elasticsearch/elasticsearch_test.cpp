@@ -710,7 +710,7 @@ TEST(ElasticsearchInstance, CloudIDReplacesTheAddressesAndTheIndexNameFollowsThe
 class ElasticsearchFramework : public ElasticsearchOutput {
  protected:
   std::expected<std::unique_ptr<HTTPOutput>, std::string> Build(const Conf& conf) {
-    return New(records_, conf, decoder_, &logger::L(), 1, {}, frameworkClock_);
+    return New(records_, conf, decoder_, &logger::L(), 1, frameworkClock_);
   }
   FakeClock frameworkClock_{testing::kHurried};
 };
@@ -803,7 +803,7 @@ TEST_F(ElasticsearchFramework, APutAnswered201IsAFailedTryAndTwentyFiveEndTheSta
   store.putStatus = 201;
   FakeClock clock{kQuick};
   Conf conf = Settings(store.server.address());
-  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, clock);
+  auto output = New(records_, conf, decoder_, &logger::L(), 1, clock);
   ASSERT_FALSE(output.has_value());
   EXPECT_EQ(output.error(), "max attempts exceeded for putIndexTemplate");
   EXPECT_EQ(store.server.Count(), 25u);
@@ -814,7 +814,7 @@ TEST_F(ElasticsearchFramework, ABlankBeforeTheFirstAddressMakesEveryTryFail) {
   FakeStore store;
   FakeClock clock{kQuick};
   Conf conf = Settings(" " + store.server.address());
-  auto output = New(records_, conf, decoder_, &logger::L(), 1, {}, clock);
+  auto output = New(records_, conf, decoder_, &logger::L(), 1, clock);
   ASSERT_FALSE(output.has_value());
   EXPECT_EQ(store.server.Count(), 0u);
   EXPECT_EQ(clock.Waits().size(), 25u);

@@ -124,8 +124,7 @@ std::expected<std::string, std::string> preprocessRecord(const Conf& conf,
 
 std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
-    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size,
-    const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
+    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, int64_t size, const ostrel::utils::clock::Clock& clock,
     std::chrono::milliseconds requestTimeout, std::stop_token stop) {
   auto built = search::GetIndexTemplate(
       conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
@@ -152,7 +151,6 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
                    .PerformRequest = performRequest},
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = logger,
-                  .Options = options,
                   .Clock = &clock,
                   .RequestTimeout = requestTimeout},
   });

@@ -139,7 +139,6 @@ std::expected<ostrel::utils::http::Response, std::string> performRequest(
 
 std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn,
                                 const logger::Logger* log,
-                                const std::vector<HTTPOutput::Option>& options,
                                 const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
   // The setting bounds each attempt, and a timed-out attempt is tried again
@@ -158,7 +157,6 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
                    .Prepend = "\n"},
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = log,
-                  .Options = options,
                   .Clock = &clock,
                   .RequestTimeout = deadline},
   });

@@ -52,7 +52,6 @@ std::expected<ostrel::utils::http::Response, std::string> performRequest(
 // longer of conf.Timeout and `requestTimeout`.
 std::unique_ptr<HTTPOutput> New(
     const Conf& conf, std::shared_ptr<OutputQueue> recordStreamIn, const logger::Logger* log,
-    const std::vector<HTTPOutput::Option>& options = {},
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
@@ -63,7 +62,7 @@ class Pool : public utils::httpoutput::InstancePool {
   Pool(std::shared_ptr<const Conf> conf, int64_t size, std::shared_ptr<OutputQueue> recordStreamIn,
        const logger::Logger* log, const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
       : InstancePool(size, [conf = std::move(conf), in = std::move(recordStreamIn), log, &clock] {
-          return New(*conf, in, log, {}, clock);
+          return New(*conf, in, log, clock);
         }) {}
 
   // What the writers do for the output before the hand-over: the documents.

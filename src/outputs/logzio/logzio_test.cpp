@@ -230,7 +230,7 @@ class LogzioOutput : public testing::CredentialsTest {
 
   void Start(const Conf& conf) {
     conf_ = std::make_shared<const Conf>(conf);
-    output_ = New(*conf_, records_, nullptr, {}, clock_);
+    output_ = New(*conf_, records_, nullptr, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {
@@ -370,9 +370,9 @@ INSTANTIATE_TEST_SUITE_P(Logzio, LogzioUnreachable,
 TEST_F(LogzioOutput, APoolSizeOfZeroIsOneWorker) {
   Conf conf = Settings("127.0.0.1:1");
   conf.PoolSize = 0;
-  EXPECT_EQ(New(conf, records_, nullptr, {}, clock_)->batchQueueCapacity(), 5u);
+  EXPECT_EQ(New(conf, records_, nullptr, clock_)->batchQueueCapacity(), 5u);
   conf.PoolSize = 2;
-  EXPECT_EQ(New(conf, records_, nullptr, {}, clock_)->batchQueueCapacity(), 10u);
+  EXPECT_EQ(New(conf, records_, nullptr, clock_)->batchQueueCapacity(), 10u);
 }
 
 }  // namespace

@@ -133,8 +133,7 @@ Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_
 
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
-    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
-    const std::vector<HTTPOutput::Option>& options, const ostrel::utils::clock::Clock& clock,
+    const decoder::nflow::Conf& decoderConf, const logger::Logger* logger, const ostrel::utils::clock::Clock& clock,
     std::chrono::milliseconds requestTimeout) {
   const std::vector<std::string> addresses = search::Split(conf.Addresses, ',');
   roundrobin::BuildHTTPClientFn buildClient = utils::httpoutput::TLSClients(conf, requestTimeout);
@@ -165,7 +164,6 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
       },
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = logger,
-                  .Options = options,
                   .Clock = &clock,
                   .RequestTimeout = requestTimeout},
   });

@@ -61,7 +61,6 @@ class OpenSearch : public Outputter {
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, const logger::Logger* logger,
-    const std::vector<HTTPOutput::Option>& options = {},
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 

@@ -205,7 +205,7 @@ class OpenSearchOutput : public testing::CredentialsTest {
   }
   std::expected<std::unique_ptr<OpenSearch>, std::string> Build(
       const Conf& conf, const ostrel::utils::clock::Clock& clock) {
-    return New(records_, conf, decoder::nflow::Conf{}, &logger::L(), {}, clock);
+    return New(records_, conf, decoder::nflow::Conf{}, &logger::L(), clock);
   }
   void Start(const Conf& conf) {
     auto built = Build(conf);

@@ -79,7 +79,6 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(const Conf& conf,
 
 std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
                                 const decoder::nflow::Conf& decoderConf, int64_t workers,
-                                const std::vector<HTTPOutput::Option>& options,
                                 const ostrel::utils::clock::Clock& clock,
                                 std::chrono::milliseconds requestTimeout) {
   return HTTPOutput::New({
@@ -93,7 +92,6 @@ std::unique_ptr<HTTPOutput> New(std::shared_ptr<OutputQueue> recordStreamIn, con
                    .PerformRequest = roundrobin::LoggingPerformRequest("Splunk")},
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = &logger::L(),
-                  .Options = options,
                   .Clock = &clock,
                   .RequestTimeout = requestTimeout},
   });

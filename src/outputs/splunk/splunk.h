@@ -60,7 +60,6 @@ roundrobin::BuildHTTPClientFn createBuildHTTPClient(
 std::unique_ptr<HTTPOutput> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,
     const decoder::nflow::Conf& decoderConf, int64_t workers,
-    const std::vector<HTTPOutput::Option>& options = {},
     const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System(),
     std::chrono::milliseconds requestTimeout = ostrel::utils::http::kRequestTimeout);
 
@@ -73,7 +72,7 @@ class Pool : public utils::httpoutput::InstancePool {
        const ostrel::utils::clock::Clock& clock = ostrel::utils::clock::System())
       : InstancePool(size, [conf = std::move(conf), decoderConf = std::move(decoderConf), size,
                             in = std::move(recordStreamIn), &clock] {
-          return New(in, *conf, *decoderConf, size, {}, clock);
+          return New(in, *conf, *decoderConf, size, clock);
         }) {}
 
   // What the writers do for the output before the hand-over: the CIM

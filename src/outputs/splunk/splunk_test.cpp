@@ -230,7 +230,7 @@ class SplunkOutput : public testing::CredentialsTest {
   void Start(const Conf& conf, std::string precision = "ms") {
     conf_ = conf;
     decoderConf_.TimestampPrecision = std::move(precision);
-    output_ = New(records_, conf_, decoderConf_, 1, {}, clock_);
+    output_ = New(records_, conf_, decoderConf_, 1, clock_);
     output_->Run();
   }
   void Send(std::vector<Record> in) {

@@ -26,7 +26,7 @@ struct Delivery {
   std::string documents;
   // Documents the decoders printed, one text per datagram, in order: handed
   // over as they came rather than joined into one text on the way.
-  std::vector<std::string> pieces;
+  std::vector<std::string> pieces{};
 };
 
 // An output's own queue, of capacity 0: a writer's Put returns once the

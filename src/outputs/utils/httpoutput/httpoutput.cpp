@@ -84,7 +84,6 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
                                                 });
   output->origin_ = std::move(props.Origin);
   output->logger_ = context.Logger;
-  for (const Option& option : context.Options) option(*output);
   if (output->logger_ == nullptr) output->logger_ = &logger::L();
   return output;
 }

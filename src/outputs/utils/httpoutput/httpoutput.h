@@ -80,7 +80,6 @@ struct ProtocolParts {
 struct RunContext {
   std::shared_ptr<OutputQueue> RecordStreamIn;
   const logger::Logger* Logger = nullptr;  // null: the process-wide logger
-  std::vector<std::function<void(HTTPOutput&)>> Options;
   // Every wait of the connection manager is on it, which outlives the
   // output.
   const ::ostrel::utils::clock::Clock* Clock = &::ostrel::utils::clock::System();
@@ -99,8 +98,6 @@ struct HTTPOutputProps {
 
 class HTTPOutput : public Outputter {
  public:
-  using Option = std::function<void(HTTPOutput&)>;
-
   // Builds every address's client here; never fails (problems are logged).
   static std::unique_ptr<HTTPOutput> New(HTTPOutputProps props);
 
