@@ -59,14 +59,20 @@ void AppendDocument(utils::jsonenc::RecordEncoder& encoder, std::string& out,
 // than any run takes. A longer run grows its text as it goes.
 constexpr size_t kMostGuessedRoom = 8 << 20;
 
+// The room AppendDocuments makes for `records` behind `bytes` bytes.
+size_t RoomFor(size_t bytes, const record::RecordBatch& records, size_t bytes_per_record,
+               const utils::jsonenc::RecordEncoder& encoder) {
+  return bytes + std::min(records.size() * bytes_per_record, kMostGuessedRoom) +
+         encoder.LastRoom();
+}
+
 // Encodes `records` behind `out`, in room made at once for as many bytes
 // per record as the last run took (`bytes_per_record`, which becomes what
 // this one took), so that the text is not grown and copied step by step.
 void AppendDocuments(utils::jsonenc::RecordEncoder& encoder, size_t& bytes_per_record,
                      std::string& out, const record::RecordBatch& records,
                      utils::jsonenc::Format format) {
-  out.reserve(out.size() + std::min(records.size() * bytes_per_record, kMostGuessedRoom) +
-              encoder.LastRoom());
+  out.reserve(RoomFor(out.size(), records, bytes_per_record, encoder));
   const size_t before = out.size();
   for (const record::Record& record : records) AppendDocument(encoder, out, record, format);
   if (!records.empty()) bytes_per_record = (out.size() - before) / records.size() + 1;
@@ -83,9 +89,9 @@ struct DecoderScratch {
   size_t bytesPerRecord = 0;  // what the last batch's documents took
   // Without a written text to fill again, the documents are written into
   // a text that stays with the task, whose memory is at hand, and copied
-  // out at their size in one go: written where the record queue carries
-  // them, each batch would fault in fresh pages and leave the room of its
-  // guess waiting in the queue.
+  // out in one go into a text of the room RoomToKeep gives: written where
+  // the record queue carries them, each batch would fault in fresh pages
+  // and leave the room of its guess waiting in the queue.
   std::string written;
 };
 
@@ -94,6 +100,24 @@ struct DecoderScratch {
 // they take, which a text that grew once by doubling has.
 bool KeepsTooMuchRoom(const std::string& documents) {
   return documents.capacity() > documents.size() * 2 + 256;
+}
+
+// The room of a text made for a batch whose documents were given `room`
+// and took `bytes` (at most `room`): a quarter more, so that the batches
+// like it that fill it again fit in it as it is, but never more than
+// KeepsTooMuchRoom lets a text of these bytes keep. A text made at the
+// size of its documents would be grown to twice its room the first time it
+// is filled again, and then mostly have too much room for the next: every
+// such text is memory the process has not touched yet, a page fault a page.
+size_t RoomToKeep(size_t room, size_t bytes) {
+  return std::max(bytes, std::min(room + room / 4, bytes * 2 + 256));
+}
+
+// An empty text of `room` bytes.
+std::string TextOfRoom(size_t room) {
+  std::string text;
+  text.reserve(room);
+  return text;
 }
 
 }  // namespace
@@ -145,13 +169,20 @@ record::BatchEncoder Stdout::Encoder(const std::string& format,
     // Without one, the task's own text is filled and copied out.
     std::string reused = buffers ? buffers->Take() : std::string();
     const bool reuses = reused.capacity() > std::string().capacity();
+    const size_t room = RoomFor(0, batch.records, scratch.bytesPerRecord, scratch.encoder);
+    // One too small for this batch is let go: a text with the room that
+    // this batch and the next like it need answers its Take instead.
+    if (reuses && reused.capacity() < room) reused = TextOfRoom(RoomToKeep(room, room));
     std::string& written = reuses ? reused : scratch.written;
     written.clear();
     AppendDocuments(scratch.encoder, scratch.bytesPerRecord, written, batch.records, encoding);
     if (reuses && !KeepsTooMuchRoom(written)) {
       batch.documents = std::move(written);
     } else {
-      batch.documents.append(written);
+      if (!written.empty()) {
+        batch.documents = TextOfRoom(RoomToKeep(room, written.size()));
+        batch.documents.append(written);
+      }
       if (reuses) {
         buffers->PutBack(std::move(reused));
       } else if (written.capacity() > DocumentBuffers::kLargest) {

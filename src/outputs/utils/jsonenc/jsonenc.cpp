@@ -227,52 +227,51 @@ bool PlainWords(uint64_t a, uint64_t b) {
 #endif
 }
 
-// A quoted, escaped string. Texts of up to 16 bytes are read and written as
-// two words (or halves, or bytes) that may overlap, never beyond their own
-// bytes.
-char* PutString(char* w, std::string_view text, std::string& scratch) {
+// A quoted text of up to 16 bytes that needs no escape, read and written
+// as two words (or halves, or bytes) that may overlap, never beyond its own
+// bytes; nullptr when some byte needs an escape (what it stored is to be
+// written over). Inline in the writers' loops, where most texts are of
+// this kind.
+[[gnu::always_inline]] inline char* PutShortPlain(char* w, const char* s, size_t n) {
   constexpr uint64_t kPlain = 0x6161616161616161ULL;  // "aaaaaaaa"
-  const char* s = text.data();
-  const size_t n = text.size();
   *w = '"';
-  if (n >= 8 && n <= 16) {
+  if (n >= 8) {
     const uint64_t head = LoadWord(s);
     const uint64_t tail = LoadWord(s + n - 8);
-    if (PlainWords(head, tail)) [[likely]] {
-      StoreWord(w + 1, head);
-      StoreWord(w + 1 + n - 8, tail);
-      w[n + 1] = '"';
-      return w + n + 2;
-    }
-  } else if (n >= 4 && n < 8) {
+    if (!PlainWords(head, tail)) [[unlikely]] return nullptr;
+    StoreWord(w + 1, head);
+    StoreWord(w + 1 + n - 8, tail);
+  } else if (n >= 4) {
     uint32_t head, tail;
     std::memcpy(&head, s, 4);
     std::memcpy(&tail, s + n - 4, 4);
-    if (PlainWords(uint64_t{head} << 32 | tail, kPlain)) [[likely]] {
-      std::memcpy(w + 1, &head, 4);
-      std::memcpy(w + 1 + n - 4, &tail, 4);
-      w[n + 1] = '"';
-      return w + n + 2;
-    }
-  } else if (n < 4) {
+    if (!PlainWords(uint64_t{head} << 32 | tail, kPlain)) [[unlikely]] return nullptr;
+    std::memcpy(w + 1, &head, 4);
+    std::memcpy(w + 1 + n - 4, &tail, 4);
+  } else if (n != 0) {
     // The first, middle and last bytes are all of them; the rest of the
     // word reads as plain.
-    if (n == 0) {
-      w[1] = '"';
-      return w + 2;
-    }
     const auto first = static_cast<unsigned char>(s[0]);
     const auto middle = static_cast<unsigned char>(s[n / 2]);
     const auto last = static_cast<unsigned char>(s[n - 1]);
     const uint64_t word = (kPlain << 24) | first | uint64_t{middle} << 8 | uint64_t{last} << 16;
-    if (PlainWords(word, kPlain)) [[likely]] {
-      w[1] = s[0];
-      w[1 + n / 2] = s[n / 2];
-      w[n] = s[n - 1];
-      w[n + 1] = '"';
-      return w + n + 2;
-    }
+    if (!PlainWords(word, kPlain)) [[unlikely]] return nullptr;
+    w[1] = s[0];
+    w[1 + n / 2] = s[n / 2];
+    w[n] = s[n - 1];
+  }
+  w[n + 1] = '"';
+  return w + n + 2;
+}
+
+// A quoted, escaped string: texts of up to 16 bytes as PutShortPlain.
+char* PutString(char* w, std::string_view text, std::string& scratch) {
+  const char* s = text.data();
+  const size_t n = text.size();
+  if (n <= 16) {
+    if (char* end = PutShortPlain(w, s, n)) [[likely]] return end;
   } else {
+    *w = '"';
 #if defined(__SSE2__)
     // Checked and copied sixteen bytes at a time, the last sixteen
     // overlapping those before; what a text that needs escapes left is
@@ -334,6 +333,11 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
       }
 #endif
     }
+  }
+  // A short text held out of line (borrowed from a table, mostly) is
+  // written here too, without a call.
+  if (view.size() <= 16) {
+    if (char* end = PutShortPlain(w, view.data(), view.size())) [[likely]] return end;
   }
   return PutString(w, view, scratch);
 }
