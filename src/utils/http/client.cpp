@@ -631,22 +631,29 @@ std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
   }
 }
 
-void CurlClient::SendAhead(std::span<const Request* const> requests) {
-  if (requests.size() < 2 || cancelled_) return;
-  BlockSigpipe();
-  thread_local std::string out;
-  out.clear();
+std::optional<Target> CurlClient::AheadBytes(std::span<const Request* const> requests,
+                                             std::string& out) {
   std::optional<Target> first;
   for (const Request* request : requests) {
     auto target = PlainTarget(*request);
     if (!target || (first && target->origin != first->origin) ||
         (request->body && request->body->size() > kInlineBody)) {
-      return;
+      return std::nullopt;
     }
     AppendRequestHead(out, *request, *target);
     if (request->body) out.append(*request->body);
     if (!first) first = std::move(target);
   }
+  return first;
+}
+
+bool CurlClient::SendAhead(std::span<const Request* const> requests) {
+  if (requests.empty() || cancelled_) return false;
+  BlockSigpipe();
+  thread_local std::string out;
+  out.clear();
+  const std::optional<Target> first = AheadBytes(requests, out);
+  if (!first) return false;
   const Request& lead = *requests.front();
   const Bound bound(TimeoutOf(lead), cancelled_, lead.stop);
   auto ahead = std::make_unique<Ahead>();
@@ -654,11 +661,11 @@ void CurlClient::SendAhead(std::span<const Request* const> requests) {
   ahead->reused = ahead->kept != nullptr;
   if (!ahead->kept) {
     auto made = Connect(lead, *first, bound);
-    if (!made) return;  // each request fails, or not, its own way
+    if (!made) return false;  // each request fails, or not, its own way
     ahead->kept = std::move(*made);
   }
   bool lost = false;
-  if (Put(*ahead->kept, out, bound, lost)) return;  // closed; each request goes its own way
+  if (Put(*ahead->kept, out, bound, lost)) return false;  // closed; each request goes its own way
   // The answers come back to back while nothing is sent: each is
   // acknowledged at once, so that a server that holds a small write until
   // the one before it is acknowledged does not wait for the delayed
@@ -668,6 +675,46 @@ void CurlClient::SendAhead(std::span<const Request* const> requests) {
   ahead->waiting.assign(requests.begin(), requests.end());
   std::lock_guard lock(mu_);
   ahead_.push_back(std::move(ahead));
+  return true;
+}
+
+bool CurlClient::SendAfter(const Request& previous, std::span<const Request* const> requests) {
+  if (requests.empty() || cancelled_) return false;
+  BlockSigpipe();
+  thread_local std::string out;
+  out.clear();
+  const std::optional<Target> first = AheadBytes(requests, out);
+  if (!first) return false;
+  // Taken out while it is written to: the requests on it are the calling
+  // task's, which reads none of them meanwhile.
+  std::unique_ptr<Ahead> ahead;
+  {
+    std::lock_guard lock(mu_);
+    for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
+      const auto& waiting = (*it)->waiting;
+      if (!waiting.empty() && waiting.back() == &previous) {
+        ahead = std::move(*it);
+        ahead_.erase(it);
+        break;
+      }
+    }
+  }
+  if (!ahead) return false;
+  if (ahead->kept->origin != first->origin) {
+    std::lock_guard lock(mu_);
+    ahead_.push_back(std::move(ahead));
+    return false;
+  }
+  const Request& lead = *requests.front();
+  const Bound bound(TimeoutOf(lead), cancelled_, lead.stop);
+  bool lost = false;
+  // A write that fails closes the connection: the requests waiting on it
+  // go their own way, as after a failed read.
+  if (Put(*ahead->kept, out, bound, lost)) return false;
+  ahead->waiting.insert(ahead->waiting.end(), requests.begin(), requests.end());
+  std::lock_guard lock(mu_);
+  ahead_.push_back(std::move(ahead));
+  return true;
 }
 
 void CurlClient::DropAhead(std::span<const Request* const> requests) {

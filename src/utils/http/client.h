@@ -109,8 +109,22 @@ class HTTPClient {
   // task, only read each one's answer: one write, and one wait for the
   // server, for several requests. A request it could not send, or whose
   // connection is lost before any answer came on it, is sent by its own
-  // Do; one whose earlier request failed on the connection, too.
-  virtual void SendAhead(std::span<const Request* const> requests) { (void)requests; }
+  // Do; one whose earlier request failed on the connection, too. Returns
+  // whether they were written.
+  virtual bool SendAhead(std::span<const Request* const> requests) {
+    (void)requests;
+    return false;
+  }
+  // Writes `requests` as SendAhead does, on the connection that carries
+  // `previous` (sent ahead, its answer not read yet) behind the requests
+  // waiting on it, so that a server never waits for the task to read
+  // before it has more. Returns whether they were written; when not, they
+  // go as SendAhead had not sent them.
+  virtual bool SendAfter(const Request& previous, std::span<const Request* const> requests) {
+    (void)previous;
+    (void)requests;
+    return false;
+  }
   // Closes the connection of any of `requests` that SendAhead sent and no
   // Do has read the answer of.
   virtual void DropAhead(std::span<const Request* const> requests) { (void)requests; }
@@ -191,7 +205,8 @@ class CurlClient : public HTTPClient {
   void Cancel() override;
   // For plain requests of one server whose bodies are at most 64 KiB.
   bool CanSendAhead() const override { return true; }
-  void SendAhead(std::span<const Request* const> requests) override;
+  bool SendAhead(std::span<const Request* const> requests) override;
+  bool SendAfter(const Request& previous, std::span<const Request* const> requests) override;
   void DropAhead(std::span<const Request* const> requests) override;
 
  private:
@@ -221,6 +236,10 @@ class CurlClient : public HTTPClient {
   // The answer to `request` from its Ahead; none when it must be sent again.
   std::optional<std::expected<Response, Failure>> ReadAhead(std::unique_ptr<Ahead> ahead,
                                                             const Request& request);
+  // The heads and bodies of `requests` appended to `out`, and their common
+  // target; none when one of them cannot go the plain way.
+  static std::optional<Target> AheadBytes(std::span<const Request* const> requests,
+                                          std::string& out);
 
   std::shared_ptr<const Transport> transport_;
   std::chrono::milliseconds timeout_;

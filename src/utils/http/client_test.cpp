@@ -293,6 +293,41 @@ TEST_P(KeptConnection, RequestsBehindOneThatRanOutOfTimeAreSentAgain) {
   client.DropAhead(ahead);
 }
 
+// Requests written behind others on the connection that carries them
+// leave before any answer is read; each Do then reads its own answer, in
+// the order written, all on one connection. Behind a request whose answer
+// was read, or one never written ahead, nothing is written.
+TEST_P(KeptConnection, CarriesRequestsSentAfterOthersEachToItsOwnAnswer) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  const std::vector<std::string> bodies = {"one", "two", std::string(20 * 1024, 'b'), "fails",
+                                           "five"};
+  std::vector<Request> requests = Posts(server, tls, bodies);
+  ASSERT_EQ(requests.size(), bodies.size());
+  const std::vector<const Request*> first = {&requests[0], &requests[1]};
+  const std::vector<const Request*> second = {&requests[2], &requests[3]};
+  const std::vector<const Request*> third = {&requests[4]};
+  ASSERT_TRUE(client.SendAhead(first));
+  ASSERT_TRUE(client.SendAfter(requests[1], second));
+  ASSERT_TRUE(client.SendAfter(requests[3], third));
+  EXPECT_FALSE(client.SendAfter(requests[1], third));  // no longer the last one waiting
+  ASSERT_TRUE(server.WaitForRequests(requests.size()));
+  for (size_t i = 0; i < requests.size(); ++i) {
+    auto response = client.Do(requests[i]);
+    ASSERT_TRUE(response.has_value()) << i << ": " << response.error();
+    EXPECT_EQ(response->status, bodies[i] == "fails" ? 503 : 200);
+    EXPECT_EQ(response->body, "answer to " + bodies[i]);
+  }
+  EXPECT_FALSE(client.SendAfter(requests[4], third));  // its answer was read
+  for (const auto* group : {&first, &second, &third}) client.DropAhead(*group);
+  EXPECT_EQ(server.Connections(), 1u);
+  EXPECT_EQ(server.Count(), requests.size());
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), bodies.size());
+  for (size_t i = 0; i < bodies.size(); ++i) EXPECT_EQ(received[i].body, bodies[i]);
+}
+
 INSTANTIATE_TEST_SUITE_P(CurlClient, KeptConnection, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TLS" : "Plain"; });
 

@@ -1,5 +1,7 @@
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 
+#include <deque>
+
 #include "net/userinfo.h"
 #include "utils/http/transport.h"
 #include "utils/tasks/tasks.h"
@@ -19,6 +21,11 @@ constexpr milliseconds kHealthCheck{5000};
 // so that small batches do not each wait a round trip. Several servers
 // share the batches in turn instead.
 constexpr size_t kAhead = 5;
+// Groups of batches a worker of a single server has on their way at once,
+// the later written behind the first on the same connection: the server
+// has the next group while the worker reads the answers to the first, and
+// a server that holds its answers holds at most this many groups.
+constexpr size_t kInFlight = 2;
 
 std::string Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -250,61 +257,91 @@ ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> ba
       outcome_(std::move(outcome)),
       ahead_(std::max<size_t>(ahead, 1)) {}
 
+ConnWorker::Group::~Group() {
+  if (connection != nullptr && !ahead.empty()) connection->client->DropAhead(ahead);
+}
+
 void ConnWorker::Run(std::stop_token stop) {
   clock_.WaitFor(stop, kWorkerStart);
-  std::vector<std::string> more;
-  std::vector<std::shared_ptr<std::string>> bodies;
-  while (!stop.stop_requested()) {
-    conn* connection = nextConn_();
-    if (connection == nullptr) {
-      logger::L().Info(id_ + ": No alive connections available");
-      clock_.WaitFor(stop, kNoConnection);
-      continue;
+  // The groups taken and not sent yet, oldest first; all but the first
+  // written behind it on its connection.
+  std::deque<std::unique_ptr<Group>> flight;
+  while (true) {
+    if (flight.empty()) {
+      if (stop.stop_requested()) return;
+      conn* connection = nextConn_();
+      if (connection == nullptr) {
+        logger::L().Info(id_ + ": No alive connections available");
+        clock_.WaitFor(stop, kNoConnection);
+        continue;
+      }
+      auto batch = batchChan_->Take();
+      if (!batch) return;  // closed
+      // Sent on the connection picked before the wait, even if it died since.
+      auto group = std::make_unique<Group>();
+      group->connection = connection;
+      group->bodies.push_back(std::make_shared<std::string>(std::move(*batch)));
+      takeWaiting(*group);
+      start(*group, nullptr);
+      flight.push_back(std::move(group));
     }
-    auto batch = batchChan_->Take();
-    if (!batch) return;  // closed
-    bodies.clear();
-    bodies.push_back(std::make_shared<std::string>(std::move(*batch)));
-    // Those already waiting behind it, without waiting for more (nor
-    // taking the queue's lock when it looks empty).
-    if (ahead_ > 1 && batchChan_->RecentWeight() > 0 && connection->client->CanSendAhead()) {
-      more.clear();
-      batchChan_->TakeBatchUntil(more, ahead_ - 1, std::chrono::steady_clock::now());
-      for (std::string& next : more) bodies.push_back(std::make_shared<std::string>(std::move(next)));
+    // Batches that came while those were on their way are written behind
+    // them before their answers are read, so that the server has them
+    // while the worker reads.
+    while (flight.size() < kInFlight && !flight.back()->ahead.empty() &&
+           !stop.stop_requested() && batchChan_->RecentWeight() > 0) {
+      auto group = std::make_unique<Group>();
+      group->connection = flight.back()->connection;
+      takeWaiting(*group);
+      if (group->bodies.empty()) break;
+      start(*group, flight.back()->ahead.back());
+      flight.push_back(std::move(group));
     }
-    // Sent on the connection picked before the wait, even if it died since.
-    sendAll(*connection, bodies, stop);
+    finish(*flight.front(), stop);
+    flight.pop_front();
   }
 }
 
-void ConnWorker::sendAll(conn& connection, std::vector<std::shared_ptr<std::string>>& bodies,
-                         std::stop_token stop) {
-  const bool debug = logger::Enabled(logger::Level::kDebug);
-  std::vector<std::expected<Request, std::string>> requests;
-  requests.reserve(bodies.size());
-  std::vector<const Request*> ahead;
-  for (const auto& body : bodies) {
-    if (debug) logger::L().Debug(id_ + ": picking up next batch");
-    requests.push_back(buildRequest(connection, body));
-    if (requests.back()) ahead.push_back(&*requests.back());
+void ConnWorker::takeWaiting(Group& group) {
+  if (ahead_ <= group.bodies.size() || batchChan_->RecentWeight() == 0 ||
+      !group.connection->client->CanSendAhead()) {
+    return;
   }
-  // The requests sent ahead and not read are let go however this ends: the
-  // client knows them by their addresses, which later requests may take.
-  struct LetGo {
-    HTTPClient& client;
-    const std::vector<const Request*>& ahead;
-    ~LetGo() {
-      if (ahead.size() > 1) client.DropAhead(ahead);
-    }
-  } drop{*connection.client, ahead};
-  if (ahead.size() > 1) connection.client->SendAhead(ahead);
-  for (size_t i = 0; i < bodies.size(); ++i) {
+  more_.clear();
+  batchChan_->TakeBatchUntil(more_, ahead_ - group.bodies.size(), std::chrono::steady_clock::now());
+  for (std::string& batch : more_) {
+    group.bodies.push_back(std::make_shared<std::string>(std::move(batch)));
+  }
+  more_.clear();
+}
+
+void ConnWorker::start(Group& group, const Request* previous) {
+  const bool debug = logger::Enabled(logger::Level::kDebug);
+  group.requests.reserve(group.bodies.size());  // their addresses stay
+  std::vector<const Request*> built;
+  for (const auto& body : group.bodies) {
+    if (debug) logger::L().Debug(id_ + ": picking up next batch");
+    group.requests.push_back(buildRequest(*group.connection, body));
+    if (group.requests.back()) built.push_back(&*group.requests.back());
+  }
+  HTTPClient& client = *group.connection->client;
+  if (built.empty() || !client.CanSendAhead()) return;
+  // A batch alone is written by its own send, unless others wait for their
+  // answers before it.
+  const bool written = previous != nullptr ? client.SendAfter(*previous, built)
+                                           : built.size() > 1 && client.SendAhead(built);
+  if (written) group.ahead = std::move(built);
+}
+
+void ConnWorker::finish(Group& group, std::stop_token stop) {
+  conn& connection = *group.connection;
+  for (size_t i = 0; i < group.bodies.size(); ++i) {
     bool answered = true;
     std::optional<std::string> error;
-    if (!requests[i]) {
-      error = std::move(requests[i].error());
+    if (!group.requests[i]) {
+      error = std::move(group.requests[i].error());
     } else {
-      error = sendRequest(connection, *requests[i], answered, stop);
+      error = sendRequest(connection, *group.requests[i], answered, stop);
     }
     if (error) {
       logger::L().Error(id_ + ": run error - " + *error);
@@ -313,8 +350,10 @@ void ConnWorker::sendAll(conn& connection, std::vector<std::shared_ptr<std::stri
     if (outcome_) outcome_(connection, answered);
     // Whatever the output's functions kept of the body, it is no longer
     // read once the request is done; only a body no one holds is reused.
-    if (requests[i]) requests[i]->body.reset();
-    if (batchBuffers_ && bodies[i].use_count() == 1) batchBuffers_->Put(std::move(*bodies[i]));
+    if (group.requests[i]) group.requests[i]->body.reset();
+    if (batchBuffers_ && group.bodies[i].use_count() == 1) {
+      batchBuffers_->Put(std::move(*group.bodies[i]));
+    }
   }
 }
 

@@ -186,6 +186,11 @@ class ConnManager {
 };
 
 // One worker: takes batches and sends each on the connection it picked.
+// A worker of a single server (`ahead` above 1) takes the batches already
+// waiting with the one it waited for, up to `ahead`, and writes them at
+// once; and batches that came while those were on their way are written
+// behind them, a few groups deep, before the answers to the earlier ones
+// are read: the server works on them while the worker reads.
 class ConnWorker {
  public:
   // What became of a send to a connection: the connection's server
@@ -198,10 +203,27 @@ class ConnWorker {
              std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr,
              Outcome outcome = nullptr, size_t ahead = 1);
 
-  // Until `stop`, which also ends its waits.
+  // Until `stop`, which also ends its waits; the batches it took are sent
+  // whatever comes.
   void Run(std::stop_token stop);
 
  private:
+  // Batches taken together for one connection, their requests built and,
+  // where the client can, written ahead. The requests written ahead and
+  // not read are let go with the group: the client knows them by their
+  // addresses, which later requests may take.
+  struct Group {
+    Group() = default;
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+    ~Group();
+
+    conn* connection = nullptr;
+    std::vector<std::shared_ptr<std::string>> bodies;
+    std::vector<std::expected<Request, std::string>> requests;
+    std::vector<const Request*> ahead;  // written ahead
+  };
+
   // The request of a batch for `connection`, or the error of building it.
   std::expected<Request, std::string> buildRequest(conn& connection,
                                                    std::shared_ptr<const std::string> batch);
@@ -209,10 +231,17 @@ class ConnWorker {
   // held the request to its deadline.
   std::optional<std::string> sendRequest(conn& connection, Request& request, bool& answered,
                                          std::stop_token stop);
-  // Sends the batches, each on its own as the retryer has it, the first
-  // attempts of all of them written at once when the client can.
-  void sendAll(conn& connection, std::vector<std::shared_ptr<std::string>>& bodies,
-               std::stop_token stop);
+  // Adds to `group` the batches waiting in the queue, without waiting for
+  // more (nor taking the queue's lock when it looks empty), while it holds
+  // fewer than ahead_.
+  void takeWaiting(Group& group);
+  // Builds the group's requests and, when the client can, writes them
+  // behind `previous` (a request written ahead whose answer is not read),
+  // or ahead when there is no such request and more than one of them.
+  void start(Group& group, const Request* previous);
+  // Sends the group's batches, each on its own as the retryer has it (the
+  // ones written ahead only read), and gives their buffers back.
+  void finish(Group& group, std::stop_token stop);
 
   std::string id_;
   std::shared_ptr<httpbatch::BatchQueue> batchChan_;
@@ -224,6 +253,7 @@ class ConnWorker {
   Outcome outcome_;
   // The most batches taken at once, when the client can send them ahead.
   size_t ahead_;
+  std::vector<std::string> more_;  // batches taken from the queue, reused
 };
 
 }  // namespace ostrel::outputs::utils::httproundrobin

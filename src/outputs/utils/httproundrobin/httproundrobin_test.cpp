@@ -178,6 +178,33 @@ TEST(ConnManager, BatchesWaitingForASingleServerGoTogetherEachRetriedOnItsOwn) {
   EXPECT_EQ(logs.Count({"run error"}), 0u);
 }
 
+// Batches that keep waiting for the worker of a single server are written
+// behind those whose answers it reads, on the same connection: the server
+// gets every batch once, in the order taken, over one connection.
+TEST(ConnManager, BatchesWaitingBehindOthersGoInOrderOnOneConnection) {
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  testing::http::Server server;
+  ConnManagerProps props = Props({server.address()}, false);
+  props.BuildHTTPClient = CreateBuildHTTPClient({});
+  props.BatchChan = std::make_shared<httpbatch::BatchQueue>(20);
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
+  props.Options = {ConnManager::WithClock(clock)};
+  auto batches = props.BatchChan;
+  std::vector<std::string> sent;
+  for (int i = 0; i < 17; ++i) sent.push_back("batch " + std::to_string(i));
+  for (const std::string& batch : sent) ASSERT_TRUE(batches->Put(batch));
+  auto manager = ConnManager::New(std::move(props));
+  manager->Run();
+  ASSERT_TRUE(server.WaitForRequests(sent.size()));
+  ASSERT_TRUE(Eventually([&] { return batches->Size() == 0; }));
+  std::vector<std::string> arrived;
+  for (const auto& r : server.Requests()) arrived.push_back(r.body);
+  EXPECT_EQ(arrived, sent);
+  EXPECT_EQ(server.Connections(), 1u);
+  EXPECT_EQ(logs.Count({"run error"}), 0u);
+}
+
 TEST(ConnManager, WithoutHealthChecksAFailedSendKeepsTheConnection) {
   auto& logs = LogCapture::Get();
   logs.Clear();
