@@ -281,7 +281,10 @@ TEST_P(KeptConnection, RequestsBehindOneThatRanOutOfTimeAreSentAgain) {
     if (r.body == "slow") std::this_thread::sleep_for(milliseconds(400));
     return testing::http::Reply{200, "answer to " + r.body};
   });
-  for (Request& request : requests) request.timeout = milliseconds(100);
+  // Only the held one runs out of time: those sent again keep the usual
+  // deadline, so that a slow machine's TLS handshake is not taken for the
+  // fault under test.
+  requests[0].timeout = milliseconds(100);
   const std::vector<const Request*> ahead = {&requests[0], &requests[1], &requests[2]};
   client.SendAhead(ahead);  // the server holds the others behind the first
   EXPECT_FALSE(client.Do(requests[0]).has_value());
