@@ -633,6 +633,9 @@ std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
 
 std::optional<Target> CurlClient::AheadBytes(std::span<const Request* const> requests,
                                              std::string& out) {
+  if (requests.empty() || cancelled_) return std::nullopt;
+  BlockSigpipe();
+  out.clear();
   std::optional<Target> first;
   for (const Request* request : requests) {
     auto target = PlainTarget(*request);
@@ -648,10 +651,7 @@ std::optional<Target> CurlClient::AheadBytes(std::span<const Request* const> req
 }
 
 bool CurlClient::SendAhead(std::span<const Request* const> requests) {
-  if (requests.empty() || cancelled_) return false;
-  BlockSigpipe();
   thread_local std::string out;
-  out.clear();
   const std::optional<Target> first = AheadBytes(requests, out);
   if (!first) return false;
   const Request& lead = *requests.front();
@@ -679,10 +679,7 @@ bool CurlClient::SendAhead(std::span<const Request* const> requests) {
 }
 
 bool CurlClient::SendAfter(const Request& previous, std::span<const Request* const> requests) {
-  if (requests.empty() || cancelled_) return false;
-  BlockSigpipe();
   thread_local std::string out;
-  out.clear();
   const std::optional<Target> first = AheadBytes(requests, out);
   if (!first) return false;
   // Taken out while it is written to: the requests on it are the calling

@@ -236,10 +236,11 @@ class CurlClient : public HTTPClient {
   // The answer to `request` from its Ahead; none when it must be sent again.
   std::optional<std::expected<Response, Failure>> ReadAhead(std::unique_ptr<Ahead> ahead,
                                                             const Request& request);
-  // The heads and bodies of `requests` appended to `out`, and their common
-  // target; none when one of them cannot go the plain way.
-  static std::optional<Target> AheadBytes(std::span<const Request* const> requests,
-                                          std::string& out);
+  // The heads and bodies of `requests` in `out` (this task's buffer, made
+  // empty first), and their common target; none when there are none, the
+  // client is cancelled, or one of them cannot go the plain way. A write
+  // ahead may follow: SIGPIPE is blocked.
+  std::optional<Target> AheadBytes(std::span<const Request* const> requests, std::string& out);
 
   std::shared_ptr<const Transport> transport_;
   std::chrono::milliseconds timeout_;

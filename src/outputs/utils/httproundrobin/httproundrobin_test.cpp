@@ -1,6 +1,9 @@
 #include "outputs/utils/httproundrobin/httproundrobin.h"
 
+#include <atomic>
 #include <map>
+#include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +49,16 @@ ConnManagerProps Props(std::vector<std::string> addresses, bool healthChecks) {
   props.WorkerRetryStrategy = httpretry::ThreeAttemptsWait200ms();
   props.WorkerPoolSize = 1;
   return props;
+}
+
+// `n` batches, "batch 0" on, waiting in a queue of room 20 that `props`
+// hand to the manager.
+std::vector<std::string> QueuedBatches(ConnManagerProps& props, int n) {
+  props.BatchChan = std::make_shared<httpbatch::BatchQueue>(20);
+  std::vector<std::string> sent;
+  for (int i = 0; i < n; ++i) sent.push_back("batch " + std::to_string(i));
+  for (const std::string& batch : sent) EXPECT_TRUE(props.BatchChan->Put(batch));
+  return sent;
 }
 
 std::vector<std::string> Picks(ConnManager& manager, int n) {
@@ -187,13 +200,10 @@ TEST(ConnManager, BatchesWaitingBehindOthersGoInOrderOnOneConnection) {
   testing::http::Server server;
   ConnManagerProps props = Props({server.address()}, false);
   props.BuildHTTPClient = CreateBuildHTTPClient({});
-  props.BatchChan = std::make_shared<httpbatch::BatchQueue>(20);
   testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
   props.Options = {ConnManager::WithClock(clock)};
+  const std::vector<std::string> sent = QueuedBatches(props, 17);
   auto batches = props.BatchChan;
-  std::vector<std::string> sent;
-  for (int i = 0; i < 17; ++i) sent.push_back("batch " + std::to_string(i));
-  for (const std::string& batch : sent) ASSERT_TRUE(batches->Put(batch));
   auto manager = ConnManager::New(std::move(props));
   manager->Run();
   ASSERT_TRUE(server.WaitForRequests(sent.size()));
@@ -203,6 +213,35 @@ TEST(ConnManager, BatchesWaitingBehindOthersGoInOrderOnOneConnection) {
   EXPECT_EQ(arrived, sent);
   EXPECT_EQ(server.Connections(), 1u);
   EXPECT_EQ(logs.Count({"run error"}), 0u);
+}
+
+// A server that holds the first batch past the request's time while more
+// groups are written behind it: the connection goes, and every batch on it
+// is sent again, none lost.
+TEST(ConnManager, BatchesWrittenBehindOneTheServerHoldsAreSentAgain) {
+  testing::http::Server server;
+  std::atomic<bool> held = false;
+  server.SetHandler([&held](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
+    if (r.body == "batch 0" && !held.exchange(true)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    return testing::http::Reply{200, ""};
+  });
+  ConnManagerProps props = Props({server.address()}, false);
+  props.BuildHTTPClient = CreateBuildHTTPClient({}, std::chrono::milliseconds(200));
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
+  props.Options = {ConnManager::WithClock(clock)};
+  const std::vector<std::string> sent = QueuedBatches(props, 17);
+  auto batches = props.BatchChan;
+  auto manager = ConnManager::New(std::move(props));
+  manager->Run();
+  ASSERT_TRUE(Eventually([&] {
+    std::set<std::string> arrived;
+    for (const auto& r : server.Requests()) arrived.insert(r.body);
+    return arrived.size() == sent.size();
+  }));
+  EXPECT_EQ(batches->Size(), 0u);
+  EXPECT_GE(server.Connections(), 2u);  // the held one was let go
 }
 
 TEST(ConnManager, WithoutHealthChecksAFailedSendKeepsTheConnection) {
