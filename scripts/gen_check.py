@@ -28,6 +28,8 @@ GENERATORS = [
     ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/sflow5"]),
     ("gen_indextemplate.py", ["src/outputs/search"]),
     ("gen_service_ports.py", ["src/decoder/nflow/enrich"]),
+    # One table a package, in every package that reads settings.
+    ("gen_settings.py", ["src"]),
 ]
 
 
@@ -38,8 +40,11 @@ def main(argv):
     args = parser.parse_args(argv)
     faults = []
     written = 0
-    with tempfile.TemporaryDirectory(prefix="gen_check.") as out:
+    with tempfile.TemporaryDirectory(prefix="gen_check.") as top_out:
         for script, owned in GENERATORS:
+            # Each generator writes apart, so that a folder two of them
+            # write into holds only the files of the one it is read for.
+            out = os.path.join(top_out, os.path.splitext(script)[0])
             run = subprocess.run([sys.executable, os.path.join(here, script), "--root", args.root,
                                   "--out", out], capture_output=True, text=True)
             if run.returncode != 0:
@@ -69,7 +74,7 @@ def main(argv):
         print(f"{len(faults)} generated files do not match the data:")
         for fault in faults:
             print(f"  {fault}")
-        print("Run scripts/gen_enums.py, scripts/gen_ie.py and scripts/gen_indextemplate.py and commit the result.")
+        print(f"Run {', '.join('scripts/' + script for script, _ in GENERATORS)} and commit the result.")
         return 1
     print(f"{written} generated files match the data")
     return 0

@@ -29,7 +29,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gentables import DataError, first_line, main, read_data_file  # noqa: E402
+from gentables import DataError, first_line, main, read_columns  # noqa: E402
 
 SCRIPT = "gen_service_ports.py"
 SERVICE_NAMES = "data/enum/iana/ServiceNames.tsv"
@@ -42,9 +42,7 @@ DEFAULTED = ("TCP", "UDP")
 
 
 def read(root, rel, columns):
-    data = read_data_file(os.path.join(root, rel), rel)
-    if data.columns != columns:
-        raise DataError(f"{rel}: the header is to be {' '.join(columns)}")
+    data = read_columns(root, rel, columns)
     return [(f"{rel}:{n}", [c.decode("utf-8") for c in cells]) for n, cells in data.rows]
 
 

@@ -38,7 +38,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gentables import DataError, cpp_string, first_line, main, parse_code, read_data_file  # noqa: E402
+from gentables import DataError, cell_text, cpp_string, first_line, main, parse_code, read_columns  # noqa: E402
 
 SCRIPT = "gen_sflow5_counters.py"
 DATA = "data/sflow5/counters"
@@ -52,19 +52,9 @@ DECODINGS = {"layout": ("kLayout", 1), "sfp": ("kSfp", 2), "host_adapters": ("kH
 PADDED_LENGTH = 65534
 
 
-def text(cell, where, what):
-    try:
-        return cell.decode("utf-8")
-    except UnicodeDecodeError:
-        raise DataError(f"{where}: the {what} is not UTF-8") from None
-
-
 def read(root, name, columns):
     rel = f"{DATA}/{name}"
-    data = read_data_file(os.path.join(root, rel), rel)
-    if data.columns != columns:
-        raise DataError(f"{rel}: the header is to be {' '.join(columns)}")
-    return rel, data
+    return rel, read_columns(root, rel, columns)
 
 
 def read_layouts(root):
@@ -72,7 +62,7 @@ def read_layouts(root):
     layouts = {}
     for number, cells in data.rows:
         at = f"{rel}:{number}"
-        name = text(cells[0], at, "layout")
+        name = cell_text(cells[0], at, "layout")
         if not re.fullmatch(r"[A-Z][A-Za-z0-9]*", name):
             raise DataError(f"{at}: {name!r} is not a layout name (a C++ identifier in mixed case)")
         if name in layouts:
@@ -87,14 +77,14 @@ def read_layouts(root):
         layout["comments"] = fdata.comments
         for number, cells in fdata.rows:
             at = f"{frel}:{number}"
-            width = text(cells[0], at, "width")
+            width = cell_text(cells[0], at, "width")
             if width == "prefixed":
                 length = PADDED_LENGTH
             else:
                 length = parse_code(cells[0], at, 16)[0]
                 if length >= PADDED_LENGTH:
                     raise DataError(f"{at}: a width is below {PADDED_LENGTH}")
-            transform, fname, translate, enrich = (text(c, at, col) for c, col in
+            transform, fname, translate, enrich = (cell_text(c, at, col) for c, col in
                                                    zip(cells[1:], FIELD_COLUMNS[1:]))
             if not transform:
                 raise DataError(f"{at}: empty transform")
@@ -119,13 +109,13 @@ def read_formats(root, layouts):
         at = f"{rel}:{number}"
         enterprise = parse_code(cells[0], at, 20)[0]
         fmt = parse_code(cells[1], at, 12)[0]
-        name = text(cells[2], at, "name")
+        name = cell_text(cells[2], at, "name")
         if not name:
             raise DataError(f"{at}: empty name")
-        decoding = text(cells[3], at, "decoding")
+        decoding = cell_text(cells[3], at, "decoding")
         if decoding not in DECODINGS:
             raise DataError(f"{at}: decoding is one of {', '.join(sorted(DECODINGS))}")
-        used = text(cells[4], at, "layouts").split(" ")
+        used = cell_text(cells[4], at, "layouts").split(" ")
         if len(used) != DECODINGS[decoding][1]:
             raise DataError(f"{at}: {decoding} reads {DECODINGS[decoding][1]} layout(s)")
         for layout in used:

@@ -83,6 +83,23 @@ def read_data_file(path, display=None):
     return DataFile(path, comments, columns, rows)
 
 
+def read_columns(root, rel, columns):
+    """Reads the data file `rel` of the repository at `root`, whose header
+    must name `columns`."""
+    data = read_data_file(os.path.join(root, rel), rel)
+    if data.columns != columns:
+        raise DataError(f"{rel}: the header is to be {' '.join(columns)}")
+    return data
+
+
+def cell_text(cell, where, what):
+    """A cell as text; `what` names the column in the error."""
+    try:
+        return cell.decode("utf-8")
+    except UnicodeDecodeError:
+        raise DataError(f"{where}: the {what} is not UTF-8") from None
+
+
 def parse_code(cell, where, bits=64):
     """A code cell: decimal, or hexadecimal after "0x". Returns (value, spelling)."""
     text = cell.decode("ascii", "replace")

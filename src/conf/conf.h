@@ -15,6 +15,10 @@ struct Conf {
   int64_t RecordStreamMaxSize = 0;
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/conf.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from NV_RUZU_RECORD_STREAM_MAX_SIZE (no default, at least 0).
 std::expected<Conf, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);

@@ -5,7 +5,9 @@
 // field's type and checks the filled record against the rules declared on its
 // fields.
 //
-// A record declares its fields once, in record order, one line per field:
+// A record declares its fields once, in record order, one line per field.
+// The collector's own records keep theirs as data (data/settings/), from
+// which scripts/gen_settings.py writes tables of this form:
 //
 //   struct Conf {
 //     bool Enable = false;
@@ -48,7 +50,6 @@
 // For tests, the last argument of NewConf replaces the process environment:
 //   envconf::NewConf(kFields, {}, envconf::MapLookup({{"NV_RUZU_OUTPUT_X_ENABLE", "true"}}));
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -280,64 +281,12 @@ class Table {
   std::vector<detail::Member<C>> members_;
 };
 
-namespace detail {
-
-template <typename T, typename C>
-struct IsRows : std::is_same<T, Field<C>> {};
-template <typename C, size_t N>
-struct IsRows<std::array<Field<C>, N>, C> : std::true_type {};
-
-template <typename C>
-void AddRows(std::vector<Field<C>>& rows, const Field<C>& row) {
-  rows.push_back(row);
-}
-template <typename C, size_t N>
-void AddRows(std::vector<Field<C>>& rows, const std::array<Field<C>, N>& group) {
-  rows.insert(rows.end(), group.begin(), group.end());
-}
-
-}  // namespace detail
-
-// The fields are single rows or groups of rows (a std::array of them, as
-// declared once for several records), taken in the order given.
+// A table built from rows written one after the other.
 template <typename C, typename... Fs>
 Table<C> Fields(std::string_view type_name, Fs&&... fields) {
-  static_assert((detail::IsRows<std::decay_t<Fs>, C>::value && ...),
+  static_assert((std::is_same_v<std::decay_t<Fs>, Field<C>> && ...),
                 "every field of the table belongs to the same record");
-  std::vector<Field<C>> rows;
-  (detail::AddRows<C>(rows, fields), ...);
-  return Table<C>(type_name, std::move(rows));
-}
-
-// A text known at build time, as a template argument.
-template <size_t N>
-struct Literal {
-  constexpr Literal() = default;
-  constexpr Literal(const char (&text)[N]) {
-    for (size_t i = 0; i < N; ++i) chars[i] = text[i];
-  }
-  char chars[N] = {};
-};
-
-namespace detail {
-
-template <Literal Prefix, Literal Suffix>
-inline constexpr auto kJoined = [] {
-  constexpr size_t prefix = sizeof(Prefix.chars) - 1;
-  Literal<prefix + sizeof(Suffix.chars)> joined;
-  for (size_t i = 0; i < prefix; ++i) joined.chars[i] = Prefix.chars[i];
-  for (size_t i = 0; i < sizeof(Suffix.chars); ++i) joined.chars[prefix + i] = Suffix.chars[i];
-  return joined;
-}();
-
-}  // namespace detail
-
-// The variable `Prefix` + `Suffix` ("NV_RUZU_OUTPUT_OPENSEARCH_" +
-// "INDEX_TEMPLATE_SHARDS"), for rows that records declare alike under their
-// own prefixes. The text lives as long as the program.
-template <Literal Prefix, Literal Suffix>
-constexpr std::string_view Variable() {
-  return {detail::kJoined<Prefix, Suffix>.chars, sizeof(detail::kJoined<Prefix, Suffix>.chars) - 1};
+  return Table<C>(type_name, {std::forward<Fs>(fields)...});
 }
 
 // Fills a record of type C from the environment and validates it. Steps, each
@@ -424,6 +373,17 @@ std::expected<C, std::string> NewConf(const Table<C>& table,
     return std::unexpected(std::move(*error));
   }
   return conf;
+}
+
+// NewConf for the records kept behind a shared pointer, as every output
+// keeps its settings.
+template <typename C>
+std::expected<std::shared_ptr<C>, std::string> NewSharedConf(
+    const Table<C>& table, const std::vector<Validation<C>>& validations = {},
+    const LookupFn& lookup = LookupProcessEnv) {
+  auto conf = NewConf(table, validations, lookup);
+  if (!conf) return std::unexpected(std::move(conf.error()));
+  return std::make_shared<C>(std::move(*conf));
 }
 
 }  // namespace ostrel::envconf

@@ -128,6 +128,10 @@ struct Conf {
   bool FileLogCompress = false;
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/logger.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_LOGGER_* variables (or `lookup`, for tests).
 std::expected<Conf, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);

@@ -28,15 +28,10 @@ std::shared_ptr<T>* Load(std::expected<std::shared_ptr<T>, std::string> loaded,
 
 std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf,
                                          const envconf::LookupFn& lookup) {
-  static const auto kSelfFields = envconf::Fields<SelfConf>(
-      "SelfConf", envconf::F(&SelfConf::WriterPoolSize, "WriterPoolSize",
-                             "NV_RUZU_OUTPUT_WRITER_POOL_SIZE", envconf::kNone, ""));
-  auto self = envconf::NewConf(kSelfFields, {}, lookup);
-  if (!self) return std::unexpected(std::move(self.error()));
   Conf conf;
-  conf.Self = std::make_shared<SelfConf>(*self);
   std::string error;
-  if (!Load(elasticsearch::NewConf(lookup), conf.Elasticsearch, error) ||
+  if (!Load(envconf::NewSharedConf(SettingsTable(), {}, lookup), conf.Self, error) ||
+      !Load(elasticsearch::NewConf(lookup), conf.Elasticsearch, error) ||
       !Load(kafka::NewConf(lookup), conf.Kafka, error) ||
       !Load(logzio::NewConf(decoderConf, lookup), conf.Logzio, error) ||
       !Load(monitor::NewConf(lookup), conf.Monitor, error) ||

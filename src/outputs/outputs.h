@@ -54,6 +54,10 @@ struct Conf {
   std::shared_ptr<cribl::Conf> Cribl;
 };
 
+// The rows of the writer setting, which NewConf loads before the outputs';
+// written from data/settings/outputs.tsv by scripts/gen_settings.py.
+const envconf::Table<SelfConf>& SettingsTable();
+
 // Loads the writer setting and then every output's settings, enabled or
 // not; the first error is returned and later records are not loaded.
 std::expected<Conf, std::string> NewConf(

@@ -7,18 +7,8 @@
 namespace ostrel::server {
 
 std::expected<Conf, std::string> NewConf(const envconf::LookupFn& lookup) {
-  using envconf::F;
-  using envconf::kNone;
-  static const auto kFields = envconf::Fields<Conf>(
-      "Conf", F(&Conf::UDPIp, "UDPIp", "NV_RUZU_SERVER_UDP_IP", "0.0.0.0", "required,ip"),
-      F(&Conf::UDPPort, "UDPPort", "NV_RUZU_SERVER_UDP_PORT", "9995", "multi_port,not_empty"),
-      F(&Conf::UDPPacketStreamMaxSize, "UDPPacketStreamMaxSize",
-        "NV_RUZU_SERVER_UDP_PACKET_STREAM_MAX_SIZE", "0", "min=0"),
-      F(&Conf::UDPReadBufferMaxSize, "UDPReadBufferMaxSize",
-        "NV_RUZU_SERVER_UDP_READ_BUFFER_MAX_SIZE", "33554432", "required,min=0"),
-      F(&Conf::UDPPortPool, "UDPPortPool", kNone, kNone, ""));
-  auto conf = envconf::NewConf(kFields, {conf::validations::MultiPort, conf::validations::NotEmpty},
-                               lookup);
+  auto conf = envconf::NewConf(SettingsTable(),
+                               {conf::validations::MultiPort, conf::validations::NotEmpty}, lookup);
   if (!conf) return conf;
   auto pool = toUDPPortPool(conf->UDPPort);
   if (!pool) return std::unexpected(std::move(pool.error()));

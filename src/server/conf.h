@@ -21,6 +21,10 @@ struct Conf {
   std::vector<int64_t> UDPPortPool;         // UDPPort parsed, in order, duplicates kept
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/server.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_SERVER_* variables (or `lookup`, for tests)
 // and fills UDPPortPool.
 std::expected<Conf, std::string> NewConf(

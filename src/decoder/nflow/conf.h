@@ -138,6 +138,10 @@ struct Conf {
   void Resolve();
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/decoder/nflow.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_DECODER_* variables (or `lookup`, for tests),
 // lists the fields to drop and makes the user-file paths absolute under
 // SettingsPath. Reads settings only: no file is opened. On error no record

@@ -50,6 +50,10 @@ struct Conf {
   std::string IndexTemplatePipelineFinal = "_none";
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/elasticsearch.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_OUTPUT_ELASTICSEARCH_* variables (or `lookup`).
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);

@@ -42,6 +42,10 @@ struct Conf {
   int64_t ProducerRetryBackoff = 100;  // milliseconds
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/kafka.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_OUTPUT_KAFKA_* variables (or `lookup`).
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);

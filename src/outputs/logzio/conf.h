@@ -27,6 +27,10 @@ struct Conf {
   std::string TimestampPrecision;  // the decoder's, not a variable of its own
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/logzio.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_OUTPUT_LOGZIO_* variables (or `lookup`) and
 // takes TimestampPrecision from the decoder settings.
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(

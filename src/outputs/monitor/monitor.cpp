@@ -3,14 +3,7 @@
 namespace ostrel::outputs::monitor {
 
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupFn& lookup) {
-  using envconf::F;
-  static const auto kFields = envconf::Fields<Conf>(
-      "Conf", F(&Conf::Enable, "Enable", "NV_RUZU_OUTPUT_MONITOR_ENABLE", "false", ""),
-      F(&Conf::Interval, "Interval", "NV_RUZU_OUTPUT_MONITOR_INTERVAL", "300",
-        "required_if=Enable true,min=0"));
-  auto conf = envconf::NewConf(kFields, {}, lookup);
-  if (!conf) return std::unexpected(std::move(conf.error()));
-  return std::make_shared<Conf>(std::move(*conf));
+  return envconf::NewSharedConf(SettingsTable(), {}, lookup);
 }
 
 Prepare Preparer() {

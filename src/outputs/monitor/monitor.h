@@ -23,6 +23,10 @@ struct Conf {
   int64_t Interval = 300;  // seconds
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/monitor.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from NV_RUZU_OUTPUT_MONITOR_ENABLE and NV_RUZU_OUTPUT_MONITOR_INTERVAL.
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);

@@ -48,6 +48,10 @@ struct Conf {
   std::string ClientKeyFilepath;
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/opensearch.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_OUTPUT_OPENSEARCH_* variables (or `lookup`).
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);

@@ -25,6 +25,10 @@ struct Conf {
   int64_t PoolSize = 0;  // instances; below 1 the fan-out picks its default
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/riskiq.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from the NV_RUZU_OUTPUT_RISKIQ_* variables (or `lookup`). The
 // port's bounds hold whether or not the export is enabled; the key is first
 // tried when an instance starts.

@@ -7,14 +7,7 @@ namespace ostrel::outputs::stdout {
 namespace logger = ostrel::logger;
 
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(const envconf::LookupFn& lookup) {
-  using envconf::F;
-  static const auto kFields = envconf::Fields<Conf>(
-      "Conf", F(&Conf::Enable, "Enable", "NV_RUZU_OUTPUT_STDOUT_ENABLE", "false", ""),
-      F(&Conf::Format, "Format", "NV_RUZU_OUTPUT_STDOUT_FORMAT", "json_pretty",
-        "required_if=Enable true,oneof=json_pretty json ''"));
-  auto conf = envconf::NewConf(kFields, {}, lookup);
-  if (!conf) return std::unexpected(std::move(conf.error()));
-  return std::make_shared<Conf>(std::move(*conf));
+  return envconf::NewSharedConf(SettingsTable(), {}, lookup);
 }
 
 Stdout::Stdout(std::string format, std::shared_ptr<RecordQueue> recordStreamIn,

@@ -71,6 +71,10 @@ struct Conf {
   std::shared_ptr<DocumentBuffers> Buffers = std::make_shared<DocumentBuffers>();
 };
 
+// The rows NewConf loads, in the order it reports their errors; written
+// from data/settings/outputs/stdout.tsv by scripts/gen_settings.py.
+const envconf::Table<Conf>& SettingsTable();
+
 // Loads Conf from NV_RUZU_OUTPUT_STDOUT_ENABLE and NV_RUZU_OUTPUT_STDOUT_FORMAT.
 std::expected<std::shared_ptr<Conf>, std::string> NewConf(
     const envconf::LookupFn& lookup = envconf::LookupProcessEnv);
