@@ -101,8 +101,16 @@ def layouts_source(layouts):
            "",
            f"namespace {NAMESPACE} {{",
            ""]
+    # A layout read from the file of an earlier one of the same enterprise
+    # and size is that layout again; defined below it in one file, it is
+    # copied once the earlier one is built.
+    first = {}
     for name, layout in layouts.items():
-        out += template_constant(name, layout)
+        same = first.setdefault((layout["source"], layout["pen"], layout["size"]), name)
+        if same == name:
+            out += template_constant(name, layout)
+        else:
+            out += [f"const Template {name} = {same};", ""]
     out += [f"}}  // namespace {NAMESPACE}", ""]
     return "\n".join(out)
 

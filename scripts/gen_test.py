@@ -374,11 +374,11 @@ class Sflow5FlowsTest(unittest.TestCase):
         run = tree.run("gen_sflow5_flows.py")
         self.assertEqual(run.returncode, 0, run.stderr)
         layouts = tree.read("src/decoder/nflow/template/sflow5_flow_layouts.cpp")
-        for name in ("Out", "In"):
-            self.assertIn("// Either way.\n"
-                          f"const Template {name}{{0, 2, {{\n"
-                          '    {2, 14706, false, "unsigned", "f.port", "l4_port", ""},\n'
-                          "}};\n", layouts)
+        self.assertIn("// Either way.\n"
+                      "const Template Out{0, 2, {\n"
+                      '    {2, 14706, false, "unsigned", "f.port", "l4_port", ""},\n'
+                      "}};\n\n"
+                      "const Template In = Out;\n", layouts)
         header = tree.read("src/decoder/nflow/template/sflow5_flow_layouts.h")
         self.assertIn("extern const Template Tail;  // the tail, 4 bytes\n"
                       "extern const Template Out;  // way out, 2 bytes\n", header)

@@ -65,8 +65,8 @@ def read_fields(root, folder, name):
 
 def read_layouts(root, folder, extra_columns=(), other_files=()):
     """{name: layout} in the order of layouts.tsv. A layout holds its "pen",
-    "size", "fields", "comments" and, by column name, the texts of the
-    extra columns. Every .tsv file of the folder is layouts.tsv, a field
+    "size", "source" (the name of its field file), "fields", "comments" and,
+    by column name, the texts of the extra columns. Every .tsv file of the folder is layouts.tsv, a field
     file one of its rows reads, or one of `other_files`."""
     rel, data = read(root, folder, "layouts.tsv", LAYOUT_COLUMNS + list(extra_columns))
     layouts = {}
@@ -77,14 +77,15 @@ def read_layouts(root, folder, extra_columns=(), other_files=()):
             raise DataError(f"{at}: {name!r} is not a layout name (a C++ identifier in mixed case)")
         if name in layouts:
             raise DataError(f"{at}: {name} again")
+        pen = parse_code(cells[1], at, 32)[0]
+        size = parse_code(cells[2], at, 32)[0]
         extra = {col: cell_text(cell, at, col) for col, cell in zip(extra_columns, cells[3:])}
         source = extra.get("fields") or name
         if not re.fullmatch(LAYOUT_NAME, source):
             raise DataError(f"{at}: {source!r} is not a field file's name (a name in mixed case)")
         if not os.path.isfile(os.path.join(root, folder, f"{source}.tsv")):
             raise DataError(f"{at}: {folder}/{source}.tsv is missing")
-        layouts[name] = {"pen": parse_code(cells[1], at, 32)[0], "size": parse_code(cells[2], at, 32)[0],
-                         "source": source, **extra}
+        layouts[name] = {"pen": pen, "size": size, "source": source, **extra}
     if not layouts:
         raise DataError(f"{rel}: no layout")
     files = {}

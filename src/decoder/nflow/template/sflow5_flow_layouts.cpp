@@ -159,16 +159,7 @@ const Template SRuzu5ExtendedL2TunnelEgress{0, 24, {
     {4, 14706, false, "unsigned", "tunnel.ethernet.ether_type", "ether_type", ""},
 }};
 
-// The frame around a tunnel, egress or ingress: its length, its two
-// addresses (each padded to 8 bytes) and its type.
-const Template SRuzu5ExtendedL2TunnelIngress{0, 24, {
-    {4, 14706, false, "unsigned", "tunnel.l2.frame.size", "bytes_B", ""},
-    {6, 14706, false, "macAddress", "tunnel.src.mac", "mac_addr", "mac_addr"},
-    {2, 14706, false, "skip", "", "skip", ""},
-    {6, 14706, false, "macAddress", "tunnel.dst.mac", "mac_addr", "mac_addr"},
-    {2, 14706, false, "skip", "", "skip", ""},
-    {4, 14706, false, "unsigned", "tunnel.ethernet.ether_type", "ether_type", ""},
-}};
+const Template SRuzu5ExtendedL2TunnelIngress = SRuzu5ExtendedL2TunnelEgress;
 
 // The IPv4 packet around a tunnel, egress or ingress.
 const Template SRuzu5ExtendedIPv4TunnelEgress{0, 32, {
@@ -182,17 +173,7 @@ const Template SRuzu5ExtendedIPv4TunnelEgress{0, 32, {
     {4, 14706, false, "unsigned", "tunnel.ip", "ip_tos", ""},
 }};
 
-// The IPv4 packet around a tunnel, egress or ingress.
-const Template SRuzu5ExtendedIPv4TunnelIngress{0, 32, {
-    {4, 14706, false, "unsigned", "tunnel.ip.packet.size", "bytes_B", ""},
-    {4, 14706, false, "unsigned", "tunnel.l4.proto", "l4_proto", ""},
-    {4, 14706, false, "ipAddress", "tunnel.src", "ip_addr", "ip_addr"},
-    {4, 14706, false, "ipAddress", "tunnel.dst", "ip_addr", "ip_addr"},
-    {4, 14706, false, "unsigned", "tunnel.src.l4.port", "l4_port", "tunnel_l4_port"},
-    {4, 14706, false, "unsigned", "tunnel.dst.l4.port", "l4_port", "tunnel_l4_port"},
-    {4, 14706, false, "unsigned", "tunnel.tcp.flags", "tcp_flags", ""},
-    {4, 14706, false, "unsigned", "tunnel.ip", "ip_tos", ""},
-}};
+const Template SRuzu5ExtendedIPv4TunnelIngress = SRuzu5ExtendedIPv4TunnelEgress;
 
 // The IPv6 packet around a tunnel, egress or ingress.
 const Template SRuzu5ExtendedIPv6TunnelEgress{0, 56, {
@@ -206,37 +187,21 @@ const Template SRuzu5ExtendedIPv6TunnelEgress{0, 56, {
     {4, 14706, false, "unsigned", "tunnel.ip", "ip_tos", ""},
 }};
 
-// The IPv6 packet around a tunnel, egress or ingress.
-const Template SRuzu5ExtendedIPv6TunnelIngress{0, 56, {
-    {4, 14706, false, "unsigned", "tunnel.ip.packet.size", "bytes_B", ""},
-    {4, 14706, false, "unsigned", "tunnel.l4.proto", "l4_proto", ""},
-    {16, 14706, false, "ipAddress", "tunnel.src", "ip_addr", "ip_addr"},
-    {16, 14706, false, "ipAddress", "tunnel.dst", "ip_addr", "ip_addr"},
-    {4, 14706, false, "unsigned", "tunnel.src.l4.port", "l4_port", "tunnel_l4_port"},
-    {4, 14706, false, "unsigned", "tunnel.dst.l4.port", "l4_port", "tunnel_l4_port"},
-    {4, 14706, false, "unsigned", "tunnel.tcp.flags", "tcp_flags", ""},
-    {4, 14706, false, "unsigned", "tunnel.ip", "ip_tos", ""},
-}};
+const Template SRuzu5ExtendedIPv6TunnelIngress = SRuzu5ExtendedIPv6TunnelEgress;
 
 // Where the inner header starts, egress or ingress.
 const Template SRuzu5ExtendedDecapsulateEgress{0, 4, {
     {4, 14706, false, "unsigned", "sflow.tunnel.inner_header_offset", "uint_nonzero", ""},
 }};
 
-// Where the inner header starts, egress or ingress.
-const Template SRuzu5ExtendedDecapsulateIngress{0, 4, {
-    {4, 14706, false, "unsigned", "sflow.tunnel.inner_header_offset", "uint_nonzero", ""},
-}};
+const Template SRuzu5ExtendedDecapsulateIngress = SRuzu5ExtendedDecapsulateEgress;
 
 // The VXLAN network identifier, egress or ingress.
 const Template SRuzu5ExtendedVniEgress{0, 4, {
     {4, 14706, false, "unsigned", "vxlan.vni", "uint_nonzero", ""},
 }};
 
-// The VXLAN network identifier, egress or ingress.
-const Template SRuzu5ExtendedVniIngress{0, 4, {
-    {4, 14706, false, "unsigned", "vxlan.vni", "uint_nonzero", ""},
-}};
+const Template SRuzu5ExtendedVniIngress = SRuzu5ExtendedVniEgress;
 
 // A TCP connection's state as the host sees it.
 const Template SRuzu5ExtendedTCPInfo{0, 48, {
