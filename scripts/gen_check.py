@@ -26,6 +26,7 @@ GENERATORS = [
     ("gen_enums.py", ["src/decoder/enum"]),
     ("gen_ie.py", ["src/decoder/nflow/ie"]),
     ("gen_sflow5_counters.py", ["src/decoder/nflow/template", "src/decoder/nflow/sflow5"]),
+    ("gen_sflow5_flows.py", ["src/decoder/nflow/template", "src/decoder/nflow/sflow5"]),
     ("gen_indextemplate.py", ["src/outputs/search"]),
     ("gen_service_ports.py", ["src/decoder/nflow/enrich"]),
     # One table a package, in every package that reads settings.

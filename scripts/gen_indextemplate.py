@@ -3,8 +3,9 @@
 
 The field lists are made from the keys the collector can write:
 
-- data/ie/*.tsv, the sRuzu counter layouts data/sflow5/counters/*.tsv and
-  data/indextemplate/fields.tsv (the fields the decoders read by hand):
+- data/ie/*.tsv, the sRuzu layouts data/sflow5/counters/*.tsv and
+  data/sflow5/flows/*.tsv, and data/indextemplate/fields.tsv (the fields
+  the sRuzu readers build by hand):
   every element's or field's name, its value type (transform), its
   translation kind and its enrichment kind;
 - data/indextemplate/kinds.tsv: the keys each translation kind writes, as
@@ -53,6 +54,7 @@ SCRIPT = "gen_indextemplate.py"
 DATA = "data/indextemplate"
 SRC = "src/outputs/search"
 ECS_SOURCE = "src/outputs/utils/ecs.cpp"
+SFLOW5_LAYOUTS = ("data/sflow5/counters", "data/sflow5/flows")
 
 TYPES = {"keyword", "long", "integer", "short", "ip", "float", "double", "date", "geo_point",
          "boolean", "text"}
@@ -143,17 +145,22 @@ def read_enrich(root):
 
 def elements(root):
     """(where, transform, name, translate, enrich) of every element of the
-    element tables, every field of the sRuzu counter layouts and every field
-    that the decoders read by hand."""
+    element tables, every field of the sRuzu layouts and every field that
+    the sRuzu readers build by hand."""
     sources = []
     folder = os.path.join(root, "data/ie")
     for entry in sorted(os.listdir(folder)):
         if entry.endswith(".tsv"):
             sources.append(f"data/ie/{entry}")
-    counters = "data/sflow5/counters"
-    layouts = read_data_file(os.path.join(root, counters, "layouts.tsv"), f"{counters}/layouts.tsv")
-    for _, cells in layouts.rows:
-        sources.append(f"{counters}/{cells[0].decode()}.tsv")
+    for folder in SFLOW5_LAYOUTS:
+        layouts = read_data_file(os.path.join(root, folder, "layouts.tsv"), f"{folder}/layouts.tsv")
+        # A layout reads <layout>.tsv, or the file its "fields" cell names.
+        shared = layouts.columns.index("fields") if "fields" in layouts.columns else None
+        for _, cells in layouts.rows:
+            name = (cells[shared] if shared is not None else b"") or cells[0]
+            rel = f"{folder}/{name.decode()}.tsv"
+            if rel not in sources:
+                sources.append(rel)
     sources.append(f"{DATA}/fields.tsv")
     for rel in sources:
         data = read_data_file(os.path.join(root, rel), rel)
@@ -164,8 +171,8 @@ def elements(root):
 
 
 def derived_keys(root, kinds, values, enrich):
-    """{key: (type, dynamic)} from the element tables, the counter layouts and
-    the fields read by hand; a key that several write takes a type that holds
+    """{key: (type, dynamic)} from the element tables, the sRuzu layouts and
+    the fields built by hand; a key that several write takes a type that holds
     all their values."""
     written = {}
     for where, transform, name, kind, enrich_kind in elements(root):

@@ -13,12 +13,9 @@ the enterprise (20 bits) and format (12 bits) of the record, its name in
 log lines, how it is read ("layout", "sfp" or "host_adapters") and the
 layouts it is read through, separated by blanks (one for "layout", two for
 the others). layouts.tsv names every layout once, with the enterprise
-number its fields carry and its declared size in bytes. A layout's own file
-lists its fields in wire order: bytes is a width of 0 to 65533 or
-"prefixed" (a 4-byte length, then the bytes padded to a multiple of 4);
-transform may not be empty, nor translate for a "skip" field; a skip field
-has no name. The comment lines of a layout file become the comment of its
-constant.
+number its fields carry and its declared size in bytes; a layout's own file
+lists its fields in wire order, in the form scripts/sflow5layouts.py
+describes.
 
 Whether a layout's widths add up to its declared size is checked by the
 C++ tests, not here: a wrong figure in the data is to fail a test.
@@ -32,78 +29,31 @@ Usage: scripts/gen_sflow5_counters.py [--root REPO] [--out DIR]
 """
 
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gentables import DataError, cell_text, cpp_string, first_line, main, parse_code, read_columns  # noqa: E402
+import sflow5layouts  # noqa: E402
+from gentables import DataError, cell_text, first_line, main, parse_code  # noqa: E402
+from sflow5layouts import SFLOW5_SRC, TEMPLATE_SRC, literal, read, template_constant  # noqa: E402
 
 SCRIPT = "gen_sflow5_counters.py"
 DATA = "data/sflow5/counters"
-TEMPLATE_SRC = "src/decoder/nflow/template"
-SFLOW5_SRC = "src/decoder/nflow/sflow5"
 FORMAT_COLUMNS = ["enterprise", "format", "name", "decoding", "layouts"]
-LAYOUT_COLUMNS = ["layout", "pen", "size"]
-FIELD_COLUMNS = ["bytes", "transform", "name", "translate", "enrich"]
 # How each decoding reads a record, and how many layouts it reads through.
 DECODINGS = {"layout": ("kLayout", 1), "sfp": ("kSfp", 2), "host_adapters": ("kHostAdapters", 2)}
-PADDED_LENGTH = 65534
-
-
-def read(root, name, columns):
-    rel = f"{DATA}/{name}"
-    return rel, read_columns(root, rel, columns)
 
 
 def read_layouts(root):
-    rel, data = read(root, "layouts.tsv", LAYOUT_COLUMNS)
-    layouts = {}
-    for number, cells in data.rows:
-        at = f"{rel}:{number}"
-        name = cell_text(cells[0], at, "layout")
-        if not re.fullmatch(r"[A-Z][A-Za-z0-9]*", name):
-            raise DataError(f"{at}: {name!r} is not a layout name (a C++ identifier in mixed case)")
-        if name in layouts:
-            raise DataError(f"{at}: {name} again")
-        pen = parse_code(cells[1], at, 32)[0]
-        size = parse_code(cells[2], at, 32)[0]
-        layouts[name] = {"pen": pen, "size": size, "fields": [], "comments": [], "used": False}
-    if not layouts:
-        raise DataError(f"{rel}: no layout")
-    for name, layout in layouts.items():
-        frel, fdata = read(root, f"{name}.tsv", FIELD_COLUMNS)
-        layout["comments"] = fdata.comments
-        for number, cells in fdata.rows:
-            at = f"{frel}:{number}"
-            width = cell_text(cells[0], at, "width")
-            if width == "prefixed":
-                length = PADDED_LENGTH
-            else:
-                length = parse_code(cells[0], at, 16)[0]
-                if length >= PADDED_LENGTH:
-                    raise DataError(f"{at}: a width is below {PADDED_LENGTH}")
-            transform, fname, translate, enrich = (cell_text(c, at, col) for c, col in
-                                                   zip(cells[1:], FIELD_COLUMNS[1:]))
-            if not transform:
-                raise DataError(f"{at}: empty transform")
-            if transform == "skip" and (fname or translate != "skip"):
-                raise DataError(f"{at}: a skip field has no name and the translation skip")
-            if transform != "skip" and not fname:
-                raise DataError(f"{at}: a field that gives a value needs a name")
-            layout["fields"].append((length, transform, fname, translate, enrich))
-        if not layout["fields"]:
-            raise DataError(f"{frel}: a layout holds at least one field")
-    listed = {f"{n}.tsv" for n in layouts} | {"formats.tsv", "layouts.tsv"}
-    for entry in sorted(os.listdir(os.path.join(root, DATA))):
-        if entry.endswith(".tsv") and entry not in listed:
-            raise DataError(f"{DATA}/{entry}: a layout file that layouts.tsv does not name")
+    layouts = sflow5layouts.read_layouts(root, DATA, other_files=("formats.tsv",))
+    for layout in layouts.values():
+        layout["used"] = False
     return layouts
 
 
 def read_formats(root, layouts):
-    rel, data = read(root, "formats.tsv", FORMAT_COLUMNS)
+    rel, data = read(root, DATA, "formats.tsv", FORMAT_COLUMNS)
     formats = []
     for number, cells in data.rows:
         at = f"{rel}:{number}"
@@ -133,10 +83,6 @@ def read_formats(root, layouts):
         if not layout["used"]:
             raise DataError(f"{DATA}/layouts.tsv: {name} serves no format")
     return formats
-
-
-def literal(s):
-    return f'"{cpp_string(s.encode("utf-8"))}"'
 
 
 def layouts_header(layouts, formats):
@@ -186,12 +132,7 @@ def layouts_source(layouts):
     out = source_head(f"{DATA}/", ['#include "decoder/nflow/template/sflow5_counter_layouts.h"'],
                       "ostrel::decoder::nflow::templates") + [""]
     for name, layout in layouts.items():
-        out += [f"// {c}".rstrip() for c in layout["comments"]]
-        out.append(f"const Template {name}{{0, {layout['size']}, {{")
-        for length, transform, fname, translate, enrich in layout["fields"]:
-            texts = ", ".join(literal(t) for t in (transform, fname, translate, enrich))
-            out.append(f"    {{{length}, {layout['pen']}, false, {texts}}},")
-        out += ["}};", ""]
+        out += template_constant(name, layout)
     out.append("const NamedLayout kSflow5CounterLayouts[kSflow5CounterLayoutCount] = {")
     for name in layouts:
         out.append(f'    {{"{name}", &{name}}},')

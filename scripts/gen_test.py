@@ -20,6 +20,8 @@ from gentables import DataError, cpp_string, read_data_file, unescape  # noqa: E
 IE_HEADER = "enterprise\tid\tpen\trev\ttransform\tname\ttranslate\tenrich\n"
 COUNTER_FORMATS_HEADER = "enterprise\tformat\tname\tdecoding\tlayouts\n"
 COUNTER_FIELDS_HEADER = "bytes\ttransform\tname\ttranslate\tenrich\n"
+FLOW_LAYOUTS_HEADER = "layout\tpen\tsize\tfields\trecord\n"
+HAND_FIELDS_HEADER = "struct\tmember\ttransform\tname\ttranslate\tenrich\n"
 ECS_SOURCE = """constexpr Row kRows[] = {
     {"b.name", "e.b", kNone},
 };
@@ -88,7 +90,11 @@ def small_tree(extra=None):
         "data/indextemplate/keys.tsv": "key\ttype\tschema\n@timestamp\tdate\tboth\n",
         "data/indextemplate/values.tsv": "kind\ttransform\tsuffix\ttype\n",
         "data/indextemplate/enrich.tsv": "enrich\treads\tkey\ttype\n",
-        "data/indextemplate/fields.tsv": "transform\tname\ttranslate\tenrich\n",
+        "data/sflow5/flows/layouts.tsv": FLOW_LAYOUTS_HEADER
+        + "Tail\t14706\t4\t\tthe tail\nOut\t14706\t2\tWay\tway out\nIn\t14706\t2\tWay\tway in\n",
+        "data/sflow5/flows/Tail.tsv": COUNTER_FIELDS_HEADER + "4\tunsigned\tf.seq\t\t\n",
+        "data/sflow5/flows/Way.tsv": "# Either way.\n" + COUNTER_FIELDS_HEADER + "2\tunsigned\tf.port\tl4_port\t\n",
+        "data/indextemplate/fields.tsv": HAND_FIELDS_HEADER,
         "data/indextemplate/clashes.tsv": "key\n",
         "data/enum/iana/index.tsv": "file\theading\ttables\nservice_names_table\tService names\tServiceNames\n",
         "data/enum/iana/ServiceNames.tsv": "key\tlabel\nTCP:80\thttp (TCP/80)\nTCP:8\tx (TCP/8)\n"
@@ -359,6 +365,58 @@ class Sflow5CountersTest(unittest.TestCase):
         assert_refused(self, "gen_sflow5_counters.py", cases)
 
 
+class Sflow5FlowsTest(unittest.TestCase):
+    def test_layouts_of_one_form_share_their_file_and_hand_fields_group_by_struct(self):
+        tree = small_tree({"data/indextemplate/fields.tsv": HAND_FIELDS_HEADER
+                           + "Ports\tsrc\tunsigned\tp.src\tl4_port\tl4_port\n"
+                           + "Ports\tsize\tunsigned\tp.size\tbytes_B\t\n"
+                           + "Tags\tid\tunsigned\tt.id\t\t\n"})
+        run = tree.run("gen_sflow5_flows.py")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        layouts = tree.read("src/decoder/nflow/template/sflow5_flow_layouts.cpp")
+        self.assertIn("// Either way.\n"
+                      "const Template Out{0, 2, {\n"
+                      '    {2, 14706, false, "unsigned", "f.port", "l4_port", ""},\n'
+                      "}};\n\n"
+                      "const Template In = Out;\n", layouts)
+        header = tree.read("src/decoder/nflow/template/sflow5_flow_layouts.h")
+        self.assertIn("extern const Template Tail;  // the tail, 4 bytes\n"
+                      "extern const Template Out;  // way out, 2 bytes\n", header)
+        fields = tree.read("src/decoder/nflow/sflow5/sflow5_hand_fields.h")
+        self.assertIn("struct Ports {\n"
+                      '  HandField src{"p.src", "l4_port", "l4_port"};\n'
+                      '  HandField size{"p.size", "bytes_B"};\n'
+                      "};\n\n"
+                      "struct Tags {\n"
+                      '  HandField id{"t.id"};\n'
+                      "};\n", fields)
+        tree.close()
+
+    def test_faulty_data_is_refused_with_its_place(self):
+        flows = "data/sflow5/flows/"
+        fields = "data/indextemplate/fields.tsv"
+        cases = [
+            ({flows + "layouts.tsv": FLOW_LAYOUTS_HEADER + "Out\t14706\t2\tway\tout\n"},
+             "layouts.tsv:2: 'way' is not a field file's name"),
+            ({flows + "layouts.tsv": FLOW_LAYOUTS_HEADER + "Out\t14706\t2\tGone\tout\n"},
+             "layouts.tsv:2: data/sflow5/flows/Gone.tsv is missing"),
+            ({flows + "layouts.tsv": FLOW_LAYOUTS_HEADER + "Out\t14706\t2\tWay\tout\n"},
+             "Tail.tsv: a layout file that layouts.tsv does not name"),
+            ({fields: HAND_FIELDS_HEADER + "ports\tsrc\tunsigned\tp.src\t\t\n"},
+             "fields.tsv:2: 'ports' is not a struct name"),
+            ({fields: HAND_FIELDS_HEADER + "Ports\tSrc\tunsigned\tp.src\t\t\n"},
+             "fields.tsv:2: 'Src' is not a member name"),
+            ({fields: HAND_FIELDS_HEADER + "Ports\tsrc\tunsigned\tp.src\t\t\nPorts\tsrc\tunsigned\tp.dst\t\t\n"},
+             "fields.tsv:3: Ports.src again"),
+            ({fields: HAND_FIELDS_HEADER + "Ports\tsrc\tunsigned\tp.src\t\t\nTags\tid\tunsigned\tt.id\t\t\n"
+              "Ports\tdst\tunsigned\tp.dst\t\t\n"},
+             "fields.tsv:4: the rows of Ports are to stand together"),
+            ({fields: HAND_FIELDS_HEADER + "Ports\tsrc\tunsigned\t\t\t\n"},
+             "fields.tsv:2: a field needs a name"),
+        ]
+        assert_refused(self, "gen_sflow5_flows.py", cases)
+
+
 class IndexTemplateTest(unittest.TestCase):
     def template(self, tree, name):
         import json
@@ -557,8 +615,8 @@ class SettingsTest(unittest.TestCase):
 class CheckTest(unittest.TestCase):
     def test_lists_what_differs_is_missing_or_is_no_longer_generated(self):
         tree = index_tree()
-        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py", "gen_indextemplate.py",
-                       "gen_service_ports.py", "gen_settings.py"):
+        for script in ("gen_enums.py", "gen_ie.py", "gen_sflow5_counters.py", "gen_sflow5_flows.py",
+                       "gen_indextemplate.py", "gen_service_ports.py", "gen_settings.py"):
             self.assertEqual(tree.run(script).returncode, 0)
         run = tree.run("gen_check.py")
         self.assertEqual(run.returncode, 0, run.stdout)

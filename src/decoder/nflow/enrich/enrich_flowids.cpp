@@ -8,11 +8,18 @@
 namespace ostrel::decoder::nflow::enrich {
 namespace {
 
-constexpr uint64_t kFIN = 0x01;
-constexpr uint64_t kPSH = 0x08;
-constexpr uint64_t kACK = 0x10;
-constexpr uint64_t kURG = 0x20;
-constexpr uint64_t kNS = 0x100;
+// The bits of a record's TCP flags.
+enum TcpFlag : uint64_t {
+  kFIN = 0x01,
+  kSYN = 0x02,
+  kRST = 0x04,
+  kPSH = 0x08,
+  kACK = 0x10,
+  kURG = 0x20,
+  kECE = 0x40,
+  kCWR = 0x80,
+  kNS = 0x100,
+};
 
 CommunityIDInput InputOf(uint16_t seed, const IPAddr& a, const IPAddr& b, uint64_t a_port,
                          uint64_t b_port, uint64_t proto) {
@@ -72,11 +79,11 @@ std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t 
   // A sampled flow may have missed the packets that carried the answer.
   if (rate > 1) return "undetermined";
   switch (flags) {
-    case 2:
-    case 4:
-    case 6:
-    case 194:
-    case 198:
+    case kSYN:
+    case kRST:
+    case kSYN | kRST:
+    case kSYN | kECE | kCWR:
+    case kSYN | kRST | kECE | kCWR:
       return "false";
     default:
       return "undetermined";

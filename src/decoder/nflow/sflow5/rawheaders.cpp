@@ -1,7 +1,7 @@
 #include "decoder/nflow/sflow5/rawheaders.h"
 
 #include "decoder/nflow/sflow5/names.h"
-#include "decoder/nflow/sflow5/sflow5_flows.h"
+#include "decoder/nflow/sflow5/sflow5_hand_fields.h"
 
 namespace ostrel::decoder::nflow::sflow5 {
 
@@ -14,24 +14,8 @@ constexpr uint16_t kVxlanPort = 4789;
 constexpr uint16_t kVxlanGpePort = 4790;
 constexpr uint8_t kVxlanNextProtocolBit = 0x04;
 
-// The headers' fields, bound once.
-struct HeaderFields {
-  HandField src_port{"ruzu.src.l4.port", "l4_port", "l4_port"};
-  HandField dst_port{"ruzu.dst.l4.port", "l4_port", "l4_port"};
-  HandField tcp_header_size{"tcp.header.size"};
-  HandField tcp_flags{"tcp.flags", "tcp_flags"};
-  HandField tcp_window{"tcp.window.size", "bytes_B"};
-  HandField tcp_checksum{"tcp.checksum"};
-  HandField tcp_urgent{"tcp.urgent_pointer"};
-  HandField udp_size{"udp.size", "bytes_B"};
-  HandField udp_checksum{"udp.checksum"};
-  HandField vxlan_flags{"vxlan.flags", "vxlan_flags"};
-  HandField vxlan_next_proto{"vxlan.gpe.next_proto", "vxlan_gpe_next_proto"};
-  HandField vxlan_vni{"vxlan.vni"};
-};
-
-const HeaderFields& Fields() {
-  return wire::BoundOnce<HeaderFields>();
+const TransportFields& Fields() {
+  return wire::BoundOnce<TransportFields>();
 }
 
 }  // namespace
@@ -41,7 +25,7 @@ std::expected<RawFields, std::string> decodeRawTCP(Cursor& buffer) {
     return std::unexpected("packet sample size (" + std::to_string(buffer.Remaining()) +
                            " bytes) shorter than minimum TCP header size (20 bytes)");
   }
-  const HeaderFields& f = Fields();
+  const TransportFields& f = Fields();
   // At least 20 bytes remain, so the fixed part reads in full.
   uint16_t src = 0, dst = 0, word = 0, window = 0, checksum = 0, urgent = 0;
   buffer.ReadU16(src);
@@ -74,7 +58,7 @@ std::expected<RawFields, std::string> decodeRawUDP(Cursor& buffer) {
     return std::unexpected("packet sample size (" + std::to_string(buffer.Remaining()) +
                            " bytes) shorter than minimum UDP header size (8 bytes)");
   }
-  const HeaderFields& f = Fields();
+  const TransportFields& f = Fields();
   uint16_t src = 0, dst = 0, length = 0, checksum = 0;
   buffer.ReadU16(src);
   buffer.ReadU16(dst);

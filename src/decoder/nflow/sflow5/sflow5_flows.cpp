@@ -8,6 +8,7 @@
 
 #include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/sflow5_flows.h"
+#include "decoder/nflow/sflow5/sflow5_hand_fields.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
 #include "logger/logger.h"
 
@@ -52,20 +53,14 @@ struct FlowLayouts {
   BoundLayout vni_egress{templates::SRuzu5ExtendedVniEgress};
   BoundLayout vni_ingress{templates::SRuzu5ExtendedVniIngress};
   BoundLayout tcp_info{templates::SRuzu5ExtendedTCPInfo};
-
-  HandField as_path_type{"bgp.as_path.type", "sflow_as_path_segment_type"};
-  HandField as_path_hop_count{"bgp.as_path.hop_count"};
-  HandField as_path_path{"bgp.as_path.path"};
-  HandField as_path_hops{"bgp.as_path.hops", "asn_hops"};
-  HandField community{"bgp.community", "bgp_communities"};
-  HandField local_pref{"bgp.local_pref"};
-  HandField src_nat{"ruzu.src.nat", "ip_addr_nonzero"};
-  HandField dst_nat{"ruzu.dst.nat", "ip_addr_nonzero"};
-  HandField tunnel_type{"tunnel.type.name"};
 };
 
 const FlowLayouts& Layouts() {
   return wire::BoundOnce<FlowLayouts>();
+}
+
+const FlowRecordFields& Fields() {
+  return wire::BoundOnce<FlowRecordFields>();
 }
 
 // The reader of an enterprise-0 format, or nothing for one not decoded.
@@ -197,6 +192,7 @@ void Gateway(Cursor& record, RawFields& out) {
   if (type != kIPv4 && type != kIPv6) return;
   appendLayout(record, *type == kIPv4 ? l.gateway_v4 : l.gateway_v6, out);
   appendLayout(record, l.gateway_asns, out);
+  const FlowRecordFields& f = Fields();
 
   uint32_t segments = 0;
   if (!record.ReadU32(segments)) return;
@@ -219,12 +215,12 @@ void Gateway(Cursor& record, RawFields& out) {
       hops_sequence = segment_type == kAsSequence;
     }
   }
-  if (first_type != 0) out.push_back(l.as_path_type.With(first_type));
+  if (first_type != 0) out.push_back(f.as_path_type.With(first_type));
   if (hops) {
-    out.push_back(l.as_path_hop_count.With(uint64_t{hops->size() / 4}));
+    out.push_back(f.as_path_hop_count.With(uint64_t{hops->size() / 4}));
     if (!hops->empty()) {
-      if (hops_sequence) out.push_back(l.as_path_path.With(PathText(*hops)));
-      out.push_back(l.as_path_hops.With(WordsOf(*hops)));
+      if (hops_sequence) out.push_back(f.as_path_path.With(PathText(*hops)));
+      out.push_back(f.as_path_hops.With(WordsOf(*hops)));
     }
   }
   if (!whole) return;
@@ -232,10 +228,10 @@ void Gateway(Cursor& record, RawFields& out) {
   uint32_t communities = 0;
   std::span<const uint8_t> words;
   if (!record.ReadU32(communities) || !TakeWords(record, communities, words)) return;
-  if (communities > 0) out.push_back(l.community.With(WordsOf(words)));
+  if (communities > 0) out.push_back(f.community.With(WordsOf(words)));
   uint32_t local_pref = 0;
   if (!record.ReadU32(local_pref)) return;
-  out.push_back(l.local_pref.With(uint64_t{local_pref}));
+  out.push_back(f.local_pref.With(uint64_t{local_pref}));
 }
 
 // One typed address of a NAT record; false when the type is neither IPv4
@@ -250,8 +246,8 @@ bool NatAddress(Cursor& record, const HandField& field, RawFields& out) {
 }
 
 void Nat(Cursor& record, RawFields& out) {
-  const FlowLayouts& l = Layouts();
-  if (NatAddress(record, l.src_nat, out)) NatAddress(record, l.dst_nat, out);
+  const FlowRecordFields& f = Fields();
+  if (NatAddress(record, f.src_nat, out)) NatAddress(record, f.dst_nat, out);
 }
 
 }  // namespace
@@ -302,7 +298,7 @@ void appendSflow5Flows(Cursor& buffer, const Conf& conf, RawFields& out) {
         break;
       case Reader::kVni:
         if (appendLayout(record, *reader->layout, out)) {
-          out.push_back(Layouts().tunnel_type.With(Text::Static("VxLAN")));
+          out.push_back(Fields().tunnel_type.With(Text::Static("VxLAN")));
         }
         break;
       case Reader::kHeader:

@@ -41,7 +41,9 @@ constexpr VlanTag decodeVlanTag(uint16_t tci) {
 // The helpers the sRuzu readers share.
 
 // A field that a reader builds by hand rather than through a layout, bound
-// to its translation and enrichment once, when the reader first runs.
+// to its translation and enrichment once, when the reader first runs. The
+// readers' fields are rows of data/indextemplate/fields.tsv, generated into
+// structs of these (sflow5_hand_fields.h).
 struct HandField {
   Key name;
   std::string_view translate;

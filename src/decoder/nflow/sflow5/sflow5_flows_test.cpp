@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -417,6 +418,36 @@ TEST(Sflow5Flows, EveryTranslationKindOfTheReadersIsHandled) {
     }
   }
   for (std::string_view kind : kinds) EXPECT_NE(translate::RowOf(kind), nullptr) << kind;
+}
+
+// The readers' hand fields are bound to the kinds their rows in
+// data/indextemplate/fields.tsv name; a kind misspelt there would be bound
+// to the default handling without a word.
+TEST(Sflow5Flows, EveryTranslationKindOfTheHandFieldsIsHandled) {
+  std::ifstream in(std::string(OSTREL_DATA_DIR) + "/indextemplate/fields.tsv");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  bool header = false;
+  size_t rows = 0;
+  while (std::getline(in, line)) {
+    if (line.starts_with("#")) continue;
+    if (!header) {
+      header = true;
+      continue;
+    }
+    std::vector<std::string> cells(1);
+    for (const char c : line) {
+      if (c == '\t') {
+        cells.emplace_back();
+      } else {
+        cells.back() += c;
+      }
+    }
+    ASSERT_EQ(cells.size(), 6u) << line;  // struct, member, transform, name, translate, enrich
+    ++rows;
+    if (!cells[4].empty()) EXPECT_NE(translate::RowOf(cells[4]), nullptr) << line;
+  }
+  EXPECT_GT(rows, 0u);
 }
 
 }  // namespace

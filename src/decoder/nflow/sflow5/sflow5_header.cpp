@@ -7,7 +7,7 @@
 
 #include "decoder/nflow/sflow5/names.h"
 #include "decoder/nflow/sflow5/rawheaders.h"
-#include "decoder/nflow/sflow5/sflow5_flows.h"
+#include "decoder/nflow/sflow5/sflow5_hand_fields.h"
 #include "decoder/nflow/template/protocol/protocol.h"
 #include "decoder/nflow/template/sflow5_flow_layouts.h"
 
@@ -35,46 +35,25 @@ constexpr uint16_t kPppIPv6 = 0x0057;
 constexpr uint8_t kTcp = 6;
 constexpr uint8_t kUdp = 17;
 
-struct TagFields {
-  HandField pcp;
-  HandField dei;
-  HandField id;
-};
-
-struct HeaderFields {
+struct HeaderLayouts {
   BoundLayout payload_size{templates::SRuzu5SampledHeaderPayloadSize};
   BoundLayout macs{templates::protocol::EthernetIso88023Mac};
-
-  HandField header_proto{"sflow.sample.header_proto", "sflow_header_protocol"};
-  HandField section{"l2.section.sample"};
-  TagFields s_tag{HandField("vlan.s_tag.pcp", "vlan_pcp"),
-                  HandField("vlan.s_tag.dei", "truthvalue_unk_false"),
-                  HandField("vlan.s_tag.id")};
-  TagFields c_tag{HandField("vlan.c_tag.pcp", "vlan_pcp"),
-                  HandField("vlan.c_tag.dei", "truthvalue_unk_false"),
-                  HandField("vlan.c_tag.id")};
-  HandField ip_version{"ip.version", "ip_version"};
-  HandField packet_size{"ip.packet.size", "bytes_B"};
-  HandField header_size{"ip.header.size", "bytes_B"};
-  HandField payload{"ip.payload.size", "bytes_B"};
-  HandField tos{"ip", "ip_tos"};
-  HandField frag_id{"ip.frag.id"};
-  HandField frag_flags{"ip.frag.flags", "ip_frag_flags"};
-  HandField frag_offset{"ip.frag.offset", "frag_offset"};
-  HandField ttl{"ip.ttl"};
-  HandField proto{"l4.proto", "l4_proto"};
-  HandField checksum{"ip.checksum"};
-  HandField src{"ruzu.src", "ip_addr", "ip_addr"};
-  HandField dst{"ruzu.dst", "ip_addr", "ip_addr"};
-  HandField flow_label{"ip.v6.ruzu_label"};
-  HandField pppoe_code{"pppoe.code", "pppoe_code"};
-  HandField pppoe_session{"pppoe.sess.id"};
-  HandField pppoe_size{"pppoe.size", "bytes_B"};
 };
 
-const HeaderFields& Fields() {
-  return wire::BoundOnce<HeaderFields>();
+const HeaderLayouts& Layouts() {
+  return wire::BoundOnce<HeaderLayouts>();
 }
+
+const PacketHeaderFields& Fields() {
+  return wire::BoundOnce<PacketHeaderFields>();
+}
+
+// The three fields of one VLAN tag, the outer (S) or the inner (C) one.
+struct TagFields {
+  const HandField& pcp;
+  const HandField& dei;
+  const HandField& id;
+};
 
 // Reads of a size that the layer has checked is there.
 uint8_t U8(Cursor& h) {
@@ -97,7 +76,7 @@ IPAddr Address(Cursor& h, size_t width) {
 }
 // The source address, then the destination, `width` bytes each.
 void Addresses(Cursor& h, size_t width, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   out.push_back(f.src.With(Address(h, width)));
   out.push_back(f.dst.With(Address(h, width)));
 }
@@ -137,7 +116,7 @@ void Transport(Cursor& h, uint64_t protocol, RawFields& out) {
 // The sizes of an IP packet: the whole, its header (as the version's layer
 // gives it) and what follows the header.
 void Sizes(uint64_t packet, Value header, uint64_t payload, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   out.push_back(f.packet_size.With(packet));
   out.push_back(f.header_size.With(std::move(header)));
   out.push_back(f.payload.With(payload));
@@ -146,7 +125,7 @@ void Sizes(uint64_t packet, Value header, uint64_t payload, RawFields& out) {
 // The IPv4 fields from the type-of-service byte on; the first word `w` has
 // been read. Returns the protocol.
 uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   out.push_back(f.tos.With(uint64_t{w >> 16 & 0xFF}));
   out.push_back(f.frag_id.With(uint64_t{U16(h)}));
   const uint16_t frag = U16(h);
@@ -161,7 +140,7 @@ uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
 }
 
 void IPv4(Cursor& h, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   if (h.Remaining() < kIPv4Header) return;
   const uint32_t w = U32(h);
   out.push_back(f.ip_version.With(uint64_t{w >> 28}));
@@ -176,7 +155,7 @@ void IPv4(Cursor& h, RawFields& out) {
 
 // The IPv6 fields of the first word.
 void IPv6Word(uint32_t w, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   out.push_back(f.ip_version.With(uint64_t{w >> 28}));
   out.push_back(f.tos.With(uint64_t{w >> 20 & 0xFF}));
   out.push_back(f.flow_label.With(uint64_t{w & 0xFFFFF}));
@@ -184,7 +163,7 @@ void IPv6Word(uint32_t w, RawFields& out) {
 
 // Next header, hop limit and the addresses; returns the next header.
 uint8_t IPv6Rest(Cursor& h, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   const uint8_t next = U8(h);
   out.push_back(f.proto.With(uint64_t{next}));
   out.push_back(f.ttl.With(uint64_t{U8(h)}));
@@ -204,7 +183,7 @@ void IPv6(Cursor& h, RawFields& out) {
 }
 
 void PppoeFields(Cursor& h, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   h.Skip(1);  // version and type
   out.push_back(f.pppoe_code.With(uint64_t{U8(h)}));
   out.push_back(f.pppoe_session.With(uint64_t{U16(h)}));
@@ -214,7 +193,7 @@ void PppoeFields(Cursor& h, RawFields& out) {
 // A PPPoE session carries IP without its length fields. An IPv4 header whose
 // length field is below 5 ends the parse behind its fields, as on Ethernet.
 void PppoeSession(Cursor& h, RawFields& out) {
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   if (h.Remaining() < kPppoeSession) return;
   PppoeFields(h, out);
   const uint16_t ppp = U16(h);
@@ -238,8 +217,10 @@ void PppoeSession(Cursor& h, RawFields& out) {
 // Ethernet, VLAN tags, then the network layer. Every tag takes 4 bytes, so
 // the tag loop ends with the header's bytes.
 void Ethernet(Cursor& h, RawFields& out) {
-  const HeaderFields& f = Fields();
-  appendLayout(h, f.macs, out);
+  const PacketHeaderFields& f = Fields();
+  const TagFields s_tag{f.s_tag_pcp, f.s_tag_dei, f.s_tag_id};
+  const TagFields c_tag{f.c_tag_pcp, f.c_tag_dei, f.c_tag_id};
+  appendLayout(h, Layouts().macs, out);
   uint16_t ether_type = U16(h);
   while (true) {
     switch (ether_type) {
@@ -249,13 +230,13 @@ void Ethernet(Cursor& h, RawFields& out) {
         const uint16_t tci = U16(h);
         ether_type = U16(h);
         if (ether_type == kEtherVlan || ether_type == kEtherQinQ) {
-          Tag(f.s_tag, tci, out);
+          Tag(s_tag, tci, out);
           if (h.Remaining() < kVlanTag) return;
           const uint16_t inner = U16(h);
           ether_type = U16(h);
-          Tag(f.c_tag, inner, out);
+          Tag(c_tag, inner, out);
         } else {
-          Tag(f.c_tag, tci, out);
+          Tag(c_tag, tci, out);
         }
         continue;
       }
@@ -280,10 +261,10 @@ void Ethernet(Cursor& h, RawFields& out) {
 // has framed it, so the next record is still read from its own place.
 void appendSampledHeader(Cursor& record, const Conf& conf, RawFields& out) {
   if (record.Remaining() < kRecordFixedBytes) return;
-  const HeaderFields& f = Fields();
+  const PacketHeaderFields& f = Fields();
   const uint64_t protocol = readWord(record);
   out.push_back(f.header_proto.With(protocol));
-  appendLayout(record, f.payload_size, out);
+  appendLayout(record, Layouts().payload_size, out);
   // The header bytes are the rest of the record, its padding included.
   Cursor header(record.Rest());
   record.SkipToEnd();
