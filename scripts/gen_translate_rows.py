@@ -32,7 +32,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gentables import DataError, cpp_string, first_line, main, parse_code, read_data_file  # noqa: E402
+from gentables import DataError, cpp_string, first_line, main, parse_code, read_rows  # noqa: E402
 from gen_enums import namespace_of  # noqa: E402
 
 SCRIPT = "gen_translate_rows.py"
@@ -53,17 +53,10 @@ IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
 HANDLER = rf"{IDENTIFIER}(<[0-9]+(, [0-9]+)*>)?"
 
 
-def read(root, rel, columns):
-    data = read_data_file(os.path.join(root, rel), rel)
-    if data.columns != columns:
-        raise DataError(f"{rel}: the header is to be {' '.join(columns)}")
-    return [(f"{rel}:{n}", [c.decode("utf-8") for c in cells]) for n, cells in data.rows]
-
-
 def read_keys(root):
     """{kind: ([suffix, ...], writes the name)} from kinds.tsv, in its order."""
     keys = {}
-    for at, (kind, suffix, _) in read(root, KINDS, ["kind", "suffix", "type"]):
+    for at, (kind, suffix, _) in read_rows(root, KINDS, ["kind", "suffix", "type"]):
         suffixes, _ = keys.setdefault(kind, ([], False))
         if suffix == "":
             keys[kind] = (suffixes, True)
@@ -76,8 +69,8 @@ def read_flags(root):
     """{table: [C++ entry, ...]}, each table's entries in the order of the data."""
     tables = {}
     last = None
-    for at, (table, mask, name, test, group) in read(root, FLAGS,
-                                                     ["table", "mask", "name", "test", "group"]):
+    columns = ["table", "mask", "name", "test", "group"]
+    for at, (table, mask, name, test, group) in read_rows(root, FLAGS, columns):
         if not re.fullmatch(IDENTIFIER, table):
             raise DataError(f"{at}: the table name {table!r} is not an identifier")
         _, spelling = parse_code(mask.encode(), at)
@@ -134,7 +127,7 @@ def generate(root):
     sources = set()
     used = set()
     seen = set()
-    for at, (span, kind, handler, table, gate, flags, convert) in read(
+    for at, (span, kind, handler, table, gate, flags, convert) in read_rows(
             root, HANDLINGS, ["rows", "kind", "handler", "table", "gate", "flags", "convert"]):
         if not re.fullmatch(IDENTIFIER, span):
             raise DataError(f"{at}: the span {span!r} is not an identifier")
