@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,20 @@ inline bool AllDecoded(benchmark::State& state, const record::RecordBatch& recor
   if (records.size() == static_cast<size_t>(flows)) return true;
   state.SkipWithError("the datagram did not decode");
   return false;
+}
+
+// The load of the benchmarks that run an output's whole road: copies of
+// the records of one datagram of kPathFlows flows, kPathRecords of them an
+// iteration.
+inline constexpr int kPathFlows = 30;
+inline constexpr int64_t kPathRecords = 60000;
+
+// Flows(kPathFlows); nothing, the benchmark skipped, when the datagram did
+// not decode.
+inline std::optional<record::RecordBatch> PathFlows(benchmark::State& state) {
+  record::RecordBatch flows = Flows(kPathFlows);
+  if (!AllDecoded(state, flows, kPathFlows)) return std::nullopt;
+  return flows;
 }
 
 // Decodes `datagram` from `sender` once an iteration with `scratch` kept

@@ -36,10 +36,8 @@ using namespace std::chrono_literals;
 void BM_CriblPath(benchmark::State& state) {
   QuietLogs();
   const int64_t writers = state.range(0);
-  constexpr int kFlows = 30;
-  constexpr int64_t kRecordsPerIteration = 60000;
-  const auto templates = Flows(kFlows);
-  if (!AllDecoded(state, templates, kFlows)) return;
+  const auto templates = PathFlows(state);
+  if (!templates) return;
   testing::http::Server server({.tls = false, .requireClientCert = false, .keep = false});
   outputs::cribl::Conf conf;
   conf.Enable = true;
@@ -53,7 +51,7 @@ void BM_CriblPath(benchmark::State& state) {
   const testing::FakeClock clock{testing::FakeClock::Hurried{1us}};
   auto output = outputs::cribl::New(conf, stream, clock);
   output->Run();
-  auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
+  auto records = std::make_shared<outputs::RecordQueue>(kPathRecords);
   // Not started: it stands for the output in the writers' preparation only.
   const auto preparing = outputs::cribl::NewOutput(std::make_shared<const outputs::cribl::Conf>(conf), 1);
   auto pool = std::make_unique<outputs::writerPool>(
@@ -61,7 +59,7 @@ void BM_CriblPath(benchmark::State& state) {
   pool->Run();
 
   PutThroughPeer(
-      state, *records, templates, kRecordsPerIteration, [&] { return server.BodyLines(); },
+      state, *records, *templates, kPathRecords, [&] { return server.BodyLines(); },
       [&] { return std::chrono::duration<double>(server.CPUTime()).count(); });
   state.SetItemsProcessed(static_cast<int64_t>(server.BodyLines()));
   state.counters["requests"] = static_cast<double>(server.Count());

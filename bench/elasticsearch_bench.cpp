@@ -56,9 +56,8 @@ BENCHMARK(BM_ElasticsearchNestedMaps)->ArgName("ecs")->Arg(0)->Arg(1);
 
 void BM_ElasticsearchBulkPath(benchmark::State& state) {
   QuietLogs();
-  constexpr int kFlows = 30;
-  constexpr int64_t kRecordsPerIteration = 60000;
-  const auto templates = Flows(kFlows);
+  const auto templates = PathFlows(state);
+  if (!templates) return;
   testing::http::Server server({.tls = false, .requireClientCert = false, .keep = false});
   server.SetReplyBody(R"({"took":1,"errors":false,"items":[]})");
   auto conf = std::make_shared<outputs::elasticsearch::Conf>();
@@ -81,13 +80,13 @@ void BM_ElasticsearchBulkPath(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<record::SharedBatch> batches;
-    for (int64_t i = 0; i < kRecordsPerIteration / kFlows; ++i) {
-      batches.push_back(std::make_shared<record::RecordBatch>(templates));
+    for (int64_t i = 0; i < kPathRecords / kPathFlows; ++i) {
+      batches.push_back(std::make_shared<record::RecordBatch>(*templates));
     }
     state.ResumeTiming();
     const double started = ProcessCPUSeconds();
-    target += kRecordsPerIteration;
-    for (auto& batch : batches) stream->Put(outputs::Delivery{std::move(batch), kFlows, {}});
+    target += kPathRecords;
+    for (auto& batch : batches) stream->Put(outputs::Delivery{std::move(batch), kPathFlows, {}});
     // Two lines a record, and one more per body that does not end in one.
     if (!WaitUntil([&] { return (server.BodyLines() - templateLines) / 2 >= target; }, 20s, 200us)) {
       ++timedOut;

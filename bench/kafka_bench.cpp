@@ -32,10 +32,8 @@ void BM_KafkaPath(benchmark::State& state) {
   QuietLogs();
   const int64_t instances = state.range(0);
   const auto codec = static_cast<int8_t>(state.range(1));
-  constexpr int kFlows = 30;
-  constexpr int64_t kRecordsPerIteration = 60000;
-  const auto templates = Flows(kFlows);
-  if (!AllDecoded(state, templates, kFlows)) return;
+  const auto templates = PathFlows(state);
+  if (!templates) return;
   testing::kafka::MockCluster cluster;
   cluster.CreateTopic("flows", 8);
   auto conf = std::make_shared<outputs::kafka::Conf>();
@@ -69,15 +67,15 @@ void BM_KafkaPath(benchmark::State& state) {
     // Four writers hand the batches over, as the writer pool does.
     for (int w = 0; w < 4; ++w) {
       writers.emplace_back([&] {
-        for (int64_t n = 0; n < kRecordsPerIteration / kFlows / 4; ++n) {
-          auto batch = std::make_shared<record::RecordBatch>(templates);
+        for (int64_t n = 0; n < kPathRecords / kPathFlows / 4; ++n) {
+          auto batch = std::make_shared<record::RecordBatch>(*templates);
           stream->Put(outputs::Delivery{batch, batch->size(), {}});
         }
       });
     }
     writers.clear();
     if (!WaitUntil([&] { return held() == 0; }, 30s, 100us)) ++timedOut;
-    done += kRecordsPerIteration;
+    done += kPathRecords;
   }
   state.SetItemsProcessed(done);
   state.counters["timed_out"] = static_cast<double>(timedOut);

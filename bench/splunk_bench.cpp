@@ -90,10 +90,8 @@ class Preparing final : public outputs::Output {
 void BM_SplunkPath(benchmark::State& state) {
   using namespace std::chrono_literals;
   bench::QuietLogs();
-  constexpr int kFlows = 30;
-  constexpr int64_t kRecordsPerIteration = 60000;
-  const auto templates = bench::Flows(kFlows);
-  if (!bench::AllDecoded(state, templates, kFlows)) return;
+  const auto templates = bench::PathFlows(state);
+  if (!templates) return;
   testing::http::Server server({.tls = true, .requireClientCert = false, .keep = false, .wholeBodies = true});
   auto events = std::make_shared<std::atomic<uint64_t>>(0);
   server.SetHandler([events](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
@@ -117,13 +115,13 @@ void BM_SplunkPath(benchmark::State& state) {
   auto output = outputs::splunk::New(stream, conf, decoderConf, conf.PoolSize, clock);
   output->Run();
   const Preparing preparing(outputs::splunk::Pool::Preparer(conf, decoderConf));
-  auto records = std::make_shared<outputs::RecordQueue>(kRecordsPerIteration);
+  auto records = std::make_shared<outputs::RecordQueue>(bench::kPathRecords);
   auto pool = std::make_unique<outputs::writerPool>(
       4, records, std::vector<outputs::OutputStream>{{"splunk", stream, &preparing}});
   pool->Run();
 
   bench::PutThroughPeer(
-      state, *records, templates, kRecordsPerIteration, [&] { return events->load(); },
+      state, *records, *templates, bench::kPathRecords, [&] { return events->load(); },
       [&] { return std::chrono::duration<double>(server.CPUTime()).count(); });
   state.SetItemsProcessed(static_cast<int64_t>(events->load()));
   state.counters["requests"] = static_cast<double>(server.Count());

@@ -75,12 +75,11 @@ BENCHMARK(BM_HandOver)
 void BM_StdoutPath(benchmark::State& state) {
   QuietLogs();
   const int64_t writers = state.range(0);
-  constexpr int kFlows = 30;
   constexpr int64_t kRecordsPerIteration = 30000;
   constexpr auto kIterationLimit = 10s;
 
-  const auto templates = Flows(kFlows);
-  if (!AllDecoded(state, templates, kFlows)) return;
+  const auto templates = PathFlows(state);
+  if (!templates) return;
   // Fresh records each time, as the decoders would queue them; built before
   // timing so that only the road to the output is measured.
   std::vector<record::RecordBatch> batches;
@@ -110,10 +109,10 @@ void BM_StdoutPath(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     // Batches of one datagram's records, as the decoders queue them.
-    batches.assign(kRecordsPerIteration / kFlows, templates);
+    batches.assign(kRecordsPerIteration / kPathFlows, *templates);
     state.ResumeTiming();
     target += kRecordsPerIteration;
-    for (auto& batch : batches) record_queue->Put(std::move(batch), kFlows);
+    for (auto& batch : batches) record_queue->Put(std::move(batch), kPathFlows);
     if (!WaitUntil([&] { return written.load(std::memory_order_relaxed) >= target; },
                    kIterationLimit, 50us)) {
       ++timed_out;

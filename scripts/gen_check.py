@@ -29,6 +29,7 @@ GENERATORS = [
     ("gen_sflow5_flows.py", ["src/decoder/nflow/template", "src/decoder/nflow/sflow5"]),
     ("gen_indextemplate.py", ["src/outputs/search"]),
     ("gen_service_ports.py", ["src/decoder/nflow/enrich"]),
+    ("gen_translate_rows.py", ["src/decoder/nflow/translate"]),
     # One table a package, in every package that reads settings.
     ("gen_settings.py", ["src"]),
 ]

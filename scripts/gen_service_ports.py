@@ -29,7 +29,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gentables import DataError, first_line, main, read_columns  # noqa: E402
+from gentables import DataError, first_line, main, read_rows  # noqa: E402
 
 SCRIPT = "gen_service_ports.py"
 SERVICE_NAMES = "data/enum/iana/ServiceNames.tsv"
@@ -41,11 +41,6 @@ PROTOCOLS = {"TCP": 6, "UDP": 17, "DCCP": 33, "SCTP": 132}
 DEFAULTED = ("TCP", "UDP")
 
 
-def read(root, rel, columns):
-    data = read_columns(root, rel, columns)
-    return [(f"{rel}:{n}", [c.decode("utf-8") for c in cells]) for n, cells in data.rows]
-
-
 def number(cell, at, what, low, high):
     if not cell.isdigit() or not low <= int(cell) <= high:
         raise DataError(f"{at}: the {what} {cell!r} is not a number from {low} to {high}")
@@ -54,13 +49,13 @@ def number(cell, at, what, low, high):
 
 def generate(root):
     named = collections.defaultdict(set)
-    for at, (key, _) in read(root, SERVICE_NAMES, ["key", "label"]):
+    for at, (key, _) in read_rows(root, SERVICE_NAMES, ["key", "label"]):
         proto, _, port = key.partition(":")
         if proto in DEFAULTED:
             named[proto].add(number(port, at, "port", 0, 65535))
     table = {p: {port: (8 if port < 1024 else 2) for port in named[p]} for p in PROTOCOLS}
     seen = set()
-    for at, (proto, port, weight) in read(root, WEIGHTS, ["proto", "port", "weight"]):
+    for at, (proto, port, weight) in read_rows(root, WEIGHTS, ["proto", "port", "weight"]):
         if proto not in PROTOCOLS:
             raise DataError(f"{at}: unknown protocol {proto!r}")
         port = number(port, at, "port", 0, 65535)
@@ -74,7 +69,7 @@ def generate(root):
         else:
             table[proto][port] = number(weight, at, "weight", 1, 255)
     want = collections.defaultdict(dict)
-    for at, (proto, weight, count) in read(root, COUNTS, ["proto", "weight", "count"]):
+    for at, (proto, weight, count) in read_rows(root, COUNTS, ["proto", "weight", "count"]):
         want[proto][number(weight, at, "weight", 1, 255)] = number(count, at, "count", 0, 65536)
     faults = []
     for proto in DEFAULTED:

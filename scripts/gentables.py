@@ -92,6 +92,13 @@ def read_columns(root, rel, columns):
     return data
 
 
+def read_rows(root, rel, columns):
+    """[(where, cells as texts)] of the data file `rel` of the repository at
+    `root`, whose header must name `columns`."""
+    return [(f"{rel}:{n}", [cell_text(c, f"{rel}:{n}", column) for c, column in zip(cells, columns)])
+            for n, cells in read_columns(root, rel, columns).rows]
+
+
 def cell_text(cell, where, what):
     """A cell as text; `what` names the column in the error."""
     try:

@@ -1,6 +1,6 @@
 // data/indextemplate/kinds.tsv lists the keys each translation kind writes,
-// for the index templates; it must follow the translation rows when they
-// change.
+// for the index templates and for the translation rows generated from it
+// (scripts/gen_translate_rows.py): the rows that are built must hold them.
 
 #include <gtest/gtest.h>
 

@@ -11,12 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "decoder/nflow/flow/header_keys.h"
 #include "decoder/nflow/ie/ie.h"
+#include "decoder/nflow/templated/export_stamp.h"
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/templated/walk.h"
 #include "utils/bigbytes/bigbytes.h"
-#include "utils/timeutils/timeutils.h"
 
 namespace ostrel::decoder::nflow::templated {
 
@@ -26,10 +25,6 @@ using wire::decodeRawFields;
 using utils::bigbytes::BigBytesToUint64;
 
 namespace {
-
-using namespace flow::header_keys;
-using utils::timeutils::TimeTicksConv;
-using utils::timeutils::Unit;
 
 constexpr uint16_t kEnterpriseBit = 0x8000;
 
@@ -41,28 +36,13 @@ struct IpfixProtocol {
   using Walk = TemplatedWalk<IpfixProtocol>;
 
   // Behind the version word: the message length (never compared with the
-  // datagram's), the export time in Unix seconds, the sequence number and
-  // the observation domain.
-  struct Header {
-    static constexpr size_t kSize = 14;
-    uint64_t exported = 0;  // in the timestamp precision
-    uint64_t sequence = 0;
-    uint64_t domain = 0;
+  // datagram's), then the export stamp.
+  struct Header : ExportStamp {
+    static constexpr size_t kSize = 2 + ExportStamp::kSize;
 
     static Header Read(Cursor& buffer, const Conf& conf) {
-      uint32_t seconds = 0, sequence = 0, domain = 0;
       buffer.Skip(2);
-      buffer.ReadU32(seconds);
-      buffer.ReadU32(sequence);
-      buffer.ReadU32(domain);
-      return Header{
-          TimeTicksConv(seconds, std::optional<Unit>(Unit::kSec), conf.resolved.timestamp),
-          sequence, domain};
-    }
-    void Write(Record& base) const {
-      base.Set(kExportTimestamp, exported);
-      base.Set(kSeqNum, sequence);
-      base.Set(kObservDomain, domain);
+      return Header{ExportStamp::Read(buffer, conf)};
     }
   };
 

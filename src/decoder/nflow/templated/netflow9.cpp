@@ -12,6 +12,7 @@
 #include "decoder/nflow/flow/event_time.h"
 #include "decoder/nflow/flow/header_keys.h"
 #include "decoder/nflow/ie/ie.h"
+#include "decoder/nflow/templated/export_stamp.h"
 #include "decoder/nflow/templated/templated.h"
 #include "decoder/nflow/templated/walk.h"
 #include "utils/timeutils/timeutils.h"
@@ -23,7 +24,6 @@ using wire::decodeRawFields;
 namespace {
 
 using logger::Level;
-using utils::timeutils::TimeTicksConv;
 using utils::timeutils::Unit;
 
 using namespace flow::header_keys;
@@ -58,32 +58,20 @@ struct Netflow9Protocol {
   using Walk = TemplatedWalk<Netflow9Protocol>;
 
   // Behind the version word: the record count (not used), the uptime in
-  // milliseconds, the export time in Unix seconds, the sequence number and
-  // the source id.
-  struct Header {
-    static constexpr size_t kSize = 18;
+  // milliseconds, then the export stamp (its domain is the source id).
+  struct Header : ExportStamp {
+    static constexpr size_t kSize = 6 + ExportStamp::kSize;
     uint64_t uptime = 0;
-    uint64_t exported = 0;  // in the timestamp precision
-    uint64_t sequence = 0;
-    uint64_t domain = 0;  // the source id
 
     static Header Read(Cursor& buffer, const Conf& conf) {
-      uint32_t uptime = 0, seconds = 0, sequence = 0, source_id = 0;
+      uint32_t uptime = 0;
       buffer.Skip(2);
       buffer.ReadU32(uptime);
-      buffer.ReadU32(seconds);
-      buffer.ReadU32(sequence);
-      buffer.ReadU32(source_id);
-      return Header{uptime,
-                    TimeTicksConv(seconds, std::optional<Unit>(Unit::kSec),
-                                  conf.resolved.timestamp),
-                    sequence, source_id};
+      return Header{ExportStamp::Read(buffer, conf), uptime};
     }
     void Write(Record& base) const {
       base.Set(kSysUptime, uptime);
-      base.Set(kExportTimestamp, exported);
-      base.Set(kSeqNum, sequence);
-      base.Set(kObservDomain, domain);
+      ExportStamp::Write(base);
     }
   };
 

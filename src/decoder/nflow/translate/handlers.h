@@ -1,6 +1,6 @@
 #pragma once
 
-// The handlers behind the rows of the translation table (rows_*.cpp). Each
+// The handlers behind the rows of the translation table (rows_table.cpp). Each
 // reads the keys its row binds (bound.keys[i] = the field's name + the row's
 // i-th suffix, listed beside each declaration) and, where a line says so,
 // the row's label table, flag table or converter. Handlers that read more

@@ -44,6 +44,9 @@ struct LabelSource {
   const enums::CodeTable* labels = nullptr;
   const enums::Detail* details = nullptr;
 
+  static constexpr LabelSource Of(const enums::CodeTable& table) { return {&table, nullptr}; }
+  static constexpr LabelSource Of(const enums::Detail& table) { return {nullptr, &table}; }
+
   // The label of `code`, or nothing on a miss.
   std::optional<std::string_view> Lookup(uint64_t code) const {
     if (labels != nullptr) return labels->Lookup(code);
@@ -133,6 +136,10 @@ struct Binding {
 };
 
 // --- The rows, one span per family ----------------------------------------
+// Generated into rows_table.cpp by scripts/gen_translate_rows.py from
+// data/translate/handlings.tsv (which span holds a kind, its handler and
+// what the handler reads), data/translate/flags.tsv (the flag tables) and
+// data/indextemplate/kinds.tsv (the keys each kind writes).
 
 // The frame's own rows; the empty kind is the default handling.
 std::span<const Handling> Handlings();
@@ -168,7 +175,7 @@ std::span<const std::span<const Handling>> HandlingFamilies();
 // The row of `kind`, or nullptr for a kind that has none.
 const Handling* RowOf(std::string_view kind);
 
-// --- Row builders -----------------------------------------------------------
+// --- The handlers the rows of several families name --------------------------
 
 // The default handling: record[name] = the value, unchanged.
 template <typename Out>
@@ -179,20 +186,15 @@ template <typename Out>
 void LabelPattern(Out& record, const RawField& field, const Binding& bound,
                   const TranslateSettings& settings);
 
+// A row of the label pattern over `table`, for rows made in code rather
+// than by the generator.
 constexpr Handling Label(std::string_view kind, const enums::CodeTable& table,
                          Gate gate = Gate::kAll) {
-  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource{&table, nullptr}, gate};
+  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource::Of(table), gate};
 }
 constexpr Handling Label(std::string_view kind, const enums::Detail& table,
                          Gate gate = Gate::kAll) {
-  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource{nullptr, &table}, gate};
-}
-// A kind that writes its value under the field's own name through `handle`.
-constexpr Handling Named(std::string_view kind, HandleFn handle, Converter convert = {}) {
-  Handling row{kind, handle};
-  row.convert = convert;
-  row.writes_name = true;
-  return row;
+  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource::Of(table), gate};
 }
 
 }  // namespace ostrel::decoder::nflow::translate
