@@ -72,9 +72,10 @@ inline bool AllDecoded(benchmark::State& state, const record::RecordBatch& recor
 inline constexpr int kPathFlows = 30;
 inline constexpr int64_t kPathRecords = 60000;
 
-// Flows(kPathFlows); nothing, the benchmark skipped, when the datagram did
-// not decode.
+// Flows(kPathFlows), with the logs quiet as for every path benchmark;
+// nothing, the benchmark skipped, when the datagram did not decode.
 inline std::optional<record::RecordBatch> PathFlows(benchmark::State& state) {
+  QuietLogs();
   record::RecordBatch flows = Flows(kPathFlows);
   if (!AllDecoded(state, flows, kPathFlows)) return std::nullopt;
   return flows;

@@ -31,10 +31,8 @@ namespace {
 using namespace ostrel::bench;
 
 using namespace ostrel;
-using namespace std::chrono_literals;
 
 void BM_CriblPath(benchmark::State& state) {
-  QuietLogs();
   const int64_t writers = state.range(0);
   const auto templates = PathFlows(state);
   if (!templates) return;

@@ -55,7 +55,6 @@ void BM_ElasticsearchNestedMaps(benchmark::State& state) {
 BENCHMARK(BM_ElasticsearchNestedMaps)->ArgName("ecs")->Arg(0)->Arg(1);
 
 void BM_ElasticsearchBulkPath(benchmark::State& state) {
-  QuietLogs();
   const auto templates = PathFlows(state);
   if (!templates) return;
   testing::http::Server server({.tls = false, .requireClientCert = false, .keep = false});

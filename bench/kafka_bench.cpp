@@ -29,7 +29,6 @@ using namespace ostrel;
 using namespace std::chrono_literals;
 
 void BM_KafkaPath(benchmark::State& state) {
-  QuietLogs();
   const int64_t instances = state.range(0);
   const auto codec = static_cast<int8_t>(state.range(1));
   const auto templates = PathFlows(state);

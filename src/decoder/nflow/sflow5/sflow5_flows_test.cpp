@@ -445,7 +445,9 @@ TEST(Sflow5Flows, EveryTranslationKindOfTheHandFieldsIsHandled) {
     }
     ASSERT_EQ(cells.size(), 6u) << line;  // struct, member, transform, name, translate, enrich
     ++rows;
-    if (!cells[4].empty()) EXPECT_NE(translate::RowOf(cells[4]), nullptr) << line;
+    if (!cells[4].empty()) {
+      EXPECT_NE(translate::RowOf(cells[4]), nullptr) << line;
+    }
   }
   EXPECT_GT(rows, 0u);
 }
