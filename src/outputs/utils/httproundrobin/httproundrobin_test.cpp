@@ -61,6 +61,27 @@ std::vector<std::string> QueuedBatches(ConnManagerProps& props, int n) {
   return sent;
 }
 
+// A running manager of one worker over the real client to `server`
+// (requests bounded by `timeout`), on a hurried clock, with 17 batches
+// waiting for it when it starts.
+struct Queued {
+  explicit Queued(testing::http::Server& server,
+                  std::chrono::milliseconds timeout = ostrel::utils::http::kRequestTimeout) {
+    ConnManagerProps props = Props({server.address()}, false);
+    props.BuildHTTPClient = CreateBuildHTTPClient({}, timeout);
+    props.Options = {ConnManager::WithClock(clock)};
+    sent = QueuedBatches(props, 17);
+    batches = props.BatchChan;
+    manager = ConnManager::New(std::move(props));
+    manager->Run();
+  }
+
+  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
+  std::vector<std::string> sent;
+  std::shared_ptr<httpbatch::BatchQueue> batches;
+  std::unique_ptr<ConnManager> manager;  // last: stopped before the clock goes
+};
+
 std::vector<std::string> Picks(ConnManager& manager, int n) {
   std::vector<std::string> picks;
   for (int i = 0; i < n; ++i) {
@@ -198,14 +219,9 @@ TEST(ConnManager, BatchesWaitingBehindOthersGoInOrderOnOneConnection) {
   auto& logs = LogCapture::Get();
   logs.Clear();
   testing::http::Server server;
-  ConnManagerProps props = Props({server.address()}, false);
-  props.BuildHTTPClient = CreateBuildHTTPClient({});
-  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
-  props.Options = {ConnManager::WithClock(clock)};
-  const std::vector<std::string> sent = QueuedBatches(props, 17);
-  auto batches = props.BatchChan;
-  auto manager = ConnManager::New(std::move(props));
-  manager->Run();
+  Queued queued(server);
+  const std::vector<std::string>& sent = queued.sent;
+  auto& batches = queued.batches;
   ASSERT_TRUE(server.WaitForRequests(sent.size()));
   ASSERT_TRUE(Eventually([&] { return batches->Size() == 0; }));
   std::vector<std::string> arrived;
@@ -227,14 +243,9 @@ TEST(ConnManager, BatchesWrittenBehindOneTheServerHoldsAreSentAgain) {
     }
     return testing::http::Reply{200, ""};
   });
-  ConnManagerProps props = Props({server.address()}, false);
-  props.BuildHTTPClient = CreateBuildHTTPClient({}, std::chrono::milliseconds(200));
-  testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
-  props.Options = {ConnManager::WithClock(clock)};
-  const std::vector<std::string> sent = QueuedBatches(props, 17);
-  auto batches = props.BatchChan;
-  auto manager = ConnManager::New(std::move(props));
-  manager->Run();
+  Queued queued(server, std::chrono::milliseconds(200));
+  const std::vector<std::string>& sent = queued.sent;
+  auto& batches = queued.batches;
   ASSERT_TRUE(Eventually([&] {
     std::set<std::string> arrived;
     for (const auto& r : server.Requests()) arrived.insert(r.body);
@@ -242,6 +253,30 @@ TEST(ConnManager, BatchesWrittenBehindOneTheServerHoldsAreSentAgain) {
   }));
   EXPECT_EQ(batches->Size(), 0u);
   EXPECT_GE(server.Connections(), 2u);  // the held one was let go
+}
+
+// A server that reads the first batch, holds it, and then drops the
+// connection unanswered, with every group written behind it still unread:
+// each batch is sent again and arrives, none is lost.
+TEST(ConnManager, BatchesWrittenBehindOneOnAConnectionTheServerDropsAreSentAgain) {
+  auto& logs = LogCapture::Get();
+  logs.Clear();
+  testing::http::Server server;
+  server.SetHang(true);
+  Queued queued(server);
+  const std::vector<std::string>& sent = queued.sent;
+  auto& batches = queued.batches;
+  // By the time the server has read the first batch, the worker has
+  // written the groups behind it and waits for the first answer.
+  ASSERT_TRUE(server.WaitForRequests(1));
+  server.SetHang(false);  // the held connection closes unanswered
+  ASSERT_TRUE(Eventually([&] {
+    std::set<std::string> arrived;
+    for (const auto& r : server.Requests()) arrived.insert(r.body);
+    return arrived.size() == sent.size();
+  }));
+  EXPECT_EQ(batches->Size(), 0u);
+  EXPECT_EQ(logs.Count({"run error"}), 0u);
 }
 
 TEST(ConnManager, WithoutHealthChecksAFailedSendKeepsTheConnection) {
