@@ -144,11 +144,11 @@ std::expected<std::unique_ptr<HTTPOutput>, std::string> New(
                            const utils::httpbatch::PreprocessRecordParams& p) {
                          return preprocessRecord(conf, decoderConf, version, p.Record, p.Encoder);
                        },
-                   .BuildHTTPClient = utils::httpoutput::TLSClients(conf, requestTimeout),
-                   .BuildHealthCheck = buildCreateHealthCheck(conf),
-                   .PerformHealthCheck = search::performHealthCheck,
-                   .BuildRequest = createBuildRequest(conf),
-                   .PerformRequest = performRequest},
+                   .Calls = {.BuildHTTPClient = utils::httpoutput::TLSClients(conf, requestTimeout),
+                             .BuildHealthCheck = buildCreateHealthCheck(conf),
+                             .PerformHealthCheck = search::performHealthCheck,
+                             .BuildRequest = createBuildRequest(conf),
+                             .PerformRequest = performRequest}},
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = logger,
                   .Clock = &clock,

@@ -148,12 +148,12 @@ std::unique_ptr<HTTPOutput> New(const Conf& conf, std::shared_ptr<OutputQueue> r
       .Origin = kOrigin,
       .Batch = utils::httpoutput::BatchSettingsOf(conf, std::max<int64_t>(conf.PoolSize, 1)),
       .Protocol = {.PreprocessRecord = createPreprocessRecord(conf),
-                   .BuildHTTPClient = createBuildHTTPClient(conf),
-                   .BuildRequest = createBuildRequest(conf),
-                   .PerformRequest =
-                       [token = conf.Token](const roundrobin::PerformRequestParams& p) {
-                         return performRequest(p, token);
-                       },
+                   .Calls = {.BuildHTTPClient = createBuildHTTPClient(conf),
+                             .BuildRequest = createBuildRequest(conf),
+                             .PerformRequest =
+                                 [token = conf.Token](const roundrobin::PerformRequestParams& p) {
+                                   return performRequest(p, token);
+                                 }},
                    .Prepend = "\n"},
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = log,

@@ -156,11 +156,11 @@ std::expected<std::unique_ptr<OpenSearch>, std::string> New(
             }
             return entry;
           },
-          .BuildHTTPClient = std::move(buildClient),
-          .BuildHealthCheck = buildCreateHealthCheck(conf),
-          .PerformHealthCheck = search::performHealthCheck,
-          .BuildRequest = createBuildRequest(conf),
-          .PerformRequest = performRequest,
+          .Calls = {.BuildHTTPClient = std::move(buildClient),
+                    .BuildHealthCheck = buildCreateHealthCheck(conf),
+                    .PerformHealthCheck = search::performHealthCheck,
+                    .BuildRequest = createBuildRequest(conf),
+                    .PerformRequest = performRequest},
       },
       .Context = {.RecordStreamIn = std::move(recordStreamIn),
                   .Logger = logger,

@@ -55,22 +55,6 @@ struct TagFields {
   const HandField& id;
 };
 
-// Reads of a size that the layer has checked is there.
-uint8_t U8(Cursor& h) {
-  uint8_t v = 0;
-  h.ReadU8(v);
-  return v;
-}
-uint16_t U16(Cursor& h) {
-  uint16_t v = 0;
-  h.ReadU16(v);
-  return v;
-}
-uint32_t U32(Cursor& h) {
-  uint32_t v = 0;
-  h.ReadU32(v);
-  return v;
-}
 IPAddr Address(Cursor& h, size_t width) {
   return IPAddr(h.TakeUpTo(width));
 }
@@ -127,14 +111,14 @@ void Sizes(uint64_t packet, Value header, uint64_t payload, RawFields& out) {
 uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
   const PacketHeaderFields& f = Fields();
   out.push_back(f.tos.With(uint64_t{w >> 16 & 0xFF}));
-  out.push_back(f.frag_id.With(uint64_t{U16(h)}));
-  const uint16_t frag = U16(h);
+  out.push_back(f.frag_id.With(uint64_t{h.U16()}));
+  const uint16_t frag = h.U16();
   out.push_back(f.frag_flags.With(uint64_t{static_cast<uint64_t>(frag >> 13)}));
   out.push_back(f.frag_offset.With(uint64_t{frag & 0x1FFFu}));
-  out.push_back(f.ttl.With(uint64_t{U8(h)}));
-  const uint8_t protocol = U8(h);
+  out.push_back(f.ttl.With(uint64_t{h.U8()}));
+  const uint8_t protocol = h.U8();
   out.push_back(f.proto.With(uint64_t{protocol}));
-  out.push_back(f.checksum.With(uint64_t{U16(h)}));
+  out.push_back(f.checksum.With(uint64_t{h.U16()}));
   Addresses(h, 4, out);
   return protocol;
 }
@@ -142,7 +126,7 @@ uint8_t IPv4Body(Cursor& h, uint32_t w, RawFields& out) {
 void IPv4(Cursor& h, RawFields& out) {
   const PacketHeaderFields& f = Fields();
   if (h.Remaining() < kIPv4Header) return;
-  const uint32_t w = U32(h);
+  const uint32_t w = h.U32();
   out.push_back(f.ip_version.With(uint64_t{w >> 28}));
   const uint64_t header = (w >> 24 & 0xF) * 4;
   const uint64_t total = w & 0xFFFF;
@@ -164,9 +148,9 @@ void IPv6Word(uint32_t w, RawFields& out) {
 // Next header, hop limit and the addresses; returns the next header.
 uint8_t IPv6Rest(Cursor& h, RawFields& out) {
   const PacketHeaderFields& f = Fields();
-  const uint8_t next = U8(h);
+  const uint8_t next = h.U8();
   out.push_back(f.proto.With(uint64_t{next}));
-  out.push_back(f.ttl.With(uint64_t{U8(h)}));
+  out.push_back(f.ttl.With(uint64_t{h.U8()}));
   Addresses(h, 16, out);
   return next;
 }
@@ -175,8 +159,8 @@ uint8_t IPv6Rest(Cursor& h, RawFields& out) {
 // as the protocol.
 void IPv6(Cursor& h, RawFields& out) {
   if (h.Remaining() < kIPv6Header) return;
-  IPv6Word(U32(h), out);
-  const uint16_t payload = U16(h);
+  IPv6Word(h.U32(), out);
+  const uint16_t payload = h.U16();
   // The fixed header's size stands in the records as a signed number.
   Sizes(uint64_t{payload} + kIPv6Header, int64_t{kIPv6Header}, payload, out);
   Transport(h, IPv6Rest(h, out), out);
@@ -185,9 +169,9 @@ void IPv6(Cursor& h, RawFields& out) {
 void PppoeFields(Cursor& h, RawFields& out) {
   const PacketHeaderFields& f = Fields();
   h.Skip(1);  // version and type
-  out.push_back(f.pppoe_code.With(uint64_t{U8(h)}));
-  out.push_back(f.pppoe_session.With(uint64_t{U16(h)}));
-  out.push_back(f.pppoe_size.With(uint64_t{U16(h)}));
+  out.push_back(f.pppoe_code.With(uint64_t{h.U8()}));
+  out.push_back(f.pppoe_session.With(uint64_t{h.U16()}));
+  out.push_back(f.pppoe_size.With(uint64_t{h.U16()}));
 }
 
 // A PPPoE session carries IP without its length fields. An IPv4 header whose
@@ -196,10 +180,10 @@ void PppoeSession(Cursor& h, RawFields& out) {
   const PacketHeaderFields& f = Fields();
   if (h.Remaining() < kPppoeSession) return;
   PppoeFields(h, out);
-  const uint16_t ppp = U16(h);
+  const uint16_t ppp = h.U16();
   if (ppp == kPppIPv4) {
     if (h.Remaining() < kIPv4Header) return;
-    const uint32_t w = U32(h);
+    const uint32_t w = h.U32();
     out.push_back(f.ip_version.With(uint64_t{w >> 28}));
     const uint8_t protocol = IPv4Body(h, w, out);
     const uint64_t header = (w >> 24 & 0xF) * 4;
@@ -208,8 +192,8 @@ void PppoeSession(Cursor& h, RawFields& out) {
     Transport(h, protocol, out);
   } else if (ppp == kPppIPv6) {
     if (h.Remaining() < kIPv6Header) return;
-    IPv6Word(U32(h), out);
-    out.push_back(f.payload.With(uint64_t{U16(h)}));
+    IPv6Word(h.U32(), out);
+    out.push_back(f.payload.With(uint64_t{h.U16()}));
     Transport(h, IPv6Rest(h, out), out);
   }
 }
@@ -221,19 +205,19 @@ void Ethernet(Cursor& h, RawFields& out) {
   const TagFields s_tag{f.s_tag_pcp, f.s_tag_dei, f.s_tag_id};
   const TagFields c_tag{f.c_tag_pcp, f.c_tag_dei, f.c_tag_id};
   appendLayout(h, Layouts().macs, out);
-  uint16_t ether_type = U16(h);
+  uint16_t ether_type = h.U16();
   while (true) {
     switch (ether_type) {
       case kEtherVlan:
       case kEtherQinQ: {
         if (h.Remaining() < kVlanTag) return;
-        const uint16_t tci = U16(h);
-        ether_type = U16(h);
+        const uint16_t tci = h.U16();
+        ether_type = h.U16();
         if (ether_type == kEtherVlan || ether_type == kEtherQinQ) {
           Tag(s_tag, tci, out);
           if (h.Remaining() < kVlanTag) return;
-          const uint16_t inner = U16(h);
-          ether_type = U16(h);
+          const uint16_t inner = h.U16();
+          ether_type = h.U16();
           Tag(c_tag, inner, out);
         } else {
           Tag(c_tag, tci, out);

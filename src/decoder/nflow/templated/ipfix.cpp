@@ -29,9 +29,7 @@ namespace {
 constexpr uint16_t kEnterpriseBit = 0x8000;
 
 struct IpfixProtocol {
-  static constexpr std::string_view kName = "IPFIX";
-  static constexpr std::string_view kSet = "set";
-  static constexpr std::string_view kVersionHex = "000a";
+  static constexpr ProtocolWords kWords{.name = "IPFIX", .set = "set", .version_hex = "000a"};
   using Key = cached::templatecache::IpfixTemplateKey;
   using Walk = TemplatedWalk<IpfixProtocol>;
 

@@ -51,9 +51,8 @@ Uptimes LastRawUptimes(std::span<const RawField> fields) {
 }
 
 struct Netflow9Protocol {
-  static constexpr std::string_view kName = "Netflow v9";
-  static constexpr std::string_view kSet = "flowset";
-  static constexpr std::string_view kVersionHex = "0009";
+  static constexpr ProtocolWords kWords{
+      .name = "Netflow v9", .set = "flowset", .version_hex = "0009"};
   using Key = cached::templatecache::Nf9TemplateKey;
   using Walk = TemplatedWalk<Netflow9Protocol>;
 
@@ -192,10 +191,8 @@ struct Netflow9Protocol {
 
   static bool Templates(Walk& walk, Cursor& body) {
     while (body.Remaining() >= 8) {
-      uint16_t id = 0;
-      uint16_t count = 0;
-      body.ReadU16(id);
-      body.ReadU16(count);
+      const uint16_t id = body.U16();
+      const uint16_t count = body.U16();
       LearnFields(walk, id, body, count, 0);
     }
     return true;
@@ -203,10 +200,8 @@ struct Netflow9Protocol {
 
   static bool OptionTemplates(Walk& walk, Cursor& body) {
     while (body.Remaining() >= 10) {
-      uint16_t id = 0;
-      uint32_t lengths = 0;
-      body.ReadU16(id);
-      body.ReadU32(lengths);
+      const uint16_t id = body.U16();
+      const uint32_t lengths = body.U32();
       const uint32_t combined = (lengths >> 16) + (lengths & 0xffff);
       if (combined > body.Remaining()) {
         const size_t remaining = body.Remaining();

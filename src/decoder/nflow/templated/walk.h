@@ -5,9 +5,7 @@
 // and the flow records. A protocol supplies only what differs:
 //
 //   struct Protocol {
-//     static constexpr std::string_view kName;        // "Netflow v9", as messages say
-//     static constexpr std::string_view kSet;         // "flowset": the log field and its word
-//     static constexpr std::string_view kVersionHex;  // "0009", for the "Errored PDU: " line
+//     static constexpr ProtocolWords kWords;          // {"Netflow v9", "flowset", "0009"}
 //     struct Header {
 //       static constexpr size_t kSize;                // bytes behind the version word
 //       uint64_t domain;                              // the observation domain or source id
@@ -74,6 +72,13 @@ using wire::decodeRawFields;
 inline constexpr size_t kMaxDataRecords = 100;
 inline constexpr size_t kMaxOptionRecords = 50;
 
+// How the walk's messages and log fields name a protocol.
+struct ProtocolWords {
+  std::string_view name;         // "Netflow v9", as messages say
+  std::string_view set;          // "flowset": the log field and its word
+  std::string_view version_hex;  // "0009", for the "Errored PDU: " line
+};
+
 template <typename Protocol>
 class TemplatedWalk {
  public:
@@ -86,7 +91,7 @@ class TemplatedWalk {
         components_(datagram.components()),
         exporter_(datagram.exporter_text()),
         tail_(datagram),
-        log_(Protocol::kVersionHex, buffer.Rest(), exporter_),
+        log_(Protocol::kWords.version_hex, buffer.Rest(), exporter_),
         budget_(buffer.Remaining() + 2) {}  // the datagram's size, version word included
 
   RecordBatch Run();
@@ -119,7 +124,7 @@ class TemplatedWalk {
   }
 
   std::string Name(std::string_view rest) const {
-    std::string msg(Protocol::kName);
+    std::string msg(Protocol::kWords.name);
     msg += rest;
     return msg;
   }
@@ -204,7 +209,7 @@ RecordBatch TemplatedWalk<Protocol>::Run() {
   datagram_.Freeze();
   tail_.BeginExporter();
 
-  const std::string_view set_word = Protocol::kSet;
+  const std::string_view set_word = Protocol::kWords.set;
   while (buffer_.Remaining() >= 5) {
     uint16_t id = 0;
     uint16_t length = 0;

@@ -63,6 +63,23 @@ class Cursor {
     return true;
   }
 
+  // Reads of a size the caller has checked is there; 0 past the end.
+  uint8_t U8() {
+    uint8_t v = 0;
+    ReadU8(v);
+    return v;
+  }
+  uint16_t U16() {
+    uint16_t v = 0;
+    ReadU16(v);
+    return v;
+  }
+  uint32_t U32() {
+    uint32_t v = 0;
+    ReadU32(v);
+    return v;
+  }
+
  private:
   std::span<const uint8_t> bytes_;
   size_t pos_ = 0;

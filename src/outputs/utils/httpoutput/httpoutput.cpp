@@ -53,11 +53,7 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   httproundrobin::ConnManagerProps managerProps{
       .Origin = props.Origin,
       .Addresses = std::move(addresses),
-      .BuildHealthCheck = protocol.BuildHealthCheck,
-      .BuildHTTPClient = protocol.BuildHTTPClient,
-      .BuildRequest = protocol.BuildRequest,
-      .PerformRequest = protocol.PerformRequest,
-      .PerformHealthCheck = protocol.PerformHealthCheck,
+      .Calls = protocol.Calls,
       .BatchChan = output->batchChan_,
       .WorkerRetryStrategy = httpretry::ThreeAttemptsWait200ms(),
       .WorkerPoolSize = workers,

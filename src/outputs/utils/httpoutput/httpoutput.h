@@ -67,11 +67,7 @@ httproundrobin::BuildHTTPClientFn TLSClients(const Conf& conf, std::chrono::mill
 // initializer is empty.
 struct ProtocolParts {
   httpbatch::PreprocessRecordFn PreprocessRecord{};  // optional
-  httproundrobin::BuildHTTPClientFn BuildHTTPClient{};
-  httproundrobin::BuildHealthCheckFn BuildHealthCheck{};      // with PerformHealthCheck or not at all
-  httproundrobin::PerformHealthCheckFn PerformHealthCheck{};  // with BuildHealthCheck or not at all
-  httproundrobin::BuildRequestFn BuildRequest{};
-  httproundrobin::PerformRequestFn PerformRequest{};  // optional
+  httproundrobin::ServerCalls Calls{};
   std::string Prepend{};
   std::string Append{};
 };

@@ -78,8 +78,8 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
   std::unique_ptr<ConnManager> manager(new ConnManager);
   PerformRequestFn defaultPerform = LoggingPerformRequest(props.Origin + ":");
   for (const std::string& address : props.Addresses) {
-    auto client = props.BuildHTTPClient ? props.BuildHTTPClient()
-                                        : std::unexpected(std::string("no client builder"));
+    auto client = props.Calls.BuildHTTPClient ? props.Calls.BuildHTTPClient()
+                                              : std::unexpected(std::string("no client builder"));
     if (!client) {
       logger::L().Error(props.Origin + ": Error building httpclient - " + client.error());
       continue;
@@ -90,16 +90,16 @@ std::unique_ptr<ConnManager> ConnManager::New(ConnManagerProps props) {
     connection->client = std::move(*client);
     connection->address = Trim(address);
     connection->shown = net::WithoutUserInfo(connection->address);
-    connection->alive = !props.BuildHealthCheck;
+    connection->alive = !props.Calls.BuildHealthCheck;
     manager->conns_.push_back(std::move(connection));
   }
   if (manager->conns_.empty()) logger::L().Error("No HTTP Clients available");
   manager->origin_ = std::move(props.Origin);
-  manager->buildHealthCheck_ = std::move(props.BuildHealthCheck);
-  manager->buildRequest_ = std::move(props.BuildRequest);
-  manager->performHealthCheck_ = std::move(props.PerformHealthCheck);
-  manager->performRequest_ =
-      props.PerformRequest ? std::move(props.PerformRequest) : std::move(defaultPerform);
+  manager->buildHealthCheck_ = std::move(props.Calls.BuildHealthCheck);
+  manager->buildRequest_ = std::move(props.Calls.BuildRequest);
+  manager->performHealthCheck_ = std::move(props.Calls.PerformHealthCheck);
+  manager->performRequest_ = props.Calls.PerformRequest ? std::move(props.Calls.PerformRequest)
+                                                        : std::move(defaultPerform);
   manager->logger_ = &logger::L();
   manager->workerPoolSize_ = props.WorkerPoolSize;
   manager->batchChan_ = std::move(props.BatchChan);

@@ -61,14 +61,20 @@ using PerformHealthCheckFn =
 
 class ConnManager;
 
+// How the workers reach a server: the client of a connection, its health
+// check and the request of a batch.
+struct ServerCalls {
+  BuildHTTPClientFn BuildHTTPClient{};
+  BuildHealthCheckFn BuildHealthCheck{};      // with PerformHealthCheck or not at all
+  PerformHealthCheckFn PerformHealthCheck{};  // with BuildHealthCheck or not at all
+  BuildRequestFn BuildRequest{};
+  PerformRequestFn PerformRequest{};  // optional: the default perform function
+};
+
 struct ConnManagerProps {
   std::string Origin;
   std::vector<std::string> Addresses;
-  BuildHealthCheckFn BuildHealthCheck;  // optional
-  BuildHTTPClientFn BuildHTTPClient;
-  BuildRequestFn BuildRequest;
-  PerformRequestFn PerformRequest;  // optional: the default perform function
-  PerformHealthCheckFn PerformHealthCheck;  // optional
+  ServerCalls Calls;
   std::shared_ptr<httpbatch::BatchQueue> BatchChan;
   httpretry::Strategy WorkerRetryStrategy;
   int64_t WorkerPoolSize = 0;

@@ -30,15 +30,18 @@ ConnManagerProps Props(std::vector<std::string> addresses, bool healthChecks) {
   ConnManagerProps props;
   props.Origin = "test";
   props.Addresses = std::move(addresses);
-  props.BuildHTTPClient = [] { return std::expected<std::shared_ptr<HTTPClient>, std::string>(std::make_shared<Quiet>()); };
-  props.BuildRequest = [](const BuildRequestParams& p) {
+  props.Calls.BuildHTTPClient = [] {
+    return std::expected<std::shared_ptr<HTTPClient>, std::string>(std::make_shared<Quiet>());
+  };
+  props.Calls.BuildRequest = [](const BuildRequestParams& p) {
     return ostrel::utils::http::NewRequest("POST", "http://" + p.Address + "/in", p.Body);
   };
   if (healthChecks) {
-    props.BuildHealthCheck = [](const BuildHealthCheckParams& p) {
+    props.Calls.BuildHealthCheck = [](const BuildHealthCheckParams& p) {
       return ostrel::utils::http::NewRequest("GET", "http://" + p.Address + "/health");
     };
-    props.PerformHealthCheck = [](const PerformHealthCheckParams& p) -> std::optional<std::string> {
+    props.Calls.PerformHealthCheck =
+        [](const PerformHealthCheckParams& p) -> std::optional<std::string> {
       auto response = p.HTTPClient->Do(p.HTTPRequest);
       if (!response) return response.error();
       if (response->status != 200) return "status " + std::to_string(response->status);
@@ -68,7 +71,7 @@ struct Queued {
   explicit Queued(testing::http::Server& server,
                   std::chrono::milliseconds timeout = ostrel::utils::http::kRequestTimeout) {
     ConnManagerProps props = Props({server.address()}, false);
-    props.BuildHTTPClient = CreateBuildHTTPClient({}, timeout);
+    props.Calls.BuildHTTPClient = CreateBuildHTTPClient({}, timeout);
     props.Options = {ConnManager::WithClock(clock)};
     sent = QueuedBatches(props, 17);
     batches = props.BatchChan;
@@ -116,7 +119,7 @@ TEST(ConnManager, EveryClientFailingLeavesNoConnection) {
   auto& logs = LogCapture::Get();
   logs.Clear();
   ConnManagerProps props = Props({"a", "b"}, false);
-  props.BuildHTTPClient = [] {
+  props.Calls.BuildHTTPClient = [] {
     return std::expected<std::shared_ptr<HTTPClient>, std::string>(std::unexpected(std::string("invalid cert.pem file")));
   };
   testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(10)}};
@@ -136,7 +139,7 @@ TEST(ConnManager, ADeadConnectionComesBackOnceItsProbeSucceeds) {
   logs.Clear();
   testing::http::Server server;
   ConnManagerProps props = Props({server.address()}, true);
-  props.BuildHTTPClient = CreateBuildHTTPClient({});
+  props.Calls.BuildHTTPClient = CreateBuildHTTPClient({});
   testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
   props.Options = {ConnManager::WithClock(clock)};
   auto batches = props.BatchChan;
@@ -192,7 +195,7 @@ TEST(ConnManager, BatchesWaitingForASingleServerGoTogetherEachRetriedOnItsOwn) {
     return testing::http::Reply{200, ""};
   });
   ConnManagerProps props = Props({server.address()}, false);
-  props.BuildHTTPClient = CreateBuildHTTPClient({});
+  props.Calls.BuildHTTPClient = CreateBuildHTTPClient({});
   testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(20)}};
   props.Options = {ConnManager::WithClock(clock)};
   auto batches = props.BatchChan;
@@ -283,7 +286,7 @@ TEST(ConnManager, WithoutHealthChecksAFailedSendKeepsTheConnection) {
   auto& logs = LogCapture::Get();
   logs.Clear();
   ConnManagerProps props = Props({"127.0.0.1:1"}, false);
-  props.BuildRequest = [](const BuildRequestParams&) -> std::expected<Request, std::string> {
+  props.Calls.BuildRequest = [](const BuildRequestParams&) -> std::expected<Request, std::string> {
     return std::unexpected(std::string("bad address"));
   };
   testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(10)}};
@@ -351,7 +354,7 @@ class Unanswered : public ::testing::Test {
   std::unique_ptr<ConnManager> Start(std::vector<std::shared_ptr<Peer>> peers) {
     ConnManagerProps props = Props({}, false);
     for (size_t i = 0; i < peers.size(); ++i) props.Addresses.push_back("peer" + std::to_string(i));
-    props.BuildHTTPClient = [peers, next = std::make_shared<size_t>(0)] {
+    props.Calls.BuildHTTPClient = [peers, next = std::make_shared<size_t>(0)] {
       return std::expected<std::shared_ptr<HTTPClient>, std::string>(peers[(*next)++]);
     };
     props.RequestTimeout = milliseconds(1000);
@@ -440,7 +443,7 @@ class HealthCheck : public ::testing::Test {
   }
   std::unique_ptr<ConnManager> Start(milliseconds deadline) {
     ConnManagerProps props = Props({hung_.address(), working_.address()}, true);
-    props.BuildHTTPClient = CreateBuildHTTPClient({}, milliseconds(120000));
+    props.Calls.BuildHTTPClient = CreateBuildHTTPClient({}, milliseconds(120000));
     props.RequestTimeout = deadline;
     props.Options = {ConnManager::WithClock(clock_)};
     batches_ = props.BatchChan;
