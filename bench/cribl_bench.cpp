@@ -46,7 +46,7 @@ void BM_CriblPath(benchmark::State& state) {
   conf.BatchDeadline = 50;
   auto stream = std::make_shared<outputs::OutputQueue>(0);
   // The workers' start-up wait passes in a moment; nothing else waits.
-  const testing::FakeClock clock{testing::FakeClock::Hurried{1us}};
+  const testing::FakeClock clock{testing::FakeClock::Hurried{std::chrono::microseconds(1)}};
   auto output = outputs::cribl::New(conf, stream, clock);
   output->Run();
   auto records = std::make_shared<outputs::RecordQueue>(kPathRecords);
