@@ -66,8 +66,9 @@ def read_fields(root, folder, name):
 def read_layouts(root, folder, extra_columns=(), other_files=()):
     """{name: layout} in the order of layouts.tsv. A layout holds its "pen",
     "size", "source" (the name of its field file), "fields", "comments" and,
-    by column name, the texts of the extra columns. Every .tsv file of the folder is layouts.tsv, a field
-    file one of its rows reads, or one of `other_files`."""
+    by column name, the texts of the extra columns. Every .tsv file of the
+    folder is layouts.tsv, a field file one of its rows reads, or one of
+    `other_files`."""
     rel, data = read(root, folder, "layouts.tsv", LAYOUT_COLUMNS + list(extra_columns))
     layouts = {}
     for number, cells in data.rows:

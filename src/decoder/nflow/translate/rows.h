@@ -186,15 +186,4 @@ template <typename Out>
 void LabelPattern(Out& record, const RawField& field, const Binding& bound,
                   const TranslateSettings& settings);
 
-// A row of the label pattern over `table`, for rows made in code rather
-// than by the generator.
-constexpr Handling Label(std::string_view kind, const enums::CodeTable& table,
-                         Gate gate = Gate::kAll) {
-  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource::Of(table), gate};
-}
-constexpr Handling Label(std::string_view kind, const enums::Detail& table,
-                         Gate gate = Gate::kAll) {
-  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource::Of(table), gate};
-}
-
 }  // namespace ostrel::decoder::nflow::translate

@@ -91,6 +91,11 @@ TEST(LabelPattern, HitTakesTheLabelOfTheTable) {
             tcp->Label);
 }
 
+// A label row over `table`, as the generated rows write one.
+constexpr Handling Label(std::string_view kind, const enums::CodeTable& table, Gate gate) {
+  return Handling{kind, LabelPattern, {".name", ".id"}, LabelSource::Of(table), gate};
+}
+
 // The two gates over the three settings, on a label kind of each gate.
 TEST(IdentifierRetention, GatesFollowTheSetting) {
   static constexpr enums::fixture::Codes kTable{{{1, "one"}}};
