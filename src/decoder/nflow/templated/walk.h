@@ -26,12 +26,15 @@
 //     // The same for the records of a data set translated straight into
 //     // their entries (translate/direct.h): what it needs of the set's base
 //     // and layout, or nothing when it must see the record itself; then
-//     // the keys, appended to the entries.
+//     // the keys, appended to the entries, from the record's fields as read
+//     // (a span of RawField) or, for a layout compiled into a program
+//     // (wire/program.h), from the record's bytes (a span of uint8_t).
 //     struct DirectFinish;
-//     static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys&,
+//     static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout&,
 //                                                      const Record& base);
+//     template <typename Fields>
 //     void FinishEntries(const Header&, const DirectFinish&, std::vector<Record::Entry>&,
-//                        std::span<const RawField>, const Conf&);
+//                        const Fields&, const Conf&);
 //   };
 //
 // Work and memory stay bounded by the datagram's size: a data record whose
@@ -141,6 +144,9 @@ class TemplatedWalk {
   std::optional<Direct> DirectOf(const LearntPlan& plan, uint16_t id);
   void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
                   const std::optional<Direct>& direct);
+  // A flow record of a layout compiled into a program (wire/program.h),
+  // whose bytes the set holds whole.
+  void ProgramRecord(Cursor& body, const LearntPlan& plan, uint16_t id, const Direct& direct);
   // Reads a flow record's fields ahead of its building (Gathers), starting
   // its lookups; `plan` stays alive with it.
   void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
@@ -365,7 +371,7 @@ auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
   const Record base(SetBase(id));
   const std::optional<bool> named = translate::DirectBase(*keys, base);
   if (!named) return std::nullopt;
-  return Direct{*named, Protocol::PrepareFinish(*keys, base)};
+  return Direct{*named, Protocol::PrepareFinish(plan.all, base)};
 }
 
 // The template id is the same for every record of a data set, so it joins
@@ -386,6 +392,10 @@ template <typename Protocol>
 void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
                                          const std::optional<Direct>& direct) {
   if (direct) {
+    if (plan.all.Program() != nullptr && direct->finish &&
+        body.Remaining() >= plan.all.FixedBytes()) {
+      return ProgramRecord(body, plan, id, *direct);
+    }
     decodeRawFields(body, plan.all, raw_);
     std::vector<Record::Entry> own;
     own.reserve(plan.all.KeysHint());
@@ -404,6 +414,19 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
   record.reserve(plan.all.KeysHint());
   decodeRawFields(body, plan.all, raw_);
   CompleteRecord(record, plan, raw_);
+}
+
+template <typename Protocol>
+void TemplatedWalk<Protocol>::ProgramRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
+                                            const Direct& direct) {
+  std::span<const uint8_t> bytes;
+  body.Take(plan.all.FixedBytes(), bytes);
+  std::vector<Record::Entry> own;
+  own.reserve(plan.all.KeysHint());
+  tail_.AppendProgram(records_, SetBase(id), 0, direct.version_named, own, plan.all, bytes, raw_,
+                      [this, &direct, bytes](std::vector<Record::Entry>& entries) {
+                        protocol_.FinishEntries(header_, *direct.finish, entries, bytes, conf_);
+                      });
 }
 
 template <typename Protocol>
