@@ -272,8 +272,15 @@ void TemplatedWalk<Protocol>::Flush() {
 
 template <typename Protocol>
 void TemplatedWalk<Protocol>::Learn(uint16_t id, templates::Template tmpl) {
-  auto plan = std::make_shared<const LearntPlan>(tmpl, Protocol::Split(tmpl));
-  Protocol::Cache(components_).Store(Key(id), std::move(tmpl), std::move(plan));
+  auto& cache = Protocol::Cache(components_);
+  // Exporters announce their templates again and again: one announced as
+  // it is stored keeps the plan it was learnt with.
+  std::shared_ptr<const cached::templatecache::TemplatePlan> plan;
+  if (auto known = cache.Fetch(Key(id)); known && (*known)->Template == tmpl) {
+    plan = (*known)->Plan;
+  }
+  if (plan == nullptr) plan = std::make_shared<const LearntPlan>(tmpl, Protocol::Split(tmpl));
+  cache.Store(Key(id), std::move(tmpl), std::move(plan));
 }
 
 template <typename Protocol>
@@ -350,9 +357,15 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   }
   const LearntPlan& reading = held ? *held : plan;
   const std::optional<Direct> direct = held ? std::nullopt : DirectOf(plan, id);
+  // What Spend takes for each record, unless the budget runs out.
+  const size_t cost = reading.TakesNoBytes() ? 0 : std::max<size_t>(reading.Slots(), 1);
   for (size_t k = 0; body.Remaining() >= 4; ++k) {
     if (k >= kMaxDataRecords) return Corrupt("data record", id);
-    if (!Spend(reading, id)) return;
+    if (cost != 0 && cost <= budget_) {
+      budget_ -= cost;
+    } else if (!Spend(reading, id)) {
+      return;
+    }
     if (held) {
       GatherRecord(body, held, id);
     } else {
