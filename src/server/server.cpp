@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "logger/logger.h"
+#include "server/gather.h"
 
 namespace ostrel::server {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 namespace logger = ostrel::logger;
 
 constexpr unsigned kBatch = kDatagramsPerReceive;
-// After a receive that emptied the socket, the listener lets the next
-// datagrams gather this long before it receives again: a steady trickle then
-// costs a wake-up per pause instead of one per datagram, and each datagram
-// waits at most this long. The first datagram after a quiet spell is taken
-// at once.
-constexpr auto kGather = std::chrono::microseconds(2000);
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
@@ -172,6 +167,8 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
   std::vector<NetPacket> packets;
   packets.reserve(kBatch);
   std::string sender_text;
+  GatherPause gather(kBatch);
+  bool paused = false;  // the socket was left to gather before this receive
 
   while (true) {
     for (unsigned i = 0; i < kBatch; ++i) {
@@ -215,9 +212,14 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
     // What one receive call brought is queued with one lock. A closed queue
     // means the process is exiting.
     if (!packets.empty() && !packetStreamOut_->Put(std::span<NetPacket>(packets))) return {};
-    if (received > 0 && static_cast<unsigned>(received) < kBatch) {
-      std::this_thread::sleep_for(kGather);
+    const auto taken = static_cast<unsigned>(received);
+    if (paused) {
+      gather.AfterPause(taken);
+    } else if (taken >= kBatch) {
+      gather.Full();
     }
+    paused = received > 0 && taken < kBatch;
+    if (paused) std::this_thread::sleep_for(gather.Next());
   }
 }
 
