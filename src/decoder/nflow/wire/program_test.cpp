@@ -22,6 +22,7 @@ namespace {
 
 using decode::testing::Hex;
 using templates::Field;
+using translate::testing::KeepIds;
 
 Field V9(uint16_t type, uint16_t length) { return ie::NetflowField(type, length); }
 Field Own(uint16_t length, std::string_view transform, std::string_view name,
@@ -33,14 +34,6 @@ templates::Template Layout(std::vector<Field> fields) {
   templates::Template layout;
   layout.Fields = std::move(fields);
   return layout;
-}
-
-Conf Settings(std::string keep_ids, std::string duration = "ms") {
-  Conf conf;
-  conf.TranslateKeepIDs = std::move(keep_ids);
-  conf.DurationPrecision = std::move(duration);
-  conf.Resolve();
-  return conf;
 }
 
 // Entries in order, each "key = value".
@@ -74,12 +67,12 @@ TEST(DirectProgram, WritesWhatTheFieldsTranslatedStraightWrite) {
     std::vector<Field> fields;
     std::string hex;
     bool version_named = false;
-    Conf conf = Settings("default");
+    Conf conf = KeepIds("default");
   };
   const Case cases[] = {
       {"an IPv4 flow", flow, flow_bytes},
-      {"durations in seconds", flow, flow_bytes, false, Settings("default", "sec")},
-      {"durations in microseconds", flow, flow_bytes, false, Settings("all", "us")},
+      {"durations in seconds", flow, flow_bytes, false, KeepIds("default", "sec")},
+      {"durations in microseconds", flow, flow_bytes, false, KeepIds("all", "us")},
       {"a base that names the IP version", flow, flow_bytes, true},
       {"an IPv6 flow from an unspecified source on port 0",
        {V9(27, 16), V9(28, 16), V9(7, 2), V9(11, 2), V9(4, 1)},
@@ -92,10 +85,10 @@ TEST(DirectProgram, WritesWhatTheFieldsTranslatedStraightWrite) {
        {V9(4, 1), V9(7, 2)},
        "FE 00 16",
        false,
-       Settings("all")},
-      {"codes kept under all", codes, codes_bytes, false, Settings("all")},
+       KeepIds("all")},
+      {"codes kept under all", codes, codes_bytes, false, KeepIds("all")},
       {"codes under default", codes, codes_bytes},
-      {"codes dropped under none", codes, codes_bytes, false, Settings("none")},
+      {"codes dropped under none", codes, codes_bytes, false, KeepIds("none")},
       {"fields read other than in place: odd widths, text, skipped bytes",
        {Own(3, "unsigned", "ruzu.in.bytes"), Own(2, "skip", "ruzu.pad"),
         Own(5, "string", "ruzu.app.name"), Own(3, "ipAddress", "ruzu.src", "ip_addr"),
