@@ -60,8 +60,7 @@ class PortNames {
       spare_ = name(proto, port);
       return {spare_.text, spare_.named};
     }
-    uint64_t word = 0;
-    std::memcpy(&word, proto.data(), proto.size());
+    const uint64_t word = Word(proto);
     const uint64_t h = (word ^ port * 0x9E3779B97F4A7C15ULL ^ proto.size()) * 0xFF51AFD7ED558CCDULL;
     Slot& slot = slots_[h >> 56];
     if (!slot.used || slot.word != word || slot.port != port || slot.size != proto.size()) {
@@ -79,6 +78,22 @@ class PortNames {
   };
 
  private:
+  // The bytes of a protocol text of 1 to 8 bytes, which with its length
+  // tell it apart: two reads of four, or three of one, without a call.
+  static uint64_t Word(std::string_view text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    if (n >= 4) {
+      uint32_t low;
+      uint32_t high;
+      std::memcpy(&low, p, 4);
+      std::memcpy(&high, p + n - 4, 4);
+      return uint64_t{low} | uint64_t{high} << 32;
+    }
+    if (n == 0) return 0;
+    return uint64_t{static_cast<uint8_t>(p[0])} | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+           uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
+  }
   struct Slot : Named {
     uint64_t word = 0;
     uint64_t port = 0;
@@ -234,11 +249,13 @@ void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& k
   }
   const auto name = [&scratch](std::string_view proto, uint64_t port) -> PortNames::Named {
     char digits[24];
-    const std::string_view number = Decimal(port, digits);
+    std::string_view number;
+    if (port >= 65536) number = Decimal(port, digits);
     if (const std::optional<std::string_view> service =
             ServiceName(proto, port, number, scratch.service_key)) {
       return {Text::Static(*service), true};
     }
+    if (number.empty()) number = Decimal(port, digits);
     return {Text::Build(proto.size() + 1 + number.size(),
                         [&](char* at) {
                           at = std::copy(proto.begin(), proto.end(), at);

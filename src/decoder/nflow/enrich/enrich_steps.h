@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/cached/samplerate/samplerate.h"
@@ -23,7 +25,7 @@
 
 namespace ostrel::decoder::nflow::enrich {
 
-enum class IPaddrMode;
+enum class IPaddrMode : uint8_t;
 
 // Each step is written once over an access (access.h) and kept for both:
 // SearchAccess for the full pass, PlannedAccess for the planned pass. The
@@ -47,17 +49,38 @@ void normalizeRuzuPackets(A& a, bool totals_if_no_deltas);
 template <typename A>
 void ApplyJoins(A& a, const Conf& conf);
 
+// What writing one answer of the IP-address service does in one mode:
+// its attributes in the answer's order, each with how the mode writes it
+// (those it skips left out). Answers are mostly shared maps that many
+// addresses get, so this is found once per answer and mode (AnswerWritesOf).
+enum class AttrHow : uint8_t { kSet, kSetIfAbsent, kUser };
+struct AttrWrite {
+  Attr attr;
+  AttrHow how;
+  const Record::Entry* entry;  // in the answer
+};
+struct AnswerWrites {
+  std::vector<AttrWrite> writes;
+  bool empty = true;  // the answer has no attribute: nothing is written
+  bool user = false;  // an attribute is a user metadata key
+};
+// What `attrs` writes in `mode` (`lookup_preferred`: the AS preference is
+// the lookup's). Of a shared answer, remembered in `scratch` with the
+// answer (held); of another, good until the next call.
+const AnswerWrites& AnswerWritesOf(const std::shared_ptr<const ipaddr::enrichipaddr::AttrMap>& attrs,
+                                   IPaddrMode mode, bool lookup_preferred, Scratch& scratch);
+const AnswerWrites& AnswerWritesOf(const ipaddr::enrichipaddr::AttrMap& attrs, IPaddrMode mode,
+                                   bool lookup_preferred, Scratch& scratch);
+
 // The per-field steps the planned pass takes as well. WriteAttrs writes
-// what the IP-address service knows of `address` (its text) under the keys
-// `keys` of its field's prefix `prefix`; NamePort names a port field's
-// port under the key `keys_of().name` (a port of 0 of no protocol loses
-// `keys_of().id`), asking for its keys only when it needs them.
-// (`lookup_preferred`: the AS preference is the lookup's). A planned
-// access writes nothing and returns false when an attribute is a user key.
+// what `answer` says of `address` (its text) under the keys `keys` of its
+// field's prefix `prefix`; NamePort names a port field's port under the
+// key `keys_of().name` (a port of 0 of no protocol loses `keys_of().id`),
+// asking for its keys only when it needs them. A planned access writes
+// nothing and returns false when an attribute is a user key.
 template <typename A>
 bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
-                const ipaddr::enrichipaddr::AttrMap& attrs, std::string_view address,
-                IPaddrMode mode, Key prefix, bool lookup_preferred, Scratch& scratch);
+                const AnswerWrites& answer, std::string_view address, Key prefix);
 template <typename A, typename KeysOf>
 void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
               Scratch& scratch, bool& srcPortNamed, bool& dstPortNamed);
