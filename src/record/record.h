@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -860,6 +861,23 @@ class Record {
   // Appends `key`, which the record does not hold, with a copy of the
   // value at `from`; returns where it is.
   Position AppendCopy(Position from, const HashedKey& key) { return AppendAt(key, *ValueAt(from)); }
+  // Appends copies of `entries`, whose keys the record does not hold;
+  // `marks` are the filter bits of their keys, joined. Returns where the
+  // first is.
+  Position AppendAll(std::span<const Entry> entries, const std::array<uint64_t, 2>& marks) {
+    index_.reset();
+    const auto first = static_cast<Position>(own_.size());
+    ReserveFor(entries.size());
+    for (const Entry& entry : entries) own_.emplace_back(entry.first, entry.second);
+    filter_.Mark(marks);
+    return first;
+  }
+  // Room for `n` more own entries, grown as appending one by one would.
+  void ReserveFor(size_t n) {
+    if (own_.capacity() < own_.size() + n) {
+      own_.reserve(std::max(own_.size() + n, 2 * own_.capacity()));
+    }
+  }
   // A mutable value by position, as the mutable Get gives it: a base
   // entry is made the record's own first. `at` is updated.
   Value* MutableAt(Position& at);

@@ -109,23 +109,50 @@ class PlannedAccess {
     if (at != at_[slot]) Added(slot, at);
     return value;
   }
-  // The client and server copies: each key of `sources` (keys under
-  // "ruzu.src." or "ruzu.dst.") that the record holds, copied to the key
-  // it copies to under "ruzu.server." (`to_server`) or "ruzu.client.".
-  // `in_base`: the sources are the base's, copied only while the base
-  // holds them (one the pass set is among those it added).
-  void CopyAll(std::span<const Slot> sources, bool to_server, bool in_base) {
-    for (const Slot source : sources) {
-      const Position from = at_[source];
-      if (from == Record::kNowhere || (in_base && from >= 0)) continue;
-      const Slot to = to_server ? plan_.ToServer(source) : plan_.ToClient(source);
-      const Position at = at_[to];
-      if (at == Record::kNowhere) [[likely]] {
-        at_[to] = record_.AppendCopy(from, plan_.KeyAt(to));
-      } else {
-        at_[to] = record_.SetAt(at, plan_.KeyAt(to), *record_.ValueAt(from));
-      }
+  // The client and server copies of the keys on one side: those of
+  // `rows`, the keys the record held before the pass, then those of
+  // `added`, the keys the pass added there, each to its key under
+  // "ruzu.server." (`to_server`) or "ruzu.client.". A key of the base is
+  // copied only while the base holds it: one the pass set is among `added`.
+  void CopyFrom(std::span<const EnrichPlan::CopyRow> rows, std::span<const Slot> added,
+                bool to_server) {
+    // No copy moves a value copied after it: the appends take room made
+    // at once, as many as there may be.
+    record_.ReserveFor(rows.size() + added.size());
+    const Position* const at = at_;
+    const EnrichPlan& plan = plan_;
+    for (const EnrichPlan::CopyRow& row : rows) {
+      const Position from = at[row.source];
+      if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
+      Copy(from, to_server ? row.to_server : row.to_client);
     }
+    for (const Slot source : added) {
+      Copy(at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
+    }
+  }
+  // Whether the record holds none of the keys of `slots`.
+  bool NoneHeld(std::span<const Slot> slots) const {
+    for (const Slot slot : slots) {
+      if (at_[slot] != Record::kNowhere) return false;
+    }
+    return true;
+  }
+  // Appends copies of `entries`, whose keys are those of `slots`, none of
+  // which the record holds (NoneHeld); `marks` are their filter bits.
+  void AppendAll(std::span<const Record::Entry> entries, std::span<const Slot> slots,
+                 const std::array<uint64_t, 2>& marks) {
+    const Position first = record_.AppendAll(entries, marks);
+    Position* const at = at_;
+    std::array<size_t, 2> count = added_count_;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      const Slot slot = slots[i];
+      at[slot] = first + static_cast<Position>(i);
+      const CopySide side = plan_.SideAt(slot);
+      if (side == CopySide::kNone) continue;
+      const size_t s = EnrichPlan::SideIndex(side);
+      added_[s][count[s]++] = slot;
+    }
+    added_count_ = count;
   }
   // The own entries after an erased one move up one, and so do the
   // positions of their keys.
@@ -168,6 +195,16 @@ class PlannedAccess {
   size_t OwnSize() const { return record_.OwnSize(); }
 
  private:
+  // `to`'s key set to a copy of the value at `from`: mostly appended, as
+  // no step before the copies writes their keys (EnrichPlan::FreshCopies).
+  [[gnu::always_inline]] void Copy(Position from, Slot to) {
+    const Position at = at_[to];
+    if (plan_.FreshCopies() || at == Record::kNowhere) [[likely]] {
+      at_[to] = record_.AppendCopy(from, plan_.KeyAt(to));
+    } else {
+      at_[to] = record_.SetAt(at, plan_.KeyAt(to), *record_.ValueAt(from));
+    }
+  }
   // `slot`'s key, absent or in the base before, is now the own entry at
   // `now`.
   [[gnu::always_inline]] void Added(Slot slot, Position now) {

@@ -159,6 +159,7 @@ Attr AttrOfKey(Key key, Scratch& scratch) { return AttrOf(key, scratch.addresses
 void CompileAnswer(const eip::AttrMap& attrs, IPaddrMode mode, bool lookup_preferred,
                    AddressScratch& memo, AnswerWrites& out) {
   out.writes.clear();
+  for (PlannedWrites& planned : out.planned) planned.plan = 0;
   out.user = false;
   out.empty = attrs.empty();
   for (const Record::Entry& entry : attrs) {
@@ -235,14 +236,51 @@ const AnswerWrites& AnswerWritesOf(const eip::AttrMap& attrs, IPaddrMode mode,
   return memo.spare_writes;
 }
 
+namespace {
+
+// What `answer` appends under `keys`, the attribute keys of a field of
+// `plan`.
+const PlannedWrites& PlannedWritesOf(const AnswerWrites& answer, const EnrichPlan& plan,
+                                     const AttrSlots& keys) {
+  for (const PlannedWrites& planned : answer.planned) {
+    if (planned.plan == plan.Serial() && planned.keys == &keys) return planned;
+  }
+  PlannedWrites& planned = answer.planned[answer.next_planned];
+  answer.next_planned = static_cast<uint8_t>((answer.next_planned + 1) % answer.planned.size());
+  planned.plan = plan.Serial();
+  planned.keys = &keys;
+  planned.entries.clear();
+  planned.slots.clear();
+  planned.marks = {};
+  for (const AttrWrite& write : answer.writes) {
+    const Slot slot = keys[write.attr];
+    const Record::HashedKey& key = plan.KeyAt(slot);
+    planned.entries.emplace_back(key.key, write.entry->second);
+    planned.slots.push_back(slot);
+    planned.marks[0] |= key.marks[0];
+    planned.marks[1] |= key.marks[1];
+  }
+  return planned;
+}
+
+}  // namespace
+
 template <typename A>
 bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
                 const AnswerWrites& answer, std::string_view address, Key prefix) {
   if (answer.empty) return true;
-  // The planned pass writes no user key: it leaves the address to the
-  // full pass before writing anything.
   if constexpr (A::kPlanned) {
+    // The planned pass writes no user key: it leaves the address to the
+    // full pass before writing anything.
     if (answer.user) return false;
+    // Mostly the record holds none of the keys yet: each is appended, as
+    // a Set or a SetIfAbsent of it would.
+    const PlannedWrites& planned = PlannedWritesOf(answer, a.plan(), keys);
+    if (a.NoneHeld(planned.slots)) {
+      a.AppendAll(planned.entries, planned.slots, planned.marks);
+      a.SetIfAbsent(keys[kHostName], Text(address));
+      return true;
+    }
   }
   for (const AttrWrite& write : answer.writes) {
     const Value& value = write.entry->second;

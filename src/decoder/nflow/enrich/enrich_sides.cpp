@@ -278,9 +278,7 @@ void CopyPair(PlannedAccess& a, CopySide server_side) {
   const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
   for (const bool to_server : {true, false}) {
     const CopySide side = to_server ? server_side : client_side;
-    a.CopyAll(plan.BaseSides(side), to_server, true);
-    a.CopyAll(plan.OwnSides(side), to_server, false);
-    a.CopyAll(a.Added(side), to_server, false);
+    a.CopyFrom(plan.CopyRows(side), a.Added(side), to_server);
   }
 }
 

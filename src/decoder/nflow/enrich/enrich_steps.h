@@ -18,6 +18,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/enrich/names.h"
+#include "decoder/nflow/enrich/plan.h"
 #include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
@@ -59,10 +60,23 @@ struct AttrWrite {
   AttrHow how;
   const Record::Entry* entry;  // in the answer
 };
+// The same writes as the appends of one plan's keys, for an address field
+// whose keys the record does not hold yet: the entries made once.
+struct PlannedWrites {
+  uint64_t plan = 0;            // the plan's serial; 0: none
+  const AttrSlots* keys = nullptr;  // the field's keys in the plan
+  std::vector<Record::Entry> entries;
+  std::vector<Slot> slots;          // of each entry's key
+  std::array<uint64_t, 2> marks{};  // the filter bits of their keys
+};
 struct AnswerWrites {
   std::vector<AttrWrite> writes;
   bool empty = true;  // the answer has no attribute: nothing is written
   bool user = false;  // an attribute is a user metadata key
+  // Of the two fields (mostly a source and a destination) that wrote the
+  // answer last; remembered with it.
+  mutable std::array<PlannedWrites, 2> planned;
+  mutable uint8_t next_planned = 0;
 };
 // What `attrs` writes in `mode` (`lookup_preferred`: the AS preference is
 // the lookup's). Of a shared answer, remembered in `scratch` with the

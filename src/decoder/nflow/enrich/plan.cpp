@@ -183,12 +183,51 @@ std::shared_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
     const bool in_base =
         !base.empty() && &entry >= base.data() && &entry < base.data() + base.size();
     const size_t side = SideIndex(SideOfKey(entry.first.view()));
-    (in_base ? plan->base_sides_ : plan->own_sides_)[side].push_back(slot);
+    plan->copy_rows_[side].push_back({slot, 0, 0, in_base});
   }
   if (keys.full()) return nullptr;
+  for (std::vector<CopyRow>& rows : plan->copy_rows_) {
+    for (CopyRow& row : rows) {
+      row.to_server = plan->ToServer(row.source);
+      row.to_client = plan->ToClient(row.source);
+    }
+  }
+  plan->fresh_copies_ = FreshCopies(*plan);
   record.ShapeWords(plan->shape_);
   plan->of_shape_ = point_is_shape;
   return plan;
+}
+
+bool EnrichPlan::FreshCopies(const EnrichPlan& plan) {
+  std::vector<bool> target(plan.Slots(), false);
+  for (const KeyInfo& info : plan.keys_) {
+    if (info.side == CopySide::kNone) continue;
+    target[info.to_server] = true;
+    target[info.to_client] = true;
+  }
+  for (size_t slot = 0; slot < plan.Slots(); ++slot) {
+    if (target[slot] && plan.start_[slot] != Record::kNowhere) return false;
+  }
+  // The per-field steps write these keys; the steps after them up to the
+  // copies write none under "ruzu.server." or "ruzu.client.".
+  for (const Field& field : plan.fields_) {
+    std::vector<Slot> writes;
+    switch (field.binding.block) {
+      case bound::Block::kIPAddr:
+        writes.assign(field.attrs.begin(), field.attrs.end());
+        break;
+      case bound::Block::kPort:
+        writes = {field.port.name, field.port.id};
+        break;
+      default:
+        writes.assign(field.netif.begin(), field.netif.end());
+        break;
+    }
+    for (const Slot slot : writes) {
+      if (target[slot]) return false;
+    }
+  }
+  return true;
 }
 
 EnrichPlans& Scratch::MakePlans() { return Made(plans_); }

@@ -119,10 +119,20 @@ class EnrichPlan {
   // Where each key is in a record at the point, before the pass.
   std::span<const Position> Start() const { return start_; }
   // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) before the
-  // pass, in the record's order: those of the base, then the record's own.
-  std::span<const Slot> BaseSides(CopySide side) const { return base_sides_[SideIndex(side)]; }
-  std::span<const Slot> OwnSides(CopySide side) const { return own_sides_[SideIndex(side)]; }
+  // pass, in the record's order (those of the base, then the record's
+  // own), with where the client and server step copies them.
+  struct CopyRow {
+    Slot source;
+    Slot to_server;
+    Slot to_client;
+    bool in_base;
+  };
+  std::span<const CopyRow> CopyRows(CopySide side) const { return copy_rows_[SideIndex(side)]; }
   static size_t SideIndex(CopySide side) { return side == CopySide::kDst ? 1 : 0; }
+  // Whether the records at the point hold no key the client and server
+  // copies go to, and no step before them writes one: every copy is
+  // appended.
+  bool FreshCopies() const { return fresh_copies_; }
 
   // Tells this plan from every other of the process, gone ones too: a
   // plan made where a dropped one lay may have its address.
@@ -130,6 +140,7 @@ class EnrichPlan {
 
  private:
   static uint64_t NextSerial();
+  static bool FreshCopies(const EnrichPlan& plan);
   struct KeyInfo {
     Record::HashedKey key;
     CopySide side = CopySide::kNone;
@@ -152,8 +163,8 @@ class EnrichPlan {
   std::array<Slot, kNames> names_{};
   std::vector<KeyInfo> keys_;
   std::vector<Position> start_;
-  std::array<std::vector<Slot>, 2> base_sides_;
-  std::array<std::vector<Slot>, 2> own_sides_;
+  std::array<std::vector<CopyRow>, 2> copy_rows_;
+  bool fresh_copies_ = false;
   uint64_t serial_ = NextSerial();
 };
 
