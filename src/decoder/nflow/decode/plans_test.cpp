@@ -60,11 +60,12 @@ constexpr std::string_view kFlows[] = {
     "7F000001 0A00000E 0A00000F D434 0050 06 10 00000100 00000002 00000001 01 0001",
 };
 
-// Template 261: template 260 and the server's port, which the exporter
-// names: the copy of the serving side's port replaces it.
-constexpr std::string_view kServerPortTemplate =
-    "0105 000D 0082 0004 0008 0004 000C 0004 0007 0002 000B 0002 0004 0001 0006 0001"
-    " 0001 0004 0002 0004 0022 0004 003D 0001 000A 0002 8018 0002";
+// Template 261: the fields of template 260, then the server's port, which
+// the exporter names: the copy of the serving side's port replaces it.
+std::string ServerPortTemplate() {
+  return "0105 000D" + std::string(kTemplate.substr(std::string_view("0104 000C").size())) +
+         " 8018 0002";
+}
 constexpr std::string_view kServerPortFlows[] = {
     "7F000001 0A000010 0A000011 D435 0050 06 10 00000100 00000002 00000001 00 0001 0050",
     "7F000001 0A000012 0A000013 0050 D436 06 10 00000100 00000002 00000001 00 0001 1F90",
@@ -86,7 +87,7 @@ std::vector<uint8_t> EveryWay(bool templates = true) {
                   Set(261, server_port_flows)});
   }
   return Bytes({"0009 000E 00002710 5F5E1000 00000064 00000001", Set(0, kTemplate),
-                Set(0, kServerPortTemplate), Set(260, flows), Set(261, server_port_flows)});
+                Set(0, ServerPortTemplate()), Set(260, flows), Set(261, server_port_flows)});
 }
 
 enum class Addresses { kNone, kKnownKeys, kUserKeys };
