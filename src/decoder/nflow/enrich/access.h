@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -175,15 +174,15 @@ class PlannedAccess {
     }
     return true;
   }
-  // Erases the entries of `slots` (at most four) as the last step of the
-  // pass, which reads no position after: from the last, each leaving the
-  // positions before it true.
-  void EraseLast(std::span<const Slot> slots) {
-    std::array<Position, 4> erased{};
-    const size_t n = std::min(slots.size(), erased.size());
-    for (size_t i = 0; i < n; ++i) erased[i] = at_[slots[i]];
-    std::sort(erased.begin(), erased.begin() + static_cast<ptrdiff_t>(n), std::greater<>());
-    for (size_t i = 0; i < n; ++i) record_.EraseAt(erased[i]);
+  // Erases the entries of `slots` as the last step of the pass, which
+  // reads no position after: from the last, each leaving the positions
+  // before it true.
+  template <size_t N>
+  void EraseLast(const std::array<Slot, N>& slots) {
+    std::array<Position, N> erased;
+    for (size_t i = 0; i < N; ++i) erased[i] = at_[slots[i]];
+    std::sort(erased.begin(), erased.end(), std::greater<>());
+    for (const Position at : erased) record_.EraseAt(at);
   }
 
   // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) that this pass

@@ -349,9 +349,8 @@ size_t FinishSteps(A& a, const Conf& conf, const cached::Components& components,
   const size_t peak = a.OwnSize();
   if (!conf.resolved.keep_all) {
     if constexpr (A::kPlanned) {
-      const Slot erased[] = {a.At(Name::kProtoID), a.At(Name::kIcmpTypeID),
-                             a.At(Name::kIcmpCodeID)};
-      a.EraseLast(erased);
+      a.EraseLast(std::array<Slot, 3>{a.At(Name::kProtoID), a.At(Name::kIcmpTypeID),
+                                      a.At(Name::kIcmpCodeID)});
     } else {
       a.Erase(KeyOf(Name::kProtoID));
       a.Erase(KeyOf(Name::kIcmpTypeID));
