@@ -171,9 +171,10 @@ class PlansTest : public ::testing::TestWithParam<Way> {
   }
 
   // The records of `datagram`, which must be the same both ways.
-  size_t DecodeBothWays(std::string_view name, const std::vector<uint8_t>& datagram) {
-    RecordBatch with = Decode(datagram, Sender(), conf_, planned_components_, planned_);
-    RecordBatch without = Decode(datagram, Sender(), conf_, full_components_, full_);
+  size_t DecodeBothWays(std::string_view name, const std::vector<uint8_t>& datagram,
+                        const net::UDPAddr& sender = Sender()) {
+    RecordBatch with = Decode(datagram, sender, conf_, planned_components_, planned_);
+    RecordBatch without = Decode(datagram, sender, conf_, full_components_, full_);
     // The two decodings may fall in two seconds.
     for (Record& r : with) r.Erase("ruzu.collect.timestamp");
     for (Record& r : without) r.Erase("ruzu.collect.timestamp");
@@ -221,31 +222,41 @@ TEST_P(PlansTest, ARecordIsEnrichedAsByTheFullPass) {
   }
 }
 
-// A template learnt again makes its records a point anew. Such a point
-// takes at once the plan bound lately for the same keys from the same
-// fields, which its records keep to as those of the first point did.
+// The same template learnt from another exporter makes its records a point
+// anew. Such a point takes at once the plan bound lately for the same keys
+// from the same fields, which its records keep to as those of the first
+// point did; the first exporter's template announced again as it was keeps
+// its points, and so its plans.
 TEST_P(PlansTest, APointMetAnewTakesThePlanBoundForItsKeys) {
-  const auto decode = [this](bool templates, int times) {
+  const auto decode = [this](bool templates, int times, const net::UDPAddr& sender) {
     for (int i = 0; i < times && !HasFailure(); ++i) {
-      DecodeBothWays(templates ? "with templates" : "flows", EveryWay(templates));
+      DecodeBothWays(templates ? "with templates" : "flows", EveryWay(templates), sender);
     }
   };
-  // The points are bound once they have shown 16 records each.
-  decode(true, 1);
-  decode(false, 16);
+  const net::UDPAddr first = Sender();
+  const net::UDPAddr second = Sender("127.0.0.1", 2056);
+  // The points are bound once they have shown 16 records each; some points
+  // come in every datagram but the first.
+  decode(true, 1, first);
+  decode(false, 32, first);
   const uint64_t bound = planned_.plans().Bound();
   const uint64_t planned = planned_.plans().Planned();
   if (GetParam().addresses != Addresses::kUserKeys) {
     EXPECT_GT(bound, 0u);
     EXPECT_GT(planned, 0u);
   }
-  // Learnt again, the templates' records take the plans from their first.
-  decode(true, 1);
+  // Announced again, the templates keep what they were learnt with.
+  decode(true, 1, first);
+  EXPECT_EQ(planned_.plans().Bound(), bound);
+  // Learnt from another exporter, their records take the plans of the
+  // first exporter's.
+  const uint64_t planned_first = planned_.plans().Planned();
+  decode(true, 1, second);
   EXPECT_EQ(planned_.plans().Bound(), bound);
   if (GetParam().addresses != Addresses::kUserKeys) {
-    EXPECT_GT(planned_.plans().Planned(), planned);
+    EXPECT_GT(planned_.plans().Planned(), planned_first);
   }
-  decode(false, 2);
+  decode(false, 2, second);
   EXPECT_EQ(planned_.plans().Bound(), bound);
 }
 
