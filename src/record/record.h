@@ -861,6 +861,30 @@ class Record {
   // Appends `key`, which the record does not hold, with a copy of the
   // value at `from`; returns where it is.
   Position AppendCopy(Position from, const HashedKey& key) { return AppendAt(key, *ValueAt(from)); }
+  // Appends copies of values the record holds under keys it does not hold,
+  // one by one, with the key index dropped and room for `most` of them
+  // made once, and the filter marked once at the end.
+  class CopyAppender {
+   public:
+    CopyAppender(Record& record, size_t most) : record_(record) {
+      record.index_.reset();
+      record.ReserveFor(most);
+    }
+    CopyAppender(const CopyAppender&) = delete;
+    CopyAppender& operator=(const CopyAppender&) = delete;
+    ~CopyAppender() { record_.filter_.Mark(marks_); }
+    // A copy of the value at `from` under `key`; returns where it is.
+    Position Append(Position from, const HashedKey& key) {
+      record_.own_.emplace_back(key.key, *record_.ValueAt(from));
+      marks_[0] |= key.marks[0];
+      marks_[1] |= key.marks[1];
+      return static_cast<Position>(record_.own_.size() - 1);
+    }
+
+   private:
+    Record& record_;
+    std::array<uint64_t, 2> marks_{};
+  };
   // Appends copies of `entries`, whose keys the record does not hold;
   // `marks` are the filter bits of their keys, joined. Returns where the
   // first is.

@@ -1,6 +1,8 @@
 #include "utils/base64/base64.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace ostrel::utils::base64 {
@@ -40,6 +42,21 @@ char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
   const uint8_t* p = in.data();
   const size_t n = in.size();
   size_t i = 0;
+  // Two quanta from one load of eight bytes, while eight remain.
+  for (; i + 8 <= n; i += 6) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    const auto first = static_cast<uint32_t>(w >> 40);
+    const auto second = static_cast<uint32_t>(w >> 16) & 0xFFFFFF;
+    char quanta[8];
+    std::memcpy(quanta, kPairs[first >> 12].data(), 2);
+    std::memcpy(quanta + 2, kPairs[first & 4095].data(), 2);
+    std::memcpy(quanta + 4, kPairs[second >> 12].data(), 2);
+    std::memcpy(quanta + 6, kPairs[second & 4095].data(), 2);
+    std::memcpy(out, quanta, 8);
+    out += 8;
+  }
   for (; i + 3 <= n; i += 3) {
     const uint32_t v = uint32_t{p[i]} << 16 | uint32_t{p[i + 1]} << 8 | p[i + 2];
     char quantum[4];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,32 @@ TEST(EncodeBase64, PadsTheLastQuantumAndReadsBack) {
     const auto back = DecodeBase64(c.want);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(std::string(back->begin(), back->end()), c.in);
+  }
+}
+
+// Every length of input, so that each way through the encoder and each
+// tail is taken: the digits are those of the input's bits read six at a
+// time, and they read back.
+TEST(EncodeBase64, WritesEveryLengthAsItsBitsSixAtATime) {
+  constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string in;
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string want;
+    for (size_t bit = 0; bit < 8 * n; bit += 6) {
+      unsigned digit = 0;
+      for (size_t k = bit; k < bit + 6; ++k) {
+        const unsigned b = k < 8 * n ? (static_cast<uint8_t>(in[k / 8]) >> (7 - k % 8)) & 1 : 0;
+        digit = digit << 1 | b;
+      }
+      want += kAlphabet[digit];
+    }
+    while (want.size() % 4 != 0) want += '=';
+    EXPECT_EQ(EncodeBase64(in), want) << n;
+    const auto back = DecodeBase64(want);
+    ASSERT_TRUE(back.has_value()) << n;
+    EXPECT_EQ(std::string(back->begin(), back->end()), in) << n;
+    in += static_cast<char>((n * 167 + 91) & 0xFF);
   }
 }
 

@@ -1,18 +1,45 @@
 #include "utils/iptext/iptext.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace ostrel::utils::iptext {
 namespace {
 
-// Writes the decimal digits of `v` at `p`; returns the end.
+constexpr bool kLittle = std::endian::native == std::endian::little;
+
+// The decimal digits of every byte value, most significant first, in the
+// word's first three bytes as they lie in memory, and how many they are in
+// its last: an octet is written with one store, whatever its length.
+constexpr std::array<uint32_t, 256> kDecimals = [] {
+  std::array<uint32_t, 256> decimals{};
+  for (uint32_t v = 0; v < 256; ++v) {
+    uint32_t digits[4] = {};
+    uint32_t n = 0;
+    if (v >= 100) digits[n++] = '0' + v / 100;
+    if (v >= 10) digits[n++] = '0' + v / 10 % 10;
+    digits[n++] = '0' + v % 10;
+    digits[3] = n;
+    uint32_t word = 0;
+    for (uint32_t i = 0; i < 4; ++i) word |= digits[i] << (kLittle ? 8 * i : 8 * (3 - i));
+    decimals[v] = word;
+  }
+  return decimals;
+}();
+
+// Writes the decimal digits of `v` at `p`, and up to three bytes beyond
+// them that the caller's buffer has room for; returns the end of the
+// digits.
 char* PutDecimal(char* p, uint8_t v) {
-  if (v >= 100) *p++ = static_cast<char>('0' + v / 100);
-  if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
-  *p++ = static_cast<char>('0' + v % 10);
-  return p;
+  const uint32_t word = kDecimals[v];
+  std::memcpy(p, &word, 4);
+  return p + (kLittle ? word >> 24 : word & 0xFF);
 }
 
+// Writes up to three bytes beyond its end (PutDecimal).
 char* PutV4(char* p, const uint8_t* b) {
   for (int i = 0; i < 4; ++i) {
     if (i > 0) *p++ = '.';
@@ -81,17 +108,21 @@ char* PutV6(char* p, const uint8_t* b) {
 }  // namespace
 
 bool AppendIP(std::string& out, std::span<const uint8_t> addr) {
-  // Longest text: eight groups of four digits and seven colons.
-  char buf[40];
-  char* end;
-  if (addr.size() == 4) {
-    end = PutV4(buf, addr.data());
-  } else if (addr.size() == 16) {
-    end = IsV4Mapped(addr.data()) ? PutV4(buf, addr.data() + 12) : PutV6(buf, addr.data());
-  } else {
-    return false;
-  }
-  out.append(buf, static_cast<size_t>(end - buf));
+  if (addr.size() != 4 && addr.size() != 16) return false;
+  // Written in place, in room for the longest text: eight groups of four
+  // digits and seven colons. An IPv4 text of 15 leaves room for what PutV4
+  // writes beyond it.
+  const size_t before = out.size();
+  out.resize_and_overwrite(before + 40, [before, addr](char* text, size_t) {
+    char* const at = text + before;
+    char* end;
+    if (addr.size() == 4) {
+      end = PutV4(at, addr.data());
+    } else {
+      end = IsV4Mapped(addr.data()) ? PutV4(at, addr.data() + 12) : PutV6(at, addr.data());
+    }
+    return static_cast<size_t>(end - text);
+  });
   return true;
 }
 

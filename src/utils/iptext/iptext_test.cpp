@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -112,6 +113,22 @@ TEST(FormatIP, AgreesWithInetNtopOutsideDottedRanges) {
     ASSERT_NE(inet_ntop(AF_INET6, b.data(), want, sizeof want), nullptr);
     ASSERT_EQ(FormatIP(b), want);
     ++checked;
+  }
+}
+
+// Every octet value, in every position of an address and of one mapped
+// into IPv6, is written as the C library writes it.
+TEST(FormatIP, AgreesWithInetNtopOnEveryOctet) {
+  for (unsigned v = 0; v < 256; ++v) {
+    const std::array<uint8_t, 4> b = {static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v),
+                                      static_cast<uint8_t>(v ^ 0x5a), static_cast<uint8_t>(v)};
+    char want[INET_ADDRSTRLEN];
+    ASSERT_NE(inet_ntop(AF_INET, b.data(), want, sizeof want), nullptr);
+    EXPECT_EQ(FormatIP(b), want) << v;
+    std::array<uint8_t, 16> mapped{};
+    mapped[10] = mapped[11] = 0xff;
+    std::copy(b.begin(), b.end(), mapped.begin() + 12);
+    EXPECT_EQ(FormatIP(mapped), want) << v;
   }
 }
 

@@ -117,16 +117,30 @@ class PlannedAccess {
                 bool to_server) {
     // No copy moves a value copied after it: the appends take room made
     // at once, as many as there may be.
-    record_.ReserveFor(rows.size() + added.size());
+    Record::CopyAppender out(record_, rows.size() + added.size());
     const Position* const at = at_;
     const EnrichPlan& plan = plan_;
+    if (plan.FreshCopies()) [[likely]] {
+      Position* const to = at_;
+      for (const EnrichPlan::CopyRow& row : rows) {
+        const Position from = at[row.source];
+        if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
+        const Slot target = to_server ? row.to_server : row.to_client;
+        to[target] = out.Append(from, plan.KeyAt(target));
+      }
+      for (const Slot source : added) {
+        const Slot target = to_server ? plan.ToServer(source) : plan.ToClient(source);
+        to[target] = out.Append(at[source], plan.KeyAt(target));
+      }
+      return;
+    }
     for (const EnrichPlan::CopyRow& row : rows) {
       const Position from = at[row.source];
       if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
-      Copy(from, to_server ? row.to_server : row.to_client);
+      Copy(out, from, to_server ? row.to_server : row.to_client);
     }
     for (const Slot source : added) {
-      Copy(at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
+      Copy(out, at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
     }
   }
   // Whether the record holds none of the keys of `slots`.
@@ -196,10 +210,10 @@ class PlannedAccess {
  private:
   // `to`'s key set to a copy of the value at `from`: mostly appended, as
   // no step before the copies writes their keys (EnrichPlan::FreshCopies).
-  [[gnu::always_inline]] void Copy(Position from, Slot to) {
+  [[gnu::always_inline]] void Copy(Record::CopyAppender& out, Position from, Slot to) {
     const Position at = at_[to];
-    if (plan_.FreshCopies() || at == Record::kNowhere) [[likely]] {
-      at_[to] = record_.AppendCopy(from, plan_.KeyAt(to));
+    if (at == Record::kNowhere) {
+      at_[to] = out.Append(from, plan_.KeyAt(to));
     } else {
       at_[to] = record_.SetAt(at, plan_.KeyAt(to), *record_.ValueAt(from));
     }

@@ -1,7 +1,10 @@
 #include "decoder/nflow/enrich/communityid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "decoder/nflow/enrich/sha1_short.h"
 #include "utils/base64/base64.h"
@@ -48,6 +51,55 @@ int Counterpart(uint8_t proto, uint16_t type) {
   }
 }
 
+// An address of `N` bytes as a number, its first byte the most
+// significant: numbers compare as memcmp compares the bytes.
+template <size_t N>
+auto AddressNumber(const uint8_t* at) {
+  if constexpr (N == 4) {
+    uint32_t v;
+    std::memcpy(&v, at, 4);
+    return std::endian::native == std::endian::little ? __builtin_bswap32(v) : v;
+  } else {
+    uint64_t hi;
+    uint64_t lo;
+    std::memcpy(&hi, at, 8);
+    std::memcpy(&lo, at + 8, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      hi = __builtin_bswap64(hi);
+      lo = __builtin_bswap64(lo);
+    }
+    return std::pair{hi, lo};  // compared the high word first
+  }
+}
+
+// The canonical order of the endpoints and the input's bytes, for
+// addresses of `N` bytes: the sizes known, the compare and the copies
+// take a few instructions each.
+template <size_t N>
+void Fill(CommunityIDInput& input, uint16_t seed, const uint8_t* src, const uint8_t* dst,
+          uint16_t src_port, uint16_t dst_port, uint8_t proto, bool one_way) {
+  // Canonical order: the lower address (then the lower port) first.
+  const auto a = AddressNumber<N>(src);
+  const auto b = AddressNumber<N>(dst);
+  if (!(one_way || a < b || (a == b && src_port < dst_port))) {
+    std::swap(src, dst);
+    std::swap(src_port, dst_port);
+  }
+  uint8_t* const bytes = input.bytes;
+  bytes[0] = static_cast<uint8_t>(seed >> 8);
+  bytes[1] = static_cast<uint8_t>(seed);
+  std::memcpy(bytes + 2, src, N);
+  std::memcpy(bytes + 2 + N, dst, N);
+  uint8_t* const tail = bytes + 2 + 2 * N;
+  tail[0] = proto;
+  tail[1] = 0;
+  tail[2] = static_cast<uint8_t>(src_port >> 8);
+  tail[3] = static_cast<uint8_t>(src_port);
+  tail[4] = static_cast<uint8_t>(dst_port >> 8);
+  tail[5] = static_cast<uint8_t>(dst_port);
+  input.size = static_cast<uint8_t>(2 + 2 * N + 6);
+}
+
 }  // namespace
 
 CommunityIDInput CommunityIDInputOf(uint16_t seed, std::span<const uint8_t> src,
@@ -64,27 +116,11 @@ CommunityIDInput CommunityIDInputOf(uint16_t seed, std::span<const uint8_t> src,
       one_way = true;
     }
   }
-  // Canonical order: the lower address (then the lower port) first.
-  const int order = std::memcmp(src.data(), dst.data(), src.size());
-  if (!(one_way || order < 0 || (order == 0 && src_port < dst_port))) {
-    std::swap(src, dst);
-    std::swap(src_port, dst_port);
+  if (src.size() == 4) {
+    Fill<4>(input, seed, src.data(), dst.data(), src_port, dst_port, proto, one_way);
+  } else {
+    Fill<16>(input, seed, src.data(), dst.data(), src_port, dst_port, proto, one_way);
   }
-  uint8_t* const bytes = input.bytes;
-  size_t n = 0;
-  bytes[n++] = static_cast<uint8_t>(seed >> 8);
-  bytes[n++] = static_cast<uint8_t>(seed);
-  std::memcpy(bytes + n, src.data(), src.size());
-  n += src.size();
-  std::memcpy(bytes + n, dst.data(), dst.size());
-  n += dst.size();
-  bytes[n++] = proto;
-  bytes[n++] = 0;
-  bytes[n++] = static_cast<uint8_t>(src_port >> 8);
-  bytes[n++] = static_cast<uint8_t>(src_port);
-  bytes[n++] = static_cast<uint8_t>(dst_port >> 8);
-  bytes[n++] = static_cast<uint8_t>(dst_port);
-  input.size = static_cast<uint8_t>(n);
   return input;
 }
 

@@ -392,7 +392,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components, DatagramEnrichment& datagram,
-              Record::PathPoint point) {
+              Record::PathPoint point, uint64_t names) {
   // 0. The gate: with enrichment off the record stays as translation left it.
   if (!conf.EnrichEnable) {
     record.ReleaseIndex();  // the record is built
@@ -400,7 +400,7 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
   }
   if (point) {
     const EnrichPlan* plan = datagram.scratch().plans().For(
-        point, record, fields, components.EnrichIPaddr != nullptr, datagram.scratch());
+        point, record, fields, components.EnrichIPaddr != nullptr, datagram.scratch(), names);
     if (plan != nullptr && datagram.HoldsPlanned(record, *plan)) {
       return RunPlanned(record, fields, *plan, conf, components, datagram);
     }

@@ -138,9 +138,11 @@ class DatagramEnrichment {
 //
 // A record at `point` of its layout's translation paths is enriched by the
 // plan of that point when there is one (plan.h): with the same result.
+// `names`, when not 0, tells the names and kinds of `fields` from those of
+// any other fields: the plan's check of them is made once for them all.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components, DatagramEnrichment& datagram,
-              Record::PathPoint point = {});
+              Record::PathPoint point = {}, uint64_t names = 0);
 // The same for a record enriched on its own, with a scratch of its own.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "decoder/nflow/enrich/communityid.h"
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
@@ -85,6 +90,39 @@ TEST(CommunityID, IPv6AndEqualAddressesOrderByPort) {
   EXPECT_EQ(CommunityOf({kA, kA, 6, 80, 51000}), CommunityOf({kA, kA, 6, 51000, 80}));
   // Ports and protocols are cut to their wire widths, not refused.
   EXPECT_EQ(CommunityOf({kA, kB, 6 + 256, 1122 + 65536, 3344}), "1:wCb3OG7yAFWelaUydu0D+125CLM=");
+}
+
+// The input starts from the endpoint whose address bytes come first,
+// wherever the two addresses differ: in the first byte, the last, or only
+// in a byte with its high bit set.
+TEST(CommunityID, InputStartsFromTheLowerAddressBytes) {
+  const std::vector<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> lower_higher = {
+      {{1, 0, 0, 9}, {2, 0, 0, 0}},
+      {{10, 0, 0, 1}, {10, 0, 0, 2}},
+      {{10, 0x7F, 0, 0}, {10, 0x80, 0, 0}},
+      {{0x7F, 0xFF, 0xFF, 0xFF}, {0x80, 0, 0, 0}},
+      {{0x20, 1, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0},
+       {0x20, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {{0x20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7F},
+       {0x20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
+      {{0x20, 1, 0, 0, 0, 0, 0, 0, 0x7F, 0xFF, 0, 0, 0, 0, 0, 0},
+       {0x20, 1, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& [lower, higher] : lower_higher) {
+    for (const bool swapped : {false, true}) {
+      const auto& src = swapped ? higher : lower;
+      const auto& dst = swapped ? lower : higher;
+      const CommunityIDInput input = CommunityIDInputOf(7, src, dst, swapped ? 80 : 1234,
+                                                        swapped ? 1234 : 80, 6);
+      const size_t n = lower.size();
+      ASSERT_EQ(input.size, 2 + 2 * n + 6);
+      EXPECT_TRUE(std::equal(lower.begin(), lower.end(), input.bytes + 2)) << n << swapped;
+      EXPECT_TRUE(std::equal(higher.begin(), higher.end(), input.bytes + 2 + n)) << n << swapped;
+      // The ports go with their addresses.
+      EXPECT_EQ(input.bytes[2 + 2 * n + 2] << 8 | input.bytes[2 + 2 * n + 3], 1234) << n;
+      EXPECT_EQ(input.bytes[2 + 2 * n + 4] << 8 | input.bytes[2 + 2 * n + 5], 80) << n;
+    }
+  }
 }
 
 TEST(CommunityID, ValuesOfOtherTypesLeaveNoIdentifier) {

@@ -242,7 +242,7 @@ EnrichPlans::~EnrichPlans() = default;
 
 const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record,
                                    std::span<const RawField> fields, bool looks_up,
-                                   Scratch& scratch) {
+                                   Scratch& scratch, uint64_t names) {
   if (!enabled || !point) return nullptr;
   const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
   Entry& entry = entries_[(mixed * 0xFF51AFD7ED558CCDULL >> 40) % kPoints];
@@ -270,7 +270,12 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
     Forget(entry.plan.get());
     entry.plan.reset();
   }
-  if (entry.plan == nullptr || !entry.plan->Fits(fields)) return nullptr;
+  if (entry.plan == nullptr) return nullptr;
+  if (names == 0 || names != fitted_names_ || entry.plan->Serial() != fitted_plan_) {
+    if (!entry.plan->Fits(fields)) return nullptr;
+    fitted_plan_ = entry.plan->Serial();
+    fitted_names_ = names;
+  }
   if (entry.given < UINT32_MAX) ++entry.given;
   last_ = &entry;
   return entry.plan.get();

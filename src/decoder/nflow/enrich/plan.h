@@ -202,9 +202,12 @@ class EnrichPlans {
   EnrichPlans& operator=(const EnrichPlans&) = delete;
 
   // The plan of `point` for `record` (at that point), or null when the
-  // record takes the full pass.
+  // record takes the full pass. `names`, when not 0, tells the names and
+  // kinds of `fields` apart (Enrich): a plan found to fit them fits them
+  // again.
   const EnrichPlan* For(Record::PathPoint point, const Record& record,
-                        std::span<const RawField> fields, bool looks_up, Scratch& scratch);
+                        std::span<const RawField> fields, bool looks_up, Scratch& scratch,
+                        uint64_t names = 0);
 
   // What the planned pass of a record keeps while it runs (access.h).
   PlanFrame frame;
@@ -251,6 +254,9 @@ class EnrichPlans {
   uint64_t planned_ = 0;
   uint64_t bound_ = 0;
   std::vector<Slot> table_;  // binding's index of key texts
+  // The plan (its Serial) found last to fit the fields of `fitted_names_`.
+  uint64_t fitted_plan_ = 0;
+  uint64_t fitted_names_ = 0;
 };
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -61,9 +61,11 @@ class FlowTail {
   // Completes `record`, whose fields `fields`, read by `layout`, are
   // translated already (translate/direct.h): lets `extra` add the
   // decoder's own keys and enriches it.
+  // `names`, when not 0, tells the names and kinds of `fields` apart
+  // (wire::EnrichedFields::Names).
   template <typename Extra>
   void CompleteTranslated(Record& record, const wire::BoundLayout& layout,
-                          std::span<const RawField> fields, Extra&& extra) {
+                          std::span<const RawField> fields, Extra&& extra, uint64_t names = 0) {
     const Conf& conf = datagram_.conf();
     extra(record);
     // Records of one shape mostly hold the same keys: enrichment binds its
@@ -77,7 +79,8 @@ class FlowTail {
       }
       point = record.ShapePoint(&layout, base_shape_);
     }
-    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
+    layout.NoteKeys(
+        enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point, names));
   }
 
   // Appends to `records` the flow record of `fields`, read by `layout` and
@@ -101,25 +104,20 @@ class FlowTail {
 
   // As AppendDirect for a record of `layout`, compiled into its program
   // (wire/program.h), whose bytes are `bytes`: the program writes the
-  // translated entries, and the record's fields are read (into `fields`)
-  // only for enrichment, which reads them.
+  // translated entries, and the record's fields are read only for
+  // enrichment, as far as it reads them.
   template <typename Own>
   void AppendProgram(RecordBatch& records, const Record::SharedBase& base, uint64_t hidden,
                      bool version_named, std::vector<Record::Entry>& entries,
-                     const wire::BoundLayout& layout, std::span<const uint8_t> bytes,
-                     RawFields& fields, Own&& own) {
+                     const wire::BoundLayout& layout, std::span<const uint8_t> bytes, Own&& own) {
     const Conf& conf = datagram_.conf();
     layout.Program()->Run(bytes.data(), entries, version_named, conf.resolved);
     own(entries);
     std::span<const RawField> read;
-    if (conf.EnrichEnable) {
-      wire::Cursor cursor(bytes);
-      wire::decodeRawFields(cursor, layout, fields);
-      read = fields;
-    }
+    if (conf.EnrichEnable) read = enriched_.Read(layout, bytes);
     const Record* before = records.empty() ? nullptr : &records.back();
     Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, before});
-    CompleteTranslated(record, layout, read, [](Record&) {});
+    CompleteTranslated(record, layout, read, [](Record&) {}, enriched_.Names());
   }
 
   // Builds `record` from `fields`, read by `layout`: translates them, lets
@@ -146,6 +144,7 @@ class FlowTail {
   Datagram& datagram_;
   enrich::DatagramEnrichment enrich_;
   GatheredFields gathered_;
+  wire::EnrichedFields enriched_;  // of the records of compiled layouts
   // The base whose BaseShape is base_shape_: records of the datagram share
   // a few bases, which live as long as they do.
   const void* shape_base_ = nullptr;

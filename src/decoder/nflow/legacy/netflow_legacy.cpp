@@ -288,9 +288,10 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
   records.reserve(std::min<uint64_t>(flows, buffer.Remaining() / record_size));
   flow::FlowTail tail(datagram);
   const size_t reserved = family.record.KeysHint();
-  // One record's fields as read, reused for every record.
+  // One record's fields as read, reused for every record; room is made
+  // on the first read, as the records of a compiled layout keep theirs in
+  // the tail.
   RawFields raw;
-  raw.reserve(family.record.slots().size());
   // A new flow record `i`, and its building from its fields `raw`.
   auto start = [&](const Record::SharedBase& shared_base, uint64_t i) -> Record& {
     Record& record = records.emplace_back(shared_base);
@@ -354,7 +355,7 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
         std::span<const uint8_t> bytes;
         buffer.Take(family.record.FixedBytes(), bytes);
         tail.AppendProgram(records, shared_base, direct.hidden, direct.version_named, own,
-                           family.record, bytes, raw, [&](std::vector<Record::Entry>& entries) {
+                           family.record, bytes, [&](std::vector<Record::Entry>& entries) {
                              times_of(RawUptimes(bytes, family.uptimes_in),
                                       [&entries](Key key, uint64_t value) {
                                         entries.emplace_back(key, value);

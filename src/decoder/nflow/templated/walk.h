@@ -436,7 +436,7 @@ void TemplatedWalk<Protocol>::ProgramRecord(Cursor& body, const LearntPlan& plan
   body.Take(plan.all.FixedBytes(), bytes);
   std::vector<Record::Entry> own;
   own.reserve(plan.all.KeysHint());
-  tail_.AppendProgram(records_, SetBase(id), 0, direct.version_named, own, plan.all, bytes, raw_,
+  tail_.AppendProgram(records_, SetBase(id), 0, direct.version_named, own, plan.all, bytes,
                       [this, &direct, bytes](std::vector<Record::Entry>& entries) {
                         protocol_.FinishEntries(header_, *direct.finish, entries, bytes, conf_);
                       });

@@ -202,10 +202,10 @@ Read ReadOf(uint16_t length, TransformKind kind) {
 }
 
 // The value of a field's `bytes`, as Transform gives it.
-[[gnu::always_inline]] inline Value ValueOf(const BoundLayout::Slot& s,
+[[gnu::always_inline]] inline Value ValueOf(Read read, TransformKind kind,
                                             std::span<const uint8_t> bytes) {
   const uint8_t* at = bytes.data();
-  switch (s.read) {
+  switch (read) {
     case Read::kU8:
       return uint64_t{at[0]};
     case Read::kU16:
@@ -221,14 +221,14 @@ Read ReadOf(uint16_t length, TransformKind kind) {
     case Read::kTransform:
       break;
   }
-  return Transform(bytes, s.kind);
+  return Transform(bytes, kind);
 }
 
 // In the loops that read every field: a call per field would cost as much as
 // the collecting.
 [[gnu::always_inline]] inline void Collect(RawFields& out, const BoundLayout::Slot& s,
                                            std::span<const uint8_t> bytes) {
-  out.emplace_back(s.name, ValueOf(s, bytes), false, s.enrichment, s.translate, s.enrich,
+  out.emplace_back(s.name, ValueOf(s.read, s.kind, bytes), false, s.enrichment, s.translate, s.enrich,
                    s.binding);
 }
 
@@ -262,7 +262,24 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
   direct_ = translate::DirectLayout(bindings);
   if (std::optional<DirectProgram> program = DirectProgram::Compile(*this)) {
     program_ = std::make_shared<const DirectProgram>(std::move(*program));
+    // A compiled layout has fixed lengths, none over UINT16_MAX bytes in
+    // all, and no field that may be left out: a field's place among the
+    // raw fields is its place among the slots that are not skipped.
+    size_t offset = 0;
+    size_t field = 0;
+    for (const Slot& s : slots_) {
+      const size_t at = offset;
+      offset += s.length;
+      if (s.kind == TransformKind::kSkip) continue;
+      if (!s.enrich.empty()) {
+        enriched_.push_back({static_cast<uint16_t>(at), static_cast<uint16_t>(field), s.length,
+                             s.read, s.kind});
+      }
+      ++field;
+    }
   }
+  static std::atomic<uint64_t> serials{0};
+  serial_ = serials.fetch_add(1, std::memory_order_relaxed) + 1;
   NoteKeys(slots_.size() + 4);
 }
 
@@ -298,6 +315,24 @@ bool appendRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out) 
       });
   if (!ok) out.erase(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
   return ok;
+}
+
+std::span<const RawField> EnrichedFields::Read(const BoundLayout& layout,
+                                               std::span<const uint8_t> bytes) {
+  if (layout.Serial() != layout_) {
+    Cursor cursor(bytes);
+    decodeRawFields(cursor, layout, fields_);
+    layout_ = layout.Serial();
+    static std::atomic<uint64_t> names{0};
+    names_ = names.fetch_add(1, std::memory_order_relaxed) + 1;
+    return fields_;
+  }
+  RawField* const fields = fields_.data();
+  const uint8_t* const record = bytes.data();
+  for (const BoundLayout::EnrichedAt& at : layout.Enriched()) {
+    fields[at.field].value = ValueOf(at.read, at.kind, {record + at.offset, at.length});
+  }
+  return fields_;
 }
 
 }  // namespace ostrel::decoder::nflow::wire

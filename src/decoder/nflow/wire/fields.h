@@ -84,6 +84,20 @@ class BoundLayout {
   // The layout compiled into one program (program.h), or null when it
   // does not compile.
   const DirectProgram* Program() const { return program_.get(); }
+  // Tells this layout (and its copies) from every other layout of the
+  // process: drawn from one counter, never 0.
+  uint64_t Serial() const { return serial_; }
+  // Of a compiled layout, the fields that enrichment reads (those of an
+  // enrichment kind): where each is in the record's bytes and among its
+  // raw fields, and how its value is read.
+  struct EnrichedAt {
+    uint16_t offset;
+    uint16_t field;
+    uint16_t length;
+    Read read;
+    templates::TransformKind kind;
+  };
+  std::span<const EnrichedAt> Enriched() const { return enriched_; }
 
   // The most record keys that one record of this layout has added to the
   // base record so far (at first its field count and a few): what to
@@ -112,6 +126,8 @@ class BoundLayout {
   bool takes_no_bytes_ = true;
   std::optional<translate::DirectKeys> direct_;
   std::shared_ptr<const DirectProgram> program_;  // the copies of a layout share it
+  std::vector<EnrichedAt> enriched_;              // of a compiled layout
+  uint64_t serial_ = 0;
   Hint keys_hint_;
 };
 
@@ -132,5 +148,26 @@ bool decodeRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
 // The same appending to what `out` holds: with a field longer than what
 // remained, nothing is appended and the result is false.
 bool appendRawFields(Cursor& buffer, const BoundLayout& layout, RawFields& out);
+
+// The raw fields of records of compiled layouts (program.h) as enrichment
+// reads them: only the values of fields of an enrichment kind. Every field
+// of such a layout is where the layout puts it, so the fields of the record
+// before, of the same layout, are those of the next but for these values.
+class EnrichedFields {
+ public:
+  // The fields of the record in `bytes`, the FixedBytes of compiled
+  // `layout`; good until the next call. Those of no enrichment kind may
+  // hold the values of an earlier record.
+  std::span<const RawField> Read(const BoundLayout& layout, std::span<const uint8_t> bytes);
+  // Tells the names and kinds of the fields the last Read gave from those
+  // of any other list of fields the process reads: drawn from one counter
+  // when they change, never 0.
+  uint64_t Names() const { return names_; }
+
+ private:
+  RawFields fields_;
+  uint64_t layout_ = 0;  // the Serial of the layout that read fields_
+  uint64_t names_ = 0;
+};
 
 }  // namespace ostrel::decoder::nflow::wire

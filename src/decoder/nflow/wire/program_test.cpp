@@ -177,5 +177,43 @@ TEST(DirectProgram, FindsTheNumbersTheRawFieldsHold) {
   }
 }
 
+// Enrichment reads only the fields of an enrichment kind: for those, the
+// fields read record after record, and from one layout to another, are
+// those the layout's reader gives each record.
+TEST(EnrichedFields, ReadTheValuesEnrichmentReadsOfEachRecord) {
+  const BoundLayout first(Layout({V9(8, 4), Own(2, "skip", "ruzu.pad"), V9(7, 2), V9(1, 4),
+                                  V9(12, 4), V9(11, 2), V9(10, 2)}));
+  const BoundLayout second(Layout({V9(11, 2), V9(1, 4), V9(12, 4)}));
+  ASSERT_NE(first.Program(), nullptr);
+  ASSERT_NE(second.Program(), nullptr);
+  ASSERT_FALSE(first.Enriched().empty());
+  struct Case {
+    const BoundLayout* layout;
+    std::string_view bytes;
+  };
+  const Case cases[] = {
+      {&first, "0A 00 00 01  AA AA  9C 40  00 00 05 DC  C6 33 64 07  01 BB  00 03"},
+      {&first, "C0 A8 01 02  BB BB  00 35  00 00 00 01  08 08 08 08  D4 31  00 07"},
+      {&second, "00 50  00 00 00 09  0A 0B 0C 0D"},
+      {&first, "0A 00 00 03  CC CC  00 00  00 00 00 02  0A 00 00 04  00 00  00 00"},
+  };
+  EnrichedFields enriched;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const Bytes bytes = Hex(c.bytes);
+    ASSERT_EQ(bytes.size(), c.layout->FixedBytes()) << i;
+    Cursor cursor(bytes);
+    RawFields want;
+    ASSERT_TRUE(decodeRawFields(cursor, *c.layout, want));
+    const std::span<const RawField> got = enriched.Read(*c.layout, bytes);
+    ASSERT_EQ(got.size(), want.size()) << i;
+    for (size_t f = 0; f < want.size(); ++f) {
+      EXPECT_EQ(got[f].name, want[f].name) << i << " " << f;
+      EXPECT_EQ(got[f].enrich, want[f].enrich) << i << " " << f;
+      if (!want[f].enrich.empty()) EXPECT_EQ(got[f].value, want[f].value) << i << " " << f;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::decoder::nflow::wire
