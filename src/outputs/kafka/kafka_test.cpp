@@ -446,6 +446,16 @@ class KafkaOutput : public ::testing::Test {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
     ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}, {}}));
   }
+  // The same records as the decoders hand them over for the output alone:
+  // the entries of the messages, in one text.
+  void SendDecoded(const Conf& conf, std::vector<Record> in) {
+    record::DecodedBatch batch(RecordBatch(std::move(in)));
+    EncoderAtDecode(conf)(batch);
+    ASSERT_TRUE(batch.encoded);
+    std::vector<std::string> pieces;
+    pieces.push_back(std::move(batch.documents));
+    ASSERT_TRUE(records_->Put(Delivery{nullptr, batch.count, {}, std::move(pieces)}));
+  }
   std::vector<Consumed> Read(size_t count,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
     return Consume(cluster_.bootstraps(), kTopic, count, timeout);
@@ -505,6 +515,44 @@ TEST_F(KafkaOutput, ARecordWithoutTheKeyFieldGivesAMessageWithoutKey) {
   std::multiset<std::string> keys;
   for (const auto& m : messages) keys.insert(m.key.value_or("<none>"));
   EXPECT_THAT(keys, ::testing::UnorderedElementsAre("<none>", "10.9.8.7"));
+}
+
+TEST_F(KafkaOutput, TheDecodersEntriesGiveTheMessagesTheRecordsGive) {
+  logs.Clear();
+  auto conf = Settings();
+  conf->PartitionKey = "ruzu.src.ip.addr";
+  Start(conf);
+  Record keyed = Flow("192.0.2.1", 1);
+  keyed.Set("ruzu.src.ip.addr", IPAddr::V4(10, 9, 8, 7));
+  Record listed = Flow("192.0.2.1", 2);
+  listed.Set("ruzu.src.ip.addr", record::Strings{"a", "b"});
+  const std::vector<Record> records = {keyed, Flow("192.0.2.1", 3),
+                                       Record{{"a.b", uint64_t{1}}, {"a.b.c", uint64_t{2}}}, listed};
+  Send(records);
+  const auto asRecords = Read(3);
+  ASSERT_EQ(asRecords.size(), 3u);
+  SendDecoded(*conf, records);
+  const auto all = Read(7, std::chrono::seconds(2));
+  ASSERT_EQ(all.size(), 6u);
+  using Message = std::pair<std::string, std::string>;  // key ("<none>"), value
+  const auto messages = [](auto from, auto to) {
+    std::multiset<Message> out;
+    for (auto m = from; m != to; ++m) out.emplace(m->key.value_or("<none>"), m->value);
+    return out;
+  };
+  const std::multiset<Message> once = messages(asRecords.begin(), asRecords.end());
+  std::multiset<std::string> keys;
+  for (const Message& m : once) keys.insert(m.first);
+  EXPECT_EQ(keys, (std::multiset<std::string>{"10.9.8.7", "<none>", "[a b]"}));
+  std::multiset<Message> twice = messages(all.begin(), all.end());
+  for (const Message& m : once) {
+    auto at = twice.find(m);
+    ASSERT_NE(at, twice.end()) << m.first << " " << m.second;
+    twice.erase(at);
+  }
+  EXPECT_EQ(twice, once);
+  // The record that cannot nest, once each way.
+  EXPECT_EQ(logs.Count({"kafka/record-preparation-failure"}), 2u);
 }
 
 class KafkaCodec : public KafkaOutput, public ::testing::WithParamInterface<int8_t> {};

@@ -19,6 +19,7 @@
 
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/batch.h"
 #include "record/record.h"
 #include "utils/clock/clock.h"
 #include "utils/periodic/schedule.h"
@@ -109,6 +110,10 @@ using AppendRecordFn = std::function<std::expected<void, std::string>(
 Prepare Preparer(PreprocessRecordFn preprocess);
 // As above with the entries written in place by `append`.
 Prepare Preparer(AppendRecordFn append);
+// The same entries made by the decoders, where the records were decoded,
+// for an output that is the only one to take records: the batchers take
+// them from a delivery's pieces.
+record::BatchEncoder EntriesAtDecode(AppendRecordFn append);
 
 class HTTPBatcher {
  public:
