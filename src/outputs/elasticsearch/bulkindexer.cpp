@@ -70,7 +70,7 @@ std::expected<void, std::string> BulkIndexer::Add(size_t count, const Write& wri
     if (stopped_) return std::unexpected(std::string("bulk indexer is stopped"));
     if (filling_.capacity() < room_) {
       filling_ = Bodies().Get();
-      filling_.reserve(room_);
+      utils::httpbatch::Reserve(filling_, room_);
     }
     const size_t at = filling_.size();
     if (!write(filling_, i)) {

@@ -1,6 +1,9 @@
 #include "outputs/utils/httpbatch/httpbatch.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "logger/logger.h"
@@ -36,6 +39,18 @@ void BufferPool::Put(std::string&& buffer) {
   buffer.clear();
   std::lock_guard lock(mu_);
   if (free_.size() < max_) free_.push_back(std::move(buffer));
+}
+
+void Reserve(std::string& buffer, size_t bytes) {
+  if (buffer.capacity() >= bytes) return;
+  buffer.reserve(bytes);
+  constexpr uintptr_t kHuge = 2 << 20;
+  if (bytes < 2 * kHuge) return;
+  // Only whole huge pages inside the buffer's own memory.
+  const auto begin = reinterpret_cast<uintptr_t>(buffer.data());
+  const uintptr_t from = (begin + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t to = (begin + buffer.capacity()) & ~(kHuge - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 BufferPool& EntryBuffers() {
@@ -133,7 +148,7 @@ std::unique_ptr<HTTPBatch> HTTPBatch::New(const Props& props, const std::vector<
   batch->errChan_ = props.ErrChan;
   batch->append_ = props.Append;
   batch->batchBuffers_ = props.BatchBuffers;
-  batch->buffer_.reserve(static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
+  Reserve(batch->buffer_, static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
   HTTPBatch* self = batch.get();
   batch->setMetaData_ = [self](const std::string& key, std::any value) {
     self->metadata_[key] = std::move(value);
@@ -196,7 +211,7 @@ bool HTTPBatch::Flush() {
   if (!batchChan_->Put(std::move(full))) return false;
   logger::L().Debug("HTTPBatch: Resetting Buffer", {logger::Field::Str("origin", origin_)});
   std::string fresh = batchBuffers_ ? batchBuffers_->Get() : std::string();
-  fresh.reserve(static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
+  Reserve(fresh, static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
   {
     std::lock_guard lock(mu_);
     buffer_.swap(fresh);

@@ -70,6 +70,13 @@ class BufferPool {
 // output.
 BufferPool& EntryBuffers();
 
+// Makes room for `bytes` in `buffer`. Room of megabytes is asked of the
+// system in huge pages where it allows: a body of megabytes filled for the
+// first time faults its memory in once every 2 MiB instead of once every
+// page, and each fault of a page costs about as much as writing it many
+// times over.
+void Reserve(std::string& buffer, size_t bytes);
+
 // The default preprocessor: the record as one compact JSON object with its
 // keys as they are, sorted; fails with "error preprocessing record - ...".
 std::expected<std::string, std::string> DefaultPreprocessRecord(const PreprocessRecordParams& p);
