@@ -165,7 +165,7 @@ void Holdings::Stop() {
 
 namespace {
 size_t HeldSize(const Message& message) {
-  return sizeof(Message) + message.value.size() + message.key.size();
+  return sizeof(Message) + message.Value().size() + message.key.size();
 }
 }  // namespace
 
@@ -291,6 +291,7 @@ std::unique_ptr<Message> Kafka::generateProducerMessage(const Record& record,
                                                         std::unique_ptr<Message> reused) const {
   std::unique_ptr<Message> message = reused ? std::move(reused) : std::make_unique<Message>();
   message->value.assign(value);
+  message->shared.reset();
   message->key.clear();
   message->hasKey = false;
   message->resends = 0;
@@ -309,14 +310,18 @@ void Kafka::produceMessages() {
   while (!stopping_) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
-    for (const std::string& piece : delivery->pieces) {
-      const bool open = utils::entries::ForEach(piece, [&](std::string_view entry) {
+    for (std::string& piece : delivery->pieces) {
+      // Held by its messages until the last is reported.
+      auto shared = std::make_shared<const std::string>(std::move(piece));
+      const bool open = utils::entries::ForEach(*shared, [&](std::string_view entry) {
         uint32_t n = 0;
         if (entry.size() >= 5) std::memcpy(&n, entry.data(), 4);
         if (entry.size() < 5 || entry.size() - 5 < n) return true;  // not a message's
         std::unique_ptr<Message> message = spareMessage(spare);
         if (!message) message = std::make_unique<Message>();
-        message->value.assign(entry.substr(4, n));
+        message->value.clear();
+        message->shared = shared;
+        message->view = entry.substr(4, n);
         message->hasKey = entry[4 + n] != '\0';
         message->key.assign(entry.substr(5 + n));
         message->resends = 0;
@@ -361,6 +366,7 @@ void Kafka::readProducerOutputs(std::stop_token stop) {
 
 void Kafka::release(std::unique_ptr<Message> message) {
   holdings_.Release(HeldSize(*message));
+  message->shared.reset();
   if (message->value.capacity() > kMaxRecycledValue) return;
   std::lock_guard lock(recycledMu_);
   if (recycled_.size() < kMaxRecycled) recycled_.push_back(std::move(message));

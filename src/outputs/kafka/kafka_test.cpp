@@ -596,7 +596,12 @@ TEST_F(KafkaOutput, APermanentErrorIsLoggedFourTimesAndTheMessageGivenUp) {
   }
 }
 
-TEST_F(KafkaOutput, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThreeTimes) {
+// Handed over as records or as the decoders' entries: a message the
+// decoders made is sent again from their text, which stays its own until
+// the last of them is reported.
+class KafkaResend : public KafkaOutput, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KafkaResend, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThreeTimes) {
   // A retriable error: had the producer retried on its own, fewer of them
   // would reach the output.
   cluster_.FailProduce(3, RD_KAFKA_RESP_ERR_NOT_ENOUGH_REPLICAS);
@@ -604,12 +609,21 @@ TEST_F(KafkaOutput, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThre
   auto conf = Settings();
   conf->ProducerRetryMax = 0;
   Start(conf);
-  Send({Flow("192.0.2.1", 1)});
+  if (GetParam()) {
+    SendDecoded(*conf, {Flow("192.0.2.1", 1)});
+  } else {
+    Send({Flow("192.0.2.1", 1)});
+  }
   const auto messages = Read(2, std::chrono::seconds(1));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].value, FlowJSON("192.0.2.1", 1));
+  EXPECT_EQ(messages[0].key, "192.0.2.1");
   EXPECT_EQ(logs.Count({"kafka/send-message-failure"}), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kafka, KafkaResend, ::testing::Bool(), [](const auto& info) {
+  return info.param ? "FromTheDecodersText" : "AsRecords";
+});
 
 TEST_F(KafkaOutput, ARecordThatCannotNestIsLoggedAndSkipped) {
   logs.Clear();
