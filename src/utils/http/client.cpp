@@ -306,7 +306,7 @@ struct CurlClient::Kept {
   CURLcode Recv(char* buffer, size_t size, size_t& n) {
     n = 0;
     if (ssl == nullptr) {
-      const ssize_t got = ::recv(fd, buffer, size, 0);
+      const ssize_t got = Receive(buffer, size);
       if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_RECV_ERROR;
       n = static_cast<size_t>(got);
       return CURLE_OK;
@@ -322,12 +322,42 @@ struct CurlClient::Kept {
       if (error != SSL_ERROR_WANT_READ) return CURLE_RECV_ERROR;
       // What the session has to say back (a key update) leaves first.
       if (Unsent() && Flush(0) == CURLE_SEND_ERROR) return CURLE_RECV_ERROR;
-      char raw[64 * 1024];
-      const ssize_t came = ::recv(fd, raw, sizeof raw, 0);
+      char raw[kMostAwaited];
+      const ssize_t came = Receive(raw, sizeof raw);
       if (came < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_RECV_ERROR;
       if (came == 0) return CURLE_OK;  // closed without the session's end
       BIO_write(in, raw, static_cast<int>(came));
     }
+  }
+
+  // The bytes the answers the caller waits for take on the wire, at the
+  // least: a receive waits until that many came (or the slice passed)
+  // before it wakes, so that answers that come in parts are taken in one
+  // wake-up, not one a part. 0: it wakes at the first byte.
+  void Await(size_t bytes) { awaited = std::min(bytes, kMostAwaited); }
+
+  // One receive from the socket, which waits for what is awaited.
+  ssize_t Receive(char* into, size_t size) {
+    const size_t want = std::clamp<size_t>(awaited, 1, size);
+    SetLowWater(want);
+    const ssize_t got = ::recv(fd, into, size, 0);
+    // Fewer bytes than awaited: the slice passed, or the server ended or
+    // answered shorter than thought; the rest is taken as it comes.
+    awaited = got < static_cast<ssize_t>(want) ? 0 : awaited - std::min(awaited, static_cast<size_t>(got));
+    return got;
+  }
+
+  // How many bytes the socket holds before it counts as readable.
+  void SetLowWater(size_t bytes) {
+    if (bytes == lowWater) return;
+    const int value = static_cast<int>(bytes);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &value, sizeof value);
+    lowWater = bytes;
+  }
+
+  // Bytes taken from the socket and not read yet.
+  size_t Buffered() const {
+    return ssl == nullptr ? 0 : static_cast<size_t>(SSL_pending(ssl)) + BIO_ctrl_pending(in);
   }
 
   // Sets how long a read or a write of the socket may wait, when it
@@ -354,6 +384,13 @@ struct CurlClient::Kept {
   std::string sealed;
   size_t sent = 0;
   std::chrono::milliseconds slice{0};
+  // The most awaited at once: what one receive takes.
+  static constexpr size_t kMostAwaited = 64 * 1024;
+  size_t awaited = 0;
+  size_t lowWater = 1;  // the socket's, as set
+  // The fewest bytes an answer on the connection took so far; 0 before the
+  // first.
+  size_t leastAnswer = 0;
   std::string origin;
   std::chrono::steady_clock::time_point idleSince;
 };
@@ -589,6 +626,8 @@ std::unique_ptr<CurlClient::Kept> CurlClient::TakeKept(const std::string& origin
 
 void CurlClient::Keep(std::unique_ptr<Kept> kept) {
   kept->idleSince = std::chrono::steady_clock::now();
+  // Idle, any byte that comes counts (see TakeKept).
+  kept->SetLowWater(1);
   std::lock_guard lock(mu_);
   if (kept_.size() < kMaxKept) kept_.push_back(std::move(kept));
   else kept.reset();  // one more than is kept: closed
@@ -643,6 +682,7 @@ class CurlClient::Bound {
 struct CurlClient::Ahead {
   std::unique_ptr<Kept> kept;
   std::deque<const Request*> waiting;  // sent, in order, their answers not read
+  std::deque<size_t> writes;           // how many of them each write carried, in order
   std::string unread;                  // what came after the last answer read
   bool reused = false;                 // the connection had served before
   bool answered = false;               // an answer came on it
@@ -820,6 +860,7 @@ bool CurlClient::SendAhead(std::span<const Request* const> requests) {
   const int one = 1;
   ::setsockopt(ahead->kept->fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
   ahead->waiting.assign(requests.begin(), requests.end());
+  ahead->writes.assign(1, requests.size());
   std::lock_guard lock(mu_);
   ahead_.push_back(std::move(ahead));
   return true;
@@ -856,6 +897,7 @@ bool CurlClient::SendAfter(const Request& previous, std::span<const Request* con
   // go their own way, as after a failed read.
   if (Put(*ahead->kept, out, bound, lost)) return false;
   ahead->waiting.insert(ahead->waiting.end(), requests.begin(), requests.end());
+  ahead->writes.push_back(requests.size());
   std::lock_guard lock(mu_);
   ahead_.push_back(std::move(ahead));
   return true;
@@ -892,6 +934,10 @@ std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
     std::unique_ptr<Ahead> ahead, const Request& request) {
   const Bound bound(TimeoutOf(request), cancelled_, request.stop);
   ahead->waiting.pop_front();
+  // The answers to the rest of the write that carried the request come
+  // with its own, or soon after; those of later writes are not waited for.
+  const size_t inWrite = ahead->writes.empty() ? 1 : ahead->writes.front();
+  if (!ahead->writes.empty() && --ahead->writes.front() == 0) ahead->writes.pop_front();
   ResponseReader reader(request.maxBody > 0 ? request.maxBody : Response::kMaxBody,
                         request.refuseLonger, false);
   if (!ahead->waiting.empty()) reader.Followed();
@@ -900,7 +946,12 @@ std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
   std::optional<Failure> failure;
   bool lost = false;
   if (state == ResponseReader::State::kMore) {
-    failure = Get(*ahead->kept, reader, bound, lost);
+    Kept& kept = *ahead->kept;
+    const size_t known = reader.received() + kept.Buffered();
+    const size_t all = kept.leastAnswer * inWrite;
+    kept.Await(all > known ? all - known : 0);
+    failure = Get(kept, reader, bound, lost);
+    kept.Await(0);
   } else if (state == ResponseReader::State::kTooLong) {
     failure = Failure{Failure::Kind::kTooLong, "body too long"};
   } else if (state == ResponseReader::State::kBad) {
@@ -913,6 +964,9 @@ std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
   if (failure) return std::unexpected(std::move(*failure));
   ahead->answered = true;
   ahead->unread.assign(reader.unread());
+  const size_t answer = reader.received() - ahead->unread.size();
+  size_t& least = ahead->kept->leastAnswer;
+  least = least == 0 ? answer : std::min(least, answer);
   Response response;
   response.status = reader.status();
   response.body = std::move(reader.body());

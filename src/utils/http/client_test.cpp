@@ -252,6 +252,29 @@ TEST_P(KeptConnection, CarriesRequestsSentAheadEachToItsOwnAnswer) {
   EXPECT_EQ(server.Count(), 5u);
 }
 
+// The answers to a write are awaited as a whole, by the fewest bytes an
+// answer on the connection took so far: answers shorter than all before
+// them still come, each to its own request.
+TEST_P(KeptConnection, AnswersShorterThanAnyBeforeStillCome) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  const std::vector<std::vector<std::string>> writes = {
+      {std::string(4096, 'a'), std::string(4096, 'b'), std::string(4096, 'c')}, {"d", "e", "f"}};
+  for (const std::vector<std::string>& bodies : writes) {
+    std::vector<Request> requests = Posts(server, tls, bodies);
+    const std::vector<const Request*> ahead = SentAhead(client, server, requests);
+    for (size_t i = 0; i < requests.size(); ++i) {
+      auto response = client.Do(requests[i]);
+      ASSERT_TRUE(response.has_value()) << bodies[i].substr(0, 8) << ": " << response.error();
+      EXPECT_EQ(response->body, "answer to " + bodies[i]);
+    }
+    client.DropAhead(ahead);
+  }
+  EXPECT_EQ(server.Connections(), 1u);
+  EXPECT_EQ(server.Count(), 6u);
+}
+
 // A request done out of turn, or one left unread, closes the connection:
 // no answer is ever taken for another request's, and each unread request
 // is sent again by its own Do.
