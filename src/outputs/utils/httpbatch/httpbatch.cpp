@@ -1,9 +1,6 @@
 #include "outputs/utils/httpbatch/httpbatch.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "logger/logger.h"
@@ -26,35 +23,8 @@ constexpr int64_t kMaxReserve = 16 << 20;
 
 }  // namespace
 
-std::string BufferPool::Get() {
-  std::lock_guard lock(mu_);
-  if (free_.empty()) return {};
-  std::string buffer = std::move(free_.back());
-  free_.pop_back();
-  return buffer;
-}
-
-void BufferPool::Put(std::string&& buffer) {
-  if (buffer.capacity() > maxCapacity_ || buffer.capacity() == 0) return;
-  buffer.clear();
-  std::lock_guard lock(mu_);
-  if (free_.size() < max_) free_.push_back(std::move(buffer));
-}
-
-void Reserve(std::string& buffer, size_t bytes) {
-  if (buffer.capacity() >= bytes) return;
-  buffer.reserve(bytes);
-  constexpr uintptr_t kHuge = 2 << 20;
-  if (bytes < 2 * kHuge) return;
-  // Only whole huge pages inside the buffer's own memory.
-  const auto begin = reinterpret_cast<uintptr_t>(buffer.data());
-  const uintptr_t from = (begin + kHuge - 1) & ~(kHuge - 1);
-  const uintptr_t to = (begin + buffer.capacity()) & ~(kHuge - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-}
-
-BufferPool& EntryBuffers() {
-  static auto* pool = new BufferPool(16, 8 << 20);
+buffers::BufferPool& EntryBuffers() {
+  static auto* pool = new buffers::BufferPool(16, 8 << 20);
   return *pool;
 }
 
@@ -148,7 +118,8 @@ std::unique_ptr<HTTPBatch> HTTPBatch::New(const Props& props, const std::vector<
   batch->errChan_ = props.ErrChan;
   batch->append_ = props.Append;
   batch->batchBuffers_ = props.BatchBuffers;
-  Reserve(batch->buffer_, static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
+  buffers::Reserve(batch->buffer_,
+                   static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
   HTTPBatch* self = batch.get();
   batch->setMetaData_ = [self](const std::string& key, std::any value) {
     self->metadata_[key] = std::move(value);
@@ -211,7 +182,7 @@ bool HTTPBatch::Flush() {
   if (!batchChan_->Put(std::move(full))) return false;
   logger::L().Debug("HTTPBatch: Resetting Buffer", {logger::Field::Str("origin", origin_)});
   std::string fresh = batchBuffers_ ? batchBuffers_->Get() : std::string();
-  Reserve(fresh, static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
+  buffers::Reserve(fresh, static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
   {
     std::lock_guard lock(mu_);
     buffer_.swap(fresh);

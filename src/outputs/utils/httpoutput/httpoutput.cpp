@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "outputs/utils/buffers/buffers.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::utils::httpoutput {
@@ -47,7 +48,7 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   // woken once for a few batches, not at every batch a worker takes.
   output->batchChan_->SetRefill(output->batchChan_->Capacity() / 2);
   // As many buffers as can be in use at once: queued, sending, filling.
-  auto batchBuffers = std::make_shared<httpbatch::BufferPool>(
+  auto batchBuffers = std::make_shared<buffers::BufferPool>(
       batches + static_cast<size_t>(workers + batchers), SIZE_MAX);
 
   std::vector<std::string> addresses;

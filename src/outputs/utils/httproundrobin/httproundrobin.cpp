@@ -254,7 +254,7 @@ ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> ba
                        std::unique_ptr<httpretry::HTTPRetryer> httpRetry,
                        std::function<conn*()> nextConn, bool healthCheckActive,
                        const ::ostrel::utils::clock::Clock& clock,
-                       std::shared_ptr<httpbatch::BufferPool> batchBuffers, Outcome outcome,
+                       std::shared_ptr<buffers::BufferPool> batchBuffers, Outcome outcome,
                        size_t ahead)
     : id_(std::move(id)),
       batchChan_(std::move(batchChan)),
