@@ -278,7 +278,7 @@ void Elasticsearch::Index(record::RecordBatch& records) {
   if (!added) LogUnadded(added.error());
 }
 
-void Elasticsearch::Index(const std::vector<std::string>& pieces) {
+void Elasticsearch::Index(std::vector<std::string>& pieces) {
   std::vector<std::string_view> entries;
   for (const std::string& piece : pieces) {
     utils::entries::ForEach(piece, [&entries](std::string_view entry) {
@@ -291,6 +291,7 @@ void Elasticsearch::Index(const std::vector<std::string>& pieces) {
     return true;
   });
   if (!added) LogUnadded(added.error());
+  for (std::string& piece : pieces) utils::entries::Texts().Put(std::move(piece));
 }
 
 void Elasticsearch::Loop(std::stop_token stop) {

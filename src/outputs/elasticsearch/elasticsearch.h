@@ -131,8 +131,9 @@ class Elasticsearch {
   // under one lock; a record that cannot be written is logged and left
   // out, and a stopped indexer leaves out the rest with one line.
   void Index(record::RecordBatch& records);
-  // The same for entries the decoders made, a text of them a datagram.
-  void Index(const std::vector<std::string>& pieces);
+  // The same for entries the decoders made, a text of them a datagram;
+  // the texts go back to the decoders.
+  void Index(std::vector<std::string>& pieces);
   void LogUnadded(const std::string& reason) const;
 
   std::shared_ptr<OutputQueue> recordStreamIn_;

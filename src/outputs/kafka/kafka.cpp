@@ -311,8 +311,13 @@ void Kafka::produceMessages() {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
     for (std::string& piece : delivery->pieces) {
-      // Held by its messages until the last is reported.
-      auto shared = std::make_shared<const std::string>(std::move(piece));
+      // Held by its messages until the last is reported, then given back
+      // to the decoders.
+      std::shared_ptr<const std::string> shared(
+          new std::string(std::move(piece)), [](const std::string* text) {
+            utils::entries::Texts().Put(std::move(*const_cast<std::string*>(text)));
+            delete text;
+          });
       const bool open = utils::entries::ForEach(*shared, [&](std::string_view entry) {
         uint32_t n = 0;
         if (entry.size() >= 5) std::memcpy(&n, entry.data(), 4);

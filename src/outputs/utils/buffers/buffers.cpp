@@ -11,14 +11,18 @@ std::string BufferPool::Get() {
   if (free_.empty()) return {};
   std::string buffer = std::move(free_.back());
   free_.pop_back();
+  bytes_ -= buffer.capacity();
   return buffer;
 }
 
 void BufferPool::Put(std::string&& buffer) {
-  if (buffer.capacity() > maxCapacity_ || buffer.capacity() == 0) return;
+  const size_t capacity = buffer.capacity();
+  if (capacity > maxCapacity_ || capacity == 0) return;
   buffer.clear();
   std::lock_guard lock(mu_);
-  if (free_.size() < max_) free_.push_back(std::move(buffer));
+  if (free_.size() >= max_ || capacity > maxBytes_ - bytes_) return;
+  bytes_ += capacity;
+  free_.push_back(std::move(buffer));
 }
 
 void Reserve(std::string& buffer, size_t bytes) {

@@ -7,16 +7,19 @@
 // over.
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace ostrel::outputs::utils::buffers {
 
-// Holds at most `max` buffers, each of at most `maxCapacity` bytes.
+// Holds at most `max` buffers, each of at most `maxCapacity` bytes, and
+// at most `maxBytes` in all.
 class BufferPool {
  public:
-  BufferPool(size_t max, size_t maxCapacity) : max_(max), maxCapacity_(maxCapacity) {}
+  BufferPool(size_t max, size_t maxCapacity, size_t maxBytes = SIZE_MAX)
+      : max_(max), maxCapacity_(maxCapacity), maxBytes_(maxBytes) {}
   // A buffer, empty, with room kept from its former use when there is one.
   std::string Get();
   // Takes back a buffer that is no longer needed.
@@ -25,8 +28,10 @@ class BufferPool {
  private:
   const size_t max_;
   const size_t maxCapacity_;
+  const size_t maxBytes_;
   std::mutex mu_;
   std::vector<std::string> free_;  // guarded by mu_
+  size_t bytes_ = 0;               // their capacities; guarded by mu_
 };
 
 // Makes room for `bytes` in `buffer`. Room of megabytes is asked of the

@@ -44,8 +44,17 @@ void Append(std::string& out, record::RecordBatch& records, size_t& perRecord,
   if (!records.empty()) perRecord = std::max<size_t>((out.size() - start) / records.size(), 16);
 }
 
+buffers::BufferPool& Texts() {
+  // Enough for the datagrams of a burst of returns (an output that gives
+  // back what a request carried, at its answer); a datagram's entries take
+  // tens of kilobytes.
+  static auto* pool = new buffers::BufferPool(1024, 256 << 10, 32 << 20);
+  return *pool;
+}
+
 record::BatchEncoder AtDecode(EncodeFn encode) {
   return [encode = std::move(encode), scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
+    if (batch.documents.empty()) batch.documents = Texts().Get();
     Append(batch.documents, batch.records, scratch.perRecord, scratch.encoder, encode);
     batch.records = {};
     batch.encoded = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "outputs/utils/buffers/buffers.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "record/batch.h"
 #include "record/record.h"
@@ -46,9 +47,16 @@ size_t Count(std::string_view entries);
 void Append(std::string& out, record::RecordBatch& records, size_t& perRecord,
             jsonenc::RecordEncoder& encoder, const EncodeFn& encode);
 
+// The texts the decoders write a datagram's entries into, which the output
+// gives back here once it took the entries out: the decoders then write
+// into memory already mapped, not into pages each touched for the first
+// time.
+buffers::BufferPool& Texts();
+
 // The decoders' encoding for the one output that takes records: each
 // datagram's records turned into that output's entries where they were
-// decoded, into the batch's documents, and let go there. Each copy keeps an
+// decoded, into the batch's documents (a text of Texts()), and let go
+// there. Each copy keeps an
 // encoder of its own: one copy per decoder task.
 record::BatchEncoder AtDecode(EncodeFn encode);
 

@@ -215,6 +215,7 @@ void HTTPBatch::Run(std::stop_token stop) {
         }
       }
       EntryBuffers().Put(std::move(delivery.documents));
+      for (std::string& piece : delivery.pieces) entries::Texts().Put(std::move(piece));
       if (!delivery.batch) continue;
       for (const Record& record : *delivery.batch) {
         if (!Receive(record)) return;
