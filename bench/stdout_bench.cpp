@@ -13,7 +13,9 @@
 // decoders run on a datagram's batch (of 30 flows, or of one) when standard
 // output is the only output: its documents written, its records let go;
 // with given_back:1 each batch's text goes back to be filled again, as
-// standard output gives back what it wrote.
+// standard output gives back what it wrote; with given_back:2 it is copied
+// out on another thread first, as standard output copies it (that thread's
+// time is not counted), so that it comes back from another core's cache.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -131,6 +133,7 @@ void BM_DecoderEncoding(benchmark::State& state) {
   QuietLogs();
   const int kFlows = static_cast<int>(state.range(0));
   const bool given_back = state.range(1) != 0;
+  const bool read_elsewhere = state.range(1) == 2;
   constexpr int kBatches = 64;
   const auto records = Flows(kFlows);
   if (!AllDecoded(state, records, kFlows)) return;
@@ -145,9 +148,22 @@ void BM_DecoderEncoding(benchmark::State& state) {
     for (int i = 0; i < kBatches; ++i) batches.emplace_back(records);
     state.ResumeTiming();
     for (auto& batch : batches) encode(batch);
-    for (auto& batch : batches) {
-      bytes += static_cast<int64_t>(batch.documents.size());
-      if (given_back) buffers->Give(std::move(batch.documents));
+    for (auto& batch : batches) bytes += static_cast<int64_t>(batch.documents.size());
+    if (read_elsewhere) {
+      // As standard output does, on a thread of its own: each text is
+      // copied out there, then given back.
+      state.PauseTiming();
+      std::thread([&] {
+        std::string pending;
+        for (auto& batch : batches) {
+          pending.assign(batch.documents);
+          benchmark::DoNotOptimize(pending.data());
+          buffers->Give(std::move(batch.documents));
+        }
+      }).join();
+      state.ResumeTiming();
+    } else if (given_back) {
+      for (auto& batch : batches) buffers->Give(std::move(batch.documents));
     }
   }
   state.SetItemsProcessed(state.iterations() * kBatches * kFlows);
@@ -156,7 +172,7 @@ void BM_DecoderEncoding(benchmark::State& state) {
 
 BENCHMARK(BM_DecoderEncoding)
     ->ArgNames({"flows", "given_back"})
-    ->ArgsProduct({{30, 1}, {0, 1}})
+    ->ArgsProduct({{30, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_StdoutPath)

@@ -68,8 +68,9 @@ class Decoder {
 // (fewer than 8 records) neither prints nor packs.
 inline constexpr size_t kBacklogShare = 8;
 
-// The most datagrams a decoder task takes at once.
-inline constexpr size_t kMaxDatagramsPerTake = 64;
+// The most datagrams a decoder task takes at once: what one receive call of
+// a listener brings, so that a pause's datagrams are one decoder's batch.
+inline constexpr size_t kMaxDatagramsPerTake = server::kDatagramsPerReceive;
 
 class Pool {
  public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -814,9 +815,10 @@ class Record {
   // A key with the hash a record's filter marks it by, computed once.
   struct HashedKey {
     HashedKey() = default;
-    explicit HashedKey(Key k) : key(k), hash(KeyHash(k)) {}
+    explicit HashedKey(Key k) : key(k), hash(KeyHash(k)), marks(KeyFilter::MarksOf(hash)) {}
     EntryKey key;  // packed once, as an entry holds it
     uint64_t hash = 0;
+    std::array<uint64_t, 2> marks{};  // the bits it sets in a record's filter
   };
 
   // Where `key` is, found the ordinary way; a visible base entry counts.
@@ -832,24 +834,49 @@ class Record {
   template <typename V>
   requires std::constructible_from<Value, V&&>
   Position SetAt(Position at, const HashedKey& key, V&& value) {
-    index_.reset();
     if (at >= 0) {
-      own_[static_cast<size_t>(at)].second = Value(std::forward<V>(value));
+      ReplaceAt(at, std::forward<V>(value));
       return at;
     }
     if (at != kNowhere) hidden_ |= uint64_t{1} << (-2 - at);
+    return AppendAt(key, std::forward<V>(value));
+  }
+  // Set by position of a key the record's own entry `at` (>= 0) holds: no
+  // key moves.
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  void ReplaceAt(Position at, V&& value) {
+    own_[static_cast<size_t>(at)].second = Value(std::forward<V>(value));
+  }
+  // Appends `key`, which the record does not hold (a base entry of it
+  // hidden already); returns where it is.
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  Position AppendAt(const HashedKey& key, V&& value) {
+    index_.reset();
     own_.emplace_back(key.key, std::forward<V>(value));
-    filter_.Mark(key.hash);
+    filter_.Mark(key.marks);
     return static_cast<Position>(own_.size() - 1);
   }
   // Appends `key`, which the record does not hold, with a copy of the
   // value at `from`; returns where it is.
-  Position AppendCopy(Position from, const HashedKey& key) {
+  Position AppendCopy(Position from, const HashedKey& key) { return AppendAt(key, *ValueAt(from)); }
+  // Appends copies of `entries`, whose keys the record does not hold;
+  // `marks` are the filter bits of their keys, joined. Returns where the
+  // first is.
+  Position AppendAll(std::span<const Entry> entries, const std::array<uint64_t, 2>& marks) {
     index_.reset();
-    const Value& value = *ValueAt(from);
-    own_.emplace_back(key.key, value);
-    filter_.Mark(key.hash);
-    return static_cast<Position>(own_.size() - 1);
+    const auto first = static_cast<Position>(own_.size());
+    ReserveFor(entries.size());
+    for (const Entry& entry : entries) own_.emplace_back(entry.first, entry.second);
+    filter_.Mark(marks);
+    return first;
+  }
+  // Room for `n` more own entries, grown as appending one by one would.
+  void ReserveFor(size_t n) {
+    if (own_.capacity() < own_.size() + n) {
+      own_.reserve(std::max(own_.size() + n, 2 * own_.capacity()));
+    }
   }
   // A mutable value by position, as the mutable Get gives it: a base
   // entry is made the record's own first. `at` is updated.
@@ -1014,6 +1041,16 @@ class Record {
     void Mark(uint64_t hash) {
       words[hash >> 6 & 1] |= uint64_t{1} << (hash & 63);
       words[hash >> 22 & 1] |= uint64_t{1} << (hash >> 16 & 63);
+    }
+    // The bits Mark(hash) sets in each word.
+    static std::array<uint64_t, 2> MarksOf(uint64_t hash) {
+      KeyFilter marked;
+      marked.Mark(hash);
+      return marked.words;
+    }
+    void Mark(const std::array<uint64_t, 2>& marks) {
+      words[0] |= marks[0];
+      words[1] |= marks[1];
     }
     bool MayHold(uint64_t hash) const {
       return (words[hash >> 6 & 1] >> (hash & 63) & 1) != 0 &&

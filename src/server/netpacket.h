@@ -32,7 +32,7 @@ struct SenderOf {
 
 // Datagrams a listener takes from its socket per system call when several
 // are waiting.
-inline constexpr unsigned kDatagramsPerReceive = 32;
+inline constexpr unsigned kDatagramsPerReceive = 128;
 
 // The queue between the listeners and the decoder tasks, one consumer per
 // decoder task. An exporter's datagrams are decoded one at a time and in

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "logger/logger.h"
+#include "server/gather.h"
 
 namespace ostrel::server {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 namespace logger = ostrel::logger;
 
 constexpr unsigned kBatch = kDatagramsPerReceive;
-// After a receive that emptied the socket, the listener lets the next
-// datagrams gather this long before it receives again: a steady trickle then
-// costs a wake-up per pause instead of one per datagram, and each datagram
-// waits at most this long. The first datagram after a quiet spell is taken
-// at once.
-constexpr auto kGather = std::chrono::microseconds(2000);
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
@@ -172,9 +167,13 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
   std::vector<NetPacket> packets;
   packets.reserve(kBatch);
   std::string sender_text;
+  GatherPause gather(kBatch);
+  bool paused = false;  // the socket was left to gather before this receive
 
-  while (true) {
-    for (unsigned i = 0; i < kBatch; ++i) {
+  // A receive call changes only the headers of the datagrams it brings and
+  // of the one it stopped at: those are set up again for the next call.
+  const auto set_up = [&](unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
       vectors[i] = {scratch.get() + i * kMaxDatagramBytes, kMaxDatagramBytes};
       messages[i] = {};
       messages[i].msg_hdr.msg_name = &senders[i];
@@ -182,6 +181,10 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
       messages[i].msg_hdr.msg_iov = &vectors[i];
       messages[i].msg_hdr.msg_iovlen = 1;
     }
+  };
+  set_up(kBatch);
+
+  while (true) {
     const int received = ::recvmmsg(fd, messages, kBatch, MSG_WAITFORONE, nullptr);
     const int error = errno;
     {
@@ -190,11 +193,15 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
         return std::unexpected("read udp " + address_ + ": use of closed network connection");
     }
     if (received < 0) {
-      if (error == EINTR) continue;
+      if (error == EINTR) {
+        set_up(1);
+        continue;
+      }
       return std::unexpected("read udp " + address_ + ": " + ErrnoText(error));
     }
+    const auto taken = static_cast<unsigned>(received);
     packets.clear();
-    for (int i = 0; i < received; ++i) {
+    for (unsigned i = 0; i < taken; ++i) {
       const int64_t count = messages[i].msg_len;
       if (count < kMinDatagramBytes) continue;
       auto sender =
@@ -215,9 +222,14 @@ std::expected<void, std::string> UDPServer::Serve(int fd) {
     // What one receive call brought is queued with one lock. A closed queue
     // means the process is exiting.
     if (!packets.empty() && !packetStreamOut_->Put(std::span<NetPacket>(packets))) return {};
-    if (received > 0 && static_cast<unsigned>(received) < kBatch) {
-      std::this_thread::sleep_for(kGather);
+    set_up(std::min(taken + 1, kBatch));
+    if (paused) {
+      gather.AfterPause(taken);
+    } else if (taken >= kBatch) {
+      gather.Full();
     }
+    paused = taken > 0 && taken < kBatch;
+    if (paused) std::this_thread::sleep_for(gather.Next());
   }
 }
 

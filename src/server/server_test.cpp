@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "server/gather.h"
 #include "testing/packets.h"
 
 namespace ostrel::server {
@@ -89,6 +90,48 @@ TEST(NewServer, AcceptsUdpInAnyCase) {
     ASSERT_FALSE(server.has_value()) << protocol;
     EXPECT_EQ(server.error(), "server: invalid protocol");
   }
+}
+
+// At a steady rate the pause settles where a receive call takes about three
+// quarters of a batch, within its bounds.
+TEST(GatherPause, FitsThePauseToTheArrivalRate) {
+  using std::chrono::microseconds;
+  constexpr unsigned kBatch = 128;
+  struct Case {
+    std::string_view name;
+    double per_ms;  // datagrams arriving each millisecond
+    microseconds least;
+    microseconds most;
+  };
+  const Case cases[] = {
+      {"a trickle waits the longest pause", 0.05, GatherPause::kMaxGather,
+       GatherPause::kMaxGather},
+      {"too few for a batch in the longest pause", 10, GatherPause::kMaxGather,
+       GatherPause::kMaxGather},
+      {"three quarters of a batch in about a millisecond", 100, microseconds(900),
+       microseconds(1000)},
+      {"more than a batch in the shortest pause", 1000, GatherPause::kMinGather,
+       GatherPause::kMinGather},
+  };
+  for (const Case& c : cases) {
+    GatherPause gather(kBatch);
+    for (int round = 0; round < 30; ++round) {
+      const double arrived = c.per_ms * static_cast<double>(gather.Next().count()) / 1000;
+      gather.AfterPause(std::clamp(static_cast<unsigned>(arrived), 1u, kBatch));
+    }
+    EXPECT_GE(gather.Next(), c.least) << c.name;
+    EXPECT_LE(gather.Next(), c.most) << c.name;
+  }
+}
+
+TEST(GatherPause, AFullReceiveHalvesThePause) {
+  GatherPause gather(128);
+  gather.AfterPause(1);
+  EXPECT_EQ(gather.Next(), GatherPause::kMaxGather);
+  gather.Full();
+  EXPECT_EQ(gather.Next(), GatherPause::kMaxGather / 2);
+  gather.AfterPause(128);
+  EXPECT_EQ(gather.Next(), GatherPause::kMaxGather / 4);
 }
 
 TEST(NewNetPacket, KeepsExactlyCountBytes) {

@@ -270,12 +270,13 @@ void EnrichIPaddr::Batch::Prefetch(const net::IPAddr& address) const {
   __builtin_prefetch(&byte_front[BytesHash(address) & (kByteSlots - 1)]);
 }
 
-const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::string_view& text) {
+const std::shared_ptr<const AttrMap>& EnrichIPaddr::Batch::FetchShared(const net::IPAddr& address,
+                                                                        std::string_view& text) {
   if (service_.sourceless_) {
     text_.clear();
     utils::iptext::AppendIP(text_, address.Span());
     text = text_;
-    return *service_.FallbackOf(address);
+    return service_.FallbackOf(address);
   }
   if (!byte_front) byte_front = std::make_unique<ByteSlot[]>(kByteSlots);
   ByteSlot& slot = byte_front[BytesHash(address) & (kByteSlots - 1)];
@@ -283,7 +284,7 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::strin
   if (slot.tag == tag && slot.address == address) {
     text = slot.text.view();
     if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", text);
-    return *slot.attrs;
+    return slot.attrs;
   }
   std::string address_text;
   utils::iptext::AppendIP(address_text, address.Span());
@@ -299,7 +300,7 @@ const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::strin
   slot.attrs = std::move(attrs);
   slot.text = Text(address_text);
   text = slot.text.view();
-  return *slot.attrs;
+  return slot.attrs;
 }
 
 void EnrichIPaddr::Batch::Begin(std::string_view address) {

@@ -85,7 +85,13 @@ class EnrichIPaddr {
     // The same for an address held as its bytes (4 or 16): what record
     // enrichment has in hand. `text` is set to the address's text, which
     // stays valid as the map does. A hit neither formats nor hashes text.
-    const AttrMap& Fetch(const net::IPAddr& address, std::string_view& text);
+    const AttrMap& Fetch(const net::IPAddr& address, std::string_view& text) {
+      return *FetchShared(address, text);
+    }
+    // The same, the map shared: it stays good as long as it is held (a
+    // memo of what the maps met lately make of records holds them).
+    const std::shared_ptr<const AttrMap>& FetchShared(const net::IPAddr& address,
+                                                      std::string_view& text);
     // Starts loading what Fetch of `address` reads, so that the work done
     // before that Fetch hides the wait for memory.
     void Prefetch(const net::IPAddr& address) const;

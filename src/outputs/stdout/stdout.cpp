@@ -80,37 +80,47 @@ struct DecoderScratch {
 
   utils::jsonenc::RecordEncoder encoder;
   size_t bytesPerRecord = 0;  // what the last batch's documents took
-  // Without a written text to fill again, the documents are written into
-  // a text that stays with the task, whose memory is at hand, and copied
-  // out in one go into a text of the room RoomToKeep gives: written where
-  // the record queue carries them, each batch would fault in fresh pages
-  // and leave the room of its guess waiting in the queue.
+  // The documents are written here, into lines that stay in this task's
+  // cache from batch to batch, and copied in one go into the text that
+  // carries them. Written in place, into a text that standard output read
+  // last on another core, each of the encoder's small stores would wait
+  // for its line; the copy asks for them side by side.
   std::string written;
 };
 
 // The most room a batch's documents keep beyond their bytes while they
 // wait in the record queue, which counts records, not bytes: as much as
 // they take, which a text that grew once by doubling has.
-bool KeepsTooMuchRoom(const std::string& documents) {
-  return documents.capacity() > documents.size() * 2 + 256;
-}
+bool TooRoomyFor(size_t room, size_t bytes) { return room > bytes * 2 + 256; }
 
-// The room of a text made for a batch whose documents were given `room`
-// and took `bytes` (at most `room`): a quarter more, so that the batches
-// like it that fill it again fit in it as it is, but never more than
-// KeepsTooMuchRoom lets a text of these bytes keep. A text made at the
-// size of its documents would be grown to twice its room the first time it
-// is filled again, and then mostly have too much room for the next: every
-// such text is memory the process has not touched yet, a page fault a page.
-size_t RoomToKeep(size_t room, size_t bytes) {
-  return std::max(bytes, std::min(room + room / 4, bytes * 2 + 256));
-}
+// The room of a text made for documents of `bytes`: a quarter more, so
+// that the batches like it that fill it again fit in it as it is. A text
+// made at the size of its documents would mostly be too small for the
+// next and be let go: every such text is memory the process has not
+// touched yet, a page fault a page.
+size_t RoomToKeep(size_t bytes) { return bytes + bytes / 4; }
 
 // An empty text of `room` bytes.
 std::string TextOfRoom(size_t room) {
   std::string text;
   text.reserve(room);
   return text;
+}
+
+// An empty text for documents of `bytes` to wait in the record queue in:
+// one that standard output wrote and gave back, when it has the room and
+// not far more (its pages are held), else a new one. One too small is let
+// go, so that a text with the room that this batch and the next like it
+// need answers its Take instead; one of far more room is put back for a
+// larger batch.
+std::string CarrierFor(DocumentBuffers* buffers, size_t bytes) {
+  std::string text = buffers != nullptr ? buffers->Take() : std::string();
+  if (TooRoomyFor(text.capacity(), bytes)) {
+    buffers->PutBack(std::move(text));
+  } else if (text.capacity() >= bytes) {
+    return text;
+  }
+  return TextOfRoom(RoomToKeep(bytes));
 }
 
 }  // namespace
@@ -157,31 +167,14 @@ record::BatchEncoder Stdout::Encoder(const std::string& format,
       format == "json_pretty" ? utils::jsonenc::Format::kPretty : utils::jsonenc::Format::kCompact;
   return [encoding, buffers = std::move(buffers),
           scratch = DecoderScratch()](record::DecodedBatch& batch) mutable {
-    // A text that was written and came back is filled where it is: its
-    // pages are held and were touched lately, and nothing is copied here.
-    // Without one, the task's own text is filled and copied out.
-    std::string reused = buffers ? buffers->Take() : std::string();
-    const bool reuses = reused.capacity() > std::string().capacity();
-    const size_t room = RoomFor(0, batch.records, scratch.bytesPerRecord, scratch.encoder);
-    // One too small for this batch is let go: a text with the room that
-    // this batch and the next like it need answers its Take instead.
-    if (reuses && reused.capacity() < room) reused = TextOfRoom(RoomToKeep(room, room));
-    std::string& written = reuses ? reused : scratch.written;
+    std::string& written = scratch.written;
     written.clear();
     AppendDocuments(scratch.encoder, scratch.bytesPerRecord, written, batch.records, encoding);
-    if (reuses && !KeepsTooMuchRoom(written)) {
-      batch.documents = std::move(written);
-    } else {
-      if (!written.empty()) {
-        batch.documents = TextOfRoom(RoomToKeep(room, written.size()));
-        batch.documents.append(written);
-      }
-      if (reuses) {
-        buffers->PutBack(std::move(reused));
-      } else if (written.capacity() > DocumentBuffers::kLargest) {
-        written = {};
-      }
+    if (!written.empty()) {
+      batch.documents = CarrierFor(buffers.get(), written.size());
+      batch.documents.append(written);
     }
+    if (written.capacity() > DocumentBuffers::kLargest) written = {};
     batch.records = {};
     batch.encoded = true;
   };

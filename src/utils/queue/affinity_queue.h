@@ -24,7 +24,8 @@ namespace ostrel::utils::queue {
 // released the last of its items: a consumer releases what it took when it
 // comes back for more, so a key's next item is never worked on while an
 // earlier one still is. A key with nothing queued or in work belongs to no
-// one and goes, with its next item, to the consumer with the least work.
+// one and goes, with its next item, to the consumer with the least work:
+// of idle ones, the one that took a key last, whose caches are still warm.
 // So the keys held are never more than the items queued or in work.
 //
 // With a fill above 1, a new key rather joins the consumer that took the
@@ -206,9 +207,9 @@ class AffinityQueue {
     Owner& owner = found->second;
     if (inserted) {
       owner.key = key;
-      const size_t last = next_ == 0 ? consumers_.size() - 1 : next_ - 1;
-      const size_t load = consumers_[last].load;
-      owner.consumer = load > 0 && load < fill_ && !consumers_[last].waiting ? last : LeastLoaded();
+      const size_t load = consumers_[last_].load;
+      owner.consumer =
+          load > 0 && load < fill_ && !consumers_[last_].waiting ? last_ : LeastLoaded();
       ++consumers_[owner.consumer].keys;
     }
     return owner;
@@ -273,16 +274,18 @@ class AffinityQueue {
     return best;
   }
 
-  // Starts the search after the last choice, so equal loads are spread
-  // round the consumers.
+  // Starts the search at the last choice: while that consumer is idle it is
+  // chosen again, its caches still warm from its last batch (a light load
+  // then keeps one decoder at work rather than waking each in turn), and
+  // equal loads of busy consumers are spread round from it.
   size_t LeastLoaded() REQUIRES(mutex_) {
     const size_t n = consumers_.size();
-    size_t best = next_ % n;
+    size_t best = last_;
     for (size_t step = 1; step < n && Busy(consumers_[best]) > 0; ++step) {
-      const size_t candidate = (next_ + step) % n;
+      const size_t candidate = (last_ + step) % n;
       if (Busy(consumers_[candidate]) < Busy(consumers_[best])) best = candidate;
     }
-    next_ = best + 1;
+    last_ = best;
     return best;
   }
 
@@ -308,7 +311,7 @@ class AffinityQueue {
   std::unordered_map<Key, Owner, Hash, Eq> owners_ GUARDED_BY(mutex_);
   size_t queued_ GUARDED_BY(mutex_) = 0;
   size_t waiting_putters_ GUARDED_BY(mutex_) = 0;
-  size_t next_ GUARDED_BY(mutex_) = 0;
+  size_t last_ GUARDED_BY(mutex_) = 0;  // the consumer LeastLoaded chose last
   bool closed_ GUARDED_BY(mutex_) = false;
 };
 

@@ -470,13 +470,33 @@ TEST(AffinityQueue, AKeyStaysWithItsConsumerUntilItsItemsAreReleased) {
   out.clear();
   ASSERT_TRUE(queue.TakeUntil(0, out, 5, soon()));  // releases {7, 0}
   EXPECT_EQ(out, (Items{{7, 1}, {7, 2}}));
-  // Once everything of key 7 is released, its next item may go elsewhere.
+  // Once everything of key 7 is released, its next item may go elsewhere:
+  // to consumer 1, while consumer 0 is busy with key 8.
   EXPECT_FALSE(queue.TakeUntil(0, out, 5, soon()));
   EXPECT_EQ(queue.Keys(), 0u);
+  ASSERT_TRUE(queue.Put({8, 0}));
   ASSERT_TRUE(queue.Put({7, 3}));
   out.clear();
   EXPECT_TRUE(queue.TakeUntil(1, out, 5, soon()));
   EXPECT_EQ(out, (Items{{7, 3}}));
+}
+
+// A light load keeps one consumer at work: the idle consumer that took the
+// last key takes the next new one, rather than each in turn.
+TEST(AffinityQueue, NewKeysGoToTheIdleConsumerThatWorkedLast) {
+  Affinity queue(100, 3);
+  using Items = std::vector<std::pair<int, int>>;
+  const auto soon = [] { return std::chrono::steady_clock::now() + 20ms; };
+  for (int key = 1; key <= 3; ++key) {
+    ASSERT_TRUE(queue.Put({key, 0}));
+    Items out;
+    ASSERT_TRUE(queue.TakeUntil(0, out, 5, soon())) << key;
+    EXPECT_EQ(out, (Items{{key, 0}}));
+    EXPECT_FALSE(queue.TakeUntil(0, out, 5, soon()));  // releases it
+  }
+  Items none;
+  EXPECT_FALSE(queue.TakeUntil(1, none, 5, soon()));
+  EXPECT_FALSE(queue.TakeUntil(2, none, 5, soon()));
 }
 
 // By the fill: spreading every new key, and filling a busy consumer first

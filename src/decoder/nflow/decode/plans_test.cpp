@@ -4,11 +4,12 @@
 // values: every capture, and a datagram whose flows take every way of the
 // pass (multicast and broadcast servers, public addresses, the TCP SYN
 // rule, a sampling interval, ICMP with a port of 0, another exporter, an
-// egress flow), decode to the same keys, values and order with plans as
-// without.
+// egress flow, a server port the exporter names), decode to the same
+// keys, values and order with plans as without.
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,12 +60,34 @@ constexpr std::string_view kFlows[] = {
     "7F000001 0A00000E 0A00000F D434 0050 06 10 00000100 00000002 00000001 01 0001",
 };
 
-std::vector<uint8_t> EveryWay() {
+// Template 261: the fields of template 260, then the server's port, which
+// the exporter names: the copy of the serving side's port replaces it.
+std::string ServerPortTemplate() {
+  return "0105 000D" + std::string(kTemplate.substr(std::string_view("0104 000C").size())) +
+         " 8018 0002";
+}
+constexpr std::string_view kServerPortFlows[] = {
+    "7F000001 0A000010 0A000011 D435 0050 06 10 00000100 00000002 00000001 00 0001 0050",
+    "7F000001 0A000012 0A000013 0050 D436 06 10 00000100 00000002 00000001 00 0001 1F90",
+};
+
+std::string FlowsOf(std::span<const std::string_view> flows) {
   std::string data;
-  for (const std::string_view flow : kFlows) data += flow;
-  data += "0000";  // padding
-  return Bytes({"0009 000B 00002710 5F5E1000 00000064 00000001", Set(0, kTemplate),
-                Set(260, data)});
+  for (const std::string_view flow : flows) data += flow;
+  return data;
+}
+
+// Every flow of both templates; `templates`: the datagram holds the
+// templates too.
+std::vector<uint8_t> EveryWay(bool templates = true) {
+  const std::string flows = FlowsOf(kFlows) + "0000";  // padding
+  const std::string server_port_flows = FlowsOf(kServerPortFlows) + "0000";
+  if (!templates) {
+    return Bytes({"0009 000C 00002710 5F5E1000 00000064 00000001", Set(260, flows),
+                  Set(261, server_port_flows)});
+  }
+  return Bytes({"0009 000E 00002710 5F5E1000 00000064 00000001", Set(0, kTemplate),
+                Set(0, ServerPortTemplate()), Set(260, flows), Set(261, server_port_flows)});
 }
 
 enum class Addresses { kNone, kKnownKeys, kUserKeys };
@@ -133,25 +156,51 @@ std::string Lines(const Record& record) {
   return lines;
 }
 
-class PlansTest : public ::testing::TestWithParam<Way> {};
+// Decodes datagrams with plans and without, in two tasks of the same
+// settings, and compares every record.
+class PlansTest : public ::testing::TestWithParam<Way> {
+ protected:
+  void SetUp() override {
+    GetParam().settings(conf_);
+    if (GetParam().addresses != Addresses::kNone) {
+      const bool user_keys = GetParam().addresses == Addresses::kUserKeys;
+      planned_components_.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
+      full_components_.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
+    }
+    full_.plans().enabled = false;
+  }
+
+  // The records of `datagram`, which must be the same both ways.
+  size_t DecodeBothWays(std::string_view name, const std::vector<uint8_t>& datagram,
+                        const net::UDPAddr& sender = Sender()) {
+    RecordBatch with = Decode(datagram, sender, conf_, planned_components_, planned_);
+    RecordBatch without = Decode(datagram, sender, conf_, full_components_, full_);
+    // The two decodings may fall in two seconds.
+    for (Record& r : with) r.Erase("ruzu.collect.timestamp");
+    for (Record& r : without) r.Erase("ruzu.collect.timestamp");
+    EXPECT_EQ(with.size(), without.size()) << name;
+    for (size_t i = 0; i < with.size() && i < without.size(); ++i) {
+      EXPECT_EQ(InOrder(with[i]), InOrder(without[i]))
+          << name << " record " << i << "\nplanned:\n"
+          << Lines(with[i]) << "full:\n"
+          << Lines(without[i]);
+    }
+    return with.size();
+  }
+
+  Conf conf_;
+  cached::Components planned_components_;
+  cached::Components full_components_;
+  enrich::Scratch planned_;
+  enrich::Scratch full_;
+};
 
 TEST_P(PlansTest, ARecordIsEnrichedAsByTheFullPass) {
   const Way& way = GetParam();
-  Conf conf;
-  way.settings(conf);
-  cached::Components planned_components;
-  cached::Components full_components;
-  if (way.addresses != Addresses::kNone) {
-    const bool user_keys = way.addresses == Addresses::kUserKeys;
-    planned_components.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
-    full_components.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
-  }
-  enrich::Scratch planned;
+  enrich::Scratch& planned = planned_;
   // Points are bound from their second record on: most captures hold a
   // few records of a point.
   planned.plans().bind_after = 1;
-  enrich::Scratch full;
-  full.plans().enabled = false;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> datagrams;
   for (const std::string& name : Captures()) datagrams.emplace_back(name, Fixture(name));
   datagrams.emplace_back("every way", EveryWay());
@@ -160,28 +209,55 @@ TEST_P(PlansTest, ARecordIsEnrichedAsByTheFullPass) {
   // has its plan.
   for (int round = 0; round < 2; ++round) {
     for (const auto& [name, datagram] : datagrams) {
-      RecordBatch with = Decode(datagram, Sender(), conf, planned_components, planned);
-      RecordBatch without = Decode(datagram, Sender(), conf, full_components, full);
-      // The two decodings may fall in two seconds.
-      for (Record& r : with) r.Erase("ruzu.collect.timestamp");
-      for (Record& r : without) r.Erase("ruzu.collect.timestamp");
-      ASSERT_EQ(with.size(), without.size()) << name;
-      for (size_t i = 0; i < with.size(); ++i) {
-        ASSERT_EQ(InOrder(with[i]), InOrder(without[i]))
-            << name << " record " << i << "\nplanned:\n"
-            << Lines(with[i]) << "full:\n"
-            << Lines(without[i]);
-      }
-      records += with.size();
+      records += DecodeBothWays(name, datagram);
+      if (HasFailure()) return;
     }
   }
-  EXPECT_EQ(full.plans().Planned(), 0u);
+  EXPECT_EQ(full_.plans().Planned(), 0u);
   // The captures' records, and all but the first of each point of the
   // datagram of every way, take the planned pass; records whose
   // addresses have user keys are handed to the full pass.
   if (way.addresses != Addresses::kUserKeys) {
     EXPECT_GT(planned.plans().Planned(), records / 4) << records << " records";
   }
+}
+
+// The same template learnt from another exporter makes its records a point
+// anew. Such a point takes at once the plan bound lately for the same keys
+// from the same fields, which its records keep to as those of the first
+// point did; the first exporter's template announced again as it was keeps
+// its points, and so its plans.
+TEST_P(PlansTest, APointMetAnewTakesThePlanBoundForItsKeys) {
+  const auto decode = [this](bool templates, int times, const net::UDPAddr& sender) {
+    for (int i = 0; i < times && !HasFailure(); ++i) {
+      DecodeBothWays(templates ? "with templates" : "flows", EveryWay(templates), sender);
+    }
+  };
+  const net::UDPAddr first = Sender();
+  const net::UDPAddr second = Sender("127.0.0.1", 2056);
+  // The points are bound once they have shown 16 records each; some points
+  // come in every datagram but the first.
+  decode(true, 1, first);
+  decode(false, 32, first);
+  const uint64_t bound = planned_.plans().Bound();
+  const uint64_t planned = planned_.plans().Planned();
+  if (GetParam().addresses != Addresses::kUserKeys) {
+    EXPECT_GT(bound, 0u);
+    EXPECT_GT(planned, 0u);
+  }
+  // Announced again, the templates keep what they were learnt with.
+  decode(true, 1, first);
+  EXPECT_EQ(planned_.plans().Bound(), bound);
+  // Learnt from another exporter, their records take the plans of the
+  // first exporter's.
+  const uint64_t planned_first = planned_.plans().Planned();
+  decode(true, 1, second);
+  EXPECT_EQ(planned_.plans().Bound(), bound);
+  if (GetParam().addresses != Addresses::kUserKeys) {
+    EXPECT_GT(planned_.plans().Planned(), planned_first);
+  }
+  decode(false, 2, second);
+  EXPECT_EQ(planned_.plans().Bound(), bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decode, PlansTest, ::testing::ValuesIn(kWays),

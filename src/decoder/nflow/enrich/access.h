@@ -8,10 +8,13 @@
 //   - SearchAccess, the full pass: a handle is the key, asked of the
 //     record (which follows its paths while the pass runs).
 //   - PlannedAccess, the planned pass: a handle is a slot of the plan of
-//     the record's point, and the access knows where its key is now.
+//     the record's point, and the access knows where its key is now (the
+//     plan found where it was when the pass began).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -48,6 +51,8 @@ class SearchAccess {
   }
   Value* Mutable(Key key) { return record_.Get(key); }
   bool Erase(Key key) { return record_.Erase(key); }
+  // The record's own entries now.
+  size_t OwnSize() const { return record_.OwnSize(); }
 
  private:
   Record& record_;
@@ -58,52 +63,95 @@ class PlannedAccess {
   using Handle = Slot;
   static constexpr bool kPlanned = true;
 
-  // For `record`, at the point of `plan`; `at` holds a position for each of
-  // the plan's keys, `added` room for a slot each.
-  PlannedAccess(Record& record, const EnrichPlan& plan, std::vector<Position>& at,
-                std::array<std::vector<Slot>, 2>& added)
-      : record_(record), plan_(plan), at_(at), added_(added) {
-    at_.assign(plan.Start().begin(), plan.Start().end());
-    added_[0].clear();
-    added_[1].clear();
+  // For `record`, at the point of `plan`, in the room of `frame`. Writes by
+  // position keep no key index: the record's goes now.
+  PlannedAccess(Record& record, const EnrichPlan& plan, PlanFrame& frame)
+      : record_(record), plan_(plan) {
+    frame.Start(plan);
+    at_ = frame.at.data();
+    added_[0] = frame.added[0].data();
+    added_[1] = frame.added[1].data();
+    record.ReleaseIndex();
   }
+  PlannedAccess(const PlannedAccess&) = delete;
+  PlannedAccess& operator=(const PlannedAccess&) = delete;
 
   Record& record() { return record_; }
   const EnrichPlan& plan() const { return plan_; }
   Slot At(Name name) const { return plan_.SlotOf(name); }
   Position PositionOf(Slot slot) const { return at_[slot]; }
 
-  const Value* Get(Slot slot) const { return record_.ValueAt(at_[slot]); }
+  [[gnu::always_inline]] const Value* Get(Slot slot) const { return record_.ValueAt(at_[slot]); }
   template <typename T>
-  const T* As(Slot slot) const {
+  [[gnu::always_inline]] const T* As(Slot slot) const {
     return record_.ValueAs<T>(at_[slot]);
   }
   bool Contains(Slot slot) const { return at_[slot] != Record::kNowhere; }
   template <typename V>
-  void Set(Slot slot, V&& value) {
-    Moved(slot, record_.SetAt(at_[slot], plan_.KeyAt(slot), std::forward<V>(value)));
+  [[gnu::always_inline]] void Set(Slot slot, V&& value) {
+    const Position at = at_[slot];
+    if (at >= 0) {
+      record_.ReplaceAt(at, std::forward<V>(value));
+    } else {
+      Added(slot, record_.SetAt(at, plan_.KeyAt(slot), std::forward<V>(value)));
+    }
   }
   template <typename V>
-  bool SetIfAbsent(Slot slot, V&& value) {
+  [[gnu::always_inline]] bool SetIfAbsent(Slot slot, V&& value) {
     if (at_[slot] != Record::kNowhere) return false;
-    Set(slot, std::forward<V>(value));
+    Added(slot, record_.AppendAt(plan_.KeyAt(slot), std::forward<V>(value)));
     return true;
   }
   Value* Mutable(Slot slot) {
     Position at = at_[slot];
     Value* value = record_.MutableAt(at);
-    Moved(slot, at);
+    if (at != at_[slot]) Added(slot, at);
     return value;
   }
-  // Sets the key of `to`, a key of no side, to a copy of the value at
-  // `from`: the client and server copies.
-  void Copy(Position from, Slot to) {
-    const Position at = at_[to];
-    if (at == Record::kNowhere) [[likely]] {
-      at_[to] = record_.AppendCopy(from, plan_.KeyAt(to));
-    } else {
-      at_[to] = record_.SetAt(at, plan_.KeyAt(to), *record_.ValueAt(from));
+  // The client and server copies of the keys on one side: those of
+  // `rows`, the keys the record held before the pass, then those of
+  // `added`, the keys the pass added there, each to its key under
+  // "ruzu.server." (`to_server`) or "ruzu.client.". A key of the base is
+  // copied only while the base holds it: one the pass set is among `added`.
+  void CopyFrom(std::span<const EnrichPlan::CopyRow> rows, std::span<const Slot> added,
+                bool to_server) {
+    // No copy moves a value copied after it: the appends take room made
+    // at once, as many as there may be.
+    record_.ReserveFor(rows.size() + added.size());
+    const Position* const at = at_;
+    const EnrichPlan& plan = plan_;
+    for (const EnrichPlan::CopyRow& row : rows) {
+      const Position from = at[row.source];
+      if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
+      Copy(from, to_server ? row.to_server : row.to_client);
     }
+    for (const Slot source : added) {
+      Copy(at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
+    }
+  }
+  // Whether the record holds none of the keys of `slots`.
+  bool NoneHeld(std::span<const Slot> slots) const {
+    for (const Slot slot : slots) {
+      if (at_[slot] != Record::kNowhere) return false;
+    }
+    return true;
+  }
+  // Appends copies of `entries`, whose keys are those of `slots`, none of
+  // which the record holds (NoneHeld); `marks` are their filter bits.
+  void AppendAll(std::span<const Record::Entry> entries, std::span<const Slot> slots,
+                 const std::array<uint64_t, 2>& marks) {
+    const Position first = record_.AppendAll(entries, marks);
+    Position* const at = at_;
+    std::array<size_t, 2> count = added_count_;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      const Slot slot = slots[i];
+      at[slot] = first + static_cast<Position>(i);
+      const CopySide side = plan_.SideAt(slot);
+      if (side == CopySide::kNone) continue;
+      const size_t s = EnrichPlan::SideIndex(side);
+      added_[s][count[s]++] = slot;
+    }
+    added_count_ = count;
   }
   // The own entries after an erased one move up one, and so do the
   // positions of their keys.
@@ -113,32 +161,65 @@ class PlannedAccess {
     record_.EraseAt(at);
     at_[slot] = Record::kNowhere;
     if (at >= 0) {
-      for (Position& other : at_) other -= static_cast<Position>(other > at);
+      const size_t slots = plan_.Slots();
+      for (size_t s = 0; s < slots; ++s) at_[s] -= static_cast<Position>(at_[s] > at);
+      // An added key erased is no longer among the added ones.
+      for (size_t side = 0; side < 2; ++side) {
+        size_t kept = 0;
+        for (size_t i = 0; i < added_count_[side]; ++i) {
+          if (added_[side][i] != slot) added_[side][kept++] = added_[side][i];
+        }
+        added_count_[side] = kept;
+      }
     }
     return true;
+  }
+  // Erases the entries of `slots` as the last step of the pass, which
+  // reads no position after: from the last, each leaving the positions
+  // before it true.
+  template <size_t N>
+  void EraseLast(const std::array<Slot, N>& slots) {
+    std::array<Position, N> erased;
+    for (size_t i = 0; i < N; ++i) erased[i] = at_[slots[i]];
+    std::sort(erased.begin(), erased.end(), std::greater<>());
+    for (const Position at : erased) record_.EraseAt(at);
   }
 
   // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) that this pass
   // added, in the order it added them.
   std::span<const Slot> Added(CopySide side) const {
-    return added_[EnrichPlan::SideIndex(side)];
+    const size_t i = EnrichPlan::SideIndex(side);
+    return {added_[i], added_count_[i]};
   }
+  size_t OwnSize() const { return record_.OwnSize(); }
 
  private:
-  // `slot`'s key is now at `now`: one that became the record's own just now
-  // was appended.
-  void Moved(Slot slot, Position now) {
-    if (at_[slot] < 0 && now >= 0) {
-      const CopySide side = plan_.SideAt(slot);
-      if (side != CopySide::kNone) added_[EnrichPlan::SideIndex(side)].push_back(slot);
+  // `to`'s key set to a copy of the value at `from`: mostly appended, as
+  // no step before the copies writes their keys (EnrichPlan::FreshCopies).
+  [[gnu::always_inline]] void Copy(Position from, Slot to) {
+    const Position at = at_[to];
+    if (plan_.FreshCopies() || at == Record::kNowhere) [[likely]] {
+      at_[to] = record_.AppendCopy(from, plan_.KeyAt(to));
+    } else {
+      at_[to] = record_.SetAt(at, plan_.KeyAt(to), *record_.ValueAt(from));
     }
+  }
+  // `slot`'s key, absent or in the base before, is now the own entry at
+  // `now`.
+  [[gnu::always_inline]] void Added(Slot slot, Position now) {
     at_[slot] = now;
+    const CopySide side = plan_.SideAt(slot);
+    if (side != CopySide::kNone) {
+      const size_t i = EnrichPlan::SideIndex(side);
+      added_[i][added_count_[i]++] = slot;
+    }
   }
 
   Record& record_;
   const EnrichPlan& plan_;
-  std::vector<Position>& at_;
-  std::array<std::vector<Slot>, 2>& added_;
+  Position* at_;
+  std::array<Slot*, 2> added_;
+  std::array<size_t, 2> added_count_{};
 };
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -244,13 +244,14 @@ bool AddressField(A& a, const RawField& field, Role role, const KeysOf& keys, co
   if (A::kPlanned && apps) return false;
   std::string_view text;
   if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
-    const eip::AttrMap& attrs = datagram.Lookups().Fetch(*addr, text);
-    if (!WriteAttrs(a, keys(), attrs, text,
-                    role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint,
-                    field.name, datagram.asn_lookup_preferred(), scratch)) {
+    const std::shared_ptr<const eip::AttrMap>& attrs = datagram.Lookups().FetchShared(*addr, text);
+    const IPaddrMode mode = role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint;
+    if (!WriteAttrs(a, keys(),
+                    AnswerWritesOf(attrs, mode, datagram.asn_lookup_preferred(), scratch), text,
+                    field.name)) {
       return false;
     }
-  } else {
+  } else if (apps) {
     text_buffer.clear();
     utils::iptext::AppendIP(text_buffer, bytes);
     text = text_buffer;
@@ -345,20 +346,15 @@ size_t FinishSteps(A& a, const Conf& conf, const cached::Components& components,
   normalizeRuzuBytes(a, conf.EnrichTotalsIfNoDeltas);
   normalizeRuzuPackets(a, conf.EnrichTotalsIfNoDeltas);
   ApplyJoins(a, conf);
-  Record& record = a.record();
-  const size_t peak = record.OwnSize();
+  const size_t peak = a.OwnSize();
   if (!conf.resolved.keep_all) {
     if constexpr (A::kPlanned) {
-      // Erased from the last: each leaves the positions before it true.
-      std::array<Position, 3> erased = {a.PositionOf(a.At(Name::kProtoID)),
-                                        a.PositionOf(a.At(Name::kIcmpTypeID)),
-                                        a.PositionOf(a.At(Name::kIcmpCodeID))};
-      std::sort(erased.begin(), erased.end(), std::greater<>());
-      for (const Position at : erased) record.EraseAt(at);
+      a.EraseLast(std::array<Slot, 3>{a.At(Name::kProtoID), a.At(Name::kIcmpTypeID),
+                                      a.At(Name::kIcmpCodeID)});
     } else {
-      record.Erase(KeyOf(Name::kProtoID));
-      record.Erase(KeyOf(Name::kIcmpTypeID));
-      record.Erase(KeyOf(Name::kIcmpCodeID));
+      a.Erase(KeyOf(Name::kProtoID));
+      a.Erase(KeyOf(Name::kIcmpTypeID));
+      a.Erase(KeyOf(Name::kIcmpCodeID));
     }
   }
   return peak;

@@ -153,7 +153,7 @@ inline Binding BindingOf(const RawField& field) {
 
 // The role an address plays in a flow, which decides the attributes it
 // gets and where they go.
-enum class IPaddrMode { kExporter, kEndpoint, kNexthop };
+enum class IPaddrMode : uint8_t { kExporter, kEndpoint, kNexthop };
 
 // Writes what the IP-address service knows of `address` (its text) into the
 // record: under "ruzu.export" for the exporter, under `prefix` otherwise.

@@ -48,52 +48,13 @@ struct KeysHash {
 
 }  // namespace
 
-// The names of ports lately named, by protocol text and port: most flows
-// go to a few services, and an unnamed port's text is built once.
-class PortNames {
- public:
-  // The name of `port` of protocol `proto`, and whether the service table
-  // named it, as `name(proto, port)` gives it the first time.
-  template <typename Name>
-  std::pair<const Text&, bool> Of(std::string_view proto, uint64_t port, Name&& name) {
-    if (proto.size() > 8) {
-      spare_ = name(proto, port);
-      return {spare_.text, spare_.named};
-    }
-    uint64_t word = 0;
-    std::memcpy(&word, proto.data(), proto.size());
-    const uint64_t h = (word ^ port * 0x9E3779B97F4A7C15ULL ^ proto.size()) * 0xFF51AFD7ED558CCDULL;
-    Slot& slot = slots_[h >> 56];
-    if (!slot.used || slot.word != word || slot.port != port || slot.size != proto.size()) {
-      static_cast<Named&>(slot) = name(proto, port);
-      slot.used = true;
-      slot.word = word;
-      slot.port = port;
-      slot.size = static_cast<uint8_t>(proto.size());
-    }
-    return {slot.text, slot.named};
-  }
-  struct Named {
-    Text text;
-    bool named = false;
-  };
-
- private:
-  struct Slot : Named {
-    uint64_t word = 0;
-    uint64_t port = 0;
-    uint8_t size = 0;
-    bool used = false;
-  };
-  std::array<Slot, 256> slots_{};
-  Named spare_;
-};
+class PortRows;
 
 struct FieldKeysScratch {
   std::unordered_map<std::pair<std::string_view, KeySet>, FieldKeys, KeysHash> known;
   FieldKeys spare;
   std::array<TextMemo<FieldKeys, 64>, 3> memos;
-  PortNames port_names;
+  std::unique_ptr<PortRows> port_rows;
 };
 
 FieldKeysScratch& Scratch::MakeFieldKeys() { return Made(field_keys_); }
@@ -161,14 +122,13 @@ class NamedPorts {
   // The service name of `port` (below 65,536) of `proto`, as the table
   // names "proto:port"; nothing when it has none.
   std::optional<std::string_view> Name(std::string_view proto, uint64_t port) const {
-    for (const auto& [name, ports] : protos_) {
-      if (name == proto) return ports->Name(port);
-    }
-    return std::nullopt;
+    const Ports* row = Row(proto);
+    if (row == nullptr) return std::nullopt;
+    return row->Name(port);
   }
 
- private:
   static constexpr uint32_t kPorts = 65536;
+  // The named ports of one protocol.
   struct Ports {
     std::array<uint64_t, kPorts / 64> bits{};
     std::array<uint16_t, kPorts / 64> before{};  // named ports in the words before each
@@ -199,6 +159,15 @@ class NamedPorts {
       return labels[before[port / 64] + static_cast<size_t>(std::popcount(word & (bit - 1)))];
     }
   };
+  // The ports of `proto`, or null when the table names none.
+  const Ports* Row(std::string_view proto) const {
+    for (const auto& [name, ports] : protos_) {
+      if (name == proto) return ports.get();
+    }
+    return nullptr;
+  }
+
+ private:
   Ports& Of(std::string_view proto) {
     for (auto& [name, ports] : protos_) {
       if (name == proto) return *ports;
@@ -208,12 +177,86 @@ class NamedPorts {
   std::vector<std::pair<std::string, std::unique_ptr<Ports>>> protos_;
 };
 
-std::optional<std::string_view> ServiceName(std::string_view proto, uint64_t port,
-                                            std::string_view number, std::string& lookup) {
+const NamedPorts& TheNamedPorts() {
   static const NamedPorts named;
-  if (port < 65536) return named.Name(proto, port);
-  lookup.assign(proto).append(":").append(number);
-  return enums::iana::ServiceNames.Lookup(lookup);
+  return named;
+}
+
+}  // namespace
+
+// The rows of the protocols lately met, by their text: a flow names a few
+// protocols, so the row a port is looked up in is found without comparing
+// texts.
+class PortRows {
+ public:
+  // The row of `proto` (1 to 8 bytes), or null when the table names no
+  // port of it.
+  const NamedPorts::Ports* Of(std::string_view proto) {
+    const uint64_t word = Word(proto);
+    Known& known = known_[(word * 0x9E3779B97F4A7C15ULL ^ proto.size()) >> 62];
+    if (!known.used || known.word != word || known.size != proto.size()) {
+      known = {word, TheNamedPorts().Row(proto), static_cast<uint8_t>(proto.size()), true};
+    }
+    return known.row;
+  }
+
+ private:
+  // The bytes of a text of 1 to 8 bytes, which with its length tell it
+  // apart: two reads of four, or three of one, without a call.
+  static uint64_t Word(std::string_view text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    if (n >= 4) {
+      uint32_t low;
+      uint32_t high;
+      std::memcpy(&low, p, 4);
+      std::memcpy(&high, p + n - 4, 4);
+      return uint64_t{low} | uint64_t{high} << 32;
+    }
+    if (n == 0) return 0;
+    return uint64_t{static_cast<uint8_t>(p[0])} | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+           uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
+  }
+  struct Known {
+    uint64_t word = 0;
+    const NamedPorts::Ports* row = nullptr;
+    uint8_t size = 0;
+    bool used = false;
+  };
+  std::array<Known, 4> known_{};
+};
+
+namespace {
+
+// "PROTO/port", the name of a port the table does not name.
+Text NumberedPort(std::string_view proto, uint64_t port) {
+  char digits[24];
+  const std::string_view number = Decimal(port, digits);
+  return Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
+    at = std::copy(proto.begin(), proto.end(), at);
+    *at++ = '/';
+    std::copy(number.begin(), number.end(), at);
+  });
+}
+
+// The name of `port` of protocol `proto`, as the service table names
+// "proto:port", else its number; and whether the table named it.
+std::pair<Text, bool> PortName(std::string_view proto, uint64_t port, Scratch& scratch) {
+  std::optional<std::string_view> service;
+  if (port < 65536 && !proto.empty() && proto.size() <= 8) {
+    FieldKeysScratch& keys = scratch.field_keys();
+    if (keys.port_rows == nullptr) keys.port_rows = std::make_unique<PortRows>();
+    if (const NamedPorts::Ports* row = keys.port_rows->Of(proto)) service = row->Name(port);
+  } else if (port < 65536) {
+    service = TheNamedPorts().Name(proto, port);
+  } else {
+    char digits[24];
+    std::string& lookup = scratch.service_key;
+    lookup.assign(proto).append(":").append(Decimal(port, digits));
+    service = enums::iana::ServiceNames.Lookup(lookup);
+  }
+  if (service) return {Text::Static(*service), true};
+  return {NumberedPort(proto, port), false};
 }
 
 }  // namespace
@@ -232,23 +275,8 @@ void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& k
     if (*port == 0) a.Erase(keys.id);
     return;
   }
-  const auto name = [&scratch](std::string_view proto, uint64_t port) -> PortNames::Named {
-    char digits[24];
-    const std::string_view number = Decimal(port, digits);
-    if (const std::optional<std::string_view> service =
-            ServiceName(proto, port, number, scratch.service_key)) {
-      return {Text::Static(*service), true};
-    }
-    return {Text::Build(proto.size() + 1 + number.size(),
-                        [&](char* at) {
-                          at = std::copy(proto.begin(), proto.end(), at);
-                          *at++ = '/';
-                          std::copy(number.begin(), number.end(), at);
-                        }),
-            false};
-  };
-  const auto [text, named] = scratch.field_keys().port_names.Of(protocol->view(), *port, name);
-  a.Set(keys.name, text);
+  auto [text, named] = PortName(protocol->view(), *port, scratch);
+  a.Set(keys.name, std::move(text));
   if (bound.port_side == PortSide::kDst) dstPortNamed = named;
   if (bound.port_side == PortSide::kSrc) srcPortNamed = named;
 }

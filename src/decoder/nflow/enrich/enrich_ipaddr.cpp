@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -6,6 +7,7 @@
 
 #include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/enrich_steps.h"
 #include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/enrich/text_memo.h"
 
@@ -34,12 +36,23 @@ struct PrefixKeys {
 
 }  // namespace
 
-// The key rows last used, and what attribute keys are.
+// What the answers met lately write, by answer (held, so that none is
+// taken for another made where it lay) and mode.
+struct KnownAnswer {
+  std::shared_ptr<const eip::AttrMap> attrs;
+  IPaddrMode mode = IPaddrMode::kEndpoint;
+  bool lookup_preferred = false;
+  AnswerWrites writes;
+};
+
+// The key rows last used, what attribute keys are, and what answers write.
 struct AddressScratch {
   Key last;
   const KeyRow* last_row = nullptr;
   KeyRow spare;  // for a prefix of no known role; never zeroed per call
   TextMemo<Attr, 128> attrs;
+  std::array<KnownAnswer, 16> answers;
+  AnswerWrites spare_writes;  // of an answer not held
 };
 
 AddressScratch& Scratch::MakeAddresses() { return Made(addresses_); }
@@ -99,17 +112,6 @@ bool WritesCoord(const Value& value) {
   return text != nullptr && !text->empty() && *text != "0.0,0.0";
 }
 
-// An endpoint's AS attribute: a looked-up value replaces one that the flow
-// brought only when it is no placeholder, of its type, and the preference
-// is the lookup's.
-template <typename A>
-void SetByAsPreference(A& a, typename A::Handle key, Attr attr, const Value& value,
-                       bool lookup_preferred) {
-  if (a.SetIfAbsent(key, value)) return;
-  if (!RightType(attr, value) || IsPlaceholder(attr, value)) return;
-  if (lookup_preferred) a.Set(key, value);
-}
-
 // A user metadata key: ".x" goes under the prefix, any other stays as it is;
 // a text under a key ending in ".ip.addr" that reads as an address becomes
 // that address.
@@ -150,75 +152,147 @@ const AttrKeys& AttrKeysOf(Key prefix, Scratch& scratch) {
 
 Attr AttrOfKey(Key key, Scratch& scratch) { return AttrOf(key, scratch.addresses()); }
 
+// Compiles what writing `attrs` in `mode` does: each attribute as its
+// mode writes it. An endpoint's AS attribute (as.asn, as.org, as.label)
+// fills an absent key, and replaces one that the flow brought only when
+// it is no placeholder, of its type, and the preference is the lookup's.
+void CompileAnswer(const eip::AttrMap& attrs, IPaddrMode mode, bool lookup_preferred,
+                   AddressScratch& memo, AnswerWrites& out) {
+  out.writes.clear();
+  for (PlannedWrites& planned : out.planned) planned.plan = 0;
+  out.user = false;
+  out.empty = attrs.empty();
+  for (const Record::Entry& entry : attrs) {
+    const Attr attr = AttrOf(entry.first.view(), memo);
+    const Value& value = entry.second;
+    AttrHow how = AttrHow::kSet;
+    if (attr == kUserAttr) {
+      out.user = true;
+      how = AttrHow::kUser;
+    } else {
+      bool writes = true;
+      switch (mode) {
+        case IPaddrMode::kExporter:
+          switch (attr) {
+            case kHostName: case kSubnetNameAttr: case kSubnetTagsAttr: case kGeoCityNameAttr:
+            case kGeoCountryNameAttr: case kGeoCountryCode: case kGeoContinentName:
+            case kGeoContinentCode: case kGeoTzName:
+              break;
+            case kGeoLocCoord:
+              writes = WritesCoord(value);
+              break;
+            default:
+              writes = false;
+              break;
+          }
+          break;
+        case IPaddrMode::kEndpoint:
+          if (attr == kAsAsn || attr == kAsOrg || attr == kAsLabel) {
+            const bool replaces = RightType(attr, value) && !IsPlaceholder(attr, value);
+            if (!replaces || !lookup_preferred) how = AttrHow::kSetIfAbsent;
+          } else if (attr == kGeoLocCoord) {
+            writes = WritesCoord(value);
+          }
+          break;
+        case IPaddrMode::kNexthop:
+          switch (attr) {
+            case kAsAsn: case kAsOrg: case kAsLabel:
+              writes = RightType(attr, value) && !IsPlaceholder(attr, value);
+              break;
+            case kHostName: case kVlanTagIDAttr: case kSubnetNameAttr: case kSubnetTagsAttr:
+            case kRoutedBlock:
+              break;
+            default:
+              writes = false;
+              break;
+          }
+          break;
+      }
+      if (!writes) continue;
+    }
+    out.writes.push_back({attr, how, &entry});
+  }
+}
+
+const AnswerWrites& AnswerWritesOf(const std::shared_ptr<const eip::AttrMap>& attrs,
+                                   IPaddrMode mode, bool lookup_preferred, Scratch& scratch) {
+  AddressScratch& memo = scratch.addresses();
+  const auto address = reinterpret_cast<uintptr_t>(attrs.get());
+  KnownAnswer& known =
+      memo.answers[((address >> 4) * 0x9E3779B97F4A7C15ULL >> 60) % memo.answers.size()];
+  if (known.attrs != attrs || known.mode != mode || known.lookup_preferred != lookup_preferred) {
+    known.attrs = attrs;
+    known.mode = mode;
+    known.lookup_preferred = lookup_preferred;
+    CompileAnswer(*attrs, mode, lookup_preferred, memo, known.writes);
+  }
+  return known.writes;
+}
+
+const AnswerWrites& AnswerWritesOf(const eip::AttrMap& attrs, IPaddrMode mode,
+                                   bool lookup_preferred, Scratch& scratch) {
+  AddressScratch& memo = scratch.addresses();
+  CompileAnswer(attrs, mode, lookup_preferred, memo, memo.spare_writes);
+  return memo.spare_writes;
+}
+
+namespace {
+
+// What `answer` appends under `keys`, the attribute keys of a field of
+// `plan`.
+const PlannedWrites& PlannedWritesOf(const AnswerWrites& answer, const EnrichPlan& plan,
+                                     const AttrSlots& keys) {
+  for (const PlannedWrites& planned : answer.planned) {
+    if (planned.plan == plan.Serial() && planned.keys == &keys) return planned;
+  }
+  PlannedWrites& planned = answer.planned[answer.next_planned];
+  answer.next_planned = static_cast<uint8_t>((answer.next_planned + 1) % answer.planned.size());
+  planned.plan = plan.Serial();
+  planned.keys = &keys;
+  planned.entries.clear();
+  planned.slots.clear();
+  planned.marks = {};
+  for (const AttrWrite& write : answer.writes) {
+    const Slot slot = keys[write.attr];
+    const Record::HashedKey& key = plan.KeyAt(slot);
+    planned.entries.emplace_back(key.key, write.entry->second);
+    planned.slots.push_back(slot);
+    planned.marks[0] |= key.marks[0];
+    planned.marks[1] |= key.marks[1];
+  }
+  return planned;
+}
+
+}  // namespace
+
 template <typename A>
 bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
-                const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode, Key prefix,
-                bool lookup_preferred, Scratch& scratch) {
-  if (attrs.empty()) return true;
-  AddressScratch& memo = scratch.addresses();
-  // The planned pass writes no user key: it learns what each attribute is
-  // before it writes any, and leaves the address to the full pass when one
-  // is a user's.
-  constexpr size_t kNoted = 32;
-  std::array<Attr, kNoted> noted;
-  size_t n = 0;
-  // The service's maps mostly have no base: their entries are read as
-  // one span.
-  std::span<const Record::Entry> entries = attrs.OwnEntries();
-  std::vector<Record::Entry> flat;
-  if (!attrs.BaseEntries().empty()) {
-    flat.assign(attrs.begin(), attrs.end());
-    entries = flat;
-  }
+                const AnswerWrites& answer, std::string_view address, Key prefix) {
+  if (answer.empty) return true;
   if constexpr (A::kPlanned) {
-    for (const auto& [key, value] : entries) {
-      const Attr attr = AttrOf(key, memo);
-      if (attr == kUserAttr) return false;
-      if (n < kNoted) noted[n++] = attr;
+    // The planned pass writes no user key: it leaves the address to the
+    // full pass before writing anything.
+    if (answer.user) return false;
+    // Mostly the record holds none of the keys yet: each is appended, as
+    // a Set or a SetIfAbsent of it would.
+    const PlannedWrites& planned = PlannedWritesOf(answer, a.plan(), keys);
+    if (a.NoneHeld(planned.slots)) {
+      a.AppendAll(planned.entries, planned.slots, planned.marks);
+      a.SetIfAbsent(keys[kHostName], Text(address));
+      return true;
     }
   }
-  size_t i = 0;
-  for (const auto& [key, value] : entries) {
-    const Attr attr = i < n ? noted[i] : AttrOf(key, memo);
-    ++i;
-    if (attr == kUserAttr) {
-      if constexpr (!A::kPlanned) SetUserKey(a.record(), prefix, key, value);
-      continue;
-    }
-    switch (mode) {
-      case IPaddrMode::kExporter:
-        switch (attr) {
-          case kHostName: case kSubnetNameAttr: case kSubnetTagsAttr: case kGeoCityNameAttr:
-          case kGeoCountryNameAttr: case kGeoCountryCode: case kGeoContinentName:
-          case kGeoContinentCode: case kGeoTzName:
-            a.Set(keys[attr], value);
-            break;
-          case kGeoLocCoord:
-            if (WritesCoord(value)) a.Set(keys[attr], value);
-            break;
-          default:
-            break;
-        }
+  for (const AttrWrite& write : answer.writes) {
+    const Value& value = write.entry->second;
+    switch (write.how) {
+      case AttrHow::kSet:
+        a.Set(keys[write.attr], value);
         break;
-      case IPaddrMode::kEndpoint:
-        if (attr == kAsAsn || attr == kAsOrg || attr == kAsLabel) {
-          SetByAsPreference(a, keys[attr], attr, value, lookup_preferred);
-        } else if (attr != kGeoLocCoord || WritesCoord(value)) {
-          a.Set(keys[attr], value);
-        }
+      case AttrHow::kSetIfAbsent:
+        a.SetIfAbsent(keys[write.attr], value);
         break;
-      case IPaddrMode::kNexthop:
-        switch (attr) {
-          case kAsAsn: case kAsOrg: case kAsLabel:
-            if (RightType(attr, value) && !IsPlaceholder(attr, value)) a.Set(keys[attr], value);
-            break;
-          case kHostName: case kVlanTagIDAttr: case kSubnetNameAttr: case kSubnetTagsAttr:
-          case kRoutedBlock:
-            a.Set(keys[attr], value);
-            break;
-          default:
-            break;
-        }
+      case AttrHow::kUser:
+        if constexpr (!A::kPlanned) SetUserKey(a.record(), prefix, write.entry->first.view(), value);
         break;
     }
   }
@@ -226,18 +300,18 @@ bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
   a.SetIfAbsent(keys[kHostName], Text(address));
   return true;
 }
-template bool WriteAttrs(SearchAccess&, const std::array<Key, kKnownAttrs>&, const eip::AttrMap&,
-                         std::string_view, IPaddrMode, Key, bool, Scratch&);
+template bool WriteAttrs(SearchAccess&, const std::array<Key, kKnownAttrs>&, const AnswerWrites&,
+                         std::string_view, Key);
 template bool WriteAttrs(PlannedAccess&, const std::array<Slot, kKnownAttrs>&,
-                         const eip::AttrMap&, std::string_view, IPaddrMode, Key, bool, Scratch&);
+                         const AnswerWrites&, std::string_view, Key);
 
 void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode,
                       Key prefix, Record& record, const Conf& conf, Scratch& scratch) {
   if (attrs.empty()) return;
   const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
   SearchAccess a(record);
-  WriteAttrs(a, KeysOf(q, scratch.addresses()), attrs, address, mode, q,
-             conf.EnrichAsnPref == "lookup", scratch);
+  WriteAttrs(a, KeysOf(q, scratch.addresses()),
+             AnswerWritesOf(attrs, mode, conf.EnrichAsnPref == "lookup", scratch), address, q);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

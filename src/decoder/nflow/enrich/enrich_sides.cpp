@@ -269,27 +269,17 @@ void DecideServer(A& a, bool src_port_named, bool dst_port_named) {
 
 // The copies of case B by position: every key under the server's side to
 // "ruzu.server.", then every key under the other side to "ruzu.client.",
-// each in the record's order, as CopyPair copies them. The plan binds no
-// point whose records hold client or server keys, so every target is one
-// of its keys.
+// each in the record's order, as CopyPair copies them: the base's keys the
+// pass left there, the record's own it kept, then those the pass added.
+// The plan binds no point whose records name their client, so a target is
+// mostly absent.
 void CopyPair(PlannedAccess& a, CopySide server_side) {
   const EnrichPlan& plan = a.plan();
-  const auto copy_side = [&](CopySide side, bool to_server) {
-    const auto copy = [&](Slot source) {
-      const Position from = a.PositionOf(source);
-      if (from == Record::kNowhere) return;  // erased by the pass
-      a.Copy(from, to_server ? plan.ToServer(source) : plan.ToClient(source));
-    };
-    // A base key the pass has set since is among the added ones now.
-    for (const Slot source : plan.BaseSides(side)) {
-      if (a.PositionOf(source) < Record::kNowhere) copy(source);
-    }
-    for (const Slot source : plan.OwnSides(side)) copy(source);
-    for (const Slot source : a.Added(side)) copy(source);
-  };
   const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
-  copy_side(server_side, true);
-  copy_side(client_side, false);
+  for (const bool to_server : {true, false}) {
+    const CopySide side = to_server ? server_side : client_side;
+    a.CopyFrom(plan.CopyRows(side), a.Added(side), to_server);
+  }
 }
 
 }  // namespace

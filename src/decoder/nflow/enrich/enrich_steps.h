@@ -10,12 +10,15 @@
 #include <string_view>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "decoder/nflow/cached/cached.h"
 #include "decoder/nflow/cached/samplerate/samplerate.h"
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/enrich/names.h"
+#include "decoder/nflow/enrich/plan.h"
 #include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/raw_field.h"
 #include "decoder/nflow/types.h"
@@ -23,7 +26,7 @@
 
 namespace ostrel::decoder::nflow::enrich {
 
-enum class IPaddrMode;
+enum class IPaddrMode : uint8_t;
 
 // Each step is written once over an access (access.h) and kept for both:
 // SearchAccess for the full pass, PlannedAccess for the planned pass. The
@@ -47,17 +50,51 @@ void normalizeRuzuPackets(A& a, bool totals_if_no_deltas);
 template <typename A>
 void ApplyJoins(A& a, const Conf& conf);
 
+// What writing one answer of the IP-address service does in one mode:
+// its attributes in the answer's order, each with how the mode writes it
+// (those it skips left out). Answers are mostly shared maps that many
+// addresses get, so this is found once per answer and mode (AnswerWritesOf).
+enum class AttrHow : uint8_t { kSet, kSetIfAbsent, kUser };
+struct AttrWrite {
+  Attr attr;
+  AttrHow how;
+  const Record::Entry* entry;  // in the answer
+};
+// The same writes as the appends of one plan's keys, for an address field
+// whose keys the record does not hold yet: the entries made once.
+struct PlannedWrites {
+  uint64_t plan = 0;            // the plan's serial; 0: none
+  const AttrSlots* keys = nullptr;  // the field's keys in the plan
+  std::vector<Record::Entry> entries;
+  std::vector<Slot> slots;          // of each entry's key
+  std::array<uint64_t, 2> marks{};  // the filter bits of their keys
+};
+struct AnswerWrites {
+  std::vector<AttrWrite> writes;
+  bool empty = true;  // the answer has no attribute: nothing is written
+  bool user = false;  // an attribute is a user metadata key
+  // Of the two fields (mostly a source and a destination) that wrote the
+  // answer last; remembered with it.
+  mutable std::array<PlannedWrites, 2> planned;
+  mutable uint8_t next_planned = 0;
+};
+// What `attrs` writes in `mode` (`lookup_preferred`: the AS preference is
+// the lookup's). Of a shared answer, remembered in `scratch` with the
+// answer (held); of another, good until the next call.
+const AnswerWrites& AnswerWritesOf(const std::shared_ptr<const ipaddr::enrichipaddr::AttrMap>& attrs,
+                                   IPaddrMode mode, bool lookup_preferred, Scratch& scratch);
+const AnswerWrites& AnswerWritesOf(const ipaddr::enrichipaddr::AttrMap& attrs, IPaddrMode mode,
+                                   bool lookup_preferred, Scratch& scratch);
+
 // The per-field steps the planned pass takes as well. WriteAttrs writes
-// what the IP-address service knows of `address` (its text) under the keys
-// `keys` of its field's prefix `prefix`; NamePort names a port field's
-// port under the key `keys_of().name` (a port of 0 of no protocol loses
-// `keys_of().id`), asking for its keys only when it needs them.
-// (`lookup_preferred`: the AS preference is the lookup's). A planned
-// access writes nothing and returns false when an attribute is a user key.
+// what `answer` says of `address` (its text) under the keys `keys` of its
+// field's prefix `prefix`; NamePort names a port field's port under the
+// key `keys_of().name` (a port of 0 of no protocol loses `keys_of().id`),
+// asking for its keys only when it needs them. A planned access writes
+// nothing and returns false when an attribute is a user key.
 template <typename A>
 bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
-                const ipaddr::enrichipaddr::AttrMap& attrs, std::string_view address,
-                IPaddrMode mode, Key prefix, bool lookup_preferred, Scratch& scratch);
+                const AnswerWrites& answer, std::string_view address, Key prefix);
 template <typename A, typename KeysOf>
 void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
               Scratch& scratch, bool& srcPortNamed, bool& dstPortNamed);

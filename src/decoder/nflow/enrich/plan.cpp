@@ -113,7 +113,7 @@ class PlanBuilder {
   bool full_ = false;
 };
 
-std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
+std::shared_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
                                                    std::span<const RawField> fields,
                                                    bool looks_up, bool point_is_shape,
                                                    Scratch& scratch, std::vector<Slot>& table) {
@@ -124,7 +124,7 @@ std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
   for (const RawField& field : fields) {
     if (field.name.size() > UINT32_MAX || field.enrich.size() > UINT32_MAX) return nullptr;
   }
-  auto plan = std::make_unique<EnrichPlan>();
+  auto plan = std::make_shared<EnrichPlan>();
   // Room for what a layout mostly binds: the names, two addresses with
   // their client and server rows, the ports and the record's own keys.
   plan->keys_.reserve(kNames + (looks_up ? 4 * kKnownAttrs : 0) + 8 + 3 * record.OwnSize());
@@ -183,11 +183,51 @@ std::unique_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
     const bool in_base =
         !base.empty() && &entry >= base.data() && &entry < base.data() + base.size();
     const size_t side = SideIndex(SideOfKey(entry.first.view()));
-    (in_base ? plan->base_sides_ : plan->own_sides_)[side].push_back(slot);
+    plan->copy_rows_[side].push_back({slot, 0, 0, in_base});
   }
   if (keys.full()) return nullptr;
-  if (point_is_shape) record.ShapeWords(plan->shape_);
+  for (std::vector<CopyRow>& rows : plan->copy_rows_) {
+    for (CopyRow& row : rows) {
+      row.to_server = plan->ToServer(row.source);
+      row.to_client = plan->ToClient(row.source);
+    }
+  }
+  plan->fresh_copies_ = FreshCopies(*plan);
+  record.ShapeWords(plan->shape_);
+  plan->of_shape_ = point_is_shape;
   return plan;
+}
+
+bool EnrichPlan::FreshCopies(const EnrichPlan& plan) {
+  std::vector<bool> target(plan.Slots(), false);
+  for (const KeyInfo& info : plan.keys_) {
+    if (info.side == CopySide::kNone) continue;
+    target[info.to_server] = true;
+    target[info.to_client] = true;
+  }
+  for (size_t slot = 0; slot < plan.Slots(); ++slot) {
+    if (target[slot] && plan.start_[slot] != Record::kNowhere) return false;
+  }
+  // The per-field steps write these keys; the steps after them up to the
+  // copies write none under "ruzu.server." or "ruzu.client.".
+  for (const Field& field : plan.fields_) {
+    std::vector<Slot> writes;
+    switch (field.binding.block) {
+      case bound::Block::kIPAddr:
+        writes.assign(field.attrs.begin(), field.attrs.end());
+        break;
+      case bound::Block::kPort:
+        writes = {field.port.name, field.port.id};
+        break;
+      default:
+        writes.assign(field.netif.begin(), field.netif.end());
+        break;
+    }
+    for (const Slot slot : writes) {
+      if (target[slot]) return false;
+    }
+  }
+  return true;
 }
 
 EnrichPlans& Scratch::MakePlans() { return Made(plans_); }
@@ -206,23 +246,54 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
   if (!enabled || !point) return nullptr;
   const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
   Entry& entry = entries_[(mixed * 0xFF51AFD7ED558CCDULL >> 40) % kPoints];
+  const bool point_is_shape = point.step == Record::kShapeStep;
   if (entry.point != point) {
     entry = Entry{point};
-    return nullptr;
+    // A point met anew whose records hold the keys of a plan bound lately
+    // (the same template learnt again) takes it now.
+    entry.plan = Kept(record, fields, point_is_shape);
+    if (entry.plan == nullptr) return nullptr;
+    entry.bound = true;
   }
   if (!entry.bound) {
     // Bound once a point has shown that its records come often: a flood of
     // points that each come a few times costs no binding.
     if (++entry.seen < bind_after) return nullptr;
     entry.bound = true;
-    entry.plan = EnrichPlan::Bind(record, fields, looks_up, point.step == Record::kShapeStep,
-                                  scratch, table_);
+    entry.plan = EnrichPlan::Bind(record, fields, looks_up, point_is_shape, scratch, table_);
+    if (entry.plan != nullptr) {
+      ++bound_;
+      Keep(entry.plan);
+    }
   }
-  if (entry.dropped) entry.plan.reset();
+  if (entry.dropped) {
+    Forget(entry.plan.get());
+    entry.plan.reset();
+  }
   if (entry.plan == nullptr || !entry.plan->Fits(fields)) return nullptr;
   if (entry.given < UINT32_MAX) ++entry.given;
   last_ = &entry;
   return entry.plan.get();
+}
+
+std::shared_ptr<const EnrichPlan> EnrichPlans::Kept(const Record& record,
+                                                    std::span<const RawField> fields,
+                                                    bool point_is_shape) const {
+  for (const std::shared_ptr<const EnrichPlan>& plan : kept_) {
+    if (plan != nullptr && plan->Serves(record, fields, point_is_shape)) return plan;
+  }
+  return nullptr;
+}
+
+void EnrichPlans::Keep(const std::shared_ptr<const EnrichPlan>& plan) {
+  kept_[next_kept_] = plan;
+  next_kept_ = (next_kept_ + 1) % kKept;
+}
+
+void EnrichPlans::Forget(const EnrichPlan* plan) {
+  for (std::shared_ptr<const EnrichPlan>& kept : kept_) {
+    if (kept.get() == plan) kept.reset();
+  }
 }
 
 void EnrichPlans::HandedOver() {

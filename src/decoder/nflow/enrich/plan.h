@@ -60,7 +60,7 @@ class EnrichPlan {
   // `point_is_shape`: the record's point is its shape (Record::ShapePoint),
   // whose records the plan checks. `table` is room of the task's for
   // binding.
-  static std::unique_ptr<const EnrichPlan> Bind(const Record& record,
+  static std::shared_ptr<const EnrichPlan> Bind(const Record& record,
                                                 std::span<const RawField> fields, bool looks_up,
                                                 bool point_is_shape, Scratch& scratch,
                                                 std::vector<Slot>& table);
@@ -68,9 +68,16 @@ class EnrichPlan {
   // For a record of no paths (Record::ShapePoint): whether it holds the
   // keys the plan was bound to, in their order (`base_known`: its base's
   // were found the same before).
-  bool OfShape() const { return !shape_.empty(); }
+  bool OfShape() const { return of_shape_; }
   bool Holds(const Record& record, bool base_known) const {
-    return shape_.empty() || record.SameShape(shape_, base_known);
+    return !of_shape_ || record.SameShape(shape_, base_known);
+  }
+  // Whether the records of another point may take this plan: `record`,
+  // the first of them, holds the keys the plan was bound to and comes
+  // from fields it fits. (Records at a path point hold the keys of the
+  // first; those at a shape point are checked one by one.)
+  bool Serves(const Record& record, std::span<const RawField> fields, bool point_is_shape) const {
+    return point_is_shape == of_shape_ && record.SameShape(shape_) && Fits(fields);
   }
 
   // Whether `fields` are those the plan was bound to: records at one point
@@ -112,10 +119,20 @@ class EnrichPlan {
   // Where each key is in a record at the point, before the pass.
   std::span<const Position> Start() const { return start_; }
   // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) before the
-  // pass, in the record's order: those of the base, then the record's own.
-  std::span<const Slot> BaseSides(CopySide side) const { return base_sides_[SideIndex(side)]; }
-  std::span<const Slot> OwnSides(CopySide side) const { return own_sides_[SideIndex(side)]; }
+  // pass, in the record's order (those of the base, then the record's
+  // own), with where the client and server step copies them.
+  struct CopyRow {
+    Slot source;
+    Slot to_server;
+    Slot to_client;
+    bool in_base;
+  };
+  std::span<const CopyRow> CopyRows(CopySide side) const { return copy_rows_[SideIndex(side)]; }
   static size_t SideIndex(CopySide side) { return side == CopySide::kDst ? 1 : 0; }
+  // Whether the records at the point hold no key the client and server
+  // copies go to, and no step before them writes one: every copy is
+  // appended.
+  bool FreshCopies() const { return fresh_copies_; }
 
   // Tells this plan from every other of the process, gone ones too: a
   // plan made where a dropped one lay may have its address.
@@ -123,6 +140,7 @@ class EnrichPlan {
 
  private:
   static uint64_t NextSerial();
+  static bool FreshCopies(const EnrichPlan& plan);
   struct KeyInfo {
     Record::HashedKey key;
     CopySide side = CopySide::kNone;
@@ -139,20 +157,43 @@ class EnrichPlan {
   };
 
   std::vector<FieldSignature> signature_;
-  std::vector<uint64_t> shape_;  // of a record of no paths, or empty
+  std::vector<uint64_t> shape_;  // of the record bound (Record::ShapeWords)
+  bool of_shape_ = false;        // bound at a shape point: its records are checked
   std::vector<Field> fields_;
   std::array<Slot, kNames> names_{};
   std::vector<KeyInfo> keys_;
   std::vector<Position> start_;
-  std::array<std::vector<Slot>, 2> base_sides_;
-  std::array<std::vector<Slot>, 2> own_sides_;
+  std::array<std::vector<CopyRow>, 2> copy_rows_;
+  bool fresh_copies_ = false;
   uint64_t serial_ = NextSerial();
+};
+
+// What the planned pass of a record keeps while it runs (PlannedAccess),
+// room of the task's reused record after record: where each of the plan's
+// keys is, and the keys under "ruzu.src." and "ruzu.dst." the pass added,
+// in the order it added them (room for every slot: a key is added once
+// unless erased first, and noting one checks no bound).
+struct PlanFrame {
+  std::vector<Position> at;
+  std::array<std::vector<Slot>, 2> added;
+
+  // Made ready for a record at the point of `plan`.
+  void Start(const EnrichPlan& plan) {
+    at.assign(plan.Start().begin(), plan.Start().end());
+    if (added[0].size() < plan.Slots()) {
+      added[0].resize(plan.Slots());
+      added[1].resize(plan.Slots());
+    }
+  }
 };
 
 // The plans of one decoder task, by translation point. A point gets its
 // plan after a few records of it came (bind_after), so that a flood of
-// points that each come a few times costs no binding. Bounded: a few
-// dozen points; another point takes the slot of the one it falls on.
+// points that each come a few times costs no binding; a point whose first
+// record holds the keys of a plan bound lately, from the same fields, takes
+// that plan at once (a template learnt again makes its records a point
+// anew). Bounded: a few dozen points and a few plans kept; another point
+// takes the slot of the one it falls on.
 class EnrichPlans {
  public:
   EnrichPlans();
@@ -165,19 +206,18 @@ class EnrichPlans {
   const EnrichPlan* For(Record::PathPoint point, const Record& record,
                         std::span<const RawField> fields, bool looks_up, Scratch& scratch);
 
-  // What the planned pass of a record keeps while it runs: where each of
-  // the plan's keys is, and the source keys it added (of each side).
-  std::vector<Position> positions;
-  std::array<std::vector<Slot>, 2> added;
+  // What the planned pass of a record keeps while it runs (access.h).
+  PlanFrame frame;
 
   // The record For last gave a plan to was handed to the full pass: a
   // point whose records keep being handed over loses its plan, so that
   // they follow their paths through the full pass from the start.
   void HandedOver();
 
-  // Records that took the planned pass to its end; for tests and
-  // measurements.
+  // Records that took the planned pass to its end, and plans bound; for
+  // tests and measurements.
   uint64_t Planned() const { return planned_; }
+  uint64_t Bound() const { return bound_; }
   void NotePlanned() { ++planned_; }
 
   // Off: every record takes the full pass (for tests that compare both).
@@ -187,18 +227,29 @@ class EnrichPlans {
 
  private:
   static constexpr size_t kPoints = 32;
+  static constexpr size_t kKept = 8;
   struct Entry {
     Record::PathPoint point;
     uint32_t seen = 0;   // records that came before the plan was bound
     bool bound = false;  // a second record came: `plan` is what binding gave
-    std::unique_ptr<const EnrichPlan> plan{};
+    std::shared_ptr<const EnrichPlan> plan{};
     uint32_t given = 0;   // records the plan was given to
     uint32_t handed = 0;  // of them, handed to the full pass
     bool dropped = false;  // too many were: no plan from the next record on
   };
+  // A kept plan that serves `record`, or null.
+  std::shared_ptr<const EnrichPlan> Kept(const Record& record, std::span<const RawField> fields,
+                                         bool point_is_shape) const;
+  void Keep(const std::shared_ptr<const EnrichPlan>& plan);
+  void Forget(const EnrichPlan* plan);
+
   std::vector<Entry> entries_;
   Entry* last_ = nullptr;
+  // The plans bound lately, the oldest replaced first.
+  std::array<std::shared_ptr<const EnrichPlan>, kKept> kept_;
+  size_t next_kept_ = 0;
   uint64_t planned_ = 0;
+  uint64_t bound_ = 0;
   std::vector<Slot> table_;  // binding's index of key texts
 };
 

@@ -26,7 +26,7 @@ size_t RunPlanned(Record& record, std::span<const RawField> fields, const Enrich
     return ContinueFull(record, fields, 0, pass, conf, components, datagram);
   }
   EnrichPlans& plans = scratch.plans();
-  PlannedAccess a(record, plan, plans.positions, plans.added);
+  PlannedAccess a(record, plan, plans.frame);
   // 2. Each field by its enrichment tag, in list order.
   for (const EnrichPlan::Field& planned : plan.Fields()) {
     const RawField& field = fields[planned.index];

@@ -23,6 +23,7 @@
 #include "decoder/nflow/translate/translate.h"
 #include "decoder/nflow/types.h"
 #include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/wire/program.h"
 
 namespace ostrel::decoder::nflow::flow {
 
@@ -39,6 +40,7 @@ class FlowTail {
   // Whether the decoder reads the datagram's flow records ahead of building
   // them.
   bool Gathers() const { return enrich_.Gathers(); }
+
   // Starts the lookup of the datagram's exporter; nothing unless gathering.
   void BeginExporter() { enrich_.BeginExporter(datagram_.exporter_text()); }
   // Reads a record ahead: starts the lookups its fields need and keeps the
@@ -95,6 +97,29 @@ class FlowTail {
     const Record* before = records.empty() ? nullptr : &records.back();
     Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, before});
     CompleteTranslated(record, layout, fields, std::forward<Extra>(extra));
+  }
+
+  // As AppendDirect for a record of `layout`, compiled into its program
+  // (wire/program.h), whose bytes are `bytes`: the program writes the
+  // translated entries, and the record's fields are read (into `fields`)
+  // only for enrichment, which reads them.
+  template <typename Own>
+  void AppendProgram(RecordBatch& records, const Record::SharedBase& base, uint64_t hidden,
+                     bool version_named, std::vector<Record::Entry>& entries,
+                     const wire::BoundLayout& layout, std::span<const uint8_t> bytes,
+                     RawFields& fields, Own&& own) {
+    const Conf& conf = datagram_.conf();
+    layout.Program()->Run(bytes.data(), entries, version_named, conf.resolved);
+    own(entries);
+    std::span<const RawField> read;
+    if (conf.EnrichEnable) {
+      wire::Cursor cursor(bytes);
+      wire::decodeRawFields(cursor, layout, fields);
+      read = fields;
+    }
+    const Record* before = records.empty() ? nullptr : &records.back();
+    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, before});
+    CompleteTranslated(record, layout, read, [](Record&) {});
   }
 
   // Builds `record` from `fields`, read by `layout`: translates them, lets

@@ -15,6 +15,7 @@
 #include "decoder/nflow/template/layouts.h"
 #include "decoder/nflow/translate/direct.h"
 #include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/wire/program.h"
 #include "logger/logger.h"
 #include "utils/timeutils/timeutils.h"
 
@@ -81,6 +82,18 @@ UptimesAt Locate(const BoundLayout& layout) {
   return at;
 }
 
+// The same in a record of a layout compiled into a program, whose fields
+// are all there.
+struct UptimesIn {
+  std::optional<wire::DirectProgram::UintField> start;
+  std::optional<wire::DirectProgram::UintField> end;
+};
+UptimesIn LocateIn(const BoundLayout& layout) {
+  if (layout.Program() == nullptr) return {};
+  return UptimesIn{wire::DirectProgram::FirstUint(layout, kStartUptime),
+                   wire::DirectProgram::FirstUint(layout, kEndUptime)};
+}
+
 struct Family {
   std::string_view version;  // "v5", as the messages name it
   size_t header_size;
@@ -89,6 +102,7 @@ struct Family {
   bool sequence_per_record;
   Sampling sampling;
   UptimesAt uptimes = Locate(record);
+  UptimesIn uptimes_in = LocateIn(record);
 };
 
 const Family& V1() {
@@ -209,6 +223,12 @@ Uptimes RawUptimes(const RawFields& fields, const UptimesAt& at) {
   };
   return Uptimes{first(kStartUptime), first(kEndUptime)};
 }
+Uptimes RawUptimes(std::span<const uint8_t> bytes, const UptimesIn& in) {
+  const auto value = [bytes](const std::optional<wire::DirectProgram::UintField>& field) {
+    return field ? std::optional(wire::DirectProgram::Read(bytes.data(), *field)) : std::nullopt;
+  };
+  return Uptimes{value(in.start), value(in.end)};
+}
 
 // How the flow records of a datagram are translated straight into their
 // entries (translate/direct.h), when they are.
@@ -278,10 +298,9 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     if (family.sequence_per_record) record.Set(kSeqNum, sequence + i);
     return record;
   };
-  // The flow's start and end times from its fields `raw`, each handed to
+  // The flow's start and end times from its `uptimes`, each handed to
   // `set` with its key.
-  auto times = [&](auto&& set) {
-    const Uptimes uptimes = RawUptimes(raw, family.uptimes);
+  auto times_of = [&](const Uptimes& uptimes, auto&& set) {
     if (uptimes.start) {
       set(kStartTimestamp, flow::EventTime(exported, uptime, *uptimes.start, precision));
     }
@@ -289,6 +308,8 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       set(kEndTimestamp, flow::EventTime(exported, uptime, *uptimes.end, precision));
     }
   };
+  // The same from its fields `raw`.
+  auto times = [&](auto&& set) { times_of(RawUptimes(raw, family.uptimes), set); };
   // Builds `record` from its fields as read, the times among the keys of
   // its own.
   auto build = [&](Record& record, std::span<const RawField> fields) {
@@ -306,8 +327,9 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
     datagram.Freeze();
   }
   const Record::SharedBase& shared_base = datagram.shared_base();
-  const std::optional<Direct> direct =
+  const std::optional<Direct> found =
       tail.Gathers() ? std::nullopt : DirectOf(family, shared_base);
+  const Direct direct = found.value_or(Direct{});
   for (uint64_t i = 0; i < flows; ++i) {
     if (buffer.Remaining() < static_cast<size_t>(record_size)) {
       // A count larger than what the datagram holds is said once: the
@@ -322,14 +344,27 @@ RecordBatch DecodeFamily(const Family& family, Cursor& buffer, flow::Datagram& d
       tail.Gather(raw);
       continue;
     }
-    if (direct) {
-      decodeRawFields(buffer, family.record, raw);
+    if (found) {
       std::vector<Record::Entry> own;
       own.reserve(reserved);
       if (family.sequence_per_record) own.emplace_back(kSeqNum, sequence + i);
-      const bool timed = direct->times;  // the times among the entries
+      const bool timed = direct.times;  // the times among the entries
+      if (timed && family.record.Program() != nullptr &&
+          buffer.Remaining() >= family.record.FixedBytes()) {
+        std::span<const uint8_t> bytes;
+        buffer.Take(family.record.FixedBytes(), bytes);
+        tail.AppendProgram(records, shared_base, direct.hidden, direct.version_named, own,
+                           family.record, bytes, raw, [&](std::vector<Record::Entry>& entries) {
+                             times_of(RawUptimes(bytes, family.uptimes_in),
+                                      [&entries](Key key, uint64_t value) {
+                                        entries.emplace_back(key, value);
+                                      });
+                           });
+        continue;
+      }
+      decodeRawFields(buffer, family.record, raw);
       tail.AppendDirect(
-          records, shared_base, direct->hidden, direct->version_named, own, family.record, raw,
+          records, shared_base, direct.hidden, direct.version_named, own, family.record, raw,
           [&](std::vector<Record::Entry>& entries) {
             if (timed)
               times([&entries](Key key, uint64_t value) { entries.emplace_back(key, value); });

@@ -81,11 +81,12 @@ struct IpfixProtocol {
   // A flow record gets no keys of the header's.
   void FinishRecord(const Header&, Record&, std::span<const RawField>, const Conf&) {}
   struct DirectFinish {};
-  static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys&, const Record&) {
+  static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout&, const Record&) {
     return DirectFinish{};
   }
+  template <typename Fields>
   void FinishEntries(const Header&, const DirectFinish&, std::vector<Record::Entry>&,
-                     std::span<const RawField>, const Conf&) {}
+                     const Fields&, const Conf&) {}
 
  private:
   static void WarnSet(Walk& walk, const char* range, uint16_t id) {

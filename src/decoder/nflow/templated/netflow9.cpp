@@ -50,6 +50,27 @@ Uptimes LastRawUptimes(std::span<const RawField> fields) {
   return found;
 }
 
+// The same of a record of a layout compiled into a program, from its bytes.
+template <typename Finish>
+Uptimes UptimesOf(const Finish&, std::span<const RawField> fields) {
+  return LastRawUptimes(fields);
+}
+template <typename Finish>
+Uptimes UptimesOf(const Finish& finish, std::span<const uint8_t> bytes) {
+  Uptimes found;
+  if (finish.start_at) found.start = wire::DirectProgram::Read(bytes.data(), *finish.start_at);
+  if (finish.end_at) found.end = wire::DirectProgram::Read(bytes.data(), *finish.end_at);
+  return found;
+}
+
+// Appends under `key` the time of the uptime `event`, for a record of a
+// datagram whose header is `header`; the entry is built in place.
+template <typename Header>
+[[gnu::flatten]] void AppendTime(std::vector<Record::Entry>& own, Key key, const Header& header,
+                                 uint64_t event, std::optional<Unit> precision) {
+  own.emplace_back(key, flow::EventTime(header.exported, header.uptime, event, precision));
+}
+
 struct Netflow9Protocol {
   static constexpr ProtocolWords kWords{
       .name = "Netflow v9", .set = "flowset", .version_hex = "0009"};
@@ -128,11 +149,19 @@ struct Netflow9Protocol {
     bool end_in_base = false;
     bool start_translated = false;  // the layout may write the start uptime
     bool end_translated = false;
+    // Where the uptimes LastRawUptimes finds are in a record of a layout
+    // compiled into a program.
+    std::optional<wire::DirectProgram::UintField> start_at;
+    std::optional<wire::DirectProgram::UintField> end_at;
+    // The program writes the start (or end) uptime into every record.
+    bool start_always = false;
+    bool end_always = false;
   };
   // Nothing when the layout writes a key of the header's or either time,
   // or the base holds a time: FinishRecord must see the record then.
-  static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys& keys,
+  static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout& layout,
                                                    const Record& base) {
+    const translate::DirectKeys& keys = *layout.Direct();
     const auto translated = [&keys](record::Key key) {
       return std::find(keys.keys.begin(), keys.keys.end(), key) != keys.keys.end();
     };
@@ -140,13 +169,25 @@ struct Netflow9Protocol {
       if (translated(key)) return std::nullopt;
     }
     if (base.Contains(kStartTimestamp) || base.Contains(kEndTimestamp)) return std::nullopt;
-    return DirectFinish{base.Contains(kExportTimestamp) && base.Contains(kSysUptime),
-                        base.Contains(kStartUptime), base.Contains(kEndUptime),
-                        translated(kStartUptime), translated(kEndUptime)};
+    DirectFinish finish;
+    finish.header = base.Contains(kExportTimestamp) && base.Contains(kSysUptime);
+    finish.start_in_base = base.Contains(kStartUptime);
+    finish.end_in_base = base.Contains(kEndUptime);
+    finish.start_translated = translated(kStartUptime);
+    finish.end_translated = translated(kEndUptime);
+    if (const wire::DirectProgram* program = layout.Program()) {
+      finish.start_at = wire::DirectProgram::LastUint(layout, kStartUptime);
+      finish.end_at = wire::DirectProgram::LastUint(layout, kEndUptime);
+      finish.start_always = program->AlwaysWrites(kStartUptime);
+      finish.end_always = program->AlwaysWrites(kEndUptime);
+    }
+    return finish;
   }
+  // `fields`: the record's raw fields, or its bytes for a layout compiled
+  // into a program.
+  template <typename Fields>
   void FinishEntries(const Header& header, const DirectFinish& finish,
-                     std::vector<Record::Entry>& own, std::span<const RawField> fields,
-                     const Conf& conf) {
+                     std::vector<Record::Entry>& own, const Fields& fields, const Conf& conf) {
     if (!finish.header) return;
     // The entries' keys are the bindings' interned keys (or the IP
     // version's), so one of them is an uptime's exactly when it is the
@@ -160,14 +201,17 @@ struct Netflow9Protocol {
       });
     };
     const std::optional<Unit> precision = conf.resolved.timestamp;
-    const Uptimes uptimes = LastRawUptimes(fields);
-    if (uptimes.start && (finish.start_in_base || (finish.start_translated && holds(start_name)))) {
-      own.emplace_back(kStartTimestamp,
-                       flow::EventTime(header.exported, header.uptime, *uptimes.start, precision));
+    const Uptimes uptimes = UptimesOf(finish, fields);
+    const auto translated = [&holds](bool translated, bool always, record::Key key) {
+      return translated && (always || holds(key));
+    };
+    if (uptimes.start && (finish.start_in_base ||
+                          translated(finish.start_translated, finish.start_always, start_name))) {
+      AppendTime(own, kStartTimestamp, header, *uptimes.start, precision);
     }
-    if (uptimes.end && (finish.end_in_base || (finish.end_translated && holds(end_name)))) {
-      own.emplace_back(kEndTimestamp,
-                       flow::EventTime(header.exported, header.uptime, *uptimes.end, precision));
+    if (uptimes.end &&
+        (finish.end_in_base || translated(finish.end_translated, finish.end_always, end_name))) {
+      AppendTime(own, kEndTimestamp, header, *uptimes.end, precision);
     }
   }
 

@@ -119,6 +119,34 @@ TEST(Netflow9, DataBeforeItsTemplateWaitsForIt) {
   EXPECT_TRUE(LogCapture::Get().Take().empty());
 }
 
+// A template announced again is read as announced last: unchanged it gives
+// the same records, changed it gives the records of its new fields.
+TEST(Netflow9, ATemplateAnnouncedAgainReadsAsItsLastAnnouncement) {
+  // Template 256 again, as the source and destination ports only.
+  const std::string ports = Set(0, "0100 0002 0007 0002 000B 0002");
+  const std::string port_data = Set(256, "01BB C350  0035 D431");
+  cached::Components components;
+  // Without the collection time, which may differ by a second.
+  const auto decoded = [&components](std::vector<uint8_t> datagram) {
+    RecordBatch records = DecodeDatagram(datagram, components);
+    for (Record& r : records) r.Erase("ruzu.collect.timestamp");
+    return records;
+  };
+  const auto first = decoded(Bytes({kHeader, kTemplate, kData}));
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(decoded(Bytes({kHeader, kTemplate, kData})), first);
+
+  const auto changed = DecodeDatagram(Bytes({kHeader, ports, port_data}), components);
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_EQ(U(changed[1], "ruzu.src.l4.port.id"), 53u);
+  EXPECT_EQ(U(changed[1], "ruzu.dst.l4.port.id"), 54321u);
+  EXPECT_FALSE(changed[1].Contains("ruzu.src.ip.addr"));
+
+  const auto back = DecodeDatagram(Bytes({kHeader, kTemplate, kData}), components);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(*Get<IPAddr>(back[1], "ruzu.src.ip.addr"), IPAddr::V4(192, 168, 0, 1));
+}
+
 // Templates belong to one exporter address, source port and source id.
 TEST(Netflow9, TemplatesAreKeyedByExporterPortAndSourceId) {
   struct Case {

@@ -26,12 +26,15 @@
 //     // The same for the records of a data set translated straight into
 //     // their entries (translate/direct.h): what it needs of the set's base
 //     // and layout, or nothing when it must see the record itself; then
-//     // the keys, appended to the entries.
+//     // the keys, appended to the entries, from the record's fields as read
+//     // (a span of RawField) or, for a layout compiled into a program
+//     // (wire/program.h), from the record's bytes (a span of uint8_t).
 //     struct DirectFinish;
-//     static std::optional<DirectFinish> PrepareFinish(const translate::DirectKeys&,
+//     static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout&,
 //                                                      const Record& base);
+//     template <typename Fields>
 //     void FinishEntries(const Header&, const DirectFinish&, std::vector<Record::Entry>&,
-//                        std::span<const RawField>, const Conf&);
+//                        const Fields&, const Conf&);
 //   };
 //
 // Work and memory stay bounded by the datagram's size: a data record whose
@@ -141,6 +144,9 @@ class TemplatedWalk {
   std::optional<Direct> DirectOf(const LearntPlan& plan, uint16_t id);
   void FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
                   const std::optional<Direct>& direct);
+  // A flow record of a layout compiled into a program (wire/program.h),
+  // whose bytes the set holds whole.
+  void ProgramRecord(Cursor& body, const LearntPlan& plan, uint16_t id, const Direct& direct);
   // Reads a flow record's fields ahead of its building (Gathers), starting
   // its lookups; `plan` stays alive with it.
   void GatherRecord(Cursor& body, const std::shared_ptr<const LearntPlan>& plan, uint16_t id);
@@ -266,8 +272,15 @@ void TemplatedWalk<Protocol>::Flush() {
 
 template <typename Protocol>
 void TemplatedWalk<Protocol>::Learn(uint16_t id, templates::Template tmpl) {
-  auto plan = std::make_shared<const LearntPlan>(tmpl, Protocol::Split(tmpl));
-  Protocol::Cache(components_).Store(Key(id), std::move(tmpl), std::move(plan));
+  auto& cache = Protocol::Cache(components_);
+  // Exporters announce their templates again and again: one announced as
+  // it is stored keeps the plan it was learnt with.
+  std::shared_ptr<const cached::templatecache::TemplatePlan> plan;
+  if (auto known = cache.Fetch(Key(id)); known && (*known)->Template == tmpl) {
+    plan = (*known)->Plan;
+  }
+  if (plan == nullptr) plan = std::make_shared<const LearntPlan>(tmpl, Protocol::Split(tmpl));
+  cache.Store(Key(id), std::move(tmpl), std::move(plan));
 }
 
 template <typename Protocol>
@@ -344,9 +357,15 @@ void TemplatedWalk<Protocol>::Data(Cursor& body, uint16_t id) {
   }
   const LearntPlan& reading = held ? *held : plan;
   const std::optional<Direct> direct = held ? std::nullopt : DirectOf(plan, id);
+  // What Spend takes for each record, unless the budget runs out.
+  const size_t cost = reading.TakesNoBytes() ? 0 : std::max<size_t>(reading.Slots(), 1);
   for (size_t k = 0; body.Remaining() >= 4; ++k) {
     if (k >= kMaxDataRecords) return Corrupt("data record", id);
-    if (!Spend(reading, id)) return;
+    if (cost != 0 && cost <= budget_) {
+      budget_ -= cost;
+    } else if (!Spend(reading, id)) {
+      return;
+    }
     if (held) {
       GatherRecord(body, held, id);
     } else {
@@ -365,7 +384,7 @@ auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
   const Record base(SetBase(id));
   const std::optional<bool> named = translate::DirectBase(*keys, base);
   if (!named) return std::nullopt;
-  return Direct{*named, Protocol::PrepareFinish(*keys, base)};
+  return Direct{*named, Protocol::PrepareFinish(plan.all, base)};
 }
 
 // The template id is the same for every record of a data set, so it joins
@@ -386,6 +405,10 @@ template <typename Protocol>
 void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
                                          const std::optional<Direct>& direct) {
   if (direct) {
+    if (plan.all.Program() != nullptr && direct->finish &&
+        body.Remaining() >= plan.all.FixedBytes()) {
+      return ProgramRecord(body, plan, id, *direct);
+    }
     decodeRawFields(body, plan.all, raw_);
     std::vector<Record::Entry> own;
     own.reserve(plan.all.KeysHint());
@@ -404,6 +427,19 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
   record.reserve(plan.all.KeysHint());
   decodeRawFields(body, plan.all, raw_);
   CompleteRecord(record, plan, raw_);
+}
+
+template <typename Protocol>
+void TemplatedWalk<Protocol>::ProgramRecord(Cursor& body, const LearntPlan& plan, uint16_t id,
+                                            const Direct& direct) {
+  std::span<const uint8_t> bytes;
+  body.Take(plan.all.FixedBytes(), bytes);
+  std::vector<Record::Entry> own;
+  own.reserve(plan.all.KeysHint());
+  tail_.AppendProgram(records_, SetBase(id), 0, direct.version_named, own, plan.all, bytes, raw_,
+                      [this, &direct, bytes](std::vector<Record::Entry>& entries) {
+                        protocol_.FinishEntries(header_, *direct.finish, entries, bytes, conf_);
+                      });
 }
 
 template <typename Protocol>

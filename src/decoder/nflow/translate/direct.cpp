@@ -16,20 +16,22 @@ struct DirectRow {
   HandleFn handle;
   DirectFn direct;
   Writes writes;
+  DirectKind kind = DirectKind::kOther;
 };
 
 const DirectRow kDirectRows[] = {
-    {StoreUnchanged<Record>, StoreUnchanged<DirectOut>, Writes::kName},
-    {Duration<Record>, Duration<DirectOut>, Writes::kName},
-    {LabelPattern<Record>, LabelPattern<DirectOut>, Writes::kKeys},
-    {L4Port<Record>, L4Port<DirectOut>, Writes::kKeys},
+    {StoreUnchanged<Record>, StoreUnchanged<DirectOut>, Writes::kName, DirectKind::kUnchanged},
+    {Duration<Record>, Duration<DirectOut>, Writes::kName, DirectKind::kDuration},
+    {LabelPattern<Record>, LabelPattern<DirectOut>, Writes::kKeys, DirectKind::kLabel},
+    {L4Port<Record>, L4Port<DirectOut>, Writes::kKeys, DirectKind::kL4Port},
     {IfIndex<Record>, IfIndex<DirectOut>, Writes::kKeys},
     {FlagWord<Record>, FlagWord<DirectOut>, Writes::kKeys},
     {IpTos<Record>, IpTos<DirectOut>, Writes::kKeys},
     {IpSubnetMaskSize<Record>, IpSubnetMaskSize<DirectOut>, Writes::kKeys},
     {Asn<Record>, Asn<DirectOut>, Writes::kKeys},
-    {IpAddr<Record>, IpAddr<DirectOut>, Writes::kAddress},
-    {IpAddrNonzero<Record>, IpAddrNonzero<DirectOut>, Writes::kAddress},
+    {IpAddr<Record>, IpAddr<DirectOut>, Writes::kAddress, DirectKind::kAddress},
+    {IpAddrNonzero<Record>, IpAddrNonzero<DirectOut>, Writes::kAddress,
+     DirectKind::kAddressNonzero},
 };
 
 const DirectRow* RowOfHandle(HandleFn handle) {
@@ -44,6 +46,11 @@ const DirectRow* RowOfHandle(HandleFn handle) {
 DirectFn DirectOf(HandleFn handle) {
   const DirectRow* row = RowOfHandle(handle);
   return row != nullptr ? row->direct : nullptr;
+}
+
+DirectKind KindOf(const Binding& bound) {
+  const DirectRow* row = RowOfHandle(bound.handling->handle);
+  return row != nullptr && bound.direct != nullptr ? row->kind : DirectKind::kOther;
 }
 
 std::optional<DirectKeys> DirectLayout(std::span<const Binding* const> bindings) {

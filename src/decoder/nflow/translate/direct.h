@@ -43,11 +43,52 @@ class DirectOut {
   bool Contains(Key key) const { return version_named_ && key == kIpVersionName; }
   // Nothing to remove: no key of the layout is there before it is written.
   bool Erase(Key) { return false; }
+  // Whether the IP version is named by now.
+  bool VersionNamed() const { return version_named_; }
 
  private:
   std::vector<Record::Entry>& entries_;
   bool version_named_;
 };
+
+// Names the IP version of a flow whose first address has 4 bytes (`v4`)
+// or 16: what that address writes beside itself.
+template <typename Out>
+[[gnu::always_inline]] inline void NameIpVersion(Out& record, bool v4) {
+  if (v4) {
+    record.Set(kIpVersionVer, int64_t{4});
+    record.Set(kIpVersionName, Text::Static("IPv4"));
+  } else {
+    record.Set(kIpVersionVer, int64_t{6});
+    record.Set(kIpVersionName, Text::Static("IPv6"));
+  }
+}
+
+// Whether an address's text is "0.0.0.0" or "::": all zero, or the
+// IPv4-mapped form of 0.0.0.0.
+inline bool Unspecified(const IPAddr& addr) {
+  if (addr.len != 4 && addr.len != 16) return false;
+  const auto bytes = addr.Span();
+  size_t zeros = 0;
+  while (zeros < bytes.size() && bytes[zeros] == 0) ++zeros;
+  if (zeros == bytes.size()) return true;
+  return addr.len == 16 && zeros == 10 && bytes[10] == 0xFF && bytes[11] == 0xFF &&
+         bytes[12] == 0 && bytes[13] == 0 && bytes[14] == 0 && bytes[15] == 0;
+}
+
+// The direct kinds that a layout compiled into one program (wire/program.h)
+// writes from a value it reads in place, as their handlers would write it
+// for a field of that value; every other kind goes through its handler.
+enum class DirectKind : uint8_t {
+  kOther,
+  kUnchanged,       // StoreUnchanged: the value under the field's name
+  kAddress,         // IpAddr
+  kAddressNonzero,  // IpAddrNonzero
+  kL4Port,          // L4Port
+  kLabel,           // LabelPattern
+  kDuration,        // Duration
+};
+DirectKind KindOf(const Binding& bound);
 
 // The keys a layout's fields write when every field has a direct form.
 struct DirectKeys {

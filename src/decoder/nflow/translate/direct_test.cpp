@@ -21,6 +21,8 @@
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
+using testing::KeepIds;
+
 // A field of a layout with the value its reader gives.
 struct Element {
   templates::Field field;
@@ -81,14 +83,6 @@ Record V5Base() {
   return base;
 }
 
-Conf Settings(std::string keep_ids, std::string duration = "ms") {
-  Conf conf;
-  conf.TranslateKeepIDs = std::move(keep_ids);
-  conf.DurationPrecision = std::move(duration);
-  conf.Resolve();
-  return conf;
-}
-
 struct Case {
   std::string_view name;
   Record base;
@@ -109,27 +103,27 @@ TEST(TranslateDirect, WritesWhatTranslateWrites) {
                                       V9(17, 4, uint64_t{0}),   V9(9, 1, uint64_t{24}),
                                       V9(13, 1, uint64_t{0}),   V9(15, 4, Addr({0, 0, 0, 0}))};
   const Case cases[] = {
-      {"an IPv4 flow", V9Base(), flow, Settings("default")},
-      {"durations in seconds", V9Base(), flow, Settings("default", "sec")},
+      {"an IPv4 flow", V9Base(), flow, KeepIds("default")},
+      {"durations in seconds", V9Base(), flow, KeepIds("default", "sec")},
       {"an IPv6 flow from an unspecified source on port 0",
        V9Base(),
        {V9(27, 16, Addr({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})),
         V9(28, 16, Addr({0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})),
         V9(7, 2, uint64_t{0}), V9(11, 2, uint64_t{53}), V9(4, 1, uint64_t{17})},
-       Settings("default")},
-      {"a base that names the IP version", V5Base(), flow, Settings("default")},
+       KeepIds("default")},
+      {"a base that names the IP version", V5Base(), flow, KeepIds("default")},
       {"an address of an odd width before a whole one",
        V9Base(),
        {V9(8, 3, Addr({10, 0, 0})), V9(12, 4, Addr({198, 51, 100, 7}))},
-       Settings("default")},
-      {"codes kept under all", V9Base(), codes, Settings("all")},
-      {"codes under default", V9Base(), codes, Settings("default")},
-      {"codes dropped under none", V9Base(), codes, Settings("none")},
+       KeepIds("default")},
+      {"codes kept under all", V9Base(), codes, KeepIds("all")},
+      {"codes under default", V9Base(), codes, KeepIds("default")},
+      {"codes dropped under none", V9Base(), codes, KeepIds("none")},
       {"values of other types than the kinds expect",
        V9Base(),
        {V9(7, 2, Bytes{1, 2}), V9(22, 4, int64_t{-5}), V9(21, 4, int64_t{5}),
         V9(1, 4, Text("many")), V9(4, 1, Text("tcp")), V9(8, 4, uint64_t{1})},
-       Settings("default")},
+       KeepIds("default")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

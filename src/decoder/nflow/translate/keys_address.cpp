@@ -5,18 +5,6 @@
 namespace ostrel::decoder::nflow::translate {
 namespace {
 
-// An address whose text is "0.0.0.0" or "::": all zero, or the IPv4-mapped
-// form of 0.0.0.0.
-bool Unspecified(const IPAddr& addr) {
-  if (addr.len != 4 && addr.len != 16) return false;
-  const auto bytes = addr.Span();
-  size_t zeros = 0;
-  while (zeros < bytes.size() && bytes[zeros] == 0) ++zeros;
-  if (zeros == bytes.size()) return true;
-  return addr.len == 16 && zeros == 10 && bytes[10] == 0xFF && bytes[11] == 0xFF &&
-         bytes[12] == 0 && bytes[13] == 0 && bytes[14] == 0 && bytes[15] == 0;
-}
-
 // The first field that names an address wins, so a later element of the
 // same name (a NAT form, a second template field) cannot replace it; the
 // first address of the flow that gets this far sets the flow's IP version.
@@ -29,14 +17,7 @@ void WriteAddress(Out& record, const Binding& bound, const IPAddr& addr) {
     return;
   }
   record.Set(bound.keys[0], addr);
-  if (record.Contains(kIpVersionName)) return;
-  if (addr.len == 4) {
-    record.Set(kIpVersionVer, int64_t{4});
-    record.Set(kIpVersionName, Text::Static("IPv4"));
-  } else {
-    record.Set(kIpVersionVer, int64_t{6});
-    record.Set(kIpVersionName, Text::Static("IPv6"));
-  }
+  if (!record.Contains(kIpVersionName)) NameIpVersion(record, addr.len == 4);
 }
 
 }  // namespace

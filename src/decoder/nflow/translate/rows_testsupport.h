@@ -162,10 +162,12 @@ inline RawField RawBy(const Handling& row, Key name, Value value) {
 
 // --- Running --------------------------------------------------------------
 
-// The settings with TranslateKeepIDs = `keep_ids`, the others as shipped.
-inline Conf KeepIds(std::string_view keep_ids) {
+// The settings with TranslateKeepIDs = `keep_ids` and DurationPrecision =
+// `duration`, the others as shipped.
+inline Conf KeepIds(std::string_view keep_ids, std::string_view duration = "ms") {
   Conf conf;
   conf.TranslateKeepIDs = std::string(keep_ids);
+  conf.DurationPrecision = std::string(duration);
   conf.Resolve();
   return conf;
 }

@@ -8,6 +8,8 @@
 
 #include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/translate/translate.h"
+#include "decoder/nflow/wire/in_place.h"
+#include "decoder/nflow/wire/program.h"
 #include "logger/logger.h"
 #include "utils/bigbytes/bigbytes.h"
 
@@ -199,24 +201,6 @@ Read ReadOf(uint16_t length, TransformKind kind) {
   return Read::kTransform;
 }
 
-// The big-endian number in the `sizeof(U)` bytes at `at`.
-template <typename U>
-uint64_t Big(const uint8_t* at) {
-  U word;
-  std::memcpy(&word, at, sizeof word);
-  if constexpr (std::endian::native == std::endian::little) word = std::byteswap(word);
-  return word;
-}
-
-// The address in the `n` bytes at `at`, as IPAddr(bytes) makes it.
-template <size_t n>
-IPAddr Address(const uint8_t* at) {
-  IPAddr address;
-  std::memcpy(address.bytes.data(), at, n);
-  address.len = n;
-  return address;
-}
-
 // The value of a field's `bytes`, as Transform gives it.
 [[gnu::always_inline]] inline Value ValueOf(const BoundLayout::Slot& s,
                                             std::span<const uint8_t> bytes) {
@@ -225,15 +209,15 @@ IPAddr Address(const uint8_t* at) {
     case Read::kU8:
       return uint64_t{at[0]};
     case Read::kU16:
-      return Big<uint16_t>(at);
+      return BigAt<uint16_t>(at);
     case Read::kU32:
-      return Big<uint32_t>(at);
+      return BigAt<uint32_t>(at);
     case Read::kU64:
-      return Big<uint64_t>(at);
+      return BigAt<uint64_t>(at);
     case Read::kIPv4:
-      return Address<4>(at);
+      return AddressAt<4>(at);
     case Read::kIPv6:
-      return Address<16>(at);
+      return AddressAt<16>(at);
     case Read::kTransform:
       break;
   }
@@ -276,6 +260,9 @@ BoundLayout::BoundLayout(const templates::Template& layout) : size_(layout.Size)
   takes_no_bytes_ = min_bytes == 0;
   min_bytes_ = std::max<size_t>(min_bytes, 1);
   direct_ = translate::DirectLayout(bindings);
+  if (std::optional<DirectProgram> program = DirectProgram::Compile(*this)) {
+    program_ = std::make_shared<const DirectProgram>(std::move(*program));
+  }
   NoteKeys(slots_.size() + 4);
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,6 +20,8 @@
 namespace ostrel::decoder::nflow::wire {
 
 using translate::Binding;
+
+class DirectProgram;
 
 // Turns the bytes of one field into its typed value by the field's
 // transform text (or its resolved kind). "skip" never reaches here; as a
@@ -78,6 +81,9 @@ class BoundLayout {
   // form and no two fields may write the same key (translate/direct.h);
   // null otherwise.
   const translate::DirectKeys* Direct() const { return direct_ ? &*direct_ : nullptr; }
+  // The layout compiled into one program (program.h), or null when it
+  // does not compile.
+  const DirectProgram* Program() const { return program_.get(); }
 
   // The most record keys that one record of this layout has added to the
   // base record so far (at first its field count and a few): what to
@@ -105,6 +111,7 @@ class BoundLayout {
   size_t fixed_bytes_ = 0;
   bool takes_no_bytes_ = true;
   std::optional<translate::DirectKeys> direct_;
+  std::shared_ptr<const DirectProgram> program_;  // the copies of a layout share it
   Hint keys_hint_;
 };
 

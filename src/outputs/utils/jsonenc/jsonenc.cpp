@@ -309,7 +309,8 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
 [[gnu::always_inline]] inline char* PutText(char* w, const Text& text, std::string_view view,
                                             std::string& scratch) {
   if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
-    if (view.data() == reinterpret_cast<const char*>(&text)) {
+    // Told by the text's tag, which view() has just read: one branch for both.
+    if (text.storage() == Text::Storage::kInline) {
       const size_t n = view.size();
 #if defined(__SSE2__)
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(view.data()));
@@ -406,14 +407,15 @@ char* PutUint(char* w, uint64_t v) {
   return PutEight(w, static_cast<uint32_t>(v % k1e8));
 }
 
-// PutUint with the numbers below 100, which most counters and codes of a
-// flow are, written in place.
+// PutUint with the numbers below 100,000,000, which most counters, codes,
+// ports and uptimes of a flow are, written in place.
 [[gnu::always_inline]] inline char* PutSmallUint(char* w, uint64_t v) {
   if (v < 10) {
     *w = static_cast<char>('0' + v);
     return w + 1;
   }
   if (v < 100) return PutPair(w, static_cast<uint32_t>(v));
+  if (v < 100'000'000) return PutUpToEight(w, static_cast<uint32_t>(v));
   return PutUint(w, v);
 }
 
@@ -440,23 +442,30 @@ constexpr std::array<std::array<char, 4>, 256> OctetTexts() {
 }
 constexpr std::array<std::array<char, 4>, 256> kOctetTexts = OctetTexts();
 
-char* PutOctet(char* w, uint8_t v) {
+[[gnu::always_inline]] inline char* PutOctet(char* w, uint8_t v) {
   std::memcpy(w, kOctetTexts[v].data(), 4);
   return w + kOctetTexts[v][3];
 }
 
+// A quoted IPv4 address.
+[[gnu::always_inline]] inline char* PutIPv4(char* w, std::array<uint8_t, 4> octets) {
+  *w++ = '"';
+  w = PutOctet(w, octets[0]);
+  *w++ = '.';
+  w = PutOctet(w, octets[1]);
+  *w++ = '.';
+  w = PutOctet(w, octets[2]);
+  *w++ = '.';
+  w = PutOctet(w, octets[3]);
+  *w++ = '"';
+  return w;
+}
+
 // An address of a checked length: 0, 4 or 16 bytes.
 char* PutAddress(char* w, const IPAddr& ip, std::string& scratch) {
+  if (ip.len == 4) return PutIPv4(w, {ip.bytes[0], ip.bytes[1], ip.bytes[2], ip.bytes[3]});
   *w++ = '"';
-  if (ip.len == 4) {
-    w = PutOctet(w, ip.bytes[0]);
-    *w++ = '.';
-    w = PutOctet(w, ip.bytes[1]);
-    *w++ = '.';
-    w = PutOctet(w, ip.bytes[2]);
-    *w++ = '.';
-    w = PutOctet(w, ip.bytes[3]);
-  } else if (ip.len == 16) {
+  if (ip.len == 16) {
     scratch.clear();
     ::ostrel::utils::iptext::AppendIP(scratch, ip.Span());
     w = PutBytes(w, scratch);
@@ -917,7 +926,7 @@ namespace {
 // bytes; a value that needs more than is left grows the room and the
 // writing goes on where it stopped. `spare` becomes what this document's
 // took, as a guess for the next one; `room` the room of the last growth.
-template <bool kPretty, typename Pieces>
+template <bool kPretty, bool kAllOwn, typename Pieces>
 bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* const* from,
                    bool newline, std::string& scratch, std::string& err, size_t& spare,
                    size_t& room) {
@@ -937,49 +946,75 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
       const char* const text = shape.padded.data();
       const auto* slot = shape.slots.data() + next;
       const auto* const slots_end = shape.slots.data() + shape.slots.size();
+      const Record::Entry* const own = from[1];
       const size_t left = budget - used;
       size_t taken = 0;
-      for (; slot != slots_end; ++slot) {
-        const Value& value = from[slot->own][slot->index].second;
-        const Value::Kind kind = value.kind();
-        // Only a text longer than an inline one, a list or raw bytes may
-        // take more than the room of a slot.
-        size_t more = 0;
-        std::string_view view;
-        if (kind == Value::Kind::kText) {
-          view = value.If<Text>()->view();
-          more = TextSurplus(view.size());
-        } else if (kind > Value::Kind::kText) [[unlikely]] {
-          more = ListSurplus(value, slot->level, kPretty);
-        }
-        if (more != 0) [[unlikely]] {
-          if (more > left - taken) {
-            used += taken;
-            budget = std::max(2 * budget, used + more);
-            next = static_cast<size_t>(slot - shape.slots.data());
-            written = static_cast<size_t>(w - data);
-            return written;
-          }
+      // Whether a value that may take more than the room of a slot still
+      // fits in what is left; if not, the room grows and the writing goes
+      // on from this slot.
+      const auto fits = [&](size_t more) {
+        if (more <= left - taken) [[likely]] {
           taken += more;
+          return true;
         }
-        // Most values are numbers and texts, which cannot fail: they are
-        // written without the general dispatch, from what was read of them
-        // before the piece is stored (a store through `w` may alias them).
-        if (kind == Value::Kind::kUint) {
-          const uint64_t number = *value.If<uint64_t>();
-          w = PutChunks(w, text + slot->at, slot->size);
-          w = PutSmallUint(w, number);
-        } else if (kind == Value::Kind::kText) {
-          const Text& value_text = *value.If<Text>();
-          w = PutChunks(w, text + slot->at, slot->size);
-          w = PutText(w, value_text, view, scratch);
-        } else {
-          w = PutChunks(w, text + slot->at, slot->size);
-          w = PutValue<kPretty>(w, value, slot->level, scratch, err);
-          if (w == nullptr) [[unlikely]] {
-            ok = false;
-            finished = true;
-            return at;
+        used += taken;
+        budget = std::max(2 * budget, used + more);
+        next = static_cast<size_t>(slot - shape.slots.data());
+        written = static_cast<size_t>(w - data);
+        return false;
+      };
+      for (; slot != slots_end; ++slot) {
+        // A layout bound to its base writes only the record's own entries.
+        const Value& value = (kAllOwn ? own : from[slot->own])[slot->index].second;
+        const char* const piece = text + slot->at;
+        const size_t piece_size = slot->size;
+        // Most values are numbers, texts and addresses, which cannot fail:
+        // they are written without the general dispatch, from what was read
+        // of them before the piece is stored (a store through `w` may alias
+        // them).
+        switch (value.kind()) {
+          case Value::Kind::kUint: {
+            const uint64_t number = *value.If<uint64_t>();
+            w = PutChunks(w, piece, piece_size);
+            w = PutSmallUint(w, number);
+            break;
+          }
+          case Value::Kind::kText: {
+            const Text& value_text = *value.If<Text>();
+            const std::string_view view = value_text.view();
+            // Only a text longer than an inline one may take more than the
+            // room of a slot.
+            if (const size_t more = TextSurplus(view.size()); more != 0) [[unlikely]] {
+              if (!fits(more)) return written;
+            }
+            w = PutChunks(w, piece, piece_size);
+            w = PutText(w, value_text, view, scratch);
+            break;
+          }
+          case Value::Kind::kIP: {
+            const IPAddr& ip = *value.If<IPAddr>();
+            if (ip.len == 4) [[likely]] {
+              const std::array<uint8_t, 4> octets = {ip.bytes[0], ip.bytes[1], ip.bytes[2],
+                                                     ip.bytes[3]};
+              w = PutChunks(w, piece, piece_size);
+              w = PutIPv4(w, octets);
+              break;
+            }
+            [[fallthrough]];
+          }
+          default: {
+            // Lists and raw bytes may take more than the room of a slot.
+            if (value.kind() > Value::Kind::kText) [[unlikely]] {
+              const size_t more = ListSurplus(value, slot->level, kPretty);
+              if (more != 0 && !fits(more)) return written;
+            }
+            w = PutChunks(w, piece, piece_size);
+            w = PutValue<kPretty>(w, value, slot->level, scratch, err);
+            if (w == nullptr) [[unlikely]] {
+              ok = false;
+              finished = true;
+              return at;
+            }
           }
         }
       }
@@ -1000,12 +1035,20 @@ std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& s
                                                 const Record& record, Format format,
                                                 bool newline) {
   const Record::Entry* const from[2] = {record.BaseEntries().data(), record.OwnEntries().data()};
-  const Pieces& pieces = shape.bound_ok ? shape.bound : shape.layout;
-  const bool ok = format == Format::kPretty
-                      ? WriteDocument<true>(out, pieces, from, newline, scratch_, error_, spare_,
-                                            last_room_)
-                      : WriteDocument<false>(out, pieces, from, newline, scratch_, error_, spare_,
-                                             last_room_);
+  bool ok;
+  if (shape.bound_ok) {
+    ok = format == Format::kPretty
+             ? WriteDocument<true, true>(out, shape.bound, from, newline, scratch_, error_,
+                                         spare_, last_room_)
+             : WriteDocument<false, true>(out, shape.bound, from, newline, scratch_, error_,
+                                          spare_, last_room_);
+  } else {
+    ok = format == Format::kPretty
+             ? WriteDocument<true, false>(out, shape.layout, from, newline, scratch_, error_,
+                                          spare_, last_room_)
+             : WriteDocument<false, false>(out, shape.layout, from, newline, scratch_, error_,
+                                           spare_, last_room_);
+  }
   if (!ok) return std::unexpected(Error{ErrorKind::kEncode, std::move(error_)});
   return {};
 }
