@@ -17,7 +17,9 @@ std::string BufferPool::Get() {
 
 void BufferPool::Put(std::string&& buffer) {
   const size_t capacity = buffer.capacity();
-  if (capacity > maxCapacity_ || capacity == 0) return;
+  // A buffer with no room of its own (an empty or moved-from string keeps
+  // its few bytes inside itself) holds nothing worth a place.
+  if (capacity > maxCapacity_ || capacity <= std::string().capacity()) return;
   buffer.clear();
   std::lock_guard lock(mu_);
   if (free_.size() >= max_ || capacity > maxBytes_ - bytes_) return;
