@@ -42,19 +42,19 @@ std::expected<Conf, std::string> NewConf(const decoder::nflow::Conf& decoderConf
       !Load(opensearch::NewConf(lookup), conf.OpenSearch, error)) {
     return std::unexpected(std::move(error));
   }
+  conf.Decoder = std::make_shared<const decoder::nflow::Conf>(decoderConf);
   return conf;
 }
 
 record::BatchEncoder EncoderAtDecode(const Conf& conf) {
-  bool prints = false;
+  const OutputEntry* taker = nullptr;  // the one output that takes more than a count
   for (const OutputEntry& entry : Table()) {
-    if (!entry.enabled(conf)) continue;
-    // Every other output needs the records themselves.
-    if (entry.documents == Documents::kNeedsRecords) return {};
-    if (entry.documents == Documents::kPrints) prints = true;
+    if (!entry.enabled(conf) || entry.documents == Documents::kCountOnly) continue;
+    if (taker != nullptr) return {};
+    taker = &entry;
   }
-  if (!prints) return {};
-  return stdout::Stdout::Encoder(conf.Stdout->Format, conf.Stdout->Buffers);
+  if (taker == nullptr || taker->atDecode == nullptr) return {};
+  return taker->atDecode(conf);
 }
 
 int64_t HalfCores(int64_t cores) {
@@ -211,7 +211,8 @@ bool writer::DeliverDocuments(size_t from, size_t to) {
   }
   for (size_t i = 0; i < outputStreams_.size(); ++i) {
     Delivery delivery{nullptr, records, {}, {}};
-    if (outputStreams_[i].documents == Documents::kPrints) {
+    // The decoders encoded for the one output that takes more than a count.
+    if (outputStreams_[i].documents != Documents::kCountOnly) {
       delivery.pieces = std::move(pieces);
     }
     if (!Hand(i, std::move(delivery))) return false;

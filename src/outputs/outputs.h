@@ -52,6 +52,9 @@ struct Conf {
   std::shared_ptr<splunk::Conf> Splunk;
   std::shared_ptr<stdout::Conf> Stdout;
   std::shared_ptr<cribl::Conf> Cribl;
+  // The decoder settings NewConf was given, which the encodings the
+  // decoders make for an output read (the unit of the records' times).
+  std::shared_ptr<const decoder::nflow::Conf> Decoder;
 };
 
 // The rows of the writer setting, which NewConf loads before the outputs';
@@ -83,10 +86,12 @@ inline constexpr size_t kMaxRecordsPerTake = 2048;
 // writer that is free.
 inline constexpr std::chrono::microseconds kRecordsGather{2000};
 
-// The encoding the decoders do for the writers: with standard output
-// enabled and no output but those that only count records beside it (the
-// monitor), every record is printed where it was decoded and only its
-// document travels on; else none.
+// The encoding the decoders do for the writers: with one output enabled
+// that takes more than the records' count, and none beside it but those
+// that only count them (the monitor), every record is encoded where it was
+// decoded, as that output has it (standard output's document, a batched
+// output's entry), and only that travels on; else, or when that output has
+// no such encoding, none.
 record::BatchEncoder EncoderAtDecode(const Conf& conf);
 
 // ceil(cores / 2).

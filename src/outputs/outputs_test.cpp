@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "outputs/table.h"
+#include "outputs/utils/entries/entries.h"
 #include "testing/http/server.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
@@ -267,24 +268,46 @@ TEST(Writer, PackedBatchesReachTheOutputsAsRecordsInTheirPlace) {
   }
 }
 
-TEST(EncoderAtDecode, OnlyWhenStandardOutputIsAloneOrBesideTheMonitor) {
+TEST(EncoderAtDecode, OnlyForTheOneOutputThatTakesMoreThanACountWhenItHasOne) {
   struct Case {
     std::string name;
     Env env;
     bool encodes;
+    // What the batch's documents are then: standard output's document, or
+    // (empty) one entry of the output's own.
+    std::string documents;
   };
+  const Env kafka = {{"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"},
+                     {"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}};
+  const Env splunk = {{"NV_RUZU_OUTPUT_SPLUNK_HEC_ENABLE", "true"},
+                      {"NV_RUZU_OUTPUT_SPLUNK_HEC_TOKEN", "tok"},
+                      {"NV_RUZU_OUTPUT_SPLUNK_HEC_ADDRESSES", "127.0.0.1:8088"}};
+  const Env logService = {{"NV_RUZU_OUTPUT_LOGZIO_ENABLE", "true"},
+                          {"NV_RUZU_OUTPUT_LOGZIO_TOKEN", "tok"}};
+  const auto with = [](Env env, const Env& more) {
+    env.insert(more.begin(), more.end());
+    return env;
+  };
+  const Env standardOutput = {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}};
+  const Env monitor = {{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}};
+  // The default format is the indented one.
+  const std::string printed = "{\n    \"a\": {\n        \"c\": true\n    },\n    \"b\": 2\n}\n";
   const std::vector<Case> cases = {
-      {"NoOutput", {}, false},
-      {"StdoutAlone", {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}}, true},
-      {"StdoutAndMonitor",
-       {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"}, {"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}},
-       true},
-      {"MonitorAlone", {{"NV_RUZU_OUTPUT_MONITOR_ENABLE", "true"}}, false},
-      {"StdoutAndKafka",
-       {{"NV_RUZU_OUTPUT_STDOUT_ENABLE", "true"},
-        {"NV_RUZU_OUTPUT_KAFKA_ENABLE", "true"},
-        {"NV_RUZU_OUTPUT_KAFKA_BROKERS", "127.0.0.1:9092"}},
-       false},
+      {"NoOutput", {}, false, ""},
+      {"StdoutAlone", standardOutput, true, printed},
+      {"StdoutAndMonitor", with(standardOutput, monitor), true, printed},
+      {"MonitorAlone", monitor, false, ""},
+      {"StdoutAndKafka", with(standardOutput, kafka), false, ""},
+      {"KafkaAlone", kafka, true, ""},
+      {"SplunkAndMonitor", with(splunk, monitor), true, ""},
+      {"SplunkAndTheLogService", with(splunk, logService), false, ""},
+      // An output without an encoding of its own gets the records.
+      {"TheLogServiceAlone", logService, false, ""},
+      {"ElasticsearchOnTheFramework",
+       {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"},
+        {"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE_NEW", "true"}},
+       false, ""},
+      {"Elasticsearch", {{"NV_RUZU_OUTPUT_ELASTICSEARCH_ENABLE", "true"}}, true, ""},
   };
   for (const Case& c : cases) {
     auto conf = NewConf(decoder::nflow::Conf{}, envconf::MapLookup(c.env));
@@ -297,9 +320,11 @@ TEST(EncoderAtDecode, OnlyWhenStandardOutputIsAloneOrBesideTheMonitor) {
     EXPECT_TRUE(batch.encoded) << c.name;
     EXPECT_TRUE(batch.records.empty()) << c.name;
     EXPECT_EQ(batch.count, 1u) << c.name;
-    // The default format is the indented one.
-    EXPECT_EQ(batch.documents, "{\n    \"a\": {\n        \"c\": true\n    },\n    \"b\": 2\n}\n")
-        << c.name;
+    if (!c.documents.empty()) {
+      EXPECT_EQ(batch.documents, c.documents) << c.name;
+    } else {
+      EXPECT_EQ(utils::entries::Count(batch.documents), 1u) << c.name;
+    }
   }
 }
 

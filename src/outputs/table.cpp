@@ -28,13 +28,23 @@ int64_t One(int64_t) { return 1; }
 
 constexpr auto kNeedsRecords = Documents::kNeedsRecords;
 
+// The decoders' encoding for an output that reads the decoder settings;
+// none without them.
+template <auto kMember, auto kEncoder>
+record::BatchEncoder AtDecode(const Conf& conf) {
+  if (!conf.Decoder) return {};
+  return kEncoder(*(conf.*kMember), *conf.Decoder);
+}
+
 const OutputEntry kTable[] = {
     {"elasticsearch", kNeedsRecords, Enabled<&Conf::Elasticsearch>,
      {Setting<&Conf::Elasticsearch>, Cores, "NV_RUZU_OUTPUT_ELASTICSEARCH_POOL_SIZE"},
-     [](Conf& conf, int64_t size) { return elasticsearch::NewOutput(conf.Elasticsearch, size); }},
+     [](Conf& conf, int64_t size) { return elasticsearch::NewOutput(conf.Elasticsearch, size); },
+     AtDecode<&Conf::Elasticsearch, elasticsearch::EncoderAtDecode>},
     {"kafka", kNeedsRecords, Enabled<&Conf::Kafka>,
      {Setting<&Conf::Kafka>, Cores, "NV_RUZU_OUTPUT_KAFKA_POOL_SIZE"},
-     [](Conf& conf, int64_t size) { return kafka::NewOutput(conf.Kafka, size); }},
+     [](Conf& conf, int64_t size) { return kafka::NewOutput(conf.Kafka, size); },
+     [](const Conf& conf) { return kafka::EncoderAtDecode(*conf.Kafka); }},
     {"logzio", kNeedsRecords, Enabled<&Conf::Logzio>,
      {Setting<&Conf::Logzio>, One, "NV_RUZU_OUTPUT_LOGZIO_POOL_SIZE"},
      [](Conf& conf, int64_t size) { return logzio::NewOutput(conf.Logzio, size); }},
@@ -45,18 +55,24 @@ const OutputEntry kTable[] = {
      [](Conf& conf, int64_t size) { return riskiq::NewOutput(conf.RiskIQ, size); }},
     {"splunk", kNeedsRecords, Enabled<&Conf::Splunk>,
      {Setting<&Conf::Splunk>, Cores, "NV_RUZU_OUTPUT_SPLUNK_HEC_POOL_SIZE"},
-     [](Conf& conf, int64_t size) { return splunk::NewOutput(conf.Splunk, size); }},
+     [](Conf& conf, int64_t size) { return splunk::NewOutput(conf.Splunk, size); },
+     AtDecode<&Conf::Splunk, splunk::EncoderAtDecode>},
     {"cribl", kNeedsRecords, Enabled<&Conf::Cribl>,
      {Setting<&Conf::Cribl>, Cores, "NV_RUZU_OUTPUT_CRIBL_POOL_SIZE"},
-     [](Conf& conf, int64_t size) { return cribl::NewOutput(conf.Cribl, size); }},
+     [](Conf& conf, int64_t size) { return cribl::NewOutput(conf.Cribl, size); },
+     [](const Conf& conf) { return cribl::EncoderAtDecode(*conf.Cribl); }},
     {"stdout", Documents::kPrints, Enabled<&Conf::Stdout>, {},
-     [](Conf& conf, int64_t) { return stdout::NewOutput(conf.Stdout); }},
+     [](Conf& conf, int64_t) { return stdout::NewOutput(conf.Stdout); },
+     [](const Conf& conf) {
+       return stdout::Stdout::Encoder(conf.Stdout->Format, conf.Stdout->Buffers);
+     }},
     {"opensearch", kNeedsRecords, Enabled<&Conf::OpenSearch>,
      {Setting<&Conf::OpenSearch>, Cores, "NV_RUZU_OUTPUT_OPENSEARCH_POOL_SIZE"},
      [](Conf& conf, int64_t size) {
        conf.OpenSearch->PoolSize = size;
        return opensearch::NewOutput(conf.OpenSearch);
-     }},
+     },
+     AtDecode<&Conf::OpenSearch, opensearch::EncoderAtDecode>},
 };
 
 }  // namespace

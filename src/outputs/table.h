@@ -9,6 +9,7 @@
 
 #include "outputs/outputs.h"
 #include "outputs/utils/delivery/output.h"
+#include "record/batch.h"
 
 namespace ostrel::outputs {
 
@@ -28,6 +29,10 @@ struct OutputEntry {
   // The output, not started; `poolSize` is its pool's size from SizePools.
   // The Conf is writable: OpenSearch keeps its size in its settings.
   std::unique_ptr<Output> (*make)(Conf& conf, int64_t poolSize);
+  // The encoding the decoders do when the output is the only one that takes
+  // more than a count (see EncoderAtDecode); null, or an empty encoder:
+  // none, the records travel as they are.
+  record::BatchEncoder (*atDecode)(const Conf& conf) = nullptr;
 };
 
 // elasticsearch, kafka, logzio, monitor, riskiq, splunk, cribl, stdout, opensearch

@@ -14,9 +14,10 @@ namespace ostrel::record {
 
 // One datagram's records, in order, in one of three forms:
 //   - the records as decoded, in `records`;
-//   - when every enabled output works from the records' printed documents
-//     (or their count) alone, those documents, made on the decoder's thread
-//     while the records are fresh, in `documents` (and `encoded` set);
+//   - when one enabled output alone takes more than the records' count,
+//     what it makes of them (printed documents, its entries), made on the
+//     decoder's thread while the records are fresh, in `documents` (and
+//     `encoded` set);
 //   - while the record queue backs up, the records packed into one buffer,
 //     in `packed`, which the writers unpack before they hand them on.
 // Only one form holds anything. `count` is the number of records in any

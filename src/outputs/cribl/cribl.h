@@ -47,6 +47,10 @@ class Pool : public utils::httpoutput::InstancePool {
 
   // What the writers do for the output before the hand-over.
   static Prepare Preparer() { return utils::httpbatch::Preparer(appendRecord); }
+  // The same lines made by the decoders, for the output alone.
+  static record::BatchEncoder EncoderAtDecode() {
+    return utils::httpbatch::EntriesAtDecode(appendRecord);
+  }
 };
 
 }  // namespace ostrel::outputs::cribl

@@ -13,4 +13,6 @@ std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, int64_t size
       });
 }
 
+record::BatchEncoder EncoderAtDecode(const Conf&) { return Pool::EncoderAtDecode(); }
+
 }  // namespace ostrel::outputs::cribl

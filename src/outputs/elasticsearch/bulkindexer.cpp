@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "outputs/utils/httpbatch/httpbatch.h"
+#include "outputs/utils/buffers/buffers.h"
 #include "utils/clock/clock.h"
 
 namespace ostrel::outputs::elasticsearch {
@@ -26,8 +26,8 @@ constexpr size_t kEntryRoom = 256 << 10;
 // The memory of sent bodies, for those to come: more than the bodies that
 // fill at once in a process of a few indexers. A body that grew past the
 // most reserved is not kept.
-utils::httpbatch::BufferPool& Bodies() {
-  static auto* pool = new utils::httpbatch::BufferPool(8, kMostReserved + kEntryRoom);
+utils::buffers::BufferPool& Bodies() {
+  static auto* pool = new utils::buffers::BufferPool(8, kMostReserved + kEntryRoom);
   return *pool;
 }
 
@@ -70,7 +70,7 @@ std::expected<void, std::string> BulkIndexer::Add(size_t count, const Write& wri
     if (stopped_) return std::unexpected(std::string("bulk indexer is stopped"));
     if (filling_.capacity() < room_) {
       filling_ = Bodies().Get();
-      filling_.reserve(room_);
+      utils::buffers::Reserve(filling_, room_);
     }
     const size_t at = filling_.size();
     if (!write(filling_, i)) {

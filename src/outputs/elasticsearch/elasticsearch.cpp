@@ -10,6 +10,7 @@
 #include "outputs/search/indexname.h"
 #include "outputs/search/indextemplate.h"
 #include "outputs/utils/ecs.h"
+#include "outputs/utils/entries/entries.h"
 #include "outputs/utils/preprocess.h"
 #include "utils/http/transport.h"
 #include "utils/maputils/maputils.h"
@@ -92,6 +93,63 @@ std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt) {
   return std::chrono::milliseconds(product);
 }
 
+// --- Entries
+
+EntryWriter::EntryWriter(const Properties& properties)
+    : properties_(properties),
+      unit_(::ostrel::utils::timeutils::ParseUnit(properties.timestampPrecision)),
+      quotedSuffix_(JSONQuoted(properties.indexSuffix)) {}
+
+std::expected<void, utils::jsonenc::Error> EntryWriter::Append(
+    std::string& out, record::Record& record, utils::jsonenc::RecordEncoder& encoder) const {
+  const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
+  out.append("{\"index\":{\"_index\":\"");
+  search::AppendName(out, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
+                     quotedSuffix_, properties_.indexPeriod);
+  out.append("\"}}\n");
+  return AppendDocument(out, encoder, record, t, properties_.ecsEnabled,
+                        properties_.timestampPrecision);
+}
+
+namespace {
+
+// The index template of the settings, whose version names the indices.
+auto BuildTemplate(const Conf& conf) {
+  return search::GetIndexTemplate(
+      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
+      conf.IndexTemplatePipelineFinal,
+      search::BuildILMLifecycle(conf.IndexTemplateILMLifecycle, conf.IndexTemplateILMRolloverAlias),
+      search::BuildISMPolicy(conf.IndexTemplateISMPolicy));
+}
+
+void LogUnwritten(const utils::jsonenc::Error& error) {
+  if (error.kind == utils::jsonenc::ErrorKind::kUnfold) {
+    logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
+                      {Field::Str("code", "elasticsearch/record-preparation-failure"),
+                       Field::Str("reason", error.text)});
+  } else {
+    logger::L().Error("Elasticsearch Output: failed converting record to json",
+                      {Field::Str("code", "elasticsearch/json-encoding-failure"),
+                       Field::Str("reason", error.text)});
+  }
+}
+
+}  // namespace
+
+record::BatchEncoder EncoderAtDecode(const Conf& conf, const decoder::nflow::Conf& decoderConf) {
+  if (conf.EnableNew) return {};
+  auto built = BuildTemplate(conf);
+  if (!built) return {};
+  return utils::entries::AtDecode(
+      [writer = EntryWriter(NewProperties(conf, decoderConf.TimestampPrecision, built->version))](
+          std::string& out, record::Record& record, utils::jsonenc::RecordEncoder& encoder) {
+        auto appended = writer.Append(out, record, encoder);
+        if (!appended) LogUnwritten(appended.error());
+        return appended.has_value();
+      });
+}
+
 // --- One instance
 
 std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewElasticsearch(
@@ -132,19 +190,13 @@ std::expected<std::unique_ptr<Elasticsearch>, std::string> Elasticsearch::NewEla
   if (!client) return std::unexpected(std::move(client.error()));
   es->client_ = std::move(*client);
 
-  auto built = search::GetIndexTemplate(
-      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
-      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
-      conf.IndexTemplatePipelineFinal,
-      search::BuildILMLifecycle(conf.IndexTemplateILMLifecycle, conf.IndexTemplateILMRolloverAlias),
-      search::BuildISMPolicy(conf.IndexTemplateISMPolicy));
+  auto built = BuildTemplate(conf);
   if (!built) return std::unexpected(std::move(built.error()));
   logger::L().Info("Elasticsearch Output: reading index template",
                    {Field::Str("source", "elasticsearch"), Field::Str("version", built->version)});
   es->indexTemplate_ = std::move(built->document);
   es->properties_ = NewProperties(conf, decoderConf.TimestampPrecision, std::move(built->version));
-  es->unit_ = ::ostrel::utils::timeutils::ParseUnit(es->properties_.timestampPrecision);
-  es->quotedSuffix_ = JSONQuoted(es->properties_.indexSuffix);
+  es->entries_.emplace(es->properties_);
   es->recordStreamIn_ = std::move(recordStreamIn);
   return es;
 }
@@ -163,7 +215,8 @@ Elasticsearch::~Elasticsearch() {
 
 std::string Elasticsearch::generateIndexID(uint64_t t) const {
   std::string out;
-  search::AppendName(out, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
+  search::AppendName(out, ::ostrel::utils::timeutils::ParseUnit(properties_.timestampPrecision), t,
+                     properties_.indexTemplateVersion, properties_.ecsEnabled,
                      properties_.indexSuffix, properties_.indexPeriod);
   return out;
 }
@@ -207,50 +260,45 @@ std::expected<void, StartFailure> Elasticsearch::Run() {
   return {};
 }
 
-namespace {
-
-void LogUnwritten(const utils::jsonenc::Error& error) {
-  if (error.kind == utils::jsonenc::ErrorKind::kUnfold) {
-    logger::L().Error("Elasticsearch Output: failed to prepare record for elasticsearch",
-                      {Field::Str("code", "elasticsearch/record-preparation-failure"),
-                       Field::Str("reason", error.text)});
-  } else {
-    logger::L().Error("Elasticsearch Output: failed converting record to json",
-                      {Field::Str("code", "elasticsearch/json-encoding-failure"),
-                       Field::Str("reason", error.text)});
-  }
+void Elasticsearch::LogUnadded(const std::string& reason) const {
+  logger::L().Error("Elasticsearch Output: unexpected error while adding bulk index item to batch",
+                    {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", reason)});
 }
-
-}  // namespace
 
 void Elasticsearch::Index(record::RecordBatch& records) {
   // Logged once the indexer's lock is let go, which its workers wait for.
   std::vector<utils::jsonenc::Error> unwritten;
   auto write = [&](std::string& body, size_t i) {
-    record::Record& record = records[i];
-    const uint64_t t = utils::ExtractTimestampFromRecord(record, properties_.timestampSource);
-    body.append("{\"index\":{\"_index\":\"");
-    search::AppendName(body, unit_, t, properties_.indexTemplateVersion, properties_.ecsEnabled,
-                       quotedSuffix_, properties_.indexPeriod);
-    body.append("\"}}\n");
-    auto appended = AppendDocument(body, encoder_, record, t, properties_.ecsEnabled,
-                                   properties_.timestampPrecision);
+    auto appended = entries_->Append(body, records[i], encoder_);
     if (!appended) unwritten.push_back(std::move(appended.error()));
     return appended.has_value();
   };
   auto added = indexer_->Add(records.size(), write);
   for (const utils::jsonenc::Error& error : unwritten) LogUnwritten(error);
-  if (!added) {
-    logger::L().Error(
-        "Elasticsearch Output: unexpected error while adding bulk index item to batch",
-        {Field::Str("code", "elasticsearch/unexpected-error"), Field::Str("reason", added.error())});
+  if (!added) LogUnadded(added.error());
+}
+
+void Elasticsearch::Index(std::vector<std::string>& pieces) {
+  std::vector<std::string_view> entries;
+  for (const std::string& piece : pieces) {
+    utils::entries::ForEach(piece, [&entries](std::string_view entry) {
+      entries.push_back(entry);
+      return true;
+    });
   }
+  auto added = indexer_->Add(entries.size(), [&entries](std::string& body, size_t i) {
+    body.append(entries[i]);
+    return true;
+  });
+  if (!added) LogUnadded(added.error());
+  for (std::string& piece : pieces) utils::entries::Texts().Put(std::move(piece));
 }
 
 void Elasticsearch::Loop(std::stop_token stop) {
   while (!stop.stop_requested()) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
+    if (!delivery->pieces.empty()) Index(delivery->pieces);
     if (!delivery->batch) continue;
     Index(*delivery->batch);
     delivery->batch.reset();

@@ -28,6 +28,7 @@
 #include "outputs/utils/httpoutput/httpoutput.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "outputs/utils/preprocess.h"
+#include "record/batch.h"
 #include "record/record.h"
 #include "utils/clock/clock.h"
 #include "utils/timeutils/timeutils.h"
@@ -63,6 +64,27 @@ std::vector<std::string>& addURIScheme(bool tls, std::vector<std::string>& addre
 std::chrono::milliseconds RetryBackoff(int64_t step, int64_t attempt);
 
 using utils::AppendDocument;
+
+// How a record becomes its bulk entry on the default way: the action line
+// naming its dated index, then its document, made of the record itself
+// (renamed for ECS when asked).
+class EntryWriter {
+ public:
+  explicit EntryWriter(const Properties& properties);
+  // Appends the entry; on error the action line may stay behind.
+  std::expected<void, utils::jsonenc::Error> Append(std::string& out, record::Record& record,
+                                                    utils::jsonenc::RecordEncoder& encoder) const;
+
+ private:
+  Properties properties_;
+  std::optional<::ostrel::utils::timeutils::Unit> unit_;
+  std::string quotedSuffix_;  // the suffix as it stands in an action line
+};
+
+// The entries made by the decoders, for the output alone, on the default
+// way; none on the framework's, or when the template cannot be built (the
+// output does not start then).
+record::BatchEncoder EncoderAtDecode(const Conf& conf, const decoder::nflow::Conf& decoderConf);
 
 // One output instance: its own client, template copy and bulk indexer.
 class Elasticsearch {
@@ -109,14 +131,17 @@ class Elasticsearch {
   // under one lock; a record that cannot be written is logged and left
   // out, and a stopped indexer leaves out the rest with one line.
   void Index(record::RecordBatch& records);
+  // The same for entries the decoders made, a text of them a datagram;
+  // the texts go back to the decoders.
+  void Index(std::vector<std::string>& pieces);
+  void LogUnadded(const std::string& reason) const;
 
   std::shared_ptr<OutputQueue> recordStreamIn_;
   std::shared_ptr<ostrel::utils::http::HTTPClient> transport_;
   std::unique_ptr<Client> client_;
   std::shared_ptr<const std::string> indexTemplate_;
   Properties properties_;
-  std::optional<::ostrel::utils::timeutils::Unit> unit_;
-  std::string quotedSuffix_;  // the suffix as it stands in an action line
+  std::optional<EntryWriter> entries_;
   // Ends the client's back-offs when the instance's owner gave no stop of
   // its own.
   std::stop_source ownStop_;

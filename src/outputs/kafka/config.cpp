@@ -138,6 +138,9 @@ std::expected<ProducerConfig, std::string> newProducerConfig(const Conf& conf) {
   set("batch.num.messages", std::clamp<int64_t>(batch, 1, kMaxBatchMessages));
   if (conf.ProducerFlushBytes > 0) set("batch.size", std::min(conf.ProducerFlushBytes, kMaxInt32));
   set("message.timeout.ms", kMessageTimeoutMs);
+  // Every message is sent from where it is held, not copied into the
+  // request first: the producer keeps each message until it is reported.
+  set("message.copy.max.bytes", 0);
   set("linger.ms", std::min<int64_t>(conf.ProducerFlushFrequency, kMessageTimeoutMs - 1));
   set("retries", std::min(conf.ProducerRetryMax, kMaxInt32));
   set("retry.backoff.ms", conf.ProducerRetryBackoff);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
+#include "outputs/utils/entries/entries.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::kafka {
@@ -39,6 +41,12 @@ void AppendFloat(std::string& out, F number) {
   AppendNumber(out, number);
 }
 
+void LogUnprepared(const logger::Logger& log, const std::string& reason) {
+  log.Error("Kafka Output: failed preparing record for kafka",
+            {logger::Field::Str("code", "kafka/record-preparation-failure"),
+             logger::Field::Str("reason", reason)});
+}
+
 }  // namespace
 
 // --- records to messages
@@ -50,6 +58,36 @@ std::expected<void, std::string> preprocessRecord(utils::jsonenc::RecordEncoder&
   if (!encoded) return std::unexpected(std::move(encoded.error().text));
   if (!value.empty() && value.back() == '\n') value.pop_back();
   return {};
+}
+
+std::expected<void, std::string> appendMessageEntry(utils::jsonenc::RecordEncoder& encoder,
+                                                    const Record& record,
+                                                    std::string_view partitionKey,
+                                                    std::string& out) {
+  const size_t at = out.size();
+  out.append(4, '\0');
+  auto encoded = encoder.Append(out, record, utils::jsonenc::Format::kCompact);
+  if (!encoded) {
+    out.resize(at);
+    return std::unexpected(std::move(encoded.error().text));
+  }
+  if (out.size() > at + 4 && out.back() == '\n') out.pop_back();
+  const auto n = static_cast<uint32_t>(out.size() - at - 4);
+  std::memcpy(out.data() + at, &n, 4);
+  const Value* key = partitionKey.empty() ? nullptr : record.Get(partitionKey);
+  out.push_back(key != nullptr ? '\1' : '\0');
+  if (key != nullptr) AppendKeyText(out, *key);
+  return {};
+}
+
+record::BatchEncoder EncoderAtDecode(const Conf& conf) {
+  return utils::entries::AtDecode([partitionKey = conf.PartitionKey](
+                                      std::string& out, Record& record,
+                                      utils::jsonenc::RecordEncoder& encoder) {
+    auto appended = appendMessageEntry(encoder, record, partitionKey, out);
+    if (!appended) LogUnprepared(ostrel::logger::L(), appended.error());
+    return appended.has_value();
+  });
 }
 
 void AppendKeyText(std::string& out, const Value& value) {
@@ -127,7 +165,7 @@ void Holdings::Stop() {
 
 namespace {
 size_t HeldSize(const Message& message) {
-  return sizeof(Message) + message.value.size() + message.key.size();
+  return sizeof(Message) + message.Value().size() + message.key.size();
 }
 }  // namespace
 
@@ -253,6 +291,7 @@ std::unique_ptr<Message> Kafka::generateProducerMessage(const Record& record,
                                                         std::unique_ptr<Message> reused) const {
   std::unique_ptr<Message> message = reused ? std::move(reused) : std::make_unique<Message>();
   message->value.assign(value);
+  message->shared.reset();
   message->key.clear();
   message->hasKey = false;
   message->resends = 0;
@@ -271,31 +310,59 @@ void Kafka::produceMessages() {
   while (!stopping_) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
+    for (std::string& piece : delivery->pieces) {
+      // Held by its messages until the last is reported, then given back
+      // to the decoders.
+      std::shared_ptr<const std::string> shared(
+          new std::string(std::move(piece)), [](const std::string* text) {
+            utils::entries::Texts().Put(std::move(*const_cast<std::string*>(text)));
+            delete text;
+          });
+      const bool open = utils::entries::ForEach(*shared, [&](std::string_view entry) {
+        uint32_t n = 0;
+        if (entry.size() >= 5) std::memcpy(&n, entry.data(), 4);
+        if (entry.size() < 5 || entry.size() - 5 < n) return true;  // not a message's
+        std::unique_ptr<Message> message = spareMessage(spare);
+        if (!message) message = std::make_unique<Message>();
+        message->value.clear();
+        message->shared = shared;
+        message->view = entry.substr(4, n);
+        message->hasKey = entry[4 + n] != '\0';
+        message->key.assign(entry.substr(5 + n));
+        message->resends = 0;
+        return hand(std::move(message));
+      });
+      if (!open) return;
+    }
     if (!delivery->batch) continue;
     for (const Record& record : *delivery->batch) {
       auto prepared = preprocessRecord(encoder_, record, scratch);
       if (!prepared) {
-        logger_->Error("Kafka Output: failed preparing record for kafka",
-                       {logger::Field::Str("code", "kafka/record-preparation-failure"),
-                        logger::Field::Str("reason", prepared.error())});
+        LogUnprepared(*logger_, prepared.error());
         continue;
       }
-      if (spare.empty()) {
-        std::lock_guard lock(recycledMu_);
-        spare.swap(recycled_);
-      }
-      std::unique_ptr<Message> reused;
-      if (!spare.empty()) {
-        reused = std::move(spare.back());
-        spare.pop_back();
-      }
       // Copied at its own size: the scratch keeps the room of the largest.
-      std::unique_ptr<Message> message = generateProducerMessage(record, scratch, std::move(reused));
-      if (!holdings_.Acquire(HeldSize(*message))) return;
-      auto produced = producer_->Produce(message);
-      if (!produced) onFailure(std::move(message), produced.error());
+      if (!hand(generateProducerMessage(record, scratch, spareMessage(spare)))) return;
     }
   }
+}
+
+std::unique_ptr<Message> Kafka::spareMessage(std::vector<std::unique_ptr<Message>>& spare) {
+  if (spare.empty()) {
+    std::lock_guard lock(recycledMu_);
+    spare.swap(recycled_);
+  }
+  if (spare.empty()) return nullptr;
+  std::unique_ptr<Message> message = std::move(spare.back());
+  spare.pop_back();
+  return message;
+}
+
+bool Kafka::hand(std::unique_ptr<Message> message) {
+  if (!holdings_.Acquire(HeldSize(*message))) return false;
+  auto produced = producer_->Produce(message);
+  if (!produced) onFailure(std::move(message), produced.error());
+  return true;
 }
 
 void Kafka::readProducerOutputs(std::stop_token stop) {
@@ -304,6 +371,7 @@ void Kafka::readProducerOutputs(std::stop_token stop) {
 
 void Kafka::release(std::unique_ptr<Message> message) {
   holdings_.Release(HeldSize(*message));
+  message->shared.reset();
   if (message->value.capacity() > kMaxRecycledValue) return;
   std::lock_guard lock(recycledMu_);
   if (recycled_.size() < kMaxRecycled) recycled_.push_back(std::move(message));

@@ -28,6 +28,7 @@
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/delivery/output.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/batch.h"
 #include "record/record.h"
 
 namespace ostrel::outputs::kafka {
@@ -50,6 +51,17 @@ struct Options {
 std::expected<void, std::string> preprocessRecord(utils::jsonenc::RecordEncoder& encoder,
                                                   const record::Record& record,
                                                   std::string& value);
+// The message of `record` as one entry the decoders make for the output
+// alone (see utils/entries): its value, its length ahead in four bytes, then
+// 1 and the key's text when the record has the partition key, else 0.
+// Fails as preprocessRecord does, leaving `out` as it was.
+std::expected<void, std::string> appendMessageEntry(utils::jsonenc::RecordEncoder& encoder,
+                                                    const record::Record& record,
+                                                    std::string_view partitionKey,
+                                                    std::string& out);
+// The entries of messages made by the decoders, for the output alone.
+record::BatchEncoder EncoderAtDecode(const Conf& conf);
+
 // Appends the default text form of a record value: a text as it is, numbers
 // in decimal, an address as its text, a list in square brackets with blanks
 // between the elements.
@@ -139,6 +151,12 @@ class Kafka final : public ReportHandler {
         const logger::Logger* logger, std::unique_ptr<Producer> producer);
 
   void produceMessages();
+  // A message done with, from `spare` (refilled from recycled_ when empty);
+  // null when there is none.
+  std::unique_ptr<Message> spareMessage(std::vector<std::unique_ptr<Message>>& spare);
+  // Hands `message` to the producer once the instance has room for it;
+  // false once the instance stops.
+  bool hand(std::unique_ptr<Message> message);
   void readProducerOutputs(std::stop_token stop);
   void release(std::unique_ptr<Message> message);
 

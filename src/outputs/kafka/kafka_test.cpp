@@ -446,6 +446,16 @@ class KafkaOutput : public ::testing::Test {
     auto batch = std::make_shared<RecordBatch>(std::move(in));
     ASSERT_TRUE(records_->Put(Delivery{batch, batch->size(), {}, {}}));
   }
+  // The same records as the decoders hand them over for the output alone:
+  // the entries of the messages, in one text.
+  void SendDecoded(const Conf& conf, std::vector<Record> in) {
+    record::DecodedBatch batch(RecordBatch(std::move(in)));
+    EncoderAtDecode(conf)(batch);
+    ASSERT_TRUE(batch.encoded);
+    std::vector<std::string> pieces;
+    pieces.push_back(std::move(batch.documents));
+    ASSERT_TRUE(records_->Put(Delivery{nullptr, batch.count, {}, std::move(pieces)}));
+  }
   std::vector<Consumed> Read(size_t count,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
     return Consume(cluster_.bootstraps(), kTopic, count, timeout);
@@ -507,6 +517,44 @@ TEST_F(KafkaOutput, ARecordWithoutTheKeyFieldGivesAMessageWithoutKey) {
   EXPECT_THAT(keys, ::testing::UnorderedElementsAre("<none>", "10.9.8.7"));
 }
 
+TEST_F(KafkaOutput, TheDecodersEntriesGiveTheMessagesTheRecordsGive) {
+  logs.Clear();
+  auto conf = Settings();
+  conf->PartitionKey = "ruzu.src.ip.addr";
+  Start(conf);
+  Record keyed = Flow("192.0.2.1", 1);
+  keyed.Set("ruzu.src.ip.addr", IPAddr::V4(10, 9, 8, 7));
+  Record listed = Flow("192.0.2.1", 2);
+  listed.Set("ruzu.src.ip.addr", record::Strings{"a", "b"});
+  const std::vector<Record> records = {keyed, Flow("192.0.2.1", 3),
+                                       Record{{"a.b", uint64_t{1}}, {"a.b.c", uint64_t{2}}}, listed};
+  Send(records);
+  const auto asRecords = Read(3);
+  ASSERT_EQ(asRecords.size(), 3u);
+  SendDecoded(*conf, records);
+  const auto all = Read(7, std::chrono::seconds(2));
+  ASSERT_EQ(all.size(), 6u);
+  using Message = std::pair<std::string, std::string>;  // key ("<none>"), value
+  const auto messages = [](auto from, auto to) {
+    std::multiset<Message> out;
+    for (auto m = from; m != to; ++m) out.emplace(m->key.value_or("<none>"), m->value);
+    return out;
+  };
+  const std::multiset<Message> once = messages(asRecords.begin(), asRecords.end());
+  std::multiset<std::string> keys;
+  for (const Message& m : once) keys.insert(m.first);
+  EXPECT_EQ(keys, (std::multiset<std::string>{"10.9.8.7", "<none>", "[a b]"}));
+  std::multiset<Message> twice = messages(all.begin(), all.end());
+  for (const Message& m : once) {
+    auto at = twice.find(m);
+    ASSERT_NE(at, twice.end()) << m.first << " " << m.second;
+    twice.erase(at);
+  }
+  EXPECT_EQ(twice, once);
+  // The record that cannot nest, once each way.
+  EXPECT_EQ(logs.Count({"kafka/record-preparation-failure"}), 2u);
+}
+
 class KafkaCodec : public KafkaOutput, public ::testing::WithParamInterface<int8_t> {};
 
 TEST_P(KafkaCodec, CompressedBatchesReadBackAsSent) {
@@ -548,7 +596,12 @@ TEST_F(KafkaOutput, APermanentErrorIsLoggedFourTimesAndTheMessageGivenUp) {
   }
 }
 
-TEST_F(KafkaOutput, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThreeTimes) {
+// Handed over as records or as the decoders' entries: a message the
+// decoders made is sent again from their text, which stays its own until
+// the last of them is reported.
+class KafkaResend : public KafkaOutput, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KafkaResend, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThreeTimes) {
   // A retriable error: had the producer retried on its own, fewer of them
   // would reach the output.
   cluster_.FailProduce(3, RD_KAFKA_RESP_ERR_NOT_ENOUGH_REPLICAS);
@@ -556,12 +609,21 @@ TEST_F(KafkaOutput, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThre
   auto conf = Settings();
   conf->ProducerRetryMax = 0;
   Start(conf);
-  Send({Flow("192.0.2.1", 1)});
+  if (GetParam()) {
+    SendDecoded(*conf, {Flow("192.0.2.1", 1)});
+  } else {
+    Send({Flow("192.0.2.1", 1)});
+  }
   const auto messages = Read(2, std::chrono::seconds(1));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].value, FlowJSON("192.0.2.1", 1));
+  EXPECT_EQ(messages[0].key, "192.0.2.1");
   EXPECT_EQ(logs.Count({"kafka/send-message-failure"}), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kafka, KafkaResend, ::testing::Bool(), [](const auto& info) {
+  return info.param ? "FromTheDecodersText" : "AsRecords";
+});
 
 TEST_F(KafkaOutput, ARecordThatCannotNestIsLoggedAndSkipped) {
   logs.Clear();

@@ -125,7 +125,8 @@ Producer::~Producer() {
 std::expected<void, std::string> Producer::Produce(std::unique_ptr<Message>& message) {
   Message* m = message.get();
   const int result = rd_kafka_produce(
-      rkt_, RD_KAFKA_PARTITION_UA, RD_KAFKA_MSG_F_BLOCK, m->value.data(), m->value.size(),
+      rkt_, RD_KAFKA_PARTITION_UA, RD_KAFKA_MSG_F_BLOCK, const_cast<char*>(m->Value().data()),
+      m->Value().size(),
       m->hasKey ? m->key.data() : nullptr, m->hasKey ? m->key.size() : 0, m);
   if (result == 0) {
     message.release();  // until its report

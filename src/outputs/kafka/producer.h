@@ -34,6 +34,13 @@ struct Message {
   std::string key;
   bool hasKey = false;
   int resends = 0;  // how often it was handed back after a failure report
+  // Instead of `value`, a view into a text that the messages of one
+  // datagram share, and that text: its entries were made where the records
+  // were decoded, and are sent from where they were written.
+  std::shared_ptr<const std::string> shared;
+  std::string_view view;
+
+  std::string_view Value() const { return shared ? view : std::string_view(value); }
 };
 
 // The librdkafka properties of a producer, in the order they are set.

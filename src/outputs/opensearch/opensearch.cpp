@@ -32,6 +32,14 @@ std::string JSONInner(std::string_view text) {
   return quoted.substr(1, quoted.size() - 2);
 }
 
+// The template document of the settings and its version.
+auto BuildTemplate(const Conf& conf) {
+  return search::BuildIndexTemplate(
+      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
+      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
+      conf.IndexTemplatePipelineFinal, "", conf.IndexTemplateISMPolicy);
+}
+
 }  // namespace
 
 std::expected<std::string, std::string> handleIndexTemplate(
@@ -39,10 +47,7 @@ std::expected<std::string, std::string> handleIndexTemplate(
     std::shared_ptr<ostrel::utils::http::HTTPClient> client,
     const std::vector<std::string>& addresses, const ostrel::utils::clock::Clock& clock) {
   // Built even when templates are off: its version names the indices.
-  auto built = search::BuildIndexTemplate(
-      conf.ECSEnable, conf.IndexTemplateShards, conf.IndexTemplateReplicas,
-      conf.IndexTemplateRefreshInterval, conf.IndexTemplateCodec, conf.IndexTemplatePipelineDefault,
-      conf.IndexTemplatePipelineFinal, "", conf.IndexTemplateISMPolicy);
+  auto built = BuildTemplate(conf);
   if (!built) return std::unexpected(std::move(built.error()));
   if (conf.IndexTemplateEnable) {
     const auto manager = search::TemplateManager::NewTemplateManager(kOrigin, std::move(client),
@@ -130,6 +135,14 @@ std::expected<ostrel::utils::http::Response, std::string> performRequest(
 }
 
 Prepare OpenSearch::Preparer() const { return utils::httpbatch::Preparer(append_); }
+
+record::BatchEncoder EncoderAtDecode(const Conf& conf, const decoder::nflow::Conf& decoderConf) {
+  // The version is the one the start reads from the same document.
+  auto built = BuildTemplate(conf);
+  if (!built) return {};
+  return utils::httpbatch::EntriesAtDecode(
+      createPreprocessRecord(conf, decoderConf, std::move(built->version)));
+}
 
 std::expected<std::unique_ptr<OpenSearch>, std::string> New(
     std::shared_ptr<OutputQueue> recordStreamIn, const Conf& conf,

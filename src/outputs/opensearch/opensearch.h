@@ -22,6 +22,7 @@
 #include "outputs/search/health.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/httpoutput/httpoutput.h"
+#include "record/batch.h"
 #include "record/record.h"
 #include "utils/clock/clock.h"
 
@@ -78,6 +79,9 @@ std::expected<std::string, std::string> handleIndexTemplate(
 utils::httpbatch::AppendRecordFn createPreprocessRecord(const Conf& conf,
                                                         const decoder::nflow::Conf& decoderConf,
                                                         std::string version);
+// The same entries made by the decoders, for the output alone; none when
+// the template cannot be built (the output does not start then).
+record::BatchEncoder EncoderAtDecode(const Conf& conf, const decoder::nflow::Conf& decoderConf);
 // POST <scheme>://<address>/_bulk with the batch.
 roundrobin::BuildRequestFn createBuildRequest(const Conf& conf);
 // GET <scheme>://<address>.

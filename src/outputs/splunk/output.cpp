@@ -14,4 +14,8 @@ std::unique_ptr<Output> NewOutput(std::shared_ptr<const Conf> conf, int64_t size
       });
 }
 
+record::BatchEncoder EncoderAtDecode(const Conf& conf, const decoder::nflow::Conf& decoderConf) {
+  return Pool::EncoderAtDecode(conf, decoderConf);
+}
+
 }  // namespace ostrel::outputs::splunk

@@ -110,4 +110,16 @@ Prepare Pool::Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf
   };
 }
 
+record::BatchEncoder Pool::EncoderAtDecode(const Conf& conf,
+                                           const decoder::nflow::Conf& decoderConf) {
+  record::BatchEncoder envelopes =
+      utils::httpbatch::EntriesAtDecode(utils::httpbatch::AppendRecordFn(appendEnvelope));
+  if (!conf.CIMEnable) return envelopes;
+  return [envelopes = std::move(envelopes),
+          cim = CIMMapping(decoderConf.TimestampPrecision)](record::DecodedBatch& batch) mutable {
+    for (Record& record : batch.records) cim.Apply(record);
+    envelopes(batch);
+  };
+}
+
 }  // namespace ostrel::outputs::splunk

@@ -79,6 +79,10 @@ class Pool : public utils::httpoutput::InstancePool {
   // rewrite, in place, and the envelopes. The records it is given must be
   // this output's alone, as the writers' copies are.
   static Prepare Preparer(const Conf& conf, const decoder::nflow::Conf& decoderConf);
+  // The same work done by the decoders, where the records were decoded, for
+  // an output that is the only one to take records.
+  static record::BatchEncoder EncoderAtDecode(const Conf& conf,
+                                              const decoder::nflow::Conf& decoderConf);
 };
 
 }  // namespace ostrel::outputs::splunk

@@ -259,10 +259,20 @@ void Server::Serve(int fd, std::stop_token stop) {
     }
   }
   std::string in;
+  // Answers not written yet: those to requests that came in with others
+  // behind them leave together once the requests read are all handled, as
+  // a server that writes what it has for a connection before it waits on it.
+  std::string pending;
+  const auto flush = [&]() {
+    const bool written = pending.empty() || WriteAll(fd, ssl, pending);
+    pending.clear();
+    return written;
+  };
   // Reads straight behind what `in` holds. The room is not filled first:
   // `want` may be the rest of a body of megabytes, of which a read brings
   // a few kilobytes at a time.
   const auto readMore = [&](size_t want) -> ssize_t {
+    if (!flush()) return -1;
     const size_t at = in.size();
     ssize_t got = 0;
     in.resize_and_overwrite(at + want, [&](char* bytes, size_t) {
@@ -312,6 +322,7 @@ void Server::Serve(int fd, std::stop_token stop) {
     if (!options_.keep && !options_.wholeBodies && in.size() < end + 4 + length) {
       size_t missing = end + 4 + length - in.size();
       std::string chunk(std::min<size_t>(missing, 1 << 20), '\0');
+      if (!flush()) break;
       while (missing > 0 && !stop.stop_requested()) {
         const ssize_t got = Read(fd, ssl, chunk.data(), std::min(missing, chunk.size()));
         if (got == -2) continue;
@@ -352,6 +363,7 @@ void Server::Serve(int fd, std::stop_token stop) {
     {
       std::unique_lock lock(mu_);
       if (hang_) {
+        flush();
         ++count_;
         if (options_.keep) received_.push_back(std::move(request));
         changed_.notify_all();
@@ -381,7 +393,8 @@ void Server::Serve(int fd, std::stop_token stop) {
       if (options_.keep) received_.push_back(std::move(request));
     }
     changed_.notify_all();
-    if (!WriteAll(fd, ssl, reply)) break;
+    pending += reply;
+    if (in.empty() && (ssl == nullptr || SSL_pending(ssl) == 0) && !flush()) break;
   }
   if (ssl != nullptr) SSL_free(ssl);
   std::lock_guard lock(mu_);

@@ -1,6 +1,7 @@
 #include "utils/http/client.h"
 
 #include <curl/curl.h>
+#include <openssl/bio.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -95,12 +96,61 @@ CURLcode OnSslContext(CURL*, void* ssl_ctx, void* user) {
   return CURLE_OK;
 }
 
-// The same for a kept connection, whose answers are read in as few reads
-// as they came in: the exchange never waits on the socket itself, so what
-// TLS has read ahead is never missed.
+// What the context of a kept connection is made with, and where the
+// session libcurl makes on it is put once its handshake is done: the
+// connection's records are then written and read by the client itself.
+struct SessionCapture {
+  const Transport* transport = nullptr;
+  SSL* session = nullptr;
+};
+
+// A BIO that appends what TLS writes to the std::string it holds: the
+// records of a write wait there whole until they are sent together.
+int AppendWrite(BIO* bio, const char* data, int size) {
+  static_cast<std::string*>(BIO_get_data(bio))->append(data, static_cast<size_t>(size));
+  return size;
+}
+
+long AppendCtrl(BIO*, int cmd, long, void*) { return cmd == BIO_CTRL_FLUSH ? 1 : 0; }
+
+const BIO_METHOD* AppendMethod() {
+  static BIO_METHOD* method = [] {
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "ostrel records");
+    BIO_meth_set_write(m, AppendWrite);
+    BIO_meth_set_ctrl(m, AppendCtrl);
+    return m;
+  }();
+  return method;
+}
+
+BIO* AppendingTo(std::string& records) {
+  BIO* bio = BIO_new(AppendMethod());
+  if (bio == nullptr) return nullptr;
+  BIO_set_data(bio, &records);
+  BIO_set_init(bio, 1);
+  return bio;
+}
+
+int CaptureIndex() {
+  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  return index;
+}
+
+void OnKeptHandshake(const SSL* ssl, int where, int) {
+  if ((where & SSL_CB_HANDSHAKE_DONE) == 0) return;
+  auto* capture = static_cast<SessionCapture*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), CaptureIndex()));
+  if (capture != nullptr) capture->session = const_cast<SSL*>(ssl);
+}
+
+// The same for a kept connection (each has a context of its own), whose
+// answers are read in as few reads as they came in.
 CURLcode OnKeptSslContext(CURL* curl, void* ssl_ctx, void* user) {
-  SSL_CTX_set_read_ahead(static_cast<SSL_CTX*>(ssl_ctx), 1);
-  return OnSslContext(curl, ssl_ctx, user);
+  auto* ctx = static_cast<SSL_CTX*>(ssl_ctx);
+  auto* capture = static_cast<SessionCapture*>(user);
+  SSL_CTX_set_read_ahead(ctx, 1);
+  SSL_CTX_set_ex_data(ctx, CaptureIndex(), capture);
+  SSL_CTX_set_info_callback(ctx, OnKeptHandshake);
+  return OnSslContext(curl, ssl_ctx, const_cast<Transport*>(capture->transport));
 }
 
 // NO_PROXY as the environment gives it, with loopback always direct.
@@ -181,7 +231,133 @@ struct CurlClient::Kept {
   Kept(const Kept&) = delete;
   Kept& operator=(const Kept&) = delete;
   ~Kept() {
+    // The end of the session goes out as libcurl would have sent it.
+    if (ssl != nullptr && SSL_shutdown(ssl) >= 0) (void)Flush(MSG_DONTWAIT);
     if (curl != nullptr) curl_easy_cleanup(curl);
+  }
+
+  // Takes over the TLS session libcurl made on the connection, if any: its
+  // records are then written and read here through memory, so that what
+  // one write makes leaves in one send however many records it takes, and
+  // one receive takes in all the socket holds. libcurl still frees it.
+  void TakeSession() {
+    if (capture.session == nullptr) return;
+    in = BIO_new(BIO_s_mem());
+    BIO* out = AppendingTo(sealed);
+    if (in == nullptr || out == nullptr) {
+      BIO_free(in);
+      BIO_free(out);
+      in = nullptr;
+      return;  // libcurl's own stay
+    }
+    ssl = capture.session;
+    SSL_set_bio(ssl, in, out);  // lets go of libcurl's own
+  }
+
+  // Whether bytes or the end wait to be read: on the socket, or taken in
+  // and not read yet.
+  bool Readable() const {
+    if (ssl != nullptr && (SSL_pending(ssl) > 0 || BIO_ctrl_pending(in) > 0)) return true;
+    pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+    return ::poll(&p, 1, 0) != 0;
+  }
+
+  // As curl_easy_send: `n` of `bytes` were taken, CURLE_AGAIN when none
+  // could be within the slice. Over TLS, the records of what was taken may
+  // still wait to be sent (Unsent).
+  CURLcode Send(std::string_view bytes, size_t& n) {
+    n = 0;
+    if (ssl == nullptr) {
+      const ssize_t put = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (put < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_SEND_ERROR;
+      n = static_cast<size_t>(put);
+      return CURLE_OK;
+    }
+    if (Unsent()) return Flush(0);
+    // Sealed a part at a time, so that a body of megabytes does not wait
+    // whole in memory as records.
+    constexpr size_t kSeal = 256 * 1024;
+    const int put = SSL_write(ssl, bytes.data(), static_cast<int>(std::min(bytes.size(), kSeal)));
+    if (put <= 0) return CURLE_SEND_ERROR;
+    n = static_cast<size_t>(put);
+    const CURLcode flushed = Flush(0);
+    return flushed == CURLE_AGAIN ? CURLE_OK : flushed;
+  }
+
+  // Whether records are sealed and not all sent.
+  bool Unsent() const { return sent < sealed.size(); }
+
+  // Sends the sealed records that wait; CURLE_AGAIN when the slice passed
+  // first.
+  CURLcode Flush(int flags) {
+    while (sent < sealed.size()) {
+      const ssize_t put =
+          ::send(fd, sealed.data() + sent, sealed.size() - sent, MSG_NOSIGNAL | flags);
+      if (put < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_SEND_ERROR;
+      sent += static_cast<size_t>(put);
+    }
+    sealed.clear();
+    sent = 0;
+    return CURLE_OK;
+  }
+
+  // As curl_easy_recv: `n` bytes into `buffer`, 0 at the connection's end,
+  // CURLE_AGAIN when nothing came within the slice.
+  CURLcode Recv(char* buffer, size_t size, size_t& n) {
+    n = 0;
+    if (ssl == nullptr) {
+      const ssize_t got = Receive(buffer, size);
+      if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_RECV_ERROR;
+      n = static_cast<size_t>(got);
+      return CURLE_OK;
+    }
+    for (;;) {
+      const int got = SSL_read(ssl, buffer, static_cast<int>(std::min<size_t>(size, INT_MAX)));
+      if (got > 0) {
+        n = static_cast<size_t>(got);
+        return CURLE_OK;
+      }
+      const int error = SSL_get_error(ssl, got);
+      if (error == SSL_ERROR_ZERO_RETURN) return CURLE_OK;
+      if (error != SSL_ERROR_WANT_READ) return CURLE_RECV_ERROR;
+      // What the session has to say back (a key update) leaves first.
+      if (Unsent() && Flush(0) == CURLE_SEND_ERROR) return CURLE_RECV_ERROR;
+      char raw[kMostAwaited];
+      const ssize_t came = Receive(raw, sizeof raw);
+      if (came < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_RECV_ERROR;
+      if (came == 0) return CURLE_OK;  // closed without the session's end
+      BIO_write(in, raw, static_cast<int>(came));
+    }
+  }
+
+  // The bytes the answers the caller waits for take on the wire, at the
+  // least: a receive waits until that many came (or the slice passed)
+  // before it wakes, so that answers that come in parts are taken in one
+  // wake-up, not one a part. 0: it wakes at the first byte.
+  void Await(size_t bytes) { awaited = std::min(bytes, kMostAwaited); }
+
+  // One receive from the socket, which waits for what is awaited.
+  ssize_t Receive(char* into, size_t size) {
+    const size_t want = std::clamp<size_t>(awaited, 1, size);
+    SetLowWater(want);
+    const ssize_t got = ::recv(fd, into, size, 0);
+    // Fewer bytes than awaited: the slice passed, or the server ended or
+    // answered shorter than thought; the rest is taken as it comes.
+    awaited = got < static_cast<ssize_t>(want) ? 0 : awaited - std::min(awaited, static_cast<size_t>(got));
+    return got;
+  }
+
+  // How many bytes the socket holds before it counts as readable.
+  void SetLowWater(size_t bytes) {
+    if (bytes == lowWater) return;
+    const int value = static_cast<int>(bytes);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &value, sizeof value);
+    lowWater = bytes;
+  }
+
+  // Bytes taken from the socket and not read yet.
+  size_t Buffered() const {
+    return ssl == nullptr ? 0 : static_cast<size_t>(SSL_pending(ssl)) + BIO_ctrl_pending(in);
   }
 
   // Sets how long a read or a write of the socket may wait, when it
@@ -199,7 +375,22 @@ struct CurlClient::Kept {
   // Blocking, each read and write bounded by `slice`: the exchange waits
   // in them, with no separate wait for the socket to be ready.
   curl_socket_t fd = CURL_SOCKET_BAD;
+  SessionCapture capture;
+  // The TLS session, libcurl's, and the memory it reads from (its own);
+  // null for a plain connection.
+  SSL* ssl = nullptr;
+  BIO* in = nullptr;
+  // The records it wrote and their bytes sent so far.
+  std::string sealed;
+  size_t sent = 0;
   std::chrono::milliseconds slice{0};
+  // The most awaited at once: what one receive takes.
+  static constexpr size_t kMostAwaited = 64 * 1024;
+  size_t awaited = 0;
+  size_t lowWater = 1;  // the socket's, as set
+  // The fewest bytes an answer on the connection took so far; 0 before the
+  // first.
+  size_t leastAnswer = 0;
   std::string origin;
   std::chrono::steady_clock::time_point idleSince;
 };
@@ -410,16 +601,6 @@ std::expected<Response, Failure> CurlClient::Send(const Request& request) {
 }
 
 
-namespace {
-
-// Whether `fd` has bytes, or its end, to read now.
-bool Readable(curl_socket_t fd) {
-  pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
-  return ::poll(&p, 1, 0) != 0;
-}
-
-}  // namespace
-
 std::unique_ptr<CurlClient::Kept> CurlClient::TakeKept(const std::string& origin) {
   const auto now = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<Kept>> stale;  // closed outside the lock
@@ -439,12 +620,14 @@ std::unique_ptr<CurlClient::Kept> CurlClient::TakeKept(const std::string& origin
   // An idle connection has nothing to read: bytes or an end the server sent
   // since (a late answer, a close of an idle connection) would be taken for
   // the next request's answer.
-  if (found && Readable(found->fd)) stale.push_back(std::move(found));
+  if (found && found->Readable()) stale.push_back(std::move(found));
   return found;
 }
 
 void CurlClient::Keep(std::unique_ptr<Kept> kept) {
   kept->idleSince = std::chrono::steady_clock::now();
+  // Idle, any byte that comes counts (see TakeKept).
+  kept->SetLowWater(1);
   std::lock_guard lock(mu_);
   if (kept_.size() < kMaxKept) kept_.push_back(std::move(kept));
   else kept.reset();  // one more than is kept: closed
@@ -499,6 +682,7 @@ class CurlClient::Bound {
 struct CurlClient::Ahead {
   std::unique_ptr<Kept> kept;
   std::deque<const Request*> waiting;  // sent, in order, their answers not read
+  std::deque<size_t> writes;           // how many of them each write carried, in order
   std::string unread;                  // what came after the last answer read
   bool reused = false;                 // the connection had served before
   bool answered = false;               // an answer came on it
@@ -519,7 +703,9 @@ std::expected<std::unique_ptr<CurlClient::Kept>, Failure> CurlClient::Connect(
   const std::string url = target.origin + "/";
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+  kept->capture.transport = transport_.get();
   curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, OnKeptSslContext);
+  curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &kept->capture);
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, bound.Left());
   curl_easy_setopt(
@@ -545,16 +731,17 @@ std::expected<std::unique_ptr<CurlClient::Kept>, Failure> CurlClient::Connect(
   if (flags < 0 || ::fcntl(kept->fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
     return std::unexpected(Failure{Kind::kSetup, std::strerror(errno)});
   }
+  kept->TakeSession();
   return kept;
 }
 
 std::optional<Failure> CurlClient::Put(Kept& kept, std::string_view bytes, const Bound& bound,
                                        bool& lost) {
   lost = false;
-  while (!bytes.empty()) {
+  while (!bytes.empty() || kept.Unsent()) {
     if (auto failure = bound.Check(kept, 0)) return failure;
     size_t n = 0;
-    const CURLcode code = curl_easy_send(kept.curl, bytes.data(), bytes.size(), &n);
+    const CURLcode code = kept.Send(bytes, n);
     if (code == CURLE_AGAIN) continue;  // the slice passed
     if (code != CURLE_OK) {
       lost = true;
@@ -573,7 +760,7 @@ std::optional<Failure> CurlClient::Get(Kept& kept, ResponseReader& reader, const
   for (;;) {
     if (auto failure = bound.Check(kept, reader.received())) return failure;
     size_t n = 0;
-    const CURLcode code = curl_easy_recv(kept.curl, buffer, sizeof buffer, &n);
+    const CURLcode code = kept.Recv(buffer, sizeof buffer, n);
     if (code == CURLE_AGAIN) continue;  // the slice passed
     if (code != CURLE_OK) {
       lost = !reader.started();
@@ -673,6 +860,7 @@ bool CurlClient::SendAhead(std::span<const Request* const> requests) {
   const int one = 1;
   ::setsockopt(ahead->kept->fd, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
   ahead->waiting.assign(requests.begin(), requests.end());
+  ahead->writes.assign(1, requests.size());
   std::lock_guard lock(mu_);
   ahead_.push_back(std::move(ahead));
   return true;
@@ -709,6 +897,7 @@ bool CurlClient::SendAfter(const Request& previous, std::span<const Request* con
   // go their own way, as after a failed read.
   if (Put(*ahead->kept, out, bound, lost)) return false;
   ahead->waiting.insert(ahead->waiting.end(), requests.begin(), requests.end());
+  ahead->writes.push_back(requests.size());
   std::lock_guard lock(mu_);
   ahead_.push_back(std::move(ahead));
   return true;
@@ -745,6 +934,10 @@ std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
     std::unique_ptr<Ahead> ahead, const Request& request) {
   const Bound bound(TimeoutOf(request), cancelled_, request.stop);
   ahead->waiting.pop_front();
+  // The answers to the rest of the write that carried the request come
+  // with its own, or soon after; those of later writes are not waited for.
+  const size_t inWrite = ahead->writes.empty() ? 1 : ahead->writes.front();
+  if (!ahead->writes.empty() && --ahead->writes.front() == 0) ahead->writes.pop_front();
   ResponseReader reader(request.maxBody > 0 ? request.maxBody : Response::kMaxBody,
                         request.refuseLonger, false);
   if (!ahead->waiting.empty()) reader.Followed();
@@ -753,7 +946,12 @@ std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
   std::optional<Failure> failure;
   bool lost = false;
   if (state == ResponseReader::State::kMore) {
-    failure = Get(*ahead->kept, reader, bound, lost);
+    Kept& kept = *ahead->kept;
+    const size_t known = reader.received() + kept.Buffered();
+    const size_t all = kept.leastAnswer * inWrite;
+    kept.Await(all > known ? all - known : 0);
+    failure = Get(kept, reader, bound, lost);
+    kept.Await(0);
   } else if (state == ResponseReader::State::kTooLong) {
     failure = Failure{Failure::Kind::kTooLong, "body too long"};
   } else if (state == ResponseReader::State::kBad) {
@@ -766,6 +964,9 @@ std::optional<std::expected<Response, Failure>> CurlClient::ReadAhead(
   if (failure) return std::unexpected(std::move(*failure));
   ahead->answered = true;
   ahead->unread.assign(reader.unread());
+  const size_t answer = reader.received() - ahead->unread.size();
+  size_t& least = ahead->kept->leastAnswer;
+  least = least == 0 ? answer : std::min(least, answer);
   Response response;
   response.status = reader.status();
   response.body = std::move(reader.body());

@@ -171,7 +171,10 @@ TEST_P(KeptConnection, CarriesRequestAfterRequestAsTheyWereMade) {
   server.SetReplyBody(R"({"text":"Success","code":0})");
   CurlClient client = ClientFor(tls);
   const std::string base = std::string(tls ? "https" : "http") + "://" + server.address();
-  const std::string bodies[] = {"first batch", std::string(100 * 1024, 'b'), ""};
+  // The largest is sealed over TLS a part at a time, and leaves in many
+  // sends.
+  const std::string bodies[] = {"first batch", std::string(100 * 1024, 'b'),
+                                std::string(3 << 20, 'c'), ""};
   for (const std::string& sent : bodies) {
     auto request = NewRequest("POST", base + "/services/collector",
                               std::make_shared<const std::string>(sent));
@@ -188,8 +191,8 @@ TEST_P(KeptConnection, CarriesRequestAfterRequestAsTheyWereMade) {
 
   EXPECT_EQ(server.Connections(), 1u);
   const auto received = server.Requests();
-  ASSERT_EQ(received.size(), 4u);
-  for (size_t i = 0; i < 3; ++i) {
+  ASSERT_EQ(received.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(received[i].method, "POST");
     EXPECT_EQ(received[i].path, "/services/collector");
     EXPECT_EQ(received[i].OwnHeaders(), std::vector<std::string>{"authorization"});
@@ -197,9 +200,9 @@ TEST_P(KeptConnection, CarriesRequestAfterRequestAsTheyWereMade) {
     EXPECT_EQ(received[i].Header("Content-Length"), std::to_string(bodies[i].size()));
     EXPECT_EQ(received[i].body, bodies[i]);
   }
-  EXPECT_EQ(received[3].method, "GET");
-  EXPECT_EQ(received[3].path, "/?pretty");
-  EXPECT_EQ(received[3].Header("Content-Length"), "");
+  EXPECT_EQ(received[4].method, "GET");
+  EXPECT_EQ(received[4].path, "/?pretty");
+  EXPECT_EQ(received[4].Header("Content-Length"), "");
 }
 
 // A server that went away with the kept connection: the next request
@@ -247,6 +250,29 @@ TEST_P(KeptConnection, CarriesRequestsSentAheadEachToItsOwnAnswer) {
   EXPECT_EQ(again->status, 503);
   EXPECT_EQ(server.Connections(), 1u);
   EXPECT_EQ(server.Count(), 5u);
+}
+
+// The answers to a write are awaited as a whole, by the fewest bytes an
+// answer on the connection took so far: answers shorter than all before
+// them still come, each to its own request.
+TEST_P(KeptConnection, AnswersShorterThanAnyBeforeStillCome) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  const std::vector<std::vector<std::string>> writes = {
+      {std::string(4096, 'a'), std::string(4096, 'b'), std::string(4096, 'c')}, {"d", "e", "f"}};
+  for (const std::vector<std::string>& bodies : writes) {
+    std::vector<Request> requests = Posts(server, tls, bodies);
+    const std::vector<const Request*> ahead = SentAhead(client, server, requests);
+    for (size_t i = 0; i < requests.size(); ++i) {
+      auto response = client.Do(requests[i]);
+      ASSERT_TRUE(response.has_value()) << bodies[i].substr(0, 8) << ": " << response.error();
+      EXPECT_EQ(response->body, "answer to " + bodies[i]);
+    }
+    client.DropAhead(ahead);
+  }
+  EXPECT_EQ(server.Connections(), 1u);
+  EXPECT_EQ(server.Count(), 6u);
 }
 
 // A request done out of turn, or one left unread, closes the connection:
@@ -336,22 +362,31 @@ INSTANTIATE_TEST_SUITE_P(CurlClient, KeptConnection, ::testing::Values(false, tr
 
 // The answer to a request that ran out of time comes later on its
 // connection; the next request must not take it for its own.
-TEST(CurlClient, AnAnswerThatCameTooLateIsNotTakenForTheNext) {
-  testing::http::Server server;
-  server.SetHandler([](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
-    if (r.path == "/slow") std::this_thread::sleep_for(milliseconds(300));
+TEST_P(KeptConnection, AnAnswerThatCameTooLateIsNotTakenForTheNext) {
+  const bool tls = GetParam();
+  // Over TLS the answer waits inside the session as well as on the socket.
+  // The connection is made first, so that the deadline never has to hold
+  // a busy machine's handshake.
+  const milliseconds deadline{tls ? 500 : 50};
+  testing::http::Server server({.tls = tls});
+  server.SetHandler([deadline](const testing::http::Received& r) -> std::optional<testing::http::Reply> {
+    if (r.path == "/slow") std::this_thread::sleep_for(deadline + milliseconds(250));
     return testing::http::Reply{200, r.path};
   });
-  CurlClient client(Plain(), kRequestTimeout);
-  auto slow = NewRequest("GET", "http://" + server.address() + "/slow");
-  ASSERT_TRUE(slow.has_value());
-  slow->timeout = milliseconds(50);
-  EXPECT_FALSE(client.Do(*slow).has_value());
-  auto next = NewRequest("GET", "http://" + server.address() + "/next");
-  ASSERT_TRUE(next.has_value());
-  auto response = client.Do(*next);
-  ASSERT_TRUE(response.has_value()) << response.error();
-  EXPECT_EQ(response->body, "/next");
+  CurlClient client = ClientFor(tls);
+  const std::string base = std::string(tls ? "https" : "http") + "://" + server.address();
+  for (const char* path : {"/first", "/slow", "/next"}) {
+    auto request = NewRequest("GET", base + path);
+    ASSERT_TRUE(request.has_value());
+    if (std::string_view(path) == "/slow") request->timeout = deadline;
+    auto response = client.Do(*request);
+    if (std::string_view(path) == "/slow") {
+      EXPECT_FALSE(response.has_value());
+      continue;
+    }
+    ASSERT_TRUE(response.has_value()) << path << ": " << response.error();
+    EXPECT_EQ(response->body, path);
+  }
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ struct Delivery {
   size_t records = 0;
   // Text that Prepare made of the records for an output that prints them.
   std::string documents;
-  // Documents the decoders printed, one text per datagram, in order: handed
-  // over as they came rather than joined into one text on the way.
+  // What the decoders made of the records for the one output that takes
+  // them (standard output's documents, a batched output's entries), one
+  // text per datagram, in order: handed over as they came rather than
+  // joined into one text on the way.
   std::vector<std::string> pieces{};
 };
 

@@ -23,7 +23,7 @@ namespace ostrel::outputs {
 // What an output takes of a delivery; its row in the table of outputs
 // says it.
 enum class Documents : uint8_t {
-  kNeedsRecords,  // the records themselves
+  kNeedsRecords,  // the records, or (alone) the entries the decoders made for it
   kCountOnly,     // only how many there were
   kPrints,        // the documents the decoders printed, or the records to print
 };

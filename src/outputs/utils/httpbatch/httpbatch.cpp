@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "logger/logger.h"
+#include "outputs/utils/entries/entries.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
 #include "utils/tasks/tasks.h"
 
@@ -11,19 +12,6 @@ namespace ostrel::outputs::utils::httpbatch {
 namespace {
 
 namespace logger = ostrel::logger;
-
-// Entries prepared on a writer's thread travel in Delivery::documents, each
-// behind its length in four bytes.
-template <typename F>
-bool ForEachEntry(std::string_view documents, F&& f) {
-  while (documents.size() >= 4) {
-    uint32_t n;
-    std::memcpy(&n, documents.data(), 4);
-    if (!f(documents.substr(4, n))) return false;
-    documents.remove_prefix(4 + std::min<size_t>(n, documents.size() - 4));
-  }
-  return true;
-}
 
 void LogError(const std::string& error) {
   logger::L().Error(std::string("HTTPBatch: ") + error);
@@ -35,23 +23,8 @@ constexpr int64_t kMaxReserve = 16 << 20;
 
 }  // namespace
 
-std::string BufferPool::Get() {
-  std::lock_guard lock(mu_);
-  if (free_.empty()) return {};
-  std::string buffer = std::move(free_.back());
-  free_.pop_back();
-  return buffer;
-}
-
-void BufferPool::Put(std::string&& buffer) {
-  if (buffer.capacity() > maxCapacity_ || buffer.capacity() == 0) return;
-  buffer.clear();
-  std::lock_guard lock(mu_);
-  if (free_.size() < max_) free_.push_back(std::move(buffer));
-}
-
-BufferPool& EntryBuffers() {
-  static auto* pool = new BufferPool(16, 8 << 20);
+buffers::BufferPool& EntryBuffers() {
+  static auto* pool = new buffers::BufferPool(16, 8 << 20);
   return *pool;
 }
 
@@ -78,33 +51,23 @@ std::expected<void, std::string> AppendWrappedRecord(std::string& out, std::stri
 
 namespace {
 
-// Runs `encode(out, record)` for every record of the delivery, each entry
-// behind its length; a record that fails is logged and leaves nothing.
-template <typename Encode>
-void PrepareEntries(Delivery& delivery, WriterScratch& scratch, Encode&& encode) {
+// An entry written by `append`, or a failure logged.
+entries::EncodeFn Encoding(AppendRecordFn append) {
+  return [append = std::move(append)](std::string& out, Record& record,
+                                      jsonenc::RecordEncoder& encoder) {
+    auto appended = append(out, record, encoder);
+    if (!appended) LogError("preprocessing error - " + appended.error());
+    return appended.has_value();
+  };
+}
+
+// The entries of the delivery's records in its documents, which then
+// carry them alone.
+void PrepareEntries(Delivery& delivery, WriterScratch& scratch, const entries::EncodeFn& encode) {
   if (!delivery.batch) return;
-  std::string& out = delivery.documents;
-  // Room for the entries as long as the last delivery's of this writer.
-  size_t& perRecord = scratch.bytesPerRecord;
-  if (perRecord == 0) perRecord = 256;
-  if (out.empty()) out = EntryBuffers().Get();
-  out.reserve(out.size() + delivery.batch->size() * perRecord * 9 / 8);
-  const size_t start = out.size();
-  for (const Record& record : *delivery.batch) {
-    const size_t at = out.size();
-    out.append(4, '\0');
-    auto encoded = encode(out, record);
-    if (!encoded) {
-      out.resize(at);
-      LogError("preprocessing error - " + encoded.error());
-      continue;
-    }
-    const auto n = static_cast<uint32_t>(out.size() - at - 4);
-    std::memcpy(out.data() + at, &n, 4);
-  }
-  if (!delivery.batch->empty()) {
-    perRecord = std::max<size_t>((out.size() - start) / delivery.batch->size(), 16);
-  }
+  if (delivery.documents.empty()) delivery.documents = EntryBuffers().Get();
+  entries::Append(delivery.documents, *delivery.batch, scratch.bytesPerRecord, scratch.encoder,
+                  encode);
   delivery.batch.reset();
 }
 
@@ -117,21 +80,25 @@ Prepare Preparer(PreprocessRecordFn preprocess) {
     const SetMetaDataFn setMetaData = [&scratch](const std::string& key, std::any value) {
       scratch.metadata[key] = std::move(value);
     };
-    PrepareEntries(delivery, scratch, [&](std::string& out, const Record& record) -> std::expected<void, std::string> {
-      auto entry = preprocess(PreprocessRecordParams{record, setMetaData, scratch.encoder});
-      if (!entry) return std::unexpected(std::move(entry.error()));
-      out.append(*entry);
-      return {};
-    });
+    PrepareEntries(delivery, scratch,
+                   Encoding([&](std::string& out, const Record& record,
+                                jsonenc::RecordEncoder& encoder) -> std::expected<void, std::string> {
+                     auto entry = preprocess(PreprocessRecordParams{record, setMetaData, encoder});
+                     if (!entry) return std::unexpected(std::move(entry.error()));
+                     out.append(*entry);
+                     return {};
+                   }));
   };
 }
 
 Prepare Preparer(AppendRecordFn append) {
-  return [append = std::move(append)](Delivery& delivery, WriterScratch& scratch) {
-    PrepareEntries(delivery, scratch, [&](std::string& out, const Record& record) {
-      return append(out, record, scratch.encoder);
-    });
+  return [encode = Encoding(std::move(append))](Delivery& delivery, WriterScratch& scratch) {
+    PrepareEntries(delivery, scratch, encode);
   };
+}
+
+record::BatchEncoder EntriesAtDecode(AppendRecordFn append) {
+  return entries::AtDecode(Encoding(std::move(append)));
 }
 
 HTTPBatch::HTTPBatch(std::chrono::milliseconds flushInterval)
@@ -151,7 +118,8 @@ std::unique_ptr<HTTPBatch> HTTPBatch::New(const Props& props, const std::vector<
   batch->errChan_ = props.ErrChan;
   batch->append_ = props.Append;
   batch->batchBuffers_ = props.BatchBuffers;
-  batch->buffer_.reserve(static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
+  buffers::Reserve(batch->buffer_,
+                   static_cast<size_t>(std::clamp<int64_t>(batch->maxBytes_, 0, kMaxReserve)));
   HTTPBatch* self = batch.get();
   batch->setMetaData_ = [self](const std::string& key, std::any value) {
     self->metadata_[key] = std::move(value);
@@ -214,7 +182,7 @@ bool HTTPBatch::Flush() {
   if (!batchChan_->Put(std::move(full))) return false;
   logger::L().Debug("HTTPBatch: Resetting Buffer", {logger::Field::Str("origin", origin_)});
   std::string fresh = batchBuffers_ ? batchBuffers_->Get() : std::string();
-  fresh.reserve(static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
+  buffers::Reserve(fresh, static_cast<size_t>(std::clamp<int64_t>(maxBytes_, 0, kMaxReserve)));
   {
     std::lock_guard lock(mu_);
     buffer_.swap(fresh);
@@ -240,11 +208,14 @@ void HTTPBatch::Run(std::stop_token stop) {
       {
         // One lock for the entries of a delivery.
         std::unique_lock lock(mu_);
-        const bool open =
-            ForEachEntry(delivery.documents, [&](std::string_view e) { return Add(e, lock); });
-        if (!open) return;
+        const auto add = [&](std::string_view e) { return Add(e, lock); };
+        if (!entries::ForEach(delivery.documents, add)) return;
+        for (const std::string& piece : delivery.pieces) {
+          if (!entries::ForEach(piece, add)) return;
+        }
       }
       EntryBuffers().Put(std::move(delivery.documents));
+      for (std::string& piece : delivery.pieces) entries::Texts().Put(std::move(piece));
       if (!delivery.batch) continue;
       for (const Record& record : *delivery.batch) {
         if (!Receive(record)) return;

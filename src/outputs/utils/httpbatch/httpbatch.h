@@ -17,8 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "outputs/utils/buffers/buffers.h"
 #include "outputs/utils/delivery/delivery.h"
 #include "outputs/utils/jsonenc/jsonenc.h"
+#include "record/batch.h"
 #include "record/record.h"
 #include "utils/clock/clock.h"
 #include "utils/periodic/schedule.h"
@@ -46,28 +48,9 @@ struct PreprocessRecordParams {
 using PreprocessRecordFn =
     std::function<std::expected<std::string, std::string>(const PreprocessRecordParams&)>;
 
-// Byte buffers kept for reuse, so that a buffer that a stage empties
-// goes back to the stage that fills it with its memory still mapped: a
-// fresh buffer of a megabyte costs more in page faults than filling it.
-// Holds at most `max` buffers, each of at most `maxCapacity` bytes.
-class BufferPool {
- public:
-  BufferPool(size_t max, size_t maxCapacity) : max_(max), maxCapacity_(maxCapacity) {}
-  // A buffer, empty, with room kept from its former use when there is one.
-  std::string Get();
-  // Takes back a buffer that is no longer needed.
-  void Put(std::string&& buffer);
-
- private:
-  const size_t max_;
-  const size_t maxCapacity_;
-  std::mutex mu_;
-  std::vector<std::string> free_;  // guarded by mu_
-};
-
 // The buffers of the entries that writers prepare, shared by every batched
 // output.
-BufferPool& EntryBuffers();
+buffers::BufferPool& EntryBuffers();
 
 // The default preprocessor: the record as one compact JSON object with its
 // keys as they are, sorted; fails with "error preprocessing record - ...".
@@ -92,7 +75,7 @@ struct Props {
   std::string Append;  // after an entry that joins a non-empty batch
   // Where new batch buffers come from; the senders give them back. Null:
   // every batch is a new buffer.
-  std::shared_ptr<BufferPool> BatchBuffers;
+  std::shared_ptr<buffers::BufferPool> BatchBuffers;
 };
 
 // Appends the entry of one record to `out` with the calling task's
@@ -109,6 +92,10 @@ using AppendRecordFn = std::function<std::expected<void, std::string>(
 Prepare Preparer(PreprocessRecordFn preprocess);
 // As above with the entries written in place by `append`.
 Prepare Preparer(AppendRecordFn append);
+// The same entries made by the decoders, where the records were decoded,
+// for an output that is the only one to take records: the batchers take
+// them from a delivery's pieces.
+record::BatchEncoder EntriesAtDecode(AppendRecordFn append);
 
 class HTTPBatcher {
  public:
@@ -157,7 +144,7 @@ class HTTPBatch : public HTTPBatcher {
   int64_t maxBytes_ = 0;
   std::shared_ptr<BatchQueue> batchChan_;
   std::shared_ptr<ErrorQueue> errChan_;
-  std::shared_ptr<BufferPool> batchBuffers_;
+  std::shared_ptr<buffers::BufferPool> batchBuffers_;
   std::map<std::string, std::any> metadata_;
   SetMetaDataFn setMetaData_;
   jsonenc::RecordEncoder encoder_;  // for the records that come unprepared

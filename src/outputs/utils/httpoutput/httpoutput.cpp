@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "outputs/utils/buffers/buffers.h"
 #include "utils/tasks/tasks.h"
 
 namespace ostrel::outputs::utils::httpoutput {
@@ -34,13 +35,21 @@ std::unique_ptr<HTTPOutput> HTTPOutput::New(HTTPOutputProps props) {
   const int64_t batchers = std::min(batchPoolSize, kMost);
 
   std::unique_ptr<HTTPOutput> output(new HTTPOutput);
-  output->batchChan_ = std::make_shared<httpbatch::BatchQueue>(static_cast<size_t>(5 * workers));
+  // Five batches a worker, and a megabyte of them at least: small batches
+  // otherwise fill the queue before a worker wakes, and the batchers and
+  // the workers take turns, each waking the other at every batch. A batch
+  // may pass its bound by one record: tiny bounds get kMostSmall batches.
+  constexpr int64_t kMostSmall = 128;
+  const int64_t small =
+      std::min<int64_t>((1 << 20) / std::max<int64_t>(batch.BatchMaxBytes, 1), kMostSmall);
+  const auto batches = static_cast<size_t>(std::max<int64_t>(5 * workers, small));
+  output->batchChan_ = std::make_shared<httpbatch::BatchQueue>(batches);
   // A batcher that outruns the workers waits until half the queue has gone:
   // woken once for a few batches, not at every batch a worker takes.
   output->batchChan_->SetRefill(output->batchChan_->Capacity() / 2);
   // As many buffers as can be in use at once: queued, sending, filling.
-  auto batchBuffers = std::make_shared<httpbatch::BufferPool>(
-      static_cast<size_t>(6 * workers + batchers), SIZE_MAX);
+  auto batchBuffers = std::make_shared<buffers::BufferPool>(
+      batches + static_cast<size_t>(workers + batchers), SIZE_MAX);
 
   std::vector<std::string> addresses;
   for (size_t start = 0;;) {

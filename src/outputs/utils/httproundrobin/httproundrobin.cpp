@@ -20,12 +20,17 @@ constexpr milliseconds kHealthCheck{5000};
 // requests leave in one write and the server's answers come back to back,
 // so that small batches do not each wait a round trip. Several servers
 // share the batches in turn instead.
-constexpr size_t kAhead = 5;
+constexpr size_t kAhead = 16;
 // Groups of batches a worker of a single server has on their way at once,
 // the later written behind the first on the same connection: the server
 // has the next group while the worker reads the answers to the first, and
 // a server that holds its answers holds at most this many groups.
 constexpr size_t kInFlight = 2;
+// How long a worker of a single server with nothing on its way lets
+// batches gather, up to kAhead of them, before it takes what came: a
+// steady stream of small batches then costs the worker and the batchers
+// one wake-up a group, not one a batch.
+constexpr std::chrono::microseconds kGather{2000};
 
 std::string Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -223,6 +228,10 @@ void ConnManager::spawnWorkers() {
       }
     };
   }
+  if (conns_.size() == 1 && batchChan_) {
+    batchChan_->SetLinger(kGather, kAhead,
+                          static_cast<size_t>(std::max<int64_t>(workerPoolSize_, 0)));
+  }
   for (int64_t i = 0; i < workerPoolSize_; ++i) {
     std::string id = "ConnectionWorker-" + std::to_string(i) + "[" + origin_ + "]";
     auto retry = httpretry::HTTPRetry::New(
@@ -245,7 +254,7 @@ ConnWorker::ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> ba
                        std::unique_ptr<httpretry::HTTPRetryer> httpRetry,
                        std::function<conn*()> nextConn, bool healthCheckActive,
                        const ::ostrel::utils::clock::Clock& clock,
-                       std::shared_ptr<httpbatch::BufferPool> batchBuffers, Outcome outcome,
+                       std::shared_ptr<buffers::BufferPool> batchBuffers, Outcome outcome,
                        size_t ahead)
     : id_(std::move(id)),
       batchChan_(std::move(batchChan)),
@@ -326,10 +335,10 @@ void ConnWorker::start(Group& group, const Request* previous) {
   }
   HTTPClient& client = *group.connection->client;
   if (built.empty() || !client.CanSendAhead()) return;
-  // A batch alone is written by its own send, unless others wait for their
-  // answers before it.
+  // Written ahead even alone, so that the batches that come meanwhile can
+  // be written behind it before its answer is read.
   const bool written = previous != nullptr ? client.SendAfter(*previous, built)
-                                           : built.size() > 1 && client.SendAhead(built);
+                                           : ahead_ > 1 && client.SendAhead(built);
   if (written) group.ahead = std::move(built);
 }
 

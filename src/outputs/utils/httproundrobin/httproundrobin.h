@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "logger/logger.h"
+#include "outputs/utils/buffers/buffers.h"
 #include "outputs/utils/ejection/ejection.h"
 #include "outputs/utils/httpbatch/httpbatch.h"
 #include "outputs/utils/httpretry/httpretry.h"
@@ -80,7 +81,7 @@ struct ConnManagerProps {
   int64_t WorkerPoolSize = 0;
   std::vector<std::function<void(ConnManager&)>> Options;
   // Sent batches go back here for the batchers to fill again; optional.
-  std::shared_ptr<httpbatch::BufferPool> BatchBuffers;
+  std::shared_ptr<buffers::BufferPool> BatchBuffers;
   // The most one batch's request, its attempts and waits included, or one
   // health check may take.
   std::chrono::milliseconds RequestTimeout = ostrel::utils::http::kRequestTimeout;
@@ -184,7 +185,7 @@ class ConnManager {
   httpretry::Strategy workerRetryStrategy_;
   std::shared_ptr<httpbatch::BatchQueue> batchChan_;
   std::atomic<uint64_t> currentConnectionIndex_ = 0;
-  std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
+  std::shared_ptr<buffers::BufferPool> batchBuffers_;
   std::chrono::milliseconds requestTimeout_{0};
   const ::ostrel::utils::clock::Clock* clock_ = &::ostrel::utils::clock::System();
   std::vector<std::unique_ptr<class ConnWorker>> workers_;
@@ -206,7 +207,7 @@ class ConnWorker {
   ConnWorker(std::string id, std::shared_ptr<httpbatch::BatchQueue> batchChan,
              std::unique_ptr<httpretry::HTTPRetryer> httpRetry, std::function<conn*()> nextConn,
              bool healthCheckActive, const ::ostrel::utils::clock::Clock& clock,
-             std::shared_ptr<httpbatch::BufferPool> batchBuffers = nullptr,
+             std::shared_ptr<buffers::BufferPool> batchBuffers = nullptr,
              Outcome outcome = nullptr, size_t ahead = 1);
 
   // Until `stop`, which also ends its waits; the batches it took are sent
@@ -255,7 +256,7 @@ class ConnWorker {
   std::function<conn*()> nextConn_;
   bool healthCheckActive_;
   const ::ostrel::utils::clock::Clock& clock_;
-  std::shared_ptr<httpbatch::BufferPool> batchBuffers_;
+  std::shared_ptr<buffers::BufferPool> batchBuffers_;
   Outcome outcome_;
   // The most batches taken at once, when the client can send them ahead.
   size_t ahead_;
