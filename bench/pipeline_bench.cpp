@@ -83,7 +83,7 @@ struct Pipeline {
             done.store(written / flows, std::memory_order_relaxed);
           });
       (void)stdout_output->Start(stream, outputs::StartContext{workers, conf, &logger::L(), {}});
-      streams.push_back({"stdout", stream, stdout_output.get(), outputs::Documents::kPrints});
+      streams.push_back({"stdout", stream, stdout_output.get(), outputs::Documents::kNeedsRecords});
       stdout_queue = stream;
     }
     writers = std::make_unique<outputs::writerPool>(outputs::HalfCores(workers), records, streams);

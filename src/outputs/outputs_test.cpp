@@ -625,11 +625,10 @@ TEST(Table, EveryOutputInTheFixedOrderAnsweringAsItsRowSays) {
   }
   EXPECT_THAT(names, ElementsAre("elasticsearch", "kafka", "logzio", "monitor", "riskiq", "splunk",
                                  "cribl", "stdout", "opensearch"));
-  // The monitor counts, standard output prints, every other output takes
-  // the records themselves.
+  // The monitor counts, every other output takes the records themselves.
   constexpr auto kRecords = Documents::kNeedsRecords;
   EXPECT_THAT(documents, ElementsAre(kRecords, kRecords, kRecords, Documents::kCountOnly, kRecords,
-                                     kRecords, kRecords, Documents::kPrints, kRecords));
+                                     kRecords, kRecords, kRecords, kRecords));
 }
 
 // --- start failures

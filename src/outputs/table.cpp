@@ -61,7 +61,7 @@ const OutputEntry kTable[] = {
      {Setting<&Conf::Cribl>, Cores, "NV_RUZU_OUTPUT_CRIBL_POOL_SIZE"},
      [](Conf& conf, int64_t size) { return cribl::NewOutput(conf.Cribl, size); },
      [](const Conf& conf) { return cribl::EncoderAtDecode(*conf.Cribl); }},
-    {"stdout", Documents::kPrints, Enabled<&Conf::Stdout>, {},
+    {"stdout", kNeedsRecords, Enabled<&Conf::Stdout>, {},
      [](Conf& conf, int64_t) { return stdout::NewOutput(conf.Stdout); },
      [](const Conf& conf) {
        return stdout::Stdout::Encoder(conf.Stdout->Format, conf.Stdout->Buffers);

@@ -858,9 +858,6 @@ class Record {
     filter_.Mark(key.marks);
     return static_cast<Position>(own_.size() - 1);
   }
-  // Appends `key`, which the record does not hold, with a copy of the
-  // value at `from`; returns where it is.
-  Position AppendCopy(Position from, const HashedKey& key) { return AppendAt(key, *ValueAt(from)); }
   // Appends copies of values the record holds under keys it does not hold,
   // one by one, with the key index dropped and room for `most` of them
   // made once, and the filter marked once at the end.
@@ -915,9 +912,6 @@ class Record {
       hidden_ |= uint64_t{1} << (-2 - at);
     }
   }
-  // Room for `n` more own entries: until they are added, no value moves,
-  // so pointers to values stay good.
-  void ReserveMore(size_t n) { own_.reserve(own_.size() + n); }
 
   // The entries of the shared base, hidden ones included, in order.
   std::span<const Entry> BaseEntries() const;

@@ -393,6 +393,14 @@ void Kafka::onFailure(std::unique_ptr<Message> message, std::string_view reason)
   logger_->Error("Kafka Output: failed sending message",
                  {logger::Field::Str("code", "kafka/send-message-failure"),
                   logger::Field::Str("reason", reason)});
+  // A message sent again holds its own bytes, not the text its datagram's
+  // messages share: that text goes back once the others are reported,
+  // however long this one waits.
+  if (message->shared) {
+    message->value.assign(message->view);
+    message->shared.reset();
+    message->view = {};
+  }
   retryMessenger_.sendMessage(std::move(message));
 }
 

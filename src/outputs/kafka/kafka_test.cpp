@@ -597,8 +597,8 @@ TEST_F(KafkaOutput, APermanentErrorIsLoggedFourTimesAndTheMessageGivenUp) {
 }
 
 // Handed over as records or as the decoders' entries: a message the
-// decoders made is sent again from their text, which stays its own until
-// the last of them is reported.
+// decoders made is sent again from a copy of its bytes, the same as the
+// first time.
 class KafkaResend : public KafkaOutput, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(KafkaResend, WithoutRetriesOfItsOwnTheProducerStillGetsTheMessageBackThreeTimes) {

@@ -223,6 +223,10 @@ constexpr size_t kInlineBody = 64 * 1024;
 // The longest a read or a write of a kept connection waits before the
 // exchange looks whether the request was stopped.
 constexpr std::chrono::milliseconds kStopCheck{100};
+// The longest a read waits for answers awaited together before it takes
+// what came: an answer shorter than any before on the connection would
+// otherwise hold it for a whole kStopCheck.
+constexpr std::chrono::milliseconds kAwaitAtMost{2};
 
 }  // namespace
 
@@ -231,8 +235,10 @@ struct CurlClient::Kept {
   Kept(const Kept&) = delete;
   Kept& operator=(const Kept&) = delete;
   ~Kept() {
-    // The end of the session goes out as libcurl would have sent it.
-    if (ssl != nullptr && SSL_shutdown(ssl) >= 0) (void)Flush(MSG_DONTWAIT);
+    // The end of the session goes out as libcurl would have sent it, but
+    // not behind the rest of a request that was given up: sent now, it
+    // would reach the server whole while the batch is sent again.
+    if (ssl != nullptr && !Unsent() && SSL_shutdown(ssl) >= 0) (void)Flush(MSG_DONTWAIT);
     if (curl != nullptr) curl_easy_cleanup(curl);
   }
 
@@ -661,6 +667,7 @@ class CurlClient::Bound {
       }
       slice = std::min(slice, std::chrono::ceil<std::chrono::milliseconds>(deadline_ - now));
     }
+    if (kept.awaited > 0) slice = std::min(slice, kAwaitAtMost);
     kept.SetSlice(slice);
     return std::nullopt;
   }

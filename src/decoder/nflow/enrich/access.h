@@ -79,7 +79,6 @@ class PlannedAccess {
   Record& record() { return record_; }
   const EnrichPlan& plan() const { return plan_; }
   Slot At(Name name) const { return plan_.SlotOf(name); }
-  Position PositionOf(Slot slot) const { return at_[slot]; }
 
   [[gnu::always_inline]] const Value* Get(Slot slot) const { return record_.ValueAt(at_[slot]); }
   template <typename T>

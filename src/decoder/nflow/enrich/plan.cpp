@@ -266,7 +266,7 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
       Keep(entry.plan);
     }
   }
-  if (entry.dropped) {
+  if (entry.dropped && entry.plan != nullptr) {
     Forget(entry.plan.get());
     entry.plan.reset();
   }

@@ -323,8 +323,6 @@ std::span<const RawField> EnrichedFields::Read(const BoundLayout& layout,
     Cursor cursor(bytes);
     decodeRawFields(cursor, layout, fields_);
     layout_ = layout.Serial();
-    static std::atomic<uint64_t> names{0};
-    names_ = names.fetch_add(1, std::memory_order_relaxed) + 1;
     return fields_;
   }
   RawField* const fields = fields_.data();

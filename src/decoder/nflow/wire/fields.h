@@ -160,14 +160,13 @@ class EnrichedFields {
   // hold the values of an earlier record.
   std::span<const RawField> Read(const BoundLayout& layout, std::span<const uint8_t> bytes);
   // Tells the names and kinds of the fields the last Read gave from those
-  // of any other list of fields the process reads: drawn from one counter
-  // when they change, never 0.
-  uint64_t Names() const { return names_; }
+  // of any other layout's: they are its layout's, so its Serial (never 0)
+  // tells them apart.
+  uint64_t Names() const { return layout_; }
 
  private:
   RawFields fields_;
   uint64_t layout_ = 0;  // the Serial of the layout that read fields_
-  uint64_t names_ = 0;
 };
 
 }  // namespace ostrel::decoder::nflow::wire

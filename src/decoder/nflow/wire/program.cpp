@@ -62,15 +62,6 @@ int AddressWidth(Read read) {
   return read == Read::kIPv4 ? 0 : read == Read::kIPv6 ? 1 : -1;
 }
 
-template <typename U>
-[[gnu::always_inline]] inline uint64_t Number(const uint8_t* at) {
-  if constexpr (sizeof(U) == 1) {
-    return at[0];
-  } else {
-    return BigAt<U>(at);
-  }
-}
-
 // Where a step appends: as DirectOut does, the keys packed once, when the
 // layout was compiled.
 class Appender {
@@ -101,14 +92,14 @@ class Appender {
   }
   template <typename U>
   [[gnu::always_inline]] void Port(const EntryKey& key, const uint8_t* at) {
-    if (const uint64_t port = Number<U>(at); port != 0) Add(key, port);
+    if (const uint64_t port = BigAt<U>(at); port != 0) Add(key, port);
   }
   // WriteLabel, with the row's table and gate.
   template <typename U>
   [[gnu::always_inline]] void Label(const EntryKey& key, const EntryKey& id_key,
                                     const translate::Handling& handling, const uint8_t* at,
                                     const translate::TranslateSettings& settings) {
-    const uint64_t code = Number<U>(at);
+    const uint64_t code = BigAt<U>(at);
     if (const std::optional<std::string_view> label = handling.table.Lookup(code)) {
       Add(key, Text::Static(*label));
     } else {
@@ -120,7 +111,7 @@ class Appender {
   [[gnu::always_inline]] void Duration(const EntryKey& key, utils::timeutils::Unit from,
                                        const uint8_t* at,
                                        const translate::TranslateSettings& settings) {
-    Add(key, utils::timeutils::TimeTicksConv(Number<U>(at), std::optional(from),
+    Add(key, utils::timeutils::TimeTicksConv(BigAt<U>(at), std::optional(from),
                                              settings.duration));
   }
   std::vector<Record::Entry>& entries() { return entries_; }
@@ -202,16 +193,16 @@ std::optional<DirectProgram> DirectProgram::Compile(const BoundLayout& layout) {
     const uint8_t* at = bytes + step.offset;
     switch (step.op) {
       case Op::kUint8:
-        out.Add(step.key, Number<uint8_t>(at));
+        out.Add(step.key, BigAt<uint8_t>(at));
         break;
       case Op::kUint16:
-        out.Add(step.key, Number<uint16_t>(at));
+        out.Add(step.key, BigAt<uint16_t>(at));
         break;
       case Op::kUint32:
-        out.Add(step.key, Number<uint32_t>(at));
+        out.Add(step.key, BigAt<uint32_t>(at));
         break;
       case Op::kUint64:
-        out.Add(step.key, Number<uint64_t>(at));
+        out.Add(step.key, BigAt<uint64_t>(at));
         break;
       case Op::kIPv4:
         out.Add(step.key, AddressAt<4>(at));
@@ -332,13 +323,13 @@ uint64_t DirectProgram::Read(const uint8_t* bytes, const UintField& field) {
   const uint8_t* at = bytes + field.offset;
   switch (field.read) {
     case Read::kU8:
-      return Number<uint8_t>(at);
+      return BigAt<uint8_t>(at);
     case Read::kU16:
-      return Number<uint16_t>(at);
+      return BigAt<uint16_t>(at);
     case Read::kU32:
-      return Number<uint32_t>(at);
+      return BigAt<uint32_t>(at);
     case Read::kU64:
-      return Number<uint64_t>(at);
+      return BigAt<uint64_t>(at);
     default:
       return utils::bigbytes::BigBytesToUint64({at, field.length});
   }

@@ -210,7 +210,9 @@ TEST(EnrichedFields, ReadTheValuesEnrichmentReadsOfEachRecord) {
     for (size_t f = 0; f < want.size(); ++f) {
       EXPECT_EQ(got[f].name, want[f].name) << i << " " << f;
       EXPECT_EQ(got[f].enrich, want[f].enrich) << i << " " << f;
-      if (!want[f].enrich.empty()) EXPECT_EQ(got[f].value, want[f].value) << i << " " << f;
+      if (!want[f].enrich.empty()) {
+        EXPECT_EQ(got[f].value, want[f].value) << i << " " << f;
+      }
     }
   }
 }

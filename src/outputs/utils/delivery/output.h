@@ -23,9 +23,8 @@ namespace ostrel::outputs {
 // What an output takes of a delivery; its row in the table of outputs
 // says it.
 enum class Documents : uint8_t {
-  kNeedsRecords,  // the records, or (alone) the entries the decoders made for it
+  kNeedsRecords,  // the records, or (alone) the documents or entries the decoders made for it
   kCountOnly,     // only how many there were
-  kPrints,        // the documents the decoders printed, or the records to print
 };
 
 // Why an output could not start: the line main ends the process with.
