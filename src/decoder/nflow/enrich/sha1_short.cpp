@@ -138,39 +138,63 @@ __attribute__((target("sha,sse4.1"), always_inline)) inline __m128i Rounds(__m12
   }
 }
 
-// The 80 rounds as 20 groups of four. Group k takes words 4k to 4k+3 of the
-// schedule, made from the four groups before it once the block's own are
-// used; E of each group comes from A of the state two groups back.
-__attribute__((target("sha,sse4.1"))) void CompressShaNi(const uint8_t (&block)[64],
-                                                          uint32_t (&state)[5]) {
+// The 80 rounds as 20 groups of four, over `N` blocks at once. Group k
+// takes words 4k to 4k+3 of the schedule, made from the four groups before
+// it once the block's own are used; E of each group comes from A of the
+// state two groups back. Each group's rounds wait for the last group's, so
+// one block leaves the SHA unit idle between groups: blocks compressed
+// side by side fill those gaps.
+template <size_t N>
+__attribute__((target("sha,sse4.1"), always_inline)) inline void CompressShaNiLanes(
+    const uint8_t* const (&blocks)[N], uint32_t* const (&states)[N]) {
   const __m128i order = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
-  __m128i abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0x1B);
-  const __m128i e_start = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
-  const __m128i abcd_start = abcd;
-  __m128i w[4];
-  for (int i = 0; i < 4; ++i) {
-    w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i)),
-                            order);
+  __m128i abcd[N], e_start[N], abcd_start[N], before[N], w[N][4];
+  for (size_t n = 0; n < N; ++n) {
+    abcd[n] = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(states[n])), 0x1B);
+    e_start[n] = _mm_set_epi32(static_cast<int>(states[n][4]), 0, 0, 0);
+    abcd_start[n] = abcd[n];
+    for (int i = 0; i < 4; ++i) {
+      w[n][i] = _mm_shuffle_epi8(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks[n] + 16 * i)), order);
+    }
+    before[n] = abcd[n];  // the state ahead of the last group
+    abcd[n] = Rounds(abcd[n], _mm_add_epi32(e_start[n], w[n][0]), 0);
   }
-  __m128i before = abcd;  // the state ahead of the last group
-  abcd = Rounds(abcd, _mm_add_epi32(e_start, w[0]), 0);
   // Unrolled, each group's function is a constant and the rounds chain
   // without a branch.
 #pragma GCC unroll 20
   for (int k = 1; k < 20; ++k) {
-    __m128i& g = w[k % 4];
-    if (k >= 4) {
-      g = _mm_sha1msg2_epu32(_mm_xor_si128(_mm_sha1msg1_epu32(g, w[(k + 1) % 4]), w[(k + 2) % 4]),
-                             w[(k + 3) % 4]);
+#pragma GCC unroll 4
+    for (size_t n = 0; n < N; ++n) {
+      __m128i& g = w[n][k % 4];
+      if (k >= 4) {
+        g = _mm_sha1msg2_epu32(
+            _mm_xor_si128(_mm_sha1msg1_epu32(g, w[n][(k + 1) % 4]), w[n][(k + 2) % 4]),
+            w[n][(k + 3) % 4]);
+      }
+      const __m128i e = _mm_sha1nexte_epu32(before[n], g);
+      before[n] = abcd[n];
+      abcd[n] = Rounds(abcd[n], e, k / 5);
     }
-    const __m128i e = _mm_sha1nexte_epu32(before, g);
-    before = abcd;
-    abcd = Rounds(abcd, e, k / 5);
   }
-  const __m128i e = _mm_sha1nexte_epu32(before, e_start);
-  abcd = _mm_shuffle_epi32(_mm_add_epi32(abcd, abcd_start), 0x1B);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(state), abcd);
-  state[4] = static_cast<uint32_t>(_mm_extract_epi32(e, 3));
+  for (size_t n = 0; n < N; ++n) {
+    const __m128i e = _mm_sha1nexte_epu32(before[n], e_start[n]);
+    const __m128i sum = _mm_shuffle_epi32(_mm_add_epi32(abcd[n], abcd_start[n]), 0x1B);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(states[n]), sum);
+    states[n][4] = static_cast<uint32_t>(_mm_extract_epi32(e, 3));
+  }
+}
+
+__attribute__((target("sha,sse4.1"))) void CompressShaNi(const uint8_t (&block)[64],
+                                                          uint32_t (&state)[5]) {
+  CompressShaNiLanes<1>({block}, {state});
+}
+
+__attribute__((target("sha,sse4.1"))) void CompressShaNiPair(const uint8_t (&first)[64],
+                                                              const uint8_t (&second)[64],
+                                                              uint32_t (&first_state)[5],
+                                                              uint32_t (&second_state)[5]) {
+  CompressShaNiLanes<2>({first, second}, {first_state, second_state});
 }
 
 // Asked of the processor itself: not every compiler's feature builtin
@@ -319,7 +343,19 @@ bool Sha1ShortPair(std::span<const uint8_t> first, std::span<const uint8_t> seco
                    uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
   if (first.size() > kSha1ShortMax || second.size() > kSha1ShortMax) return false;
 #ifdef OSTREL_SHA_NI
-  if (!HasShaNi() && Sha1ShortPairVector(first, second, first_digest, second_digest)) return true;
+  if (HasShaNi()) {
+    uint8_t blocks[2][64];
+    Pad(first, blocks[0]);
+    Pad(second, blocks[1]);
+    uint32_t states[2][5];
+    std::memcpy(states[0], kInit, sizeof states[0]);
+    std::memcpy(states[1], kInit, sizeof states[1]);
+    CompressShaNiPair(blocks[0], blocks[1], states[0], states[1]);
+    Output(states[0], first_digest);
+    Output(states[1], second_digest);
+    return true;
+  }
+  if (Sha1ShortPairVector(first, second, first_digest, second_digest)) return true;
 #endif
   return Sha1Short(first, first_digest) && Sha1Short(second, second_digest);
 }

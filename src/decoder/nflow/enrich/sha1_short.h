@@ -19,15 +19,15 @@ inline constexpr size_t kSha1Size = 20;
 bool Sha1Short(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]);
 
 // The digests of two inputs at once, as the two flow identifiers of a
-// record are hashed: with the processor's SHA instructions one after the
-// other, else with its vector instructions in two lanes of one pass where
+// record are hashed: with the processor's SHA instructions, both blocks
+// side by side, else with its vector instructions in two lanes of one pass where
 // it has them (AVX-512 VL), else one after the other. False, with nothing
 // written, when either input is longer than kSha1ShortMax.
 bool Sha1ShortPair(std::span<const uint8_t> first, std::span<const uint8_t> second,
                    uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]);
 
-// The two-lane pass alone, whatever the processor has; false also where it
-// lacks the vector instructions. For tests.
+// The two-lane vector pass alone, whatever the processor has; false also
+// where it lacks the vector instructions. For tests.
 bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t> second,
                          uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]);
 
