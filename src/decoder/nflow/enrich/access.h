@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -194,7 +193,14 @@ class PlannedAccess {
   void EraseLast(const std::array<Slot, N>& slots) {
     std::array<Position, N> erased;
     for (size_t i = 0; i < N; ++i) erased[i] = at_[slots[i]];
-    std::sort(erased.begin(), erased.end(), std::greater<>());
+    // A few positions, the greatest first: sorted in place, where
+    // std::sort would call out for its general loop.
+    for (size_t i = 1; i < N; ++i) {
+      const Position at = erased[i];
+      size_t j = i;
+      for (; j > 0 && erased[j - 1] < at; --j) erased[j] = erased[j - 1];
+      erased[j] = at;
+    }
     for (const Position at : erased) record_.EraseAt(at);
   }
 

@@ -156,7 +156,16 @@ class NamedPorts {
       const uint64_t word = bits[port / 64];
       const uint64_t bit = uint64_t{1} << (port % 64);
       if ((word & bit) == 0) return std::nullopt;
-      return labels[before[port / 64] + static_cast<size_t>(std::popcount(word & (bit - 1)))];
+      return labels[before[port / 64] + BitsSet(word & (bit - 1))];
+    }
+    // std::popcount, counted in place: the build targets processors that
+    // may lack the instruction, and the library call it makes instead
+    // costs more than the count.
+    static size_t BitsSet(uint64_t v) {
+      v -= (v >> 1) & 0x5555555555555555ULL;
+      v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+      v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+      return static_cast<size_t>((v * 0x0101010101010101ULL) >> 56);
     }
   };
   // The ports of `proto`, or null when the table names none.
@@ -228,10 +237,40 @@ class PortRows {
 
 namespace {
 
+// The decimal text of a port below 65,536, two digits at a time from a
+// table: most flows have a port the table does not name, which is
+// written by its number.
+std::string_view PortDigits(uint32_t port, char (&buffer)[24]) {
+  static constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  const size_t n = port >= 10000 ? 5 : port >= 1000 ? 4 : port >= 100 ? 3 : port >= 10 ? 2 : 1;
+  char* at = buffer + n;
+  while (port >= 100) {
+    const uint32_t pair = port % 100;
+    port /= 100;
+    at -= 2;
+    std::memcpy(at, &kPairs[2 * pair], 2);
+  }
+  if (port >= 10) {
+    std::memcpy(at - 2, &kPairs[2 * port], 2);
+  } else {
+    at[-1] = static_cast<char>('0' + port);
+  }
+  return {buffer, n};
+}
+
 // "PROTO/port", the name of a port the table does not name.
 Text NumberedPort(std::string_view proto, uint64_t port) {
   char digits[24];
-  const std::string_view number = Decimal(port, digits);
+  const std::string_view number =
+      port < NamedPorts::kPorts ? PortDigits(static_cast<uint32_t>(port), digits)
+                                : Decimal(port, digits);
   return Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
     at = std::copy(proto.begin(), proto.end(), at);
     *at++ = '/';

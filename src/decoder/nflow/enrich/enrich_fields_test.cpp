@@ -108,6 +108,23 @@ TEST(EnrichPorts, NamesAndIdentifiersByProtocol) {
   }
 }
 
+// A port the service table does not name is written as its number, at
+// every length of number (a protocol of no table names none).
+TEST(EnrichPorts, UnnamedPortsByTheirNumber) {
+  const cached::Components components;
+  const Conf conf;
+  for (const uint64_t port : {uint64_t{7}, uint64_t{10}, uint64_t{99}, uint64_t{100},
+                              uint64_t{909}, uint64_t{1000}, uint64_t{9999}, uint64_t{10000},
+                              uint64_t{54321}, uint64_t{65535}, uint64_t{65536},
+                              uint64_t{4294967296}}) {
+    Record record = Flow({{"l4.proto.name", "NOPROTO"}});
+    bool src = false, dst = false;
+    EnrichField(record, Raw("ruzu.src.l4.port", port, "l4_port"), conf, components, src, dst);
+    EXPECT_EQ(S(record, "ruzu.src.l4.port.name"), "NOPROTO/" + std::to_string(port));
+    EXPECT_FALSE(src) << port;
+  }
+}
+
 TEST(EnrichPorts, TheLastDestinationFieldDecidesWhetherItIsNamed) {
   const cached::Components components;
   const Conf conf;

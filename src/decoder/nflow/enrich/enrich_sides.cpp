@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -238,20 +239,22 @@ void CopyPrefix(Record& record, CopyOp op, SidesScratch& scratch) {
   pending.clear();
 }
 
+// The text of "ruzu.isServer"; empty when the record holds none.
 template <typename A>
-bool Is(const A& a, std::string_view text) {
+std::string_view ServerSide(const A& a) {
   const Text* is_server = a.template As<Text>(a.At(Name::kIsServer));
-  return is_server != nullptr && *is_server == text;
+  return is_server != nullptr ? is_server->view() : std::string_view();
 }
 
 // Case B, step 1: the side whose port weighs more serves; on a tie the side
-// whose port has a service name, else the lower port.
+// whose port has a service name, else the lower port. Returns the text
+// written, or the empty text when nothing was.
 template <typename A>
-void DecideServer(A& a, bool src_port_named, bool dst_port_named) {
+std::string_view DecideServer(A& a, bool src_port_named, bool dst_port_named) {
   const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
   const uint64_t* sport = a.template As<uint64_t>(a.At(Name::kSrcPortID));
   const uint64_t* dport = a.template As<uint64_t>(a.At(Name::kDstPortID));
-  if (proto == nullptr || sport == nullptr || dport == nullptr) return;
+  if (proto == nullptr || sport == nullptr || dport == nullptr) return {};
   const uint32_t ws = ServicePortWeight(*proto, *sport);
   const uint32_t wd = ServicePortWeight(*proto, *dport);
   bool destination;
@@ -264,7 +267,9 @@ void DecideServer(A& a, bool src_port_named, bool dst_port_named) {
   } else {
     destination = *dport <= *sport;
   }
-  a.Set(a.At(Name::kIsServer), Text::Static(destination ? "destination" : "source"));
+  const std::string_view server = destination ? "destination" : "source";
+  a.Set(a.At(Name::kIsServer), Text::Static(server));
+  return server;
 }
 
 // The copies of case B by position: every key under the server's side to
@@ -313,9 +318,10 @@ void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_nam
       Record& record = a.record();
       SidesScratch& sides = scratch.sides();
       if (!record.Contains(KeyOf(Name::kServerIPAddr))) return;
-      if (Is(a, "source")) {
+      const std::string_view server = ServerSide(a);
+      if (server == "source") {
         CopyPair(record, CopyOf(kServerToSrc, sides), CopyOf(kClientToDst, sides), sides);
-      } else if (Is(a, "destination")) {
+      } else if (server == "destination") {
         CopyPair(record, CopyOf(kClientToSrc, sides), CopyOf(kServerToDst, sides), sides);
       }
     }
@@ -325,9 +331,12 @@ void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_nam
   if (!expand || !a.Contains(a.At(Name::kSrcIPAddr)) || !a.Contains(a.At(Name::kDstIPAddr))) {
     return;  // case C
   }
-  if (!a.Contains(a.At(Name::kIsServer))) DecideServer(a, src_port_named, dst_port_named);
-  const bool source = Is(a, "source");
-  if (!source && !Is(a, "destination")) return;
+  // The side decided is the side written: it is not read back.
+  const std::string_view server = a.Contains(a.At(Name::kIsServer))
+                                      ? ServerSide(a)
+                                      : DecideServer(a, src_port_named, dst_port_named);
+  const bool source = server == "source";
+  if (!source && server != "destination") return;
   if constexpr (A::kPlanned) {
     CopyPair(a, source ? CopySide::kSrc : CopySide::kDst);
   } else {

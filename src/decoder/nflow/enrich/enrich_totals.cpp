@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
 
@@ -31,8 +33,9 @@ template <typename A>
 bool Directional(A& a, Name total, Name in, Name out, bool egress) {
   for (const Name name : {egress ? out : in, in, out}) {
     if (const Value* value = a.Get(a.At(name))) {
-      const Value copy = *value;
-      a.Set(a.At(total), copy);
+      // Copied first: the write may move the record's entries.
+      Value copy = *value;
+      a.Set(a.At(total), std::move(copy));
       return true;
     }
   }
