@@ -237,18 +237,39 @@ uint64_t EnrichPlan::NextSerial() {
   return serials.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-EnrichPlans::EnrichPlans() : entries_(kPoints) {}
+EnrichPlans::EnrichPlans() : entries_(kSets * kWays) {}
 EnrichPlans::~EnrichPlans() = default;
+
+size_t EnrichPlans::Held() const {
+  size_t held = 0;
+  for (const Entry& entry : entries_) held += entry.point ? 1 : 0;
+  return held;
+}
+
+EnrichPlans::Entry& EnrichPlans::EntryOf(Record::PathPoint point, bool& met_anew) {
+  Entry* const set = &entries_[SetOf(point) * kWays];
+  Entry* oldest = set;
+  for (Entry* entry = set; entry != set + kWays; ++entry) {
+    if (entry->point == point) {
+      entry->used = ++clock_;
+      met_anew = false;
+      return *entry;
+    }
+    if (entry->used < oldest->used) oldest = entry;
+  }
+  *oldest = Entry{point, ++clock_};
+  met_anew = true;
+  return *oldest;
+}
 
 const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record,
                                    std::span<const RawField> fields, bool looks_up,
                                    Scratch& scratch, uint64_t names) {
   if (!enabled || !point) return nullptr;
-  const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
-  Entry& entry = entries_[(mixed * 0xFF51AFD7ED558CCDULL >> 40) % kPoints];
+  bool met_anew = false;
+  Entry& entry = EntryOf(point, met_anew);
   const bool point_is_shape = point.step == Record::kShapeStep;
-  if (entry.point != point) {
-    entry = Entry{point};
+  if (met_anew) {
     // A point met anew whose records hold the keys of a plan bound lately
     // (the same template learnt again) takes it now.
     entry.plan = Kept(record, fields, point_is_shape);

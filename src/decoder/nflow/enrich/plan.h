@@ -192,8 +192,10 @@ struct PlanFrame {
 // points that each come a few times costs no binding; a point whose first
 // record holds the keys of a plan bound lately, from the same fields, takes
 // that plan at once (a template learnt again makes its records a point
-// anew). Bounded: a few dozen points and a few plans kept; another point
-// takes the slot of the one it falls on.
+// anew). Bounded: a few dozen points in sets of a few, where a point met
+// anew takes the place of its set's least lately used one, so that points
+// whose records come in turn keep their counts and plans; and a few plans
+// kept.
 class EnrichPlans {
  public:
   EnrichPlans();
@@ -228,11 +230,22 @@ class EnrichPlans {
   // The records of a point that take the full pass before it is bound.
   uint32_t bind_after = 16;
 
+  // The points held at once: kSets sets of kWays.
+  static constexpr size_t kSets = 16;
+  static constexpr size_t kWays = 4;
+  // The set `point` falls in (tests pick points of one set by it).
+  static size_t SetOf(Record::PathPoint point) {
+    const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
+    return (mixed * 0xFF51AFD7ED558CCDULL >> 40) % kSets;
+  }
+  // The points the table holds now.
+  size_t Held() const;
+
  private:
-  static constexpr size_t kPoints = 32;
   static constexpr size_t kKept = 8;
   struct Entry {
     Record::PathPoint point;
+    uint64_t used = 0;   // when a record of the point came last (0: never)
     uint32_t seen = 0;   // records that came before the plan was bound
     bool bound = false;  // a second record came: `plan` is what binding gave
     std::shared_ptr<const EnrichPlan> plan{};
@@ -240,13 +253,17 @@ class EnrichPlans {
     uint32_t handed = 0;  // of them, handed to the full pass
     bool dropped = false;  // too many were: no plan from the next record on
   };
+  // The entry of `point`, made anew in its set's least lately used place
+  // (`met_anew`) when the set does not hold it.
+  Entry& EntryOf(Record::PathPoint point, bool& met_anew);
   // A kept plan that serves `record`, or null.
   std::shared_ptr<const EnrichPlan> Kept(const Record& record, std::span<const RawField> fields,
                                          bool point_is_shape) const;
   void Keep(const std::shared_ptr<const EnrichPlan>& plan);
   void Forget(const EnrichPlan* plan);
 
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_;  // set by set
+  uint64_t clock_ = 0;          // records that came, for `used`
   Entry* last_ = nullptr;
   // The plans bound lately, the oldest replaced first.
   std::array<std::shared_ptr<const EnrichPlan>, kKept> kept_;
