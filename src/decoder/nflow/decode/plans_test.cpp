@@ -341,6 +341,29 @@ TEST_F(PlanPointsTest, PointsOfOneSetComingInTurnAreBoundOnce) {
   EXPECT_EQ(plans().Planned(), points.size() * (kRounds * kPerDatagram - plans().bind_after));
 }
 
+// A point whose records are handed to the full pass loses its plan once,
+// and keeps without one while it comes in turn with others of its set and
+// after others have taken its place.
+TEST_F(PlanPointsTest, ADroppedPointStaysDropped) {
+  const std::vector<Point> points = OneSet(kWays);
+  const Point handed = points[0];
+  constexpr int kPerDatagram = 20;
+  const auto round = [&] {
+    Records(handed, 0, kPerDatagram, true);
+    for (size_t p = 1; p < points.size(); ++p) Records(points[p], p, kPerDatagram);
+  };
+  for (int i = 0; i < 30; ++i) round();
+  EXPECT_EQ(plans().Bound(), kWays);
+  const uint64_t planned = plans().Planned();
+  // Points of the set never seen before push them all out, a record each.
+  // Back, the dropped point is not bound again; the others take their
+  // kept plans from their first record on.
+  for (const Point other : OneSet(kWays, points.back().layout + 1)) Records(other, kWays, 1);
+  for (int i = 0; i < 30; ++i) round();
+  EXPECT_EQ(plans().Bound(), kWays);
+  EXPECT_EQ(plans().Planned() - planned, (kWays - 1) * 30 * kPerDatagram);
+}
+
 // A flood of points that each come once costs no binding and leaves the
 // table no larger than its sets; a point whose records come in between
 // keeps its plan throughout.

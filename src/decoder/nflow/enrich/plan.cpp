@@ -252,7 +252,6 @@ EnrichPlans::Entry& EnrichPlans::EntryOf(Record::PathPoint point, bool& met_anew
   for (Entry* entry = set; entry != set + kWays; ++entry) {
     if (entry->point == point) {
       entry->used = ++clock_;
-      met_anew = false;
       return *entry;
     }
     if (entry->used < oldest->used) oldest = entry;
@@ -260,6 +259,13 @@ EnrichPlans::Entry& EnrichPlans::EntryOf(Record::PathPoint point, bool& met_anew
   *oldest = Entry{point, ++clock_};
   met_anew = true;
   return *oldest;
+}
+
+bool EnrichPlans::WasDropped(Record::PathPoint point) const {
+  for (const Record::PathPoint dropped : dropped_) {
+    if (dropped == point) return true;
+  }
+  return false;
 }
 
 const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record,
@@ -270,6 +276,13 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
   Entry& entry = EntryOf(point, met_anew);
   const bool point_is_shape = point.step == Record::kShapeStep;
   if (met_anew) {
+    // A point whose plan was dropped before it left the table: its records
+    // take the full pass, as they did.
+    if (WasDropped(point)) {
+      entry.bound = true;
+      entry.dropped = true;
+      return nullptr;
+    }
     // A point met anew whose records hold the keys of a plan bound lately
     // (the same template learnt again) takes it now.
     entry.plan = Kept(record, fields, point_is_shape);
@@ -328,7 +341,10 @@ void EnrichPlans::HandedOver() {
   ++entry.handed;
   // One in eight is a price the planned records pay for; more is not. The
   // plan goes with the next record: this one's pass still reads it.
-  if (entry.given >= 16 && entry.handed > entry.given / 8) entry.dropped = true;
+  if (entry.dropped || entry.given < 16 || entry.handed <= entry.given / 8) return;
+  entry.dropped = true;
+  dropped_[next_dropped_] = entry.point;
+  next_dropped_ = (next_dropped_ + 1) % kDropped;
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

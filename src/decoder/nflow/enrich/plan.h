@@ -194,8 +194,9 @@ struct PlanFrame {
 // that plan at once (a template learnt again makes its records a point
 // anew). Bounded: a few dozen points in sets of a few, where a point met
 // anew takes the place of its set's least lately used one, so that points
-// whose records come in turn keep their counts and plans; and a few plans
-// kept.
+// whose records come in turn keep their counts and plans; a few plans kept;
+// and the last few points whose plans were dropped, which they are not
+// bound again for when they come back.
 class EnrichPlans {
  public:
   EnrichPlans();
@@ -243,6 +244,7 @@ class EnrichPlans {
 
  private:
   static constexpr size_t kKept = 8;
+  static constexpr size_t kDropped = 16;
   struct Entry {
     Record::PathPoint point;
     uint64_t used = 0;   // when a record of the point came last (0: never)
@@ -261,10 +263,14 @@ class EnrichPlans {
                                          bool point_is_shape) const;
   void Keep(const std::shared_ptr<const EnrichPlan>& plan);
   void Forget(const EnrichPlan* plan);
+  bool WasDropped(Record::PathPoint point) const;
 
   std::vector<Entry> entries_;  // set by set
   uint64_t clock_ = 0;          // records that came, for `used`
   Entry* last_ = nullptr;
+  // The points whose plans were dropped lately, the oldest replaced first.
+  std::array<Record::PathPoint, kDropped> dropped_{};
+  size_t next_dropped_ = 0;
   // The plans bound lately, the oldest replaced first.
   std::array<std::shared_ptr<const EnrichPlan>, kKept> kept_;
   size_t next_kept_ = 0;
