@@ -237,7 +237,7 @@ uint64_t EnrichPlan::NextSerial() {
   return serials.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-EnrichPlans::EnrichPlans() : entries_(kSets * kWays) {}
+EnrichPlans::EnrichPlans() : entries_(kSets * kWays), hot_(entries_.data()) {}
 EnrichPlans::~EnrichPlans() = default;
 
 size_t EnrichPlans::Held() const {
@@ -252,12 +252,14 @@ EnrichPlans::Entry& EnrichPlans::EntryOf(Record::PathPoint point, bool& met_anew
   for (Entry* entry = set; entry != set + kWays; ++entry) {
     if (entry->point == point) {
       entry->used = ++clock_;
+      hot_ = entry;
       return *entry;
     }
     if (entry->used < oldest->used) oldest = entry;
   }
   *oldest = Entry{point, ++clock_};
   met_anew = true;
+  hot_ = oldest;
   return *oldest;
 }
 
@@ -273,7 +275,8 @@ const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record
                                    Scratch& scratch, uint64_t names) {
   if (!enabled || !point) return nullptr;
   bool met_anew = false;
-  Entry& entry = EntryOf(point, met_anew);
+  // Records of a point mostly come one after another.
+  Entry& entry = hot_->point == point ? *hot_ : EntryOf(point, met_anew);
   const bool point_is_shape = point.step == Record::kShapeStep;
   if (met_anew) {
     // A point whose plan was dropped before it left the table: its records

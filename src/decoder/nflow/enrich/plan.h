@@ -247,7 +247,7 @@ class EnrichPlans {
   static constexpr size_t kDropped = 16;
   struct Entry {
     Record::PathPoint point;
-    uint64_t used = 0;   // when a record of the point came last (0: never)
+    uint64_t used = 0;   // when its records came last after another's (0: never)
     uint32_t seen = 0;   // records that came before the plan was bound
     bool bound = false;  // a second record came: `plan` is what binding gave
     std::shared_ptr<const EnrichPlan> plan{};
@@ -256,7 +256,7 @@ class EnrichPlans {
     bool dropped = false;  // too many were: no plan from the next record on
   };
   // The entry of `point`, made anew in its set's least lately used place
-  // (`met_anew`) when the set does not hold it.
+  // (`met_anew`) when the set does not hold it; it becomes `hot_`.
   Entry& EntryOf(Record::PathPoint point, bool& met_anew);
   // A kept plan that serves `record`, or null.
   std::shared_ptr<const EnrichPlan> Kept(const Record& record, std::span<const RawField> fields,
@@ -266,7 +266,11 @@ class EnrichPlans {
   bool WasDropped(Record::PathPoint point) const;
 
   std::vector<Entry> entries_;  // set by set
-  uint64_t clock_ = 0;          // records that came, for `used`
+  uint64_t clock_ = 0;          // for `used`
+  // The entry EntryOf found last: its point's records need not search the
+  // set nor mark their use while they come one after another, as that
+  // leaves the order of use of the set's points as it is.
+  Entry* hot_;
   Entry* last_ = nullptr;
   // The points whose plans were dropped lately, the oldest replaced first.
   std::array<Record::PathPoint, kDropped> dropped_{};
