@@ -354,6 +354,7 @@ TEST_F(PlanPointsTest, ADroppedPointStaysDropped) {
   };
   for (int i = 0; i < 30; ++i) round();
   EXPECT_EQ(plans().Bound(), kWays);
+  EXPECT_EQ(plans().Dropped(), 1u);
   const uint64_t planned = plans().Planned();
   // Points of the set never seen before push them all out, a record each.
   // Back, the dropped point is not bound again; the others take their
@@ -361,6 +362,7 @@ TEST_F(PlanPointsTest, ADroppedPointStaysDropped) {
   for (const Point other : OneSet(kWays, points.back().layout + 1)) Records(other, kWays, 1);
   for (int i = 0; i < 30; ++i) round();
   EXPECT_EQ(plans().Bound(), kWays);
+  EXPECT_EQ(plans().Dropped(), 1u);
   EXPECT_EQ(plans().Planned() - planned, (kWays - 1) * 30 * kPerDatagram);
 }
 

@@ -264,7 +264,7 @@ EnrichPlans::Entry& EnrichPlans::EntryOf(Record::PathPoint point, bool& met_anew
 }
 
 bool EnrichPlans::WasDropped(Record::PathPoint point) const {
-  for (const Record::PathPoint dropped : dropped_) {
+  for (const Record::PathPoint dropped : dropped_points_) {
     if (dropped == point) return true;
   }
   return false;
@@ -346,7 +346,8 @@ void EnrichPlans::HandedOver() {
   // plan goes with the next record: this one's pass still reads it.
   if (entry.dropped || entry.given < 16 || entry.handed <= entry.given / 8) return;
   entry.dropped = true;
-  dropped_[next_dropped_] = entry.point;
+  ++dropped_;
+  dropped_points_[next_dropped_] = entry.point;
   next_dropped_ = (next_dropped_ + 1) % kDropped;
 }
 

@@ -220,10 +220,11 @@ class EnrichPlans {
   // they follow their paths through the full pass from the start.
   void HandedOver();
 
-  // Records that took the planned pass to its end, and plans bound; for
-  // tests and measurements.
+  // Records that took the planned pass to its end, plans bound, and plans
+  // dropped; for tests and measurements.
   uint64_t Planned() const { return planned_; }
   uint64_t Bound() const { return bound_; }
+  uint64_t Dropped() const { return dropped_; }
   void NotePlanned() { ++planned_; }
 
   // Off: every record takes the full pass (for tests that compare both).
@@ -273,13 +274,14 @@ class EnrichPlans {
   Entry* hot_;
   Entry* last_ = nullptr;
   // The points whose plans were dropped lately, the oldest replaced first.
-  std::array<Record::PathPoint, kDropped> dropped_{};
+  std::array<Record::PathPoint, kDropped> dropped_points_{};
   size_t next_dropped_ = 0;
   // The plans bound lately, the oldest replaced first.
   std::array<std::shared_ptr<const EnrichPlan>, kKept> kept_;
   size_t next_kept_ = 0;
   uint64_t planned_ = 0;
   uint64_t bound_ = 0;
+  uint64_t dropped_ = 0;
   std::vector<Slot> table_;  // binding's index of key texts
   // The plan (its Serial) found last to fit the fields of `fitted_names_`.
   uint64_t fitted_plan_ = 0;
