@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "decoder/nflow/decode/templated_testsupport.h"
+#include "decoder/nflow/enrich/enrich.h"
+#include "decoder/nflow/enrich/enrich_testsupport.h"
 #include "decoder/nflow/enrich/plan.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "testing/address_rules.h"
 #include "testing/hex.h"
 
@@ -262,6 +265,121 @@ TEST_P(PlansTest, APointMetAnewTakesThePlanBoundForItsKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Decode, PlansTest, ::testing::ValuesIn(kWays),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The plans' table of points, fed records of points chosen to fall in one
+// set. Each point's records come from fields of their own, so that no plan
+// bound for one serves another.
+class PlanPointsTest : public ::testing::Test {
+ protected:
+  using Point = Record::PathPoint;
+  static constexpr size_t kWays = enrich::EnrichPlans::kWays;
+  static constexpr std::string_view kFieldNames[] = {
+      "test.f0", "test.f1", "test.f2",  "test.f3",  "test.f4",  "test.f5",  "test.f6",  "test.f7",
+      "test.f8", "test.f9", "test.f10", "test.f11", "test.f12", "test.f13", "test.f14", "test.f15"};
+
+  void SetUp() override { handing_.EnrichIPaddr = ostrel::testing::RuleAddressService(false); }
+
+  enrich::EnrichPlans& plans() { return scratch_.plans(); }
+
+  // `count` points of the set of layout 1, from layout `from` on.
+  static std::vector<Point> OneSet(size_t count, uint64_t from = 1) {
+    const size_t set = enrich::EnrichPlans::SetOf(Point{1, 0});
+    std::vector<Point> points;
+    for (uint64_t layout = from; points.size() < count; ++layout) {
+      if (enrich::EnrichPlans::SetOf(Point{layout, 0}) == set) points.push_back(Point{layout, 0});
+    }
+    return points;
+  }
+
+  // `count` points each of a set of its own, none of the set of layout 1.
+  static std::vector<Point> OtherSets(size_t count) {
+    std::vector<bool> taken(enrich::EnrichPlans::kSets, false);
+    taken[enrich::EnrichPlans::SetOf(Point{1, 0})] = true;
+    std::vector<Point> points;
+    for (uint64_t layout = 2; points.size() < count; ++layout) {
+      const size_t set = enrich::EnrichPlans::SetOf(Point{layout, 0});
+      if (taken[set]) continue;
+      taken[set] = true;
+      points.push_back(Point{layout, 0});
+    }
+    return points;
+  }
+
+  // `count` records of `point` from the field named `field`. `handed`: an
+  // address service answers and the datagram's exporter is not known, so
+  // every record given a plan is handed to the full pass.
+  void Records(Point point, size_t field, int count, bool handed = false) {
+    const cached::Components& components = handed ? handing_ : plain_;
+    for (int i = 0; i < count; ++i) {
+      Record record{{"ruzu.export.ip.addr", "192.0.2.7"}};
+      const RawField fields[] = {enrich::testing::Raw(kFieldNames[field], uint64_t{1}, "")};
+      enrich::DatagramEnrichment datagram(conf_, components, scratch_);
+      enrich::Enrich(record, fields, conf_, components, datagram, point);
+    }
+  }
+
+  Conf conf_;
+  cached::Components plain_;
+  cached::Components handing_;
+  enrich::Scratch scratch_;
+};
+
+// Points of one set whose records come in turn, a datagram's worth each,
+// keep their entries: each is bound once, and all its records after the
+// first bind_after are planned. Points of other sets are bound after them,
+// more than the plans kept, so that a point that lost its entry would find
+// no kept plan either.
+TEST_F(PlanPointsTest, PointsOfOneSetComingInTurnAreBoundOnce) {
+  std::vector<Point> points = OneSet(kWays);
+  for (const Point other : OtherSets(8)) points.push_back(other);
+  constexpr int kRounds = 30;
+  constexpr int kPerDatagram = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t p = 0; p < points.size(); ++p) Records(points[p], p, kPerDatagram);
+  }
+  EXPECT_EQ(plans().Bound(), points.size());
+  EXPECT_EQ(plans().Planned(), points.size() * (kRounds * kPerDatagram - plans().bind_after));
+}
+
+// A point whose records are handed to the full pass loses its plan once,
+// and keeps without one while it comes in turn with others of its set and
+// after others have taken its place.
+TEST_F(PlanPointsTest, ADroppedPointStaysDropped) {
+  const std::vector<Point> points = OneSet(kWays);
+  const Point handed = points[0];
+  constexpr int kPerDatagram = 20;
+  const auto round = [&] {
+    Records(handed, 0, kPerDatagram, true);
+    for (size_t p = 1; p < points.size(); ++p) Records(points[p], p, kPerDatagram);
+  };
+  for (int i = 0; i < 30; ++i) round();
+  EXPECT_EQ(plans().Bound(), kWays);
+  EXPECT_EQ(plans().Dropped(), 1u);
+  const uint64_t planned = plans().Planned();
+  // Points of the set never seen before push them all out, a record each.
+  // Back, the dropped point is not bound again; the others take their
+  // kept plans from their first record on.
+  for (const Point other : OneSet(kWays, points.back().layout + 1)) Records(other, kWays, 1);
+  for (int i = 0; i < 30; ++i) round();
+  EXPECT_EQ(plans().Bound(), kWays);
+  EXPECT_EQ(plans().Dropped(), 1u);
+  EXPECT_EQ(plans().Planned() - planned, (kWays - 1) * 30 * kPerDatagram);
+}
+
+// A flood of points that each come once costs no binding and leaves the
+// table no larger than its sets; a point whose records come in between
+// keeps its plan throughout.
+TEST_F(PlanPointsTest, AFloodOfPointsLeavesAHotPointPlanned) {
+  const Point hot{1, 0};
+  constexpr int kFlood = 10000;
+  for (int i = 0; i < kFlood; ++i) {
+    Records(hot, 0, 1);
+    Records(Point{uint64_t(i) + 2, 0}, 1, 1);
+  }
+  EXPECT_LE(plans().Held(), enrich::EnrichPlans::kSets * kWays);
+  EXPECT_EQ(plans().Bound(), 1u);
+  EXPECT_EQ(plans().Planned(), kFlood - plans().bind_after);
+}
 
 }  // namespace
 }  // namespace ostrel::decoder::nflow::decode

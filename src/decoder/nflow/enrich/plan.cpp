@@ -237,18 +237,55 @@ uint64_t EnrichPlan::NextSerial() {
   return serials.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-EnrichPlans::EnrichPlans() : entries_(kPoints) {}
+EnrichPlans::EnrichPlans() : entries_(kSets * kWays), hot_(entries_.data()) {}
 EnrichPlans::~EnrichPlans() = default;
+
+size_t EnrichPlans::Held() const {
+  size_t held = 0;
+  for (const Entry& entry : entries_) held += entry.point ? 1 : 0;
+  return held;
+}
+
+EnrichPlans::Entry& EnrichPlans::EntryOf(Record::PathPoint point, bool& met_anew) {
+  Entry* const set = &entries_[SetOf(point) * kWays];
+  Entry* oldest = set;
+  for (Entry* entry = set; entry != set + kWays; ++entry) {
+    if (entry->point == point) {
+      entry->used = ++clock_;
+      hot_ = entry;
+      return *entry;
+    }
+    if (entry->used < oldest->used) oldest = entry;
+  }
+  *oldest = Entry{point, ++clock_};
+  met_anew = true;
+  hot_ = oldest;
+  return *oldest;
+}
+
+bool EnrichPlans::WasDropped(Record::PathPoint point) const {
+  for (const Record::PathPoint dropped : dropped_points_) {
+    if (dropped == point) return true;
+  }
+  return false;
+}
 
 const EnrichPlan* EnrichPlans::For(Record::PathPoint point, const Record& record,
                                    std::span<const RawField> fields, bool looks_up,
                                    Scratch& scratch, uint64_t names) {
   if (!enabled || !point) return nullptr;
-  const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
-  Entry& entry = entries_[(mixed * 0xFF51AFD7ED558CCDULL >> 40) % kPoints];
+  bool met_anew = false;
+  // Records of a point mostly come one after another.
+  Entry& entry = hot_->point == point ? *hot_ : EntryOf(point, met_anew);
   const bool point_is_shape = point.step == Record::kShapeStep;
-  if (entry.point != point) {
-    entry = Entry{point};
+  if (met_anew) {
+    // A point whose plan was dropped before it left the table: its records
+    // take the full pass, as they did.
+    if (WasDropped(point)) {
+      entry.bound = true;
+      entry.dropped = true;
+      return nullptr;
+    }
     // A point met anew whose records hold the keys of a plan bound lately
     // (the same template learnt again) takes it now.
     entry.plan = Kept(record, fields, point_is_shape);
@@ -307,7 +344,11 @@ void EnrichPlans::HandedOver() {
   ++entry.handed;
   // One in eight is a price the planned records pay for; more is not. The
   // plan goes with the next record: this one's pass still reads it.
-  if (entry.given >= 16 && entry.handed > entry.given / 8) entry.dropped = true;
+  if (entry.dropped || entry.given < 16 || entry.handed <= entry.given / 8) return;
+  entry.dropped = true;
+  ++dropped_;
+  dropped_points_[next_dropped_] = entry.point;
+  next_dropped_ = (next_dropped_ + 1) % kDropped;
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

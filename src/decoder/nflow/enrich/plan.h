@@ -192,8 +192,11 @@ struct PlanFrame {
 // points that each come a few times costs no binding; a point whose first
 // record holds the keys of a plan bound lately, from the same fields, takes
 // that plan at once (a template learnt again makes its records a point
-// anew). Bounded: a few dozen points and a few plans kept; another point
-// takes the slot of the one it falls on.
+// anew). Bounded: a few dozen points in sets of a few, where a point met
+// anew takes the place of its set's least lately used one, so that points
+// whose records come in turn keep their counts and plans; a few plans kept;
+// and the last few points whose plans were dropped, which they are not
+// bound again for when they come back.
 class EnrichPlans {
  public:
   EnrichPlans();
@@ -217,10 +220,11 @@ class EnrichPlans {
   // they follow their paths through the full pass from the start.
   void HandedOver();
 
-  // Records that took the planned pass to its end, and plans bound; for
-  // tests and measurements.
+  // Records that took the planned pass to its end, plans bound, and plans
+  // dropped; for tests and measurements.
   uint64_t Planned() const { return planned_; }
   uint64_t Bound() const { return bound_; }
+  uint64_t Dropped() const { return dropped_; }
   void NotePlanned() { ++planned_; }
 
   // Off: every record takes the full pass (for tests that compare both).
@@ -228,11 +232,23 @@ class EnrichPlans {
   // The records of a point that take the full pass before it is bound.
   uint32_t bind_after = 16;
 
+  // The points held at once: kSets sets of kWays.
+  static constexpr size_t kSets = 16;
+  static constexpr size_t kWays = 4;
+  // The set `point` falls in (tests pick points of one set by it).
+  static size_t SetOf(Record::PathPoint point) {
+    const uint64_t mixed = (point.layout * 0x9E3779B97F4A7C15ULL) ^ point.step;
+    return (mixed * 0xFF51AFD7ED558CCDULL >> 40) % kSets;
+  }
+  // The points the table holds now.
+  size_t Held() const;
+
  private:
-  static constexpr size_t kPoints = 32;
   static constexpr size_t kKept = 8;
+  static constexpr size_t kDropped = 16;
   struct Entry {
     Record::PathPoint point;
+    uint64_t used = 0;   // when its records came last after another's (0: never)
     uint32_t seen = 0;   // records that came before the plan was bound
     bool bound = false;  // a second record came: `plan` is what binding gave
     std::shared_ptr<const EnrichPlan> plan{};
@@ -240,19 +256,32 @@ class EnrichPlans {
     uint32_t handed = 0;  // of them, handed to the full pass
     bool dropped = false;  // too many were: no plan from the next record on
   };
+  // The entry of `point`, made anew in its set's least lately used place
+  // (`met_anew`) when the set does not hold it; it becomes `hot_`.
+  Entry& EntryOf(Record::PathPoint point, bool& met_anew);
   // A kept plan that serves `record`, or null.
   std::shared_ptr<const EnrichPlan> Kept(const Record& record, std::span<const RawField> fields,
                                          bool point_is_shape) const;
   void Keep(const std::shared_ptr<const EnrichPlan>& plan);
   void Forget(const EnrichPlan* plan);
+  bool WasDropped(Record::PathPoint point) const;
 
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_;  // set by set
+  uint64_t clock_ = 0;          // for `used`
+  // The entry EntryOf found last: its point's records need not search the
+  // set nor mark their use while they come one after another, as that
+  // leaves the order of use of the set's points as it is.
+  Entry* hot_;
   Entry* last_ = nullptr;
+  // The points whose plans were dropped lately, the oldest replaced first.
+  std::array<Record::PathPoint, kDropped> dropped_points_{};
+  size_t next_dropped_ = 0;
   // The plans bound lately, the oldest replaced first.
   std::array<std::shared_ptr<const EnrichPlan>, kKept> kept_;
   size_t next_kept_ = 0;
   uint64_t planned_ = 0;
   uint64_t bound_ = 0;
+  uint64_t dropped_ = 0;
   std::vector<Slot> table_;  // binding's index of key texts
   // The plan (its Serial) found last to fit the fields of `fitted_names_`.
   uint64_t fitted_plan_ = 0;
