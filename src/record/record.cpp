@@ -300,6 +300,17 @@ Record& Record::operator=(const Record& other) {
 
 Record::~Record() = default;
 
+void Record::KeysMemo::Learn(std::span<const Entry> own) {
+  words_.clear();
+  words_.reserve(own.size());  // in one allocation: a memo mostly learns once
+  filter_ = {};
+  ++changes_;
+  for (const Entry& entry : own) {
+    words_.push_back(entry.first.word_);
+    filter_.Mark(KeyHash(entry.first));
+  }
+}
+
 size_t Record::BaseSize() const {
   return base_ != nullptr ? base_->entries_.size() : 0;
 }

@@ -957,6 +957,13 @@ class Record {
     }
     return record;
   }
+  // The same for records made one after another, most of them of the
+  // same own keys, which the one before has once it is enriched no more:
+  // the filter is taken from `memo` (defined below), which notes the keys
+  // of the records it is given and makes it again only when they change.
+  class KeysMemo;
+  static Record FromParts(SharedBase base, uint64_t hidden, std::vector<Entry> own,
+                          KeysMemo& memo);
 
   const_iterator begin() const;
   const_iterator end() const;
@@ -1180,6 +1187,13 @@ class Record {
     }
     return true;
   }
+  static bool SameOwnKeys(std::span<const uint64_t> words, std::span<const Entry> b) {
+    if (words.size() != b.size()) return false;
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i] != b[i].first.word_) return false;
+    }
+    return true;
+  }
   // Moves the visible base entries into the own ones and drops the base.
   void Flatten();
   // Removes own entry `at`, moving those after it up one.
@@ -1293,6 +1307,36 @@ class Record::Base {
   // there, or kSeveral. A base key is found without a search.
   std::array<uint8_t, 64> slots_{};
 };
+
+// What the records made one after another from one layout share: their own
+// keys, mostly the same from record to record, and the key filter those
+// make, made again only when a record's keys differ from the last one's.
+// Holds no more words than the longest record it was given has own keys.
+class Record::KeysMemo {
+ public:
+  // How many times it took new keys: the same while the records it is
+  // given hold the keys of the one before them.
+  uint64_t Changes() const { return changes_; }
+
+ private:
+  friend class Record;
+  void Learn(std::span<const Entry> own);  // takes the keys of `own`
+
+  std::vector<uint64_t> words_;  // the own keys' words, in order
+  KeyFilter filter_;
+  uint64_t changes_ = 0;
+};
+
+inline Record Record::FromParts(SharedBase base, uint64_t hidden, std::vector<Entry> own,
+                                KeysMemo& memo) {
+  Record record;
+  record.own_ = std::move(own);
+  record.base_ = std::move(base);
+  record.hidden_ = record.base_ != nullptr ? hidden : 0;
+  if (!SameOwnKeys(memo.words_, record.own_)) [[unlikely]] memo.Learn(record.own_);
+  record.filter_ = memo.filter_;
+  return record;
+}
 
 inline const Value* Record::ValueAt(Position at) const {
   if (at >= 0) return &own_[static_cast<size_t>(at)].second;

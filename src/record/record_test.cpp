@@ -53,6 +53,44 @@ TEST(Record, ARecordOfPartsFindsItsKeys) {
   }
 }
 
+// Records made one after another through one memo of their keys: each
+// finds its own keys and none of the others', whether its keys are those
+// of the record before it, fewer, more or others; the memo counts a change
+// exactly when they are not the same as the one before's.
+TEST(Record, RecordsOfPartsThroughOneMemoFindTheirOwnKeys) {
+  using Entries = std::vector<Record::Entry>;
+  const Entries pair = {{"ruzu.src.ip.addr", uint64_t{1}}, {"ruzu.dst.ip.addr", uint64_t{2}}};
+  const Entries other = {{"another.key", uint64_t{3}}};
+  const Entries longer = {pair[0], pair[1], {"third.key", uint64_t{4}}};
+  const Entries none;
+  struct Step {
+    const Entries* keys;
+    bool changed;
+  };
+  const Step order[] = {{&pair, true},   {&pair, false}, {&other, true},
+                        {&pair, true},   {&longer, true}, {&pair, true},
+                        {&none, true},   {&other, true}, {&other, false}};
+  const Key all[] = {"ruzu.src.ip.addr", "ruzu.dst.ip.addr", "another.key", "third.key"};
+  Record::KeysMemo memo;
+  for (size_t i = 0; i < std::size(order); ++i) {
+    const Entries& keys = *order[i].keys;
+    const uint64_t changes = memo.Changes();
+    const Record record = Record::FromParts(nullptr, 0, keys, memo);
+    EXPECT_EQ(memo.Changes() != changes, order[i].changed) << "record " << i;
+    for (const Key key : all) {
+      const auto held = std::find_if(keys.begin(), keys.end(),
+                                     [key](const Record::Entry& e) { return e.first == key; });
+      const Value* found = record.Get(key);
+      if (held == keys.end()) {
+        EXPECT_EQ(found, nullptr) << "record " << i << ": " << key;
+      } else {
+        ASSERT_NE(found, nullptr) << "record " << i << ": " << key;
+        EXPECT_EQ(*found, held->second);
+      }
+    }
+  }
+}
+
 TEST(Record, EraseAndEquality) {
   Record a{{"x", uint64_t{1}}, {"y", true}};
   Record b{{"y", true}, {"x", uint64_t{1}}};

@@ -63,22 +63,18 @@ class FlowTail {
   // decoder's own keys and enriches it.
   // `names`, when not 0, tells the names and kinds of `fields` apart
   // (wire::EnrichedFields::Names).
+  // `made`: the record holds the keys it was made of through keys_, no
+  // more.
   template <typename Extra>
   void CompleteTranslated(Record& record, const wire::BoundLayout& layout,
-                          std::span<const RawField> fields, Extra&& extra, uint64_t names = 0) {
+                          std::span<const RawField> fields, Extra&& extra, uint64_t names = 0,
+                          bool made = false) {
     const Conf& conf = datagram_.conf();
     extra(record);
     // Records of one shape mostly hold the same keys: enrichment binds its
     // steps to them once, and checks them (enrich/plan.h).
     Record::PathPoint point;
-    if (conf.EnrichEnable) {
-      const void* base = record.SharedBaseOf().get();
-      if (base != shape_base_) {
-        shape_base_ = base;
-        base_shape_ = record.BaseShape();
-      }
-      point = record.ShapePoint(&layout, base_shape_);
-    }
+    if (conf.EnrichEnable) point = ShapeOf(record, layout, made);
     layout.NoteKeys(
         enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point, names));
   }
@@ -97,8 +93,7 @@ class FlowTail {
                     Extra&& extra) {
     translate::TranslateDirect(entries, fields, version_named, datagram_.conf().resolved);
     own(entries);
-    const Record* before = records.empty() ? nullptr : &records.back();
-    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, before});
+    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, keys_});
     CompleteTranslated(record, layout, fields, std::forward<Extra>(extra));
   }
 
@@ -115,9 +110,8 @@ class FlowTail {
     own(entries);
     std::span<const RawField> read;
     if (conf.EnrichEnable) read = enriched_.Read(layout, bytes);
-    const Record* before = records.empty() ? nullptr : &records.back();
-    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, before});
-    CompleteTranslated(record, layout, read, [](Record&) {}, enriched_.Names());
+    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, keys_});
+    CompleteTranslated(record, layout, read, [](Record&) {}, enriched_.Names(), true);
   }
 
   // Builds `record` from `fields`, read by `layout`: translates them, lets
@@ -141,14 +135,44 @@ class FlowTail {
   }
 
  private:
+  // The Record::ShapePoint of `record`, of `layout`. One `made` (see
+  // CompleteTranslated) of the layout, base, hidden base entries and keys
+  // of the last such record is at its point.
+  Record::PathPoint ShapeOf(const Record& record, const wire::BoundLayout& layout, bool made) {
+    const void* base = record.SharedBaseOf().get();
+    if (base != shape_base_) {
+      shape_base_ = base;
+      base_shape_ = record.BaseShape();
+    }
+    const uint64_t hidden = record.HiddenBaseMask();
+    const uint64_t changes = keys_.Changes();
+    if (made && last_.point && last_.layout == &layout && last_.base == base &&
+        last_.hidden == hidden && last_.changes == changes) {
+      return last_.point;
+    }
+    const Record::PathPoint point = record.ShapePoint(&layout, base_shape_);
+    if (made) last_ = {point, &layout, base, hidden, changes};
+    return point;
+  }
+
   Datagram& datagram_;
   enrich::DatagramEnrichment enrich_;
   GatheredFields gathered_;
   wire::EnrichedFields enriched_;  // of the records of compiled layouts
+  Record::KeysMemo keys_;  // of the records translated straight into entries
   // The base whose BaseShape is base_shape_: records of the datagram share
   // a few bases, which live as long as they do.
   const void* shape_base_ = nullptr;
   uint64_t base_shape_ = 0;
+  // The point of the last record made through keys_, and what it depends on.
+  struct LastShape {
+    Record::PathPoint point;
+    const wire::BoundLayout* layout = nullptr;
+    const void* base = nullptr;
+    uint64_t hidden = 0;
+    uint64_t changes = 0;
+  };
+  LastShape last_;
 };
 
 }  // namespace ostrel::decoder::nflow::flow

@@ -124,11 +124,10 @@ struct DirectRecord {
   const Record::SharedBase& base;
   uint64_t hidden;
   std::vector<Record::Entry>& entries;
-  // The record made before it, if any; read while this one is made, which
-  // emplace_back allows even when it moves the batch's records.
-  const Record* before = nullptr;
+  // The own keys of the records made before it, and their key filter.
+  Record::KeysMemo& memo;
   operator Record() const {  // NOLINT: converts where a Record is built
-    return Record::FromParts(base, hidden, std::move(entries), before);
+    return Record::FromParts(base, hidden, std::move(entries), memo);
   }
 };
 
