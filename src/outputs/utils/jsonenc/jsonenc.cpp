@@ -41,6 +41,18 @@ constexpr bool kUnhandled = false;
 constexpr size_t kMostScalarBytes = 48;
 static_assert(Value::Kind::kIP < Value::Kind::kText && Value::Kind::kDouble < Value::Kind::kText);
 
+// The most bytes of an array of `list` that stands at nesting level
+// `level`: each element's separator, line break, indentation and quotes,
+// six bytes a text byte, and the line break and indentation before the
+// closing bracket.
+template <bool kPretty>
+size_t MostStringsBytes(const Strings& list, size_t level) {
+  const size_t each = (kPretty ? 2 + 4 * (level + 1) : 1) + 2;
+  size_t n = 2 + (kPretty ? 1 + 4 * level : 0);
+  for (const Text& text : list) n += each + 6 * text.size();
+  return n;
+}
+
 // The most bytes that the JSON form of `value` can take: a text byte takes
 // at most six ("\u00XX", or "\ufffd" for a byte that is not valid UTF-8), a
 // float at most 40 characters. `level()`, asked only for a list, tells the
@@ -64,12 +76,9 @@ size_t MostBytes(const Value& value, Level level, bool pretty) {
       return 2 + 45;
     case Value::Kind::kText:
       return 2 + 6 * value.If<Text>()->size();
-    case Value::Kind::kStrings: {
-      const size_t each = element() + 2;
-      size_t n = 2 + close();
-      for (const Text& text : *value.If<Strings>()) n += each + 6 * text.size();
-      return n;
-    }
+    case Value::Kind::kStrings:
+      return pretty ? MostStringsBytes<true>(*value.If<Strings>(), level())
+                    : MostStringsBytes<false>(*value.If<Strings>(), level());
     case Value::Kind::kUints:
       return 2 + close() + value.If<Uints>()->size() * (element() + 20);
     case Value::Kind::kBytes:
@@ -500,6 +509,14 @@ char* PutArray(char* w, const List& list, size_t level, Element element) {
   return w;
 }
 
+// An array of texts that stands at nesting level `level`.
+template <bool kPretty>
+[[gnu::always_inline]] inline char* PutTexts(char* w, const Strings& list, size_t level,
+                                             std::string& scratch) {
+  return PutArray<kPretty>(
+      w, list, level, [&](char* at, const Text& s) { return PutText(at, s, s.view(), scratch); });
+}
+
 // Writes a record value that stands at nesting level `level` into room of
 // MostBytes; nullptr, with `err` set, for a value that has no JSON form.
 // The nested writer takes an instance of its own (kNested), so that each
@@ -525,8 +542,7 @@ char* PutValue(char* w, const Value& value, size_t level, std::string& scratch, 
       }
       return PutAddress(w, v, scratch);
     } else if constexpr (std::is_same_v<T, Strings>) {
-      return PutArray<kPretty>(
-          w, v, level, [&](char* at, const Text& s) { return PutText(at, s, s.view(), scratch); });
+      return PutTexts<kPretty>(w, v, level, scratch);
     } else if constexpr (std::is_same_v<T, Uints>) {
       return PutArray<kPretty>(
           w, v, level, [](char* at, uint64_t u) { return PutUint(at, u); });
@@ -991,6 +1007,18 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
             w = PutText(w, value_text, view, scratch);
             break;
           }
+          case Value::Kind::kStrings: {
+            // Enrichment joins labels into lists of texts, mostly one or
+            // two a record: their room is told from their texts' sizes,
+            // without the general dispatch.
+            const Strings& list = *value.If<Strings>();
+            const size_t level = slot->level;
+            const size_t most = MostStringsBytes<kPretty>(list, level);
+            if (most > kSlotBytes && !fits(most - kSlotBytes)) [[unlikely]] return written;
+            w = PutChunks(w, piece, piece_size);
+            w = PutTexts<kPretty>(w, list, level, scratch);
+            break;
+          }
           case Value::Kind::kIP: {
             const IPAddr& ip = *value.If<IPAddr>();
             if (ip.len == 4) [[likely]] {
@@ -1003,7 +1031,8 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
             [[fallthrough]];
           }
           default: {
-            // Lists and raw bytes may take more than the room of a slot.
+            // Lists of numbers and raw bytes may take more than the room of
+            // a slot.
             if (value.kind() > Value::Kind::kText) [[unlikely]] {
               const size_t more = ListSurplus(value, slot->level, kPretty);
               if (more != 0 && !fits(more)) return written;
