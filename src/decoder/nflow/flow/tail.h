@@ -74,9 +74,11 @@ class FlowTail {
     // Records of one shape mostly hold the same keys: enrichment binds its
     // steps to them once, and checks them (enrich/plan.h).
     Record::PathPoint point;
-    if (conf.EnrichEnable) point = ShapeOf(record, layout, made);
-    layout.NoteKeys(
-        enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point, names));
+    bool same_keys = false;
+    if (conf.EnrichEnable) point = ShapeOf(record, layout, made, same_keys);
+    ++done_;
+    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point,
+                                   names, same_keys));
   }
 
   // Appends to `records` the flow record of `fields`, read by `layout` and
@@ -131,14 +133,17 @@ class FlowTail {
     // binds its steps to them once (enrich/plan.h).
     const Record::PathPoint point = record.PathMark();
     record.Unfollow();
+    ++done_;
     layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
   }
 
  private:
   // The Record::ShapePoint of `record`, of `layout`. One `made` (see
   // CompleteTranslated) of the layout, base, hidden base entries and keys
-  // of the last such record is at its point.
-  Record::PathPoint ShapeOf(const Record& record, const wire::BoundLayout& layout, bool made) {
+  // of the last such record is at its point, and `same_keys` tells whether
+  // that record was the last one enriched: this one holds its keys.
+  Record::PathPoint ShapeOf(const Record& record, const wire::BoundLayout& layout, bool made,
+                            bool& same_keys) {
     const void* base = record.SharedBaseOf().get();
     if (base != shape_base_) {
       shape_base_ = base;
@@ -148,10 +153,12 @@ class FlowTail {
     const uint64_t changes = keys_.Changes();
     if (made && last_.point && last_.layout == &layout && last_.base == base &&
         last_.hidden == hidden && last_.changes == changes) {
+      same_keys = last_.enriched == done_;
+      last_.enriched = done_ + 1;
       return last_.point;
     }
     const Record::PathPoint point = record.ShapePoint(&layout, base_shape_);
-    if (made) last_ = {point, &layout, base, hidden, changes};
+    if (made) last_ = {point, &layout, base, hidden, changes, done_ + 1};
     return point;
   }
 
@@ -171,8 +178,10 @@ class FlowTail {
     const void* base = nullptr;
     uint64_t hidden = 0;
     uint64_t changes = 0;
+    uint64_t enriched = 0;  // the records enriched up to it, it included
   };
   LastShape last_;
+  uint64_t done_ = 0;  // the records enriched so far
 };
 
 }  // namespace ostrel::decoder::nflow::flow
