@@ -96,7 +96,8 @@ class FlowTail {
                     Extra&& extra) {
     translate::TranslateDirect(entries, fields, version_named, datagram_.conf().resolved);
     own(entries);
-    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, made_.keys});
+    Record& record =
+        records.emplace_back(translate::DirectRecord{base, hidden, entries, made_.keys});
     CompleteTranslated(record, layout, fields, std::forward<Extra>(extra));
   }
 
@@ -113,7 +114,8 @@ class FlowTail {
     own(entries);
     std::span<const RawField> read;
     if (conf.EnrichEnable) read = enriched_.Read(layout, bytes);
-    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, made_.keys});
+    Record& record =
+        records.emplace_back(translate::DirectRecord{base, hidden, entries, made_.keys});
     CompleteTranslated(record, layout, read, [](Record&) {}, enriched_.Names(), true);
   }
 
