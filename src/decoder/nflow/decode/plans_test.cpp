@@ -381,5 +381,45 @@ TEST_F(PlanPointsTest, AFloodOfPointsLeavesAHotPointPlanned) {
   EXPECT_EQ(plans().Planned(), kFlood - plans().bind_after);
 }
 
+// Records at a shape point are checked for the keys its plan was bound to,
+// since points of other keys may share it; the check is skipped only for a
+// record whose maker knows it holds the keys of the record enriched just
+// before it, which held them. One datagram's records of one shape point,
+// then one more of the same or of other keys.
+TEST_F(PlanPointsTest, AShapePointsRecordIsCheckedUnlessItsKeysAreKnown) {
+  const Point shape{1, Record::kShapeStep};
+  const Record same{{"ruzu.export.ip.addr", "192.0.2.7"}};
+  const Record other{{"test.other", "x"}, {"ruzu.export.ip.addr", "192.0.2.7"}};
+  struct Case {
+    const char* name;
+    const Record& last;
+    bool same_keys;  // what its maker says of it
+    bool planned;
+  };
+  const Case cases[] = {
+      {"the same keys, known", same, true, true},
+      {"the same keys, unknown", same, false, true},
+      {"other keys", other, false, false},
+  };
+  const RawField fields[] = {enrich::testing::Raw(kFieldNames[0], uint64_t{1}, "")};
+  for (const Case& c : cases) {
+    enrich::Scratch scratch;
+    enrich::DatagramEnrichment datagram(conf_, plain_, scratch);
+    const uint32_t records = scratch.plans().bind_after + 4;
+    for (uint32_t i = 0; i < records; ++i) {
+      Record record = same;
+      enrich::Enrich(record, fields, conf_, plain_, datagram, shape, 0, i > 0);
+    }
+    const uint64_t planned = scratch.plans().Planned();
+    ASSERT_GT(planned, 0u) << c.name;
+    Record record = c.last;
+    enrich::Enrich(record, fields, conf_, plain_, datagram, shape, 0, c.same_keys);
+    EXPECT_EQ(scratch.plans().Planned() - planned, c.planned ? 1u : 0u) << c.name;
+    Record full = c.last;
+    enrich::Enrich(full, fields, conf_, plain_);
+    EXPECT_EQ(testing::InOrder(record), testing::InOrder(full)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::decoder::nflow::decode

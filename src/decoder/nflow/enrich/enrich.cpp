@@ -209,12 +209,15 @@ bool DatagramEnrichment::ExporterInBase(const Record& record, const EnrichPlan& 
   return true;
 }
 
-bool DatagramEnrichment::HoldsPlanned(const Record& record, const EnrichPlan& plan) {
+bool DatagramEnrichment::HoldsPlanned(const Record& record, const EnrichPlan& plan, bool known) {
   if (!plan.OfShape()) return true;
-  const void* base = record.SharedBaseOf().get();
-  const bool base_known = shape_held_.base == base && shape_held_.plan == plan.Serial();
-  if (!plan.Holds(record, base_known)) return false;
-  shape_held_ = {base, plan.Serial(), true};
+  if (!known) {
+    const void* base = record.SharedBaseOf().get();
+    const bool base_known = shape_held_.base == base && shape_held_.plan == plan.Serial();
+    if (!plan.Holds(record, base_known)) return false;
+    shape_held_ = {base, plan.Serial(), true};
+  }
+  held_ = plan.Serial();
   return true;
 }
 
@@ -392,16 +395,18 @@ size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf
 
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components, DatagramEnrichment& datagram,
-              Record::PathPoint point, uint64_t names) {
+              Record::PathPoint point, uint64_t names, bool same_keys) {
   // 0. The gate: with enrichment off the record stays as translation left it.
   if (!conf.EnrichEnable) {
     record.ReleaseIndex();  // the record is built
     return record.OwnSize();
   }
+  const uint64_t held_before = datagram.TakeHeld();
   if (point) {
     const EnrichPlan* plan = datagram.scratch().plans().For(
         point, record, fields, components.EnrichIPaddr != nullptr, datagram.scratch(), names);
-    if (plan != nullptr && datagram.HoldsPlanned(record, *plan)) {
+    if (plan != nullptr &&
+        datagram.HoldsPlanned(record, *plan, same_keys && held_before == plan->Serial())) {
       return RunPlanned(record, fields, *plan, conf, components, datagram);
     }
   }

@@ -92,8 +92,12 @@ class DatagramEnrichment {
   // base and point: found once a datagram.
   bool ExporterInBase(const Record& record, const EnrichPlan& plan);
   // Whether `record` holds the keys `plan` was bound to (EnrichPlan::Holds);
-  // the base's are compared once a datagram.
-  bool HoldsPlanned(const Record& record, const EnrichPlan& plan);
+  // the base's are compared once a datagram. `known`: the record holds the
+  // keys of the one enriched before it, which held them.
+  bool HoldsPlanned(const Record& record, const EnrichPlan& plan, bool known = false);
+  // The serial of the plan whose keys the record enriched last held, or 0;
+  // forgotten until the next record holds a plan's.
+  uint64_t TakeHeld() { return std::exchange(held_, 0); }
   // The exporter's address as the option-data caches key it, for the
   // address text `text`: the datagram's own is known, another is parsed.
   const net::IPAddr& ExportIP(std::string_view text);
@@ -123,6 +127,7 @@ class DatagramEnrichment {
   };
   Held exporter_held_;
   Held shape_held_;
+  uint64_t held_ = 0;  // see TakeHeld
 };
 
 // Completes one flow record in place after translation, guided by each raw
@@ -140,9 +145,12 @@ class DatagramEnrichment {
 // plan of that point when there is one (plan.h): with the same result.
 // `names`, when not 0, tells the names and kinds of `fields` from those of
 // any other fields: the plan's check of them is made once for them all.
+// `same_keys`: the record holds the keys, in order, of the record enriched
+// with `datagram` just before it, so that its check of them is skipped when
+// that one held its plan's.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components, DatagramEnrichment& datagram,
-              Record::PathPoint point = {}, uint64_t names = 0);
+              Record::PathPoint point = {}, uint64_t names = 0, bool same_keys = false);
 // The same for a record enriched on its own, with a scratch of its own.
 size_t Enrich(Record& record, std::span<const RawField> fields, const Conf& conf,
               const cached::Components& components);

@@ -46,6 +46,23 @@ class Scratch {
   // The room of the texts the pass makes for each record (its flow
   // identifiers). Its texts outlive it.
   record::TextPool texts;
+  // What the flow tail (flow/tail.h) keeps of the records the decoders
+  // translate straight into entries: the memo of their keys, and the shape
+  // point of the last made with what the point is a function of (the
+  // layout's address is only a mark). Trusted across datagrams because a
+  // point is found again from these alone.
+  struct MadeShape {
+    Record::PathPoint point;
+    const void* layout = nullptr;
+    uint64_t base_shape = 0;
+    uint64_t hidden = 0;
+    uint64_t changes = 0;  // of the memo
+  };
+  struct MadeRecords {
+    Record::KeysMemo keys;
+    MadeShape shape;
+  };
+  MadeRecords made;
 
   // Made on first use (by the functions beside the steps that use them).
   SidesScratch& sides() { return sides_ != nullptr ? *sides_ : MakeSides(); }

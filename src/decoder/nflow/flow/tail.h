@@ -33,7 +33,8 @@ class FlowTail {
   explicit FlowTail(Datagram& datagram)
       : datagram_(datagram),
         enrich_(datagram.conf(), datagram.components(), datagram.exporter_ip(),
-                datagram.exporter_text(), datagram.scratch()) {}
+                datagram.exporter_text(), datagram.scratch()),
+        made_(datagram.scratch().made) {}
   FlowTail(const FlowTail&) = delete;
   FlowTail& operator=(const FlowTail&) = delete;
 
@@ -63,7 +64,7 @@ class FlowTail {
   // decoder's own keys and enriches it.
   // `names`, when not 0, tells the names and kinds of `fields` apart
   // (wire::EnrichedFields::Names).
-  // `made`: the record holds the keys it was made of through keys_, no
+  // `made`: the record holds the keys it was made of through made_.keys, no
   // more.
   template <typename Extra>
   void CompleteTranslated(Record& record, const wire::BoundLayout& layout,
@@ -74,9 +75,11 @@ class FlowTail {
     // Records of one shape mostly hold the same keys: enrichment binds its
     // steps to them once, and checks them (enrich/plan.h).
     Record::PathPoint point;
-    if (conf.EnrichEnable) point = ShapeOf(record, layout, made);
-    layout.NoteKeys(
-        enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point, names));
+    bool same_keys = false;
+    if (conf.EnrichEnable) point = ShapeOf(record, layout, made, same_keys);
+    ++done_;
+    layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point,
+                                   names, same_keys));
   }
 
   // Appends to `records` the flow record of `fields`, read by `layout` and
@@ -93,7 +96,8 @@ class FlowTail {
                     Extra&& extra) {
     translate::TranslateDirect(entries, fields, version_named, datagram_.conf().resolved);
     own(entries);
-    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, keys_});
+    Record& record =
+        records.emplace_back(translate::DirectRecord{base, hidden, entries, made_.keys});
     CompleteTranslated(record, layout, fields, std::forward<Extra>(extra));
   }
 
@@ -110,7 +114,8 @@ class FlowTail {
     own(entries);
     std::span<const RawField> read;
     if (conf.EnrichEnable) read = enriched_.Read(layout, bytes);
-    Record& record = records.emplace_back(translate::DirectRecord{base, hidden, entries, keys_});
+    Record& record =
+        records.emplace_back(translate::DirectRecord{base, hidden, entries, made_.keys});
     CompleteTranslated(record, layout, read, [](Record&) {}, enriched_.Names(), true);
   }
 
@@ -131,48 +136,56 @@ class FlowTail {
     // binds its steps to them once (enrich/plan.h).
     const Record::PathPoint point = record.PathMark();
     record.Unfollow();
+    ++done_;
     layout.NoteKeys(enrich::Enrich(record, fields, conf, datagram_.components(), enrich_, point));
   }
 
  private:
   // The Record::ShapePoint of `record`, of `layout`. One `made` (see
-  // CompleteTranslated) of the layout, base, hidden base entries and keys
-  // of the last such record is at its point.
-  Record::PathPoint ShapeOf(const Record& record, const wire::BoundLayout& layout, bool made) {
+  // CompleteTranslated) of the layout, base shape, hidden base entries and
+  // keys of the last such record of the task is at its point, and
+  // `same_keys` tells whether that record was of this base and the last one
+  // enriched: this one holds its keys.
+  Record::PathPoint ShapeOf(const Record& record, const wire::BoundLayout& layout, bool made,
+                            bool& same_keys) {
     const void* base = record.SharedBaseOf().get();
     if (base != shape_base_) {
       shape_base_ = base;
       base_shape_ = record.BaseShape();
     }
     const uint64_t hidden = record.HiddenBaseMask();
-    const uint64_t changes = keys_.Changes();
-    if (made && last_.point && last_.layout == &layout && last_.base == base &&
-        last_.hidden == hidden && last_.changes == changes) {
-      return last_.point;
+    const uint64_t changes = made_.keys.Changes();
+    enrich::Scratch::MadeShape& last = made_.shape;
+    if (made && last.point && last.layout == &layout && last.base_shape == base_shape_ &&
+        last.hidden == hidden && last.changes == changes) {
+      same_keys = last_base_ == base && last_enriched_ == done_;
+    } else {
+      const Record::PathPoint point = record.ShapePoint(&layout, base_shape_);
+      if (!made) return point;
+      last = {point, &layout, base_shape_, hidden, changes};
     }
-    const Record::PathPoint point = record.ShapePoint(&layout, base_shape_);
-    if (made) last_ = {point, &layout, base, hidden, changes};
-    return point;
+    last_base_ = base;
+    last_enriched_ = done_ + 1;
+    return last.point;
   }
 
   Datagram& datagram_;
   enrich::DatagramEnrichment enrich_;
   GatheredFields gathered_;
   wire::EnrichedFields enriched_;  // of the records of compiled layouts
-  Record::KeysMemo keys_;  // of the records translated straight into entries
+  // The keys of the records translated straight into entries, and the shape
+  // point of the last made, kept from datagram to datagram: an exporter's
+  // records mostly keep their keys.
+  enrich::Scratch::MadeRecords& made_;
   // The base whose BaseShape is base_shape_: records of the datagram share
   // a few bases, which live as long as they do.
   const void* shape_base_ = nullptr;
   uint64_t base_shape_ = 0;
-  // The point of the last record made through keys_, and what it depends on.
-  struct LastShape {
-    Record::PathPoint point;
-    const wire::BoundLayout* layout = nullptr;
-    const void* base = nullptr;
-    uint64_t hidden = 0;
-    uint64_t changes = 0;
-  };
-  LastShape last_;
+  // The base of the last record made, and the records enriched up to it,
+  // it included.
+  const void* last_base_ = nullptr;
+  uint64_t last_enriched_ = 0;
+  uint64_t done_ = 0;  // the records enriched so far
 };
 
 }  // namespace ostrel::decoder::nflow::flow

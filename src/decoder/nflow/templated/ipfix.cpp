@@ -81,7 +81,7 @@ struct IpfixProtocol {
   // A flow record gets no keys of the header's.
   void FinishRecord(const Header&, Record&, std::span<const RawField>, const Conf&) {}
   struct DirectFinish {};
-  static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout&, const Record&) {
+  static std::optional<DirectFinish> PrepareFinish(const LearntPlan&, const Record&) {
     return DirectFinish{};
   }
   template <typename Fields>

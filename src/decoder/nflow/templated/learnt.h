@@ -17,6 +17,7 @@
 #include "decoder/nflow/conf.h"
 #include "decoder/nflow/flow/datagram.h"
 #include "decoder/nflow/wire/fields.h"
+#include "decoder/nflow/wire/program.h"
 #include "decoder/nflow/template/template.h"
 #include "decoder/nflow/types.h"
 #include "logger/logger.h"
@@ -24,6 +25,26 @@
 namespace ostrel::decoder::nflow::templated {
 
 inline constexpr Key kTemplateIdKey = "ruzu.template.id";
+
+// What the start and end times a NetRuzu v9 flow record gets from its
+// uptimes need of the layout of its translated fields (netflow9.cpp): the
+// same for every data set of the template, so found when it is learnt.
+struct UptimeLayout {
+  bool writes_times = false;  // it translates a key of the header's or either time
+  bool start_translated = false;  // it may write the start uptime
+  bool end_translated = false;
+  // Where LastRawUptimes finds the uptimes in a record of a layout compiled
+  // into a program.
+  std::optional<wire::DirectProgram::UintField> start_at;
+  std::optional<wire::DirectProgram::UintField> end_at;
+  // The program writes the start (or end) uptime into every record.
+  bool start_always = false;
+  bool end_always = false;
+
+  // Nothing is found of a layout whose records are not translated straight
+  // into their entries.
+  static UptimeLayout Of(const wire::BoundLayout& layout);
+};
 
 // A learnt template made ready for reading: its fields resolved and bound
 // once, when the template is learnt, instead of for every data set.
@@ -35,6 +56,7 @@ struct LearntPlan final : cached::templatecache::TemplatePlan {
   wire::BoundLayout all;     // every field (unsplit templates)
   wire::BoundLayout scope;   // the scope fields (split templates)
   wire::BoundLayout option;  // the fields behind them (split templates)
+  UptimeLayout uptimes;      // of `all`
 
   // The fields one record of the template walks.
   size_t Slots() const {

@@ -143,44 +143,20 @@ struct Netflow9Protocol {
 
   // The same when the record's translated keys are entries of its own, all
   // new: where FinishRecord would find each key it asks for.
-  struct DirectFinish {
+  struct DirectFinish : UptimeLayout {
     bool header = false;  // the base holds the export time and uptime
     bool start_in_base = false;
     bool end_in_base = false;
-    bool start_translated = false;  // the layout may write the start uptime
-    bool end_translated = false;
-    // Where the uptimes LastRawUptimes finds are in a record of a layout
-    // compiled into a program.
-    std::optional<wire::DirectProgram::UintField> start_at;
-    std::optional<wire::DirectProgram::UintField> end_at;
-    // The program writes the start (or end) uptime into every record.
-    bool start_always = false;
-    bool end_always = false;
   };
   // Nothing when the layout writes a key of the header's or either time,
   // or the base holds a time: FinishRecord must see the record then.
-  static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout& layout,
-                                                   const Record& base) {
-    const translate::DirectKeys& keys = *layout.Direct();
-    const auto translated = [&keys](record::Key key) {
-      return std::find(keys.keys.begin(), keys.keys.end(), key) != keys.keys.end();
-    };
-    for (record::Key key : {kExportTimestamp, kSysUptime, kStartTimestamp, kEndTimestamp}) {
-      if (translated(key)) return std::nullopt;
-    }
+  static std::optional<DirectFinish> PrepareFinish(const LearntPlan& plan, const Record& base) {
+    if (plan.uptimes.writes_times) return std::nullopt;
     if (base.Contains(kStartTimestamp) || base.Contains(kEndTimestamp)) return std::nullopt;
-    DirectFinish finish;
+    DirectFinish finish{plan.uptimes};
     finish.header = base.Contains(kExportTimestamp) && base.Contains(kSysUptime);
     finish.start_in_base = base.Contains(kStartUptime);
     finish.end_in_base = base.Contains(kEndUptime);
-    finish.start_translated = translated(kStartUptime);
-    finish.end_translated = translated(kEndUptime);
-    if (const wire::DirectProgram* program = layout.Program()) {
-      finish.start_at = wire::DirectProgram::LastUint(layout, kStartUptime);
-      finish.end_at = wire::DirectProgram::LastUint(layout, kEndUptime);
-      finish.start_always = program->AlwaysWrites(kStartUptime);
-      finish.end_always = program->AlwaysWrites(kEndUptime);
-    }
     return finish;
   }
   // `fields`: the record's raw fields, or its bytes for a layout compiled
@@ -278,6 +254,27 @@ struct Netflow9Protocol {
 };
 
 }  // namespace
+
+UptimeLayout UptimeLayout::Of(const wire::BoundLayout& layout) {
+  UptimeLayout found;
+  const translate::DirectKeys* keys = layout.Direct();
+  if (keys == nullptr) return found;
+  const auto translated = [keys](record::Key key) {
+    return std::find(keys->keys.begin(), keys->keys.end(), key) != keys->keys.end();
+  };
+  for (record::Key key : {kExportTimestamp, kSysUptime, kStartTimestamp, kEndTimestamp}) {
+    found.writes_times = found.writes_times || translated(key);
+  }
+  found.start_translated = translated(kStartUptime);
+  found.end_translated = translated(kEndUptime);
+  if (const wire::DirectProgram* program = layout.Program()) {
+    found.start_at = wire::DirectProgram::LastUint(layout, kStartUptime);
+    found.end_at = wire::DirectProgram::LastUint(layout, kEndUptime);
+    found.start_always = program->AlwaysWrites(kStartUptime);
+    found.end_always = program->AlwaysWrites(kEndUptime);
+  }
+  return found;
+}
 
 RecordBatch netflow9(Cursor& buffer, flow::Datagram& datagram) {
   return TemplatedWalk<Netflow9Protocol>(buffer, datagram).Run();

@@ -105,6 +105,7 @@ Record Emit(Record record, Record& options, uint64_t template_id, const Conf& co
 LearntPlan::LearntPlan(const templates::Template& tmpl, std::optional<size_t> scope_count) {
   if (!scope_count) {
     all = BoundLayout(tmpl);
+    uptimes = UptimeLayout::Of(all);
     return;
   }
   const size_t split = std::min(*scope_count, tmpl.Fields.size());

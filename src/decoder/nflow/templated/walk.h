@@ -25,13 +25,13 @@
 //     void FinishRecord(const Header&, Record&, std::span<const RawField>, const Conf&);
 //     // The same for the records of a data set translated straight into
 //     // their entries (translate/direct.h): what it needs of the set's base
-//     // and layout, or nothing when it must see the record itself; then
+//     // and plan (what it needs of the plan's layout found when the
+//     // template was learnt), or nothing when it must see the record itself; then
 //     // the keys, appended to the entries, from the record's fields as read
 //     // (a span of RawField) or, for a layout compiled into a program
 //     // (wire/program.h), from the record's bytes (a span of uint8_t).
 //     struct DirectFinish;
-//     static std::optional<DirectFinish> PrepareFinish(const wire::BoundLayout&,
-//                                                      const Record& base);
+//     static std::optional<DirectFinish> PrepareFinish(const LearntPlan&, const Record& base);
 //     template <typename Fields>
 //     void FinishEntries(const Header&, const DirectFinish&, std::vector<Record::Entry>&,
 //                        const Fields&, const Conf&);
@@ -384,7 +384,7 @@ auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
   const Record base(SetBase(id));
   const std::optional<bool> named = translate::DirectBase(*keys, base);
   if (!named) return std::nullopt;
-  return Direct{*named, Protocol::PrepareFinish(plan.all, base)};
+  return Direct{*named, Protocol::PrepareFinish(plan, base)};
 }
 
 // The template id is the same for every record of a data set, so it joins
