@@ -566,9 +566,20 @@ class Value {
     StoreWords(0, 0, Tail(0, Kind::kText, text.Keeps()));
     ::new (static_cast<void*>(bytes_)) Text(std::move(text));
   }
+  // A list's box. Boxes come from a few spares of the thread, which the
+  // ends of lists give back: a list value costs the allocation of its
+  // elements only.
+  static void* TakeBox();
+  static void GiveBox(void* box) noexcept;
+  template <typename T>
+  static void DropBox(T* box) noexcept {
+    std::destroy_at(box);
+    GiveBox(box);
+  }
   template <typename T>
   void PutBoxed(T&& v) {
-    T* box = new T(std::move(v));
+    static_assert(sizeof(T) == sizeof(Strings) && alignof(T) <= alignof(Strings));
+    T* box = ::new (TakeBox()) T(std::move(v));
     uint64_t w0;
     std::memcpy(&w0, &box, sizeof box);
     StoreWords(w0, 0, Tail(0, KindOf<T>(), true));
