@@ -144,17 +144,52 @@ void Value::DestroyOwned() noexcept {
       std::destroy_at(const_cast<Text*>(Ptr<Text>()));
       break;
     case Kind::kStrings:
-      delete Ptr<Strings>();
+      DropBox(const_cast<Strings*>(Ptr<Strings>()));
       break;
     case Kind::kUints:
-      delete Ptr<Uints>();
+      DropBox(const_cast<Uints*>(Ptr<Uints>()));
       break;
     case Kind::kBytes:
-      delete Ptr<Bytes>();
+      DropBox(const_cast<Bytes*>(Ptr<Bytes>()));
       break;
     default:
       break;
   }
+}
+
+namespace {
+
+// The spare list boxes of a thread, as the spare indexes below are kept:
+// trivially destructible, and freed at thread exit by BoxSpares, after
+// which boxes go straight to the heap.
+constexpr size_t kSpareBoxes = 16;
+constexpr size_t kBoxBytes = sizeof(Strings);
+thread_local void* spare_boxes[kSpareBoxes];
+thread_local size_t spare_box_count = 0;
+thread_local bool box_spares_gone = false;
+
+struct BoxSpares {
+  ~BoxSpares() {
+    box_spares_gone = true;
+    while (spare_box_count > 0) ::operator delete(spare_boxes[--spare_box_count], kBoxBytes);
+  }
+};
+
+}  // namespace
+
+void* Value::TakeBox() {
+  if (spare_box_count > 0) return spare_boxes[--spare_box_count];
+  return ::operator new(kBoxBytes);
+}
+
+void Value::GiveBox(void* box) noexcept {
+  if (!box_spares_gone && spare_box_count < kSpareBoxes) {
+    thread_local BoxSpares spares;  // frees what is left at thread exit
+    (void)spares;
+    spare_boxes[spare_box_count++] = box;
+    return;
+  }
+  ::operator delete(box, kBoxBytes);
 }
 
 bool operator==(const Value& a, const Value& b) {

@@ -461,6 +461,9 @@ class Value {
   template <typename T>
   T* If() noexcept {
     if (kind() != KindOf<T>()) return nullptr;
+    // A text may be given an owned one through the pointer: from now on
+    // its end looks at how it is held.
+    if constexpr (std::is_same_v<T, Text>) bytes_[kKeepsAt] = 1;
     return const_cast<T*>(std::as_const(*this).Ptr<T>());
   }
 
@@ -500,17 +503,24 @@ class Value {
   static constexpr bool kBoxed =
       std::is_same_v<T, Strings> || std::is_same_v<T, Uints> || std::is_same_v<T, Bytes>;
 
-  // bytes_[0..22] hold the value, bytes_[23] its kind. Every way in stores
-  // whole 8-byte words, and a move copies three words: a value built just
-  // before Set moves it into the record reads back exactly what the stores
-  // wrote, which the processor forwards without waiting.
+  // bytes_[0..16] hold the value, bytes_[22] whether its end may free
+  // something, bytes_[23] its kind. Every way in stores whole 8-byte words,
+  // and a move copies three words: a value built just before Set moves it
+  // into the record reads back exactly what the stores wrote, which the
+  // processor forwards without waiting.
+  //
+  // The byte of its own lets the end of a record, which reads some fifty
+  // values that mostly free nothing, tell them apart by one byte each
+  // rather than by the kind and then the text's holding.
+  static constexpr size_t kKeepsAt = 22;
   static constexpr size_t kKindAt = 23;
-  // The last word: `low` in byte 16, `kind` in byte 23.
-  static constexpr uint64_t Tail(uint8_t low, Kind kind) {
+  // The last word: `low` in byte 16, `keeps` in byte 22, `kind` in byte 23.
+  static constexpr uint64_t Tail(uint8_t low, Kind kind, bool keeps = false) {
+    const uint64_t top = uint64_t{static_cast<uint8_t>(kind)} << 8 | uint64_t{keeps};
     if constexpr (std::endian::native == std::endian::little) {
-      return uint64_t{low} | uint64_t{static_cast<uint8_t>(kind)} << 56;
+      return uint64_t{low} | top << 48;
     } else {
-      return uint64_t{low} << 56 | uint64_t{static_cast<uint8_t>(kind)};
+      return uint64_t{low} << 56 | top;
     }
   }
   // The first two words go as one 16-byte store, which is how the compiler
@@ -521,7 +531,12 @@ class Value {
     std::memcpy(bytes_, &low, 16);
     std::memcpy(bytes_ + 16, &w2, 8);
   }
-  void SetKind(Kind kind) noexcept { bytes_[kKindAt] = static_cast<uint8_t>(kind); }
+  // Leaves the value a number that frees nothing.
+  void Forget() noexcept {
+    bytes_[kKeepsAt] = 0;
+    bytes_[kKindAt] = static_cast<uint8_t>(Kind::kUint);
+  }
+  bool Keeps() const noexcept { return bytes_[kKeepsAt] != 0; }
   void CopyWords(const Value& other) noexcept { std::memcpy(bytes_, other.bytes_, sizeof bytes_); }
 
   template <typename T>
@@ -548,23 +563,32 @@ class Value {
     StoreWords(w0, w1, Tail(ip.len, Kind::kIP));
   }
   void PutText(Text&& text) noexcept {
-    StoreWords(0, 0, Tail(0, Kind::kText));
+    StoreWords(0, 0, Tail(0, Kind::kText, text.Keeps()));
     ::new (static_cast<void*>(bytes_)) Text(std::move(text));
+  }
+  // A list's box. Boxes come from a few spares of the thread, which the
+  // ends of lists give back: a list value costs the allocation of its
+  // elements only.
+  static void* TakeBox();
+  static void GiveBox(void* box) noexcept;
+  template <typename T>
+  static void DropBox(T* box) noexcept {
+    std::destroy_at(box);
+    GiveBox(box);
   }
   template <typename T>
   void PutBoxed(T&& v) {
-    T* box = new T(std::move(v));
+    static_assert(sizeof(T) == sizeof(Strings) && alignof(T) <= alignof(Strings));
+    T* box = ::new (TakeBox()) T(std::move(v));
     uint64_t w0;
     std::memcpy(&w0, &box, sizeof box);
-    StoreWords(w0, 0, Tail(0, KindOf<T>()));
+    StoreWords(w0, 0, Tail(0, KindOf<T>(), true));
   }
   bool Owns() const noexcept { return kind() >= Kind::kText; }
   void CopyFrom(const Value& other) {
     // Most texts a record holds are inline or borrowed: their copy is the
     // value's words, as a number's is.
-    if (other.Owns() && (other.kind() != Kind::kText || other.Ptr<Text>()->Keeps())) {
-      return CopyOwned(other);
-    }
+    if (other.Keeps()) return CopyOwned(other);
     CopyWords(other);
   }
   // Moves relocate: a Text keeps no pointer into itself and a list is
@@ -572,11 +596,10 @@ class Value {
   // source is left holding a number.
   void MoveFrom(Value& other) noexcept {
     CopyWords(other);
-    if (other.Owns()) other.SetKind(Kind::kUint);
+    if (other.Owns()) other.Forget();
   }
   void Destroy() noexcept {
-    // An inline or borrowed text frees nothing.
-    if (Owns() && (kind() != Kind::kText || Ptr<Text>()->Keeps())) DestroyOwned();
+    if (Keeps()) DestroyOwned();
   }
   void CopyOwned(const Value& other);
   void DestroyOwned() noexcept;

@@ -1,6 +1,7 @@
 #include "record/record.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -544,6 +545,80 @@ TEST(Value, ListsAreCopiedWholeAndMovedByTheirPointer) {
   EXPECT_EQ(text, copy);
   text = text;  // NOLINT: self-assignment keeps the value
   EXPECT_EQ(text, copy);
+}
+
+// The boxes of freed lists are given to the next lists made on the thread
+// that freed them: lists still held keep their own, on whichever thread
+// they are made and freed.
+TEST(Value, ListsMadeAfterOthersEndedKeepTheirOwnElements) {
+  std::vector<Value> held;
+  std::vector<Value> want;  // the same values, made and kept apart
+  const auto both = [&](auto&& make, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      held.emplace_back(make(i));
+      want.push_back(held.back());
+    }
+  };
+  const auto strings = [](size_t i) {
+    return Strings{Text(std::to_string(i)), Text(std::string(20 + i % 7, 'x'))};
+  };
+  const auto drop = [&](size_t n) {  // from the front, more than a thread keeps
+    held.erase(held.begin(), held.begin() + static_cast<ptrdiff_t>(n));
+    want.erase(want.begin(), want.begin() + static_cast<ptrdiff_t>(n));
+  };
+  for (size_t round = 0; round < 3; ++round) {
+    both(strings, round * 40, round * 40 + 40);
+    drop(25);
+  }
+  std::thread([&] {
+    drop(5);  // their boxes go to this thread
+    both([](size_t i) { return Uints{i, i + 1}; }, 0, 3);
+  }).join();
+  both([](size_t i) { return Bytes(i + 1, 0xAB); }, 0, 3);
+  ASSERT_EQ(held.size(), want.size());
+  for (size_t i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(held[i], want[i]) << i;
+  }
+}
+
+// A value tells by a byte of its own whether its end or a copy has more to
+// do than its words; a text changed through its pointer may come to own
+// its bytes, and its copies must then copy them.
+TEST(Value, ATextChangedInPlaceIsCopiedAndFreedAsItIsHeld) {
+  const std::string long_text(40, 'l');
+  struct Case {
+    const char* name;
+    Text before;
+    Text after;
+  };
+  TextPool pool;
+  const auto pooled = [&pool](std::string_view s) {
+    return Text::Build(s.size(), [s](char* at) { std::memcpy(at, s.data(), s.size()); }, pool);
+  };
+  const Case cases[] = {
+      {"inline to owned", Text("short"), Text(long_text)},
+      {"borrowed to owned", Text::Static("borrowed"), Text(long_text)},
+      {"inline to pooled", Text("short"), pooled(long_text)},
+      {"owned to inline", Text(long_text), Text("short")},
+      {"pooled to borrowed", pooled(long_text), Text::Static("borrowed")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record record;
+    record.Set("k", c.before);
+    *get_if<Text>(record.Get("k")) = c.after;
+    Record copy = record;
+    const Text& mine = *record.GetAs<Text>("k");
+    const Text& theirs = *copy.GetAs<Text>("k");
+    EXPECT_EQ(theirs, c.after);
+    if (c.after.Owned()) {
+      EXPECT_NE(theirs.data(), mine.data()) << "an owned text is copied, not shared";
+    } else {
+      EXPECT_EQ(theirs.storage(), c.after.storage());
+    }
+    record.clear();  // the copy keeps what it holds
+    EXPECT_EQ(theirs, c.after);
+  }
 }
 
 TEST(IPAddr, ClampsTheLengthOfLongFields) {
