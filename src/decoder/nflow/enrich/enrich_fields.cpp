@@ -20,6 +20,7 @@
 #include "decoder/nflow/enrich/sflow5_host_cpu.h"
 #include "decoder/nflow/enrich/text_memo.h"
 #include "utils/bigbytes/bigbytes.h"
+#include "utils/decimal/decimal.h"
 
 namespace ostrel::decoder::nflow::enrich {
 
@@ -91,9 +92,8 @@ FieldKeys KeysOf(Key name, KeySet set, Scratch& scratch) {
 }
 
 std::string_view Decimal(uint64_t value, char (&buffer)[24]) {
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)error;
-  return {buffer, static_cast<size_t>(end - buffer)};
+  static_assert(sizeof buffer >= ::ostrel::utils::decimal::kMostDigits);
+  return {buffer, static_cast<size_t>(::ostrel::utils::decimal::PutUint(buffer, value) - buffer)};
 }
 
 // For each protocol the service table names ports of, the name of each
@@ -237,40 +237,10 @@ class PortRows {
 
 namespace {
 
-// The decimal text of a port below 65,536, two digits at a time from a
-// table: most flows have a port the table does not name, which is
-// written by its number.
-std::string_view PortDigits(uint32_t port, char (&buffer)[24]) {
-  static constexpr std::array<char, 200> kPairs = [] {
-    std::array<char, 200> pairs{};
-    for (size_t i = 0; i < 100; ++i) {
-      pairs[2 * i] = static_cast<char>('0' + i / 10);
-      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-  }();
-  const size_t n = port >= 10000 ? 5 : port >= 1000 ? 4 : port >= 100 ? 3 : port >= 10 ? 2 : 1;
-  char* at = buffer + n;
-  while (port >= 100) {
-    const uint32_t pair = port % 100;
-    port /= 100;
-    at -= 2;
-    std::memcpy(at, &kPairs[2 * pair], 2);
-  }
-  if (port >= 10) {
-    std::memcpy(at - 2, &kPairs[2 * port], 2);
-  } else {
-    at[-1] = static_cast<char>('0' + port);
-  }
-  return {buffer, n};
-}
-
 // "PROTO/port", the name of a port the table does not name.
 Text NumberedPort(std::string_view proto, uint64_t port) {
   char digits[24];
-  const std::string_view number =
-      port < NamedPorts::kPorts ? PortDigits(static_cast<uint32_t>(port), digits)
-                                : Decimal(port, digits);
+  const std::string_view number = Decimal(port, digits);
   return Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
     at = std::copy(proto.begin(), proto.end(), at);
     *at++ = '/';

@@ -17,6 +17,7 @@
 #endif
 
 #include "utils/base64/base64.h"
+#include "utils/decimal/decimal.h"
 #include "utils/iptext/iptext.h"
 #include "utils/jsonescape/jsonescape.h"
 
@@ -352,69 +353,9 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
   return PutString(w, view, scratch);
 }
 
-// "00" to "99", for writing integers two digits at a time.
-constexpr std::array<char, 200> DigitPairs() {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}
-constexpr std::array<char, 200> kDigitPairs = DigitPairs();
-
-// Integers are written in groups of four digits, each as two pairs, so
-// that the divisions of one group do not wait for those of the next.
-[[gnu::always_inline]] inline char* PutPair(char* p, uint32_t v) {
-  std::memcpy(p, &kDigitPairs[2 * v], 2);
-  return p + 2;
-}
-
-// Exactly four digits of v < 10,000.
-[[gnu::always_inline]] inline char* PutFour(char* p, uint32_t v) {
-  PutPair(p, v / 100);
-  return PutPair(p + 2, v % 100);
-}
-
-// v < 10,000 without leading zeros.
-[[gnu::always_inline]] inline char* PutUpToFour(char* p, uint32_t v) {
-  if (v < 10) {
-    *p = static_cast<char>('0' + v);
-    return p + 1;
-  }
-  if (v < 100) return PutPair(p, v);
-  if (v < 1000) {
-    *p = static_cast<char>('0' + v / 100);
-    return PutPair(p + 1, v % 100);
-  }
-  return PutFour(p, v);
-}
-
-// v < 100,000,000 without leading zeros.
-[[gnu::always_inline]] inline char* PutUpToEight(char* p, uint32_t v) {
-  if (v < 10000) return PutUpToFour(p, v);
-  p = PutUpToFour(p, v / 10000);
-  return PutFour(p, v % 10000);
-}
-
-// Exactly eight digits of v < 100,000,000.
-[[gnu::always_inline]] inline char* PutEight(char* p, uint32_t v) {
-  PutFour(p, v / 10000);
-  return PutFour(p + 4, v % 10000);
-}
-
-char* PutUint(char* w, uint64_t v) {
-  constexpr uint64_t k1e8 = 100'000'000;
-  if (v < k1e8) return PutUpToEight(w, static_cast<uint32_t>(v));
-  if (v < k1e8 * k1e8) {
-    w = PutUpToEight(w, static_cast<uint32_t>(v / k1e8));
-    return PutEight(w, static_cast<uint32_t>(v % k1e8));
-  }
-  // At most 1844 before the last sixteen digits.
-  w = PutUpToFour(w, static_cast<uint32_t>(v / (k1e8 * k1e8)));
-  w = PutEight(w, static_cast<uint32_t>(v / k1e8 % k1e8));
-  return PutEight(w, static_cast<uint32_t>(v % k1e8));
-}
+using ::ostrel::utils::decimal::PutPair;
+using ::ostrel::utils::decimal::PutUint;
+using ::ostrel::utils::decimal::PutUpToEight;
 
 // PutUint with the numbers below 100,000,000, which most counters, codes,
 // ports and uptimes of a flow are, written in place.
