@@ -210,7 +210,8 @@ class Text {
   template <typename Fill>
   static Text Build(size_t size, Fill&& fill) {
     Text t;
-    char* at = t.Allocate(size);
+    // Most texts built are short: held inline, they need no call.
+    char* at = size <= kInlineMax ? t.SetInlineAt(size) : t.Allocate(size);
     fill(at);
     return t;
   }
@@ -308,6 +309,10 @@ class Text {
     return n;
   }
   void SetInline(size_t n) noexcept { bytes_[15] = static_cast<char>(kInline | n); }
+  char* SetInlineAt(size_t n) noexcept {
+    SetInline(n);
+    return bytes_;
+  }
   void SetFar(const char* p, size_t n, uint8_t tag) noexcept {
     // Two whole words: the pointer, then the length with the tag in byte 15.
     const uint64_t length = static_cast<uint32_t>(n);
@@ -880,6 +885,16 @@ class Record {
     own_.emplace_back(key.key, std::forward<V>(value));
     filter_.Mark(key.marks);
     return static_cast<Position>(own_.size() - 1);
+  }
+  // Puts `key`, which the record does not hold, back as own entry `at`
+  // (at most OwnSize()): the own entries from `at` on move one place on,
+  // and a position taken of one of them before is one too low.
+  template <typename V>
+  requires std::constructible_from<Value, V&&>
+  void InsertAt(size_t at, const HashedKey& key, V&& value) {
+    index_.reset();
+    own_.emplace(own_.begin() + static_cast<std::ptrdiff_t>(at), key.key, std::forward<V>(value));
+    filter_.Mark(key.marks);
   }
   // Appends copies of values the record holds under keys it does not hold,
   // one by one, with the key index dropped and room for `most` of them

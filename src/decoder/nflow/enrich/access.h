@@ -50,6 +50,8 @@ class SearchAccess {
   }
   Value* Mutable(Key key) { return record_.Get(key); }
   bool Erase(Key key) { return record_.Erase(key); }
+  // The protocol's number, which the pass erases at its end.
+  const uint64_t* ProtoID() const { return record_.GetAs<uint64_t>(KeyOf(Name::kProtoID)); }
   // The record's own entries now.
   size_t OwnSize() const { return record_.OwnSize(); }
 
@@ -64,13 +66,28 @@ class PlannedAccess {
 
   // For `record`, at the point of `plan`, in the room of `frame`. Writes by
   // position keep no key index: the record's goes now.
-  PlannedAccess(Record& record, const EnrichPlan& plan, PlanFrame& frame)
+  //
+  // `erases_proto`: the pass ends by erasing the protocol's number. When
+  // the record's own entries hold it, it is taken out now and kept here,
+  // while the entries after it are only the record's first ones: erased
+  // last, it would move everything the pass appended. The record then
+  // reads as if it had no such key, but for ProtoID(); PutBackProto()
+  // makes it what it was for a pass that goes on by search.
+  PlannedAccess(Record& record, const EnrichPlan& plan, PlanFrame& frame, bool erases_proto)
       : record_(record), plan_(plan) {
-    frame.Start(plan);
+    const Position proto = plan.ProtoAt();
+    const bool aside = erases_proto && proto >= 0;
+    frame.Start(plan, aside);
     at_ = frame.at.data();
     added_[0] = frame.added[0].data();
     added_[1] = frame.added[1].data();
     record.ReleaseIndex();
+    if (aside) {
+      Position at = proto;
+      proto_ = std::move(*record.MutableAt(at));
+      record.EraseAt(proto);
+      proto_home_ = proto;
+    }
   }
   PlannedAccess(const PlannedAccess&) = delete;
   PlannedAccess& operator=(const PlannedAccess&) = delete;
@@ -85,6 +102,20 @@ class PlannedAccess {
     return record_.ValueAs<T>(at_[slot]);
   }
   bool Contains(Slot slot) const { return at_[slot] != Record::kNowhere; }
+  const uint64_t* ProtoID() const {
+    if (proto_home_ != Record::kNowhere) return proto_.If<uint64_t>();
+    return As<uint64_t>(At(Name::kProtoID));
+  }
+  // The protocol's number taken out, put back where it would be now.
+  void PutBackProto() {
+    if (proto_home_ == Record::kNowhere) return;
+    const Slot slot = At(Name::kProtoID);
+    record_.InsertAt(static_cast<size_t>(proto_home_), plan_.KeyAt(slot), std::move(proto_));
+    const size_t slots = plan_.Slots();
+    for (size_t s = 0; s < slots; ++s) at_[s] += static_cast<Position>(at_[s] >= proto_home_);
+    at_[slot] = proto_home_;
+    proto_home_ = Record::kNowhere;
+  }
   template <typename V>
   [[gnu::always_inline]] void Set(Slot slot, V&& value) {
     const Position at = at_[slot];
@@ -173,6 +204,7 @@ class PlannedAccess {
     record_.EraseAt(at);
     at_[slot] = Record::kNowhere;
     if (at >= 0) {
+      proto_home_ -= static_cast<Position>(proto_home_ > at);
       const size_t slots = plan_.Slots();
       for (size_t s = 0; s < slots; ++s) at_[s] -= static_cast<Position>(at_[s] > at);
       // An added key erased is no longer among the added ones.
@@ -210,7 +242,10 @@ class PlannedAccess {
     const size_t i = EnrichPlan::SideIndex(side);
     return {added_[i], added_count_[i]};
   }
-  size_t OwnSize() const { return record_.OwnSize(); }
+  // The protocol's number taken out counts.
+  size_t OwnSize() const {
+    return record_.OwnSize() + static_cast<size_t>(proto_home_ != Record::kNowhere);
+  }
 
  private:
   // `to`'s key set to a copy of the value at `from`: mostly appended, as
@@ -239,6 +274,10 @@ class PlannedAccess {
   Position* at_;
   std::array<Slot*, 2> added_;
   std::array<size_t, 2> added_count_{};
+  // The protocol's number taken out, and the own entry it would be now;
+  // kNowhere when it is in the record.
+  Value proto_;
+  Position proto_home_ = Record::kNowhere;
 };
 
 }  // namespace ostrel::decoder::nflow::enrich

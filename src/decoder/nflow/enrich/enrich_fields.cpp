@@ -195,18 +195,39 @@ const NamedPorts& TheNamedPorts() {
 
 // The rows of the protocols lately met, by their text: a flow names a few
 // protocols, so the row a port is looked up in is found without comparing
-// texts.
+// texts. Each of the few is looked at: two protocols that take turns (TCP
+// and UDP) must not push each other out, as they may where each has one
+// place by a hash. Past kKnown protocols the oldest makes room.
 class PortRows {
  public:
+  static constexpr size_t kKnown = 4;
   // The row of `proto` (1 to 8 bytes), or null when the table names no
   // port of it.
   const NamedPorts::Ports* Of(std::string_view proto) {
     const uint64_t word = Word(proto);
-    Known& known = known_[(word * 0x9E3779B97F4A7C15ULL ^ proto.size()) >> 62];
-    if (!known.used || known.word != word || known.size != proto.size()) {
-      known = {word, TheNamedPorts().Row(proto), static_cast<uint8_t>(proto.size()), true};
+    const auto size = static_cast<uint8_t>(proto.size());
+    for (const Known& known : known_) {
+      if (known.word == word && known.size == size) return known.row;
     }
+    Known& known = known_[next_];
+    next_ = (next_ + 1) % kKnown;
+    known = {word, TheNamedPorts().Row(proto), size};
     return known.row;
+  }
+  // The name of `port` (below 65,536) in `row`, which the table names, or
+  // nothing. The names of the few ports that come again and again (the
+  // services of a template's flows) are kept: the table's word of the port
+  // and its list of names are far apart in a large table, and mostly out
+  // of the cache by the next record. A port the table does not name is
+  // not kept, so that ephemeral ports do not push the services out.
+  std::optional<std::string_view> Name(const NamedPorts::Ports& row, uint64_t port) {
+    // The row's address apart: TCP's and UDP's port 53 take two places.
+    const uint64_t key = port ^ reinterpret_cast<uintptr_t>(&row) << 16;
+    Named& named = named_[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kNamedBits)];
+    if (named.row == &row && named.port == port) return named.name;
+    const std::optional<std::string_view> name = row.Name(port);
+    if (name) named = {&row, *name, static_cast<uint32_t>(port)};
+    return name;
   }
 
  private:
@@ -229,16 +250,46 @@ class PortRows {
   struct Known {
     uint64_t word = 0;
     const NamedPorts::Ports* row = nullptr;
-    uint8_t size = 0;
-    bool used = false;
+    uint8_t size = 0;  // 0: unused (a protocol has a byte at least)
   };
-  std::array<Known, 4> known_{};
+  std::array<Known, kKnown> known_{};
+  size_t next_ = 0;
+  // Named ports lately met, by a hash of the port and its row: a clash
+  // only costs the table's answer.
+  static constexpr unsigned kNamedBits = 6;
+  struct Named {
+    const NamedPorts::Ports* row = nullptr;  // null: unused
+    std::string_view name;
+    uint32_t port = 0;
+  };
+  std::array<Named, size_t{1} << kNamedBits> named_{};
 };
 
 namespace {
 
 // "PROTO/port", the name of a port the table does not name.
 Text NumberedPort(std::string_view proto, uint64_t port) {
+  // A protocol of 1 to 8 bytes and a port below 65,536 make at most 14
+  // bytes, an inline text: put together by copies of fixed sizes, which
+  // need no call, as PortRows reads such a protocol.
+  const size_t n = proto.size();
+  if (n >= 1 && n <= 8 && port < 65536) {
+    static_assert(8 + 1 + 5 <= Text::kInlineMax);
+    char text[8 + 1 + ::ostrel::utils::decimal::kMostDigits] = {};
+    const char* p = proto.data();
+    if (n >= 4) {
+      std::memcpy(text, p, 4);
+      std::memcpy(text + n - 4, p + n - 4, 4);
+    } else {
+      text[0] = p[0];
+      text[n / 2] = p[n / 2];
+      text[n - 1] = p[n - 1];
+    }
+    text[n] = '/';
+    const auto size =
+        static_cast<size_t>(::ostrel::utils::decimal::PutUint(text + n + 1, port) - text);
+    return Text::Build(size, [&](char* at) { std::memcpy(at, text, 14); });
+  }
   char digits[24];
   const std::string_view number = Decimal(port, digits);
   return Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
@@ -255,7 +306,8 @@ std::pair<Text, bool> PortName(std::string_view proto, uint64_t port, Scratch& s
   if (port < 65536 && !proto.empty() && proto.size() <= 8) {
     FieldKeysScratch& keys = scratch.field_keys();
     if (keys.port_rows == nullptr) keys.port_rows = std::make_unique<PortRows>();
-    if (const NamedPorts::Ports* row = keys.port_rows->Of(proto)) service = row->Name(port);
+    PortRows& rows = *keys.port_rows;
+    if (const NamedPorts::Ports* row = rows.Of(proto)) service = rows.Name(*row, port);
   } else if (port < 65536) {
     service = TheNamedPorts().Name(proto, port);
   } else {

@@ -10,7 +10,9 @@
 
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/enrich_testsupport.h"
+#include "decoder/nflow/enrich/binding.h"
 #include "decoder/nflow/enrich/names.h"
+#include "decoder/nflow/enrich/scratch.h"
 #include "decoder/nflow/bound/enrichment.h"
 
 namespace ostrel::decoder::nflow::enrich {
@@ -122,6 +124,69 @@ TEST(EnrichPorts, UnnamedPortsByTheirNumber) {
     EnrichField(record, Raw("ruzu.src.l4.port", port, "l4_port"), conf, components, src, dst);
     EXPECT_EQ(S(record, "ruzu.src.l4.port.name"), "NOPROTO/" + std::to_string(port));
     EXPECT_FALSE(src) << port;
+  }
+}
+
+// One task remembers the rows of the few protocols it met lately. Ports of
+// more protocols than it keeps, in turns that make it forget and find each
+// again, and of protocols that differ in one byte or in length, are named
+// as a task that never met one names them.
+TEST(EnrichPorts, AManyProtocolTaskNamesPortsAsAFreshOne) {
+  struct Case {
+    std::string_view proto;
+    uint64_t port;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"TCP", 22, "ssh (TCP/22)"},         {"UDP", 53, "dns (UDP/53)"},
+      {"TCP", 54321, "TCP/54321"},         {"UDP", 54321, "UDP/54321"},
+      {"SCTP", 80, "http (SCTP/80)"},      {"DCCP", 1021, "exp1 (DCCP/1021)"},
+      {"TCQ", 22, "TCQ/22"},               {"TC", 22, "TC/22"},
+      {"T", 7, "T/7"},                     {"ICMPV6XY", 65535, "ICMPV6XY/65535"},
+      {"TCP", 443, "https (TCP/443)"},     {"SCTPX", 80, "SCTPX/80"},
+      {"UDP", 0, "UDP/0"},                 {"SCTP", 9, "discard (SCTP/9)"},
+      {"TCP", 65536, "TCP/65536"},         {"NINEBYTES", 22, "NINEBYTES/22"},
+      {"UDP", 22, "ssh (UDP/22)"},         {"SCTP", 22, "ssh (SCTP/22)"},
+      {"TCP", 22, "ssh (TCP/22)"},
+  };
+  const cached::Components components;
+  const Conf conf;
+  Scratch kept;
+  // Twice round, then the other way round.
+  std::vector<Case> order(std::begin(cases), std::end(cases));
+  order.insert(order.end(), std::begin(cases), std::end(cases));
+  order.insert(order.end(), std::rbegin(cases), std::rend(cases));
+  for (const Case& c : order) {
+    const RawField field = Raw("ruzu.dst.l4.port", c.port, "l4_port");
+    Record record = Flow({{"l4.proto.name", Text(c.proto)}});
+    bool src = false, dst = false;
+    EnrichField(record, field, BindingOf(field), conf, components, kept, src, dst);
+    EXPECT_EQ(S(record, "ruzu.dst.l4.port.name"), c.want) << c.proto << " " << c.port;
+    EXPECT_EQ(dst, c.want.find(" (") != std::string_view::npos) << c.proto << " " << c.port;
+  }
+}
+
+// The names a task keeps are a few: past them, and wherever two ports
+// share a place, a port is named as by a task that never met one.
+TEST(EnrichPorts, MorePortsThanATaskKeepsAreNamedAsByAFreshOne) {
+  const cached::Components components;
+  const Conf conf;
+  Scratch kept;
+  for (int round = 0; round < 2; ++round) {
+    for (uint64_t port = 0; port < 1100; ++port) {
+      for (const std::string_view proto : {"TCP", "UDP"}) {
+        const RawField field = Raw("ruzu.src.l4.port", port, "l4_port");
+        Record fresh = Flow({{"l4.proto.name", Text(proto)}});
+        bool fresh_src = false, fresh_dst = false;
+        EnrichField(fresh, field, conf, components, fresh_src, fresh_dst);
+        Record record = Flow({{"l4.proto.name", Text(proto)}});
+        bool src = false, dst = false;
+        EnrichField(record, field, BindingOf(field), conf, components, kept, src, dst);
+        ASSERT_EQ(S(record, "ruzu.src.l4.port.name"), S(fresh, "ruzu.src.l4.port.name"))
+            << proto << " " << port;
+        ASSERT_EQ(src, fresh_src) << proto << " " << port;
+      }
+    }
   }
 }
 

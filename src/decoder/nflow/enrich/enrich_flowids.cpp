@@ -33,7 +33,7 @@ template <typename A>
 CommunityIDInput CommunityIDStep(const A& a, uint16_t seed) {
   const IPAddr* src = a.template As<IPAddr>(a.At(Name::kSrcIPAddr));
   const IPAddr* dst = a.template As<IPAddr>(a.At(Name::kDstIPAddr));
-  const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
+  const uint64_t* proto = a.ProtoID();
   if (src == nullptr || dst == nullptr || proto == nullptr) return {};
   const uint64_t* sport;
   const uint64_t* dport;
@@ -55,7 +55,7 @@ template <typename A>
 CommunityIDInput ConversationIDStep(const A& a, uint16_t seed) {
   const IPAddr* client = a.template As<IPAddr>(a.At(Name::kClientIPAddr));
   const IPAddr* server = a.template As<IPAddr>(a.At(Name::kServerIPAddr));
-  const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
+  const uint64_t* proto = a.ProtoID();
   const uint64_t* port = a.template As<uint64_t>(a.At(Name::kServerPortID));
   if (client == nullptr || server == nullptr || proto == nullptr || port == nullptr) return {};
   return InputOf(seed, *client, *server, 0, *port, *proto);

@@ -8,21 +8,22 @@ namespace {
 // first VLAN found elsewhere.
 template <typename A>
 void JoinVlans(A& a) {
-  Uints ids;
   if (const uint64_t* in = a.template As<uint64_t>(a.At(Name::kInVlanTagID))) {
-    ids.push_back(*in);
     const uint64_t* out = a.template As<uint64_t>(a.At(Name::kOutVlanTagID));
-    if (out != nullptr && *out != *in) ids.push_back(*out);
-  } else {
-    for (const Name name :
-         {Name::kOutVlanTagID, Name::kVlanCTagID, Name::kSrcVlanTagID, Name::kDstVlanTagID}) {
-      if (const uint64_t* id = a.template As<uint64_t>(a.At(name))) {
-        ids.push_back(*id);
-        break;
-      }
+    if (out != nullptr && *out != *in) {
+      a.Set(a.At(Name::kVlanTagID), Uints{*in, *out});
+    } else {
+      a.Set(a.At(Name::kVlanTagID), Uints{*in});
+    }
+    return;
+  }
+  for (const Name name :
+       {Name::kOutVlanTagID, Name::kVlanCTagID, Name::kSrcVlanTagID, Name::kDstVlanTagID}) {
+    if (const uint64_t* id = a.template As<uint64_t>(a.At(name))) {
+      a.Set(a.At(Name::kVlanTagID), Uints{*id});
+      return;
     }
   }
-  if (!ids.empty()) a.Set(a.At(Name::kVlanTagID), std::move(ids));
 }
 
 // The first text, then the second when it differs; the second alone when
@@ -31,14 +32,19 @@ template <typename A>
 void JoinPair(A& a, Name target, Name first, Name second) {
   const Text* x = a.template As<Text>(a.At(first));
   const Text* y = a.template As<Text>(a.At(second));
-  Strings list;
-  if (x != nullptr) {
-    list.push_back(*x);
-    if (y != nullptr && *y != *x) list.push_back(*y);
-  } else if (y != nullptr) {
-    list.push_back(*y);
+  if (x == nullptr) {
+    if (y == nullptr) return;
+    x = y;
+    y = nullptr;
+  } else if (y != nullptr && *y == *x) {
+    y = nullptr;
   }
-  if (!list.empty()) a.Set(a.At(target), std::move(list));
+  // The list made at its size: one allocation, each text copied once.
+  Strings list;
+  list.reserve(y != nullptr ? 2 : 1);
+  list.push_back(*x);
+  if (y != nullptr) list.push_back(*y);
+  a.Set(a.At(target), std::move(list));
 }
 
 // Every member of both lists in order, duplicates kept. A new list: the
@@ -48,9 +54,31 @@ void JoinLists(A& a, Name target, Name first, Name second) {
   const Strings* x = a.template As<Strings>(a.At(first));
   const Strings* y = a.template As<Strings>(a.At(second));
   Strings list;
+  list.reserve((x != nullptr ? x->size() : 0) + (y != nullptr ? y->size() : 0));
   if (x != nullptr) list.insert(list.end(), x->begin(), x->end());
   if (y != nullptr) list.insert(list.end(), y->begin(), y->end());
   if (!list.empty()) a.Set(a.At(target), std::move(list));
+}
+
+// Most joins find neither source: by position that is two reads, told
+// before the call that would make the list.
+template <typename A>
+[[gnu::always_inline]] inline bool EitherHeld(const A& a, Name first, Name second) {
+  if constexpr (A::kPlanned) {
+    return a.Contains(a.At(first)) || a.Contains(a.At(second));
+  } else {
+    return true;  // a search each: the join looks itself
+  }
+}
+
+template <typename A>
+[[gnu::always_inline]] inline void JoinPairIfHeld(A& a, Name target, Name first, Name second) {
+  if (EitherHeld(a, first, second)) JoinPair(a, target, first, second);
+}
+
+template <typename A>
+[[gnu::always_inline]] inline void JoinListsIfHeld(A& a, Name target, Name first, Name second) {
+  if (EitherHeld(a, first, second)) JoinLists(a, target, first, second);
 }
 
 }  // namespace
@@ -59,20 +87,20 @@ template <typename A>
 void ApplyJoins(A& a, const Conf& conf) {
   if (conf.EnrichJoinNetAttr) {
     JoinVlans(a);
-    JoinPair(a, Name::kDscpName, Name::kInDscpName, Name::kOutDscpName);
+    JoinPairIfHeld(a, Name::kDscpName, Name::kInDscpName, Name::kOutDscpName);
   }
   if (conf.EnrichJoinSubnetAttr) {
-    JoinPair(a, Name::kSubnetName, Name::kSrcSubnetName, Name::kDstSubnetName);
-    JoinLists(a, Name::kSubnetTags, Name::kSrcSubnetTags, Name::kDstSubnetTags);
+    JoinPairIfHeld(a, Name::kSubnetName, Name::kSrcSubnetName, Name::kDstSubnetName);
+    JoinListsIfHeld(a, Name::kSubnetTags, Name::kSrcSubnetTags, Name::kDstSubnetTags);
   }
-  if (conf.EnrichJoinAsn) JoinPair(a, Name::kAsLabel, Name::kSrcAsLabel, Name::kDstAsLabel);
+  if (conf.EnrichJoinAsn) JoinPairIfHeld(a, Name::kAsLabel, Name::kSrcAsLabel, Name::kDstAsLabel);
   if (conf.EnrichJoinGeoIP) {
-    JoinPair(a, Name::kGeoCityName, Name::kSrcGeoCityName, Name::kDstGeoCityName);
-    JoinPair(a, Name::kGeoCountryName, Name::kSrcGeoCountryName, Name::kDstGeoCountryName);
+    JoinPairIfHeld(a, Name::kGeoCityName, Name::kSrcGeoCityName, Name::kDstGeoCityName);
+    JoinPairIfHeld(a, Name::kGeoCountryName, Name::kSrcGeoCountryName, Name::kDstGeoCountryName);
   }
   if (conf.EnrichJoinSec) {
-    JoinLists(a, Name::kThreatName, Name::kSrcThreatName, Name::kDstThreatName);
-    JoinLists(a, Name::kThreatFeedName, Name::kSrcThreatFeedName, Name::kDstThreatFeedName);
+    JoinListsIfHeld(a, Name::kThreatName, Name::kSrcThreatName, Name::kDstThreatName);
+    JoinListsIfHeld(a, Name::kThreatFeedName, Name::kSrcThreatFeedName, Name::kDstThreatFeedName);
   }
 }
 template void ApplyJoins(SearchAccess&, const Conf&);

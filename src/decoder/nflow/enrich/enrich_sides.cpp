@@ -251,7 +251,7 @@ std::string_view ServerSide(const A& a) {
 // written, or the empty text when nothing was.
 template <typename A>
 std::string_view DecideServer(A& a, bool src_port_named, bool dst_port_named) {
-  const uint64_t* proto = a.template As<uint64_t>(a.At(Name::kProtoID));
+  const uint64_t* proto = a.ProtoID();
   const uint64_t* sport = a.template As<uint64_t>(a.At(Name::kSrcPortID));
   const uint64_t* dport = a.template As<uint64_t>(a.At(Name::kDstPortID));
   if (proto == nullptr || sport == nullptr || dport == nullptr) return {};

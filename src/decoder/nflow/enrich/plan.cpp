@@ -193,6 +193,19 @@ std::shared_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
     }
   }
   plan->fresh_copies_ = FreshCopies(*plan);
+  // Taking the protocol's own entry out moves the own entries after it
+  // up one.
+  if (const Position proto = plan->start_[plan->SlotOf(Name::kProtoID)]; proto >= 0) {
+    plan->proto_at_ = proto;
+    plan->start_without_proto_ = plan->start_;
+    for (Position& at : plan->start_without_proto_) {
+      if (at == proto) {
+        at = Record::kNowhere;
+      } else if (at > proto) {
+        --at;
+      }
+    }
+  }
   record.ShapeWords(plan->shape_);
   plan->of_shape_ = point_is_shape;
   return plan;

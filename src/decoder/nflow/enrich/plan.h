@@ -118,6 +118,12 @@ class EnrichPlan {
   size_t Slots() const { return keys_.size(); }
   // Where each key is in a record at the point, before the pass.
   std::span<const Position> Start() const { return start_; }
+  // The own entry of the protocol's number in a record at the point, or
+  // kNowhere when the record's own entries do not hold it. A pass that
+  // ends by erasing it may take it out first: where each key is then is
+  // StartWithoutProto(), the protocol's number nowhere.
+  Position ProtoAt() const { return proto_at_; }
+  std::span<const Position> StartWithoutProto() const { return start_without_proto_; }
   // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) before the
   // pass, in the record's order (those of the base, then the record's
   // own), with where the client and server step copies them.
@@ -163,6 +169,8 @@ class EnrichPlan {
   std::array<Slot, kNames> names_{};
   std::vector<KeyInfo> keys_;
   std::vector<Position> start_;
+  Position proto_at_ = Record::kNowhere;
+  std::vector<Position> start_without_proto_;  // empty when proto_at_ is kNowhere
   std::array<std::vector<CopyRow>, 2> copy_rows_;
   bool fresh_copies_ = false;
   uint64_t serial_ = NextSerial();
@@ -177,9 +185,13 @@ struct PlanFrame {
   std::vector<Position> at;
   std::array<std::vector<Slot>, 2> added;
 
-  // Made ready for a record at the point of `plan`.
-  void Start(const EnrichPlan& plan) {
-    at.assign(plan.Start().begin(), plan.Start().end());
+  // Made ready for a record at the point of `plan`, its protocol's number
+  // taken out first when `without_proto` (the plan's ProtoAt() is an own
+  // entry).
+  void Start(const EnrichPlan& plan, bool without_proto = false) {
+    const std::span<const Position> start =
+        without_proto ? plan.StartWithoutProto() : plan.Start();
+    at.assign(start.begin(), start.end());
     if (added[0].size() < plan.Slots()) {
       added[0].resize(plan.Slots());
       added[1].resize(plan.Slots());

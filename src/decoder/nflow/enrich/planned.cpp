@@ -26,7 +26,7 @@ size_t RunPlanned(Record& record, std::span<const RawField> fields, const Enrich
     return ContinueFull(record, fields, 0, pass, conf, components, datagram);
   }
   EnrichPlans& plans = scratch.plans();
-  PlannedAccess a(record, plan, plans.frame);
+  PlannedAccess a(record, plan, plans.frame, !conf.resolved.keep_all);
   // 2. Each field by its enrichment tag, in list order.
   for (const EnrichPlan::Field& planned : plan.Fields()) {
     const RawField& field = fields[planned.index];
@@ -36,6 +36,7 @@ size_t RunPlanned(Record& record, std::span<const RawField> fields, const Enrich
         if (!AddressField(a, field, bound.role(), PlannedKeys<AttrSlots>{planned.attrs}, conf,
                           components, datagram, scratch, datagram.text_buffer())) {
           scratch.plans().HandedOver();
+          a.PutBackProto();
           return ContinueFull(record, fields, planned.index, pass, conf, components, datagram);
         }
         break;
