@@ -503,6 +503,13 @@ void Record::EraseOwnAt(size_t at) noexcept {
   own_.pop_back();
 }
 
+void Record::TakeThenAppend(std::span<const Entry::CopyOf> copies) {
+  std::vector<Entry> taken(copies.begin(), copies.end());
+  ReserveFor(taken.size());
+  own_.insert(own_.end(), std::make_move_iterator(taken.begin()),
+              std::make_move_iterator(taken.end()));
+}
+
 void Record::Flatten() {
   if (base_ == nullptr) return;
   // Its keys move as no operation moves them: the paths no longer tell

@@ -656,6 +656,14 @@ struct RecordEntry {
   requires std::constructible_from<Value, V&&>
   RecordEntry(EntryKey key, V&& value) : first(key), second(std::forward<V>(value)) {}
 
+  // An entry made as a copy of a value held elsewhere, under another key
+  // (Record::AppendCopies).
+  struct CopyOf {
+    EntryKey key;
+    const Value* value;
+  };
+  RecordEntry(const CopyOf& copy) : first(copy.key), second(*copy.value) {}  // NOLINT
+
   EntryKey first;
   Value second;
 };
@@ -928,6 +936,25 @@ class Record {
     const auto first = static_cast<Position>(own_.size());
     ReserveFor(entries.size());
     for (const Entry& entry : entries) own_.emplace_back(entry.first, entry.second);
+    filter_.Mark(marks);
+    return first;
+  }
+  // Appends an entry for each of `copies`: a copy of the value it points
+  // to, one the record holds, under its key, which the record does not
+  // hold; `marks` are the filter bits of those keys, joined. Returns where
+  // the first is. The values stay where they are while the appends fit
+  // the room made before they were pointed to (ReserveFor): then the
+  // copies go in as one range, the room checked and the size set once;
+  // else each is taken before any is appended.
+  Position AppendCopies(std::span<const Entry::CopyOf> copies,
+                        const std::array<uint64_t, 2>& marks) {
+    index_.reset();
+    const auto first = static_cast<Position>(own_.size());
+    if (own_.capacity() - own_.size() < copies.size()) [[unlikely]] {
+      TakeThenAppend(copies);
+    } else {
+      own_.insert(own_.end(), copies.begin(), copies.end());
+    }
     filter_.Mark(marks);
     return first;
   }
@@ -1232,6 +1259,8 @@ class Record {
     }
     return true;
   }
+  // AppendCopies of values that appending would move: copied aside first.
+  void TakeThenAppend(std::span<const Entry::CopyOf> copies);
   // Moves the visible base entries into the own ones and drops the base.
   void Flatten();
   // Removes own entry `at`, moving those after it up one.

@@ -14,6 +14,8 @@
 namespace ostrel::record {
 namespace {
 
+using Position = Record::Position;
+
 TEST(Record, SetReplacesAndKeepsInsertionOrder) {
   Record record;
   record.Set("b", uint64_t{1});
@@ -751,6 +753,130 @@ TEST(Record, RecordsOfOneBaseAndTheirCopiesChangeApart) {
   // Only what a record changed is its own.
   EXPECT_EQ(second.OwnSize(), 0u);
   EXPECT_EQ(first.OwnSize(), 2u);
+}
+
+// --- Appends by position ----------------------------------------------------
+
+// Copies appended together (AppendCopies) read as the same Sets one by
+// one would: values of the base and of the record's own, with and without
+// work to do, with the room made before or not (the values they copy then
+// move), and none at all. A copy is the record's own: what it owns is
+// copied, not shared, and outlives its source.
+TEST(Record, AppendedCopiesReadAsTheSetsOfThem) {
+  const std::string long_text(40, 'o');
+  TextPool pool;
+  const Text pooled = Text::Build(
+      long_text.size(), [&](char* at) { std::memcpy(at, long_text.data(), long_text.size()); },
+      pool);
+  const Record kBase{{"base.number", uint64_t{7}},
+                     {"base.owned", Text(long_text)},
+                     {"base.list", Strings{"x", Text(long_text)}}};
+  const Record::SharedBase base = Record::Freeze(kBase);
+  // The record's own entries; the copies are of these, then of the base's,
+  // each under its key with "copy." before it.
+  const std::vector<Record::Entry> own = {{"own.inline", Text("short")},
+                                          {"own.borrowed", Text::Static("borrowed")},
+                                          {"own.owned", Text(long_text)},
+                                          {"own.pooled", pooled},
+                                          {"own.ip", IPAddr::V4(192, 0, 2, 1)},
+                                          {"own.uints", Uints{1, 2, 3}}};
+  struct Case {
+    const char* name;
+    size_t copies;  // of the sources in order: own first, then base
+    bool room;      // made before the values were pointed to
+  };
+  const Case cases[] = {
+      {"none", 0, true},          {"none without room", 0, false},
+      {"one", 1, true},           {"every own one", own.size(), true},
+      {"own and base", own.size() + kBase.size(), true},
+      {"own and base, growing", own.size() + kBase.size(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // No spare room: appending grows the entries.
+    Record record = Record::FromParts(base, 0, own);
+    std::vector<Position> sources;
+    for (size_t i = 0; i < own.size(); ++i) sources.push_back(static_cast<Position>(i));
+    for (size_t i = 0; i < kBase.size(); ++i) sources.push_back(Record::BaseAt(i));
+    sources.resize(c.copies);
+    if (c.room) record.ReserveFor(c.copies);
+    const bool grows = record.OwnCapacity() < record.OwnSize() + c.copies;
+    EXPECT_EQ(grows, !c.room && c.copies > 0);
+
+    Record expected = record;
+    std::vector<std::string> targets;
+    std::vector<Record::Entry::CopyOf> copies;
+    std::array<uint64_t, 2> marks{};
+    const Record::Entry* const own_entries = record.OwnEntries().data();
+    const Record::Entry* const base_entries = record.BaseEntries().data();
+    for (const Position from : sources) {
+      const Record::Entry& source =
+          from >= 0 ? own_entries[from] : base_entries[static_cast<size_t>(-2 - from)];
+      const Key target = InternKey("copy." + std::string(source.first.view()));
+      targets.emplace_back(target);
+      copies.push_back({target, &source.second});
+      const Record::HashedKey hashed(target);
+      marks[0] |= hashed.marks[0];
+      marks[1] |= hashed.marks[1];
+      expected.Set(target, source.second);
+    }
+    const size_t before = record.OwnSize();
+    EXPECT_EQ(record.AppendCopies(copies, marks), static_cast<Position>(before));
+    EXPECT_EQ(record, expected);
+    ASSERT_EQ(record.OwnSize(), before + c.copies);
+    // Every copied key is found (its filter bits are set), in its place.
+    for (size_t i = 0; i < targets.size(); ++i) {
+      EXPECT_EQ(record.Locate(targets[i]), static_cast<Position>(before + i)) << targets[i];
+    }
+    EXPECT_EQ(record.Get("copy.absent"), nullptr);
+    // What a copy owns is its own: the sources go, the copies stay.
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const Text* text = record.GetAs<Text>(targets[i]);
+      const Record::Entry& source = sources[i] >= 0
+                                        ? record.OwnEntries()[static_cast<size_t>(sources[i])]
+                                        : record.BaseEntries()[static_cast<size_t>(-2 - sources[i])];
+      if (text != nullptr && text->Owned()) {
+        EXPECT_NE(text->data(), source.second.If<Text>()->data()) << targets[i];
+      }
+    }
+    for (const Record::Entry& entry : own) record.Erase(entry.first);
+    for (const auto& [key, value] : kBase) record.Erase(key);
+    for (size_t i = 0; i < targets.size(); ++i) {
+      EXPECT_EQ(*record.Get(targets[i]), *expected.Get(targets[i])) << targets[i];
+    }
+  }
+}
+
+// Entries from elsewhere appended together (AppendAll): each a copy, found
+// by its key, the sources left as they were.
+TEST(Record, EntriesAppendedTogetherAreCopies) {
+  const std::string long_text(40, 'r');
+  const std::vector<Record::Entry> entries = {{"range.number", uint64_t{1}},
+                                              {"range.owned", Text(long_text)},
+                                              {"range.list", Strings{"a", Text(long_text)}}};
+  std::array<uint64_t, 2> marks{};
+  for (const Record::Entry& entry : entries) {
+    const Record::HashedKey hashed(entry.first);
+    marks[0] |= hashed.marks[0];
+    marks[1] |= hashed.marks[1];
+  }
+  for (const size_t n : {size_t{0}, size_t{1}, entries.size()}) {
+    SCOPED_TRACE(n);
+    Record record{{"first", uint64_t{0}}};
+    Record expected = record;
+    for (size_t i = 0; i < n; ++i) expected.Set(entries[i].first, entries[i].second);
+    EXPECT_EQ(record.AppendAll({entries.data(), n}, marks), Position{1});
+    EXPECT_EQ(record, expected);
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(record.Locate(entries[i].first), static_cast<Position>(1 + i));
+    }
+    if (n == entries.size()) {
+      EXPECT_NE(record.GetAs<Text>("range.owned")->data(), entries[1].second.If<Text>()->data());
+      EXPECT_NE(record.GetAs<Strings>("range.list"), entries[2].second.If<Strings>());
+    }
+  }
+  EXPECT_EQ(*entries[1].second.If<Text>(), long_text);
+  EXPECT_EQ(*entries[2].second.If<Strings>(), (Strings{"a", Text(long_text)}));
 }
 
 TEST(Record, IteratesTheVisibleBaseThenItsOwnEntries) {

@@ -74,7 +74,7 @@ class PlannedAccess {
   // reads as if it had no such key, but for ProtoID(); PutBackProto()
   // makes it what it was for a pass that goes on by search.
   PlannedAccess(Record& record, const EnrichPlan& plan, PlanFrame& frame, bool erases_proto)
-      : record_(record), plan_(plan) {
+      : record_(record), plan_(plan), copies_(frame.copies) {
     const Position proto = plan.ProtoAt();
     const bool aside = erases_proto && proto >= 0;
     frame.Start(plan, aside);
@@ -137,40 +137,90 @@ class PlannedAccess {
     if (at != at_[slot]) Added(slot, at);
     return value;
   }
-  // The client and server copies of the keys on one side: those of
-  // `rows`, the keys the record held before the pass, then those of
-  // `added`, the keys the pass added there, each to its key under
-  // "ruzu.server." (`to_server`) or "ruzu.client.". A key of the base is
-  // copied only while the base holds it: one the pass set is among `added`.
-  void CopyFrom(std::span<const EnrichPlan::CopyRow> rows, std::span<const Slot> added,
-                bool to_server) {
-    // No copy moves a value copied after it: the appends take room made
-    // at once, as many as there may be.
-    Record::CopyAppender out(record_, rows.size() + added.size());
-    const Position* const at = at_;
+  // The client and server copies: every key under `server_side` to its
+  // key under "ruzu.server.", then every key under the other side to
+  // "ruzu.client.". Each side's copy rows come first, the keys the record
+  // held before the pass, then the keys the pass added there (Added). A
+  // key of the base is copied only while the base holds it: one the pass
+  // set is among the added ones.
+  void CopySides(CopySide server_side) {
+    const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
+    const std::array<CopySide, 2> sides = {server_side, client_side};  // to the server first
     const EnrichPlan& plan = plan_;
-    if (plan.FreshCopies()) [[likely]] {
-      Position* const to = at_;
-      for (const EnrichPlan::CopyRow& row : rows) {
-        const Position from = at[row.source];
-        if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
-        const Slot target = to_server ? row.to_server : row.to_client;
-        to[target] = out.Append(from, plan.KeyAt(target));
-      }
-      for (const Slot source : added) {
-        const Slot target = to_server ? plan.ToServer(source) : plan.ToClient(source);
-        to[target] = out.Append(at[source], plan.KeyAt(target));
+    size_t most = 0;
+    for (const CopySide side : sides) most += plan.CopyRows(side).size() + Added(side).size();
+    Position* const at = at_;
+    if (!plan.FreshCopies()) [[unlikely]] {
+      // No copy moves a value copied after it: the appends take room
+      // made at once, as many as there may be.
+      Record::CopyAppender out(record_, most);
+      for (const CopySide side : sides) {
+        const bool to_server = side == server_side;
+        for (const EnrichPlan::CopyRow& row : plan.CopyRows(side)) {
+          const Position from = at[row.source];
+          if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
+          Copy(out, from, to_server ? row.to_server : row.to_client);
+        }
+        for (const Slot source : Added(side)) {
+          Copy(out, at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
+        }
       }
       return;
     }
-    for (const EnrichPlan::CopyRow& row : rows) {
-      const Position from = at[row.source];
-      if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
-      Copy(out, from, to_server ? row.to_server : row.to_client);
+    // Every copy is appended: they are gathered, each a value and its key,
+    // and appended as one range. The room is made first, as many as there
+    // may be, so that the values pointed to stay where they are.
+    record_.ReserveFor(most);
+    if (copies_.size() < most) copies_.resize(most);
+    Record::Entry::CopyOf* const list = copies_.data();
+    const Record::Entry* const own = record_.OwnEntries().data();
+    const auto first = static_cast<Position>(record_.OwnSize());
+    Position next = first;
+    std::array<uint64_t, 2> marks{};
+    for (const CopySide side : sides) {
+      const bool to_server = side == server_side;
+      const std::span<const EnrichPlan::CopyRow> rows = plan.CopyRows(side);
+      // A row is copied unless the pass erased its key, or set it (it is
+      // then among the added ones): mostly every row is, and the filter
+      // bits of their keys are those the plan joined.
+      const auto copied = [at](const EnrichPlan::CopyRow& row) {
+        const Position from = at[row.source];
+        return from != Record::kNowhere && !(row.in_base && from >= 0);
+      };
+      bool every_row = true;
+      for (const EnrichPlan::CopyRow& row : rows) {
+        if (!copied(row)) {
+          every_row = false;
+          continue;
+        }
+        list[next - first] = {to_server ? row.server_key : row.client_key,
+                              record_.ValueAt(at[row.source])};
+        at[to_server ? row.to_server : row.to_client] = next++;
+      }
+      const std::array<uint64_t, 2>& joined = plan.CopyMarks(side, to_server);
+      marks[0] |= joined[0];
+      marks[1] |= joined[1];
+      if (!every_row) [[unlikely]] {
+        // The joined bits would mark keys not appended: the filter is
+        // made of the keys the record holds, erased ones aside.
+        marks = {};
+        for (const Record::Entry::CopyOf& copy : std::span(list, next - first)) {
+          const Record::HashedKey key(copy.key);
+          marks[0] |= key.marks[0];
+          marks[1] |= key.marks[1];
+        }
+      }
+      // An added key is the record's own.
+      for (const Slot source : Added(side)) {
+        const Slot target = to_server ? plan.ToServer(source) : plan.ToClient(source);
+        const Record::HashedKey& key = plan.KeyAt(target);
+        list[next - first] = {key.key, &own[at[source]].second};
+        marks[0] |= key.marks[0];
+        marks[1] |= key.marks[1];
+        at[target] = next++;
+      }
     }
-    for (const Slot source : added) {
-      Copy(out, at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
-    }
+    record_.AppendCopies({list, static_cast<size_t>(next - first)}, marks);
   }
   // Whether the record holds none of the keys of `slots`.
   bool NoneHeld(std::span<const Slot> slots) const {
@@ -271,6 +321,7 @@ class PlannedAccess {
 
   Record& record_;
   const EnrichPlan& plan_;
+  std::vector<Record::Entry::CopyOf>& copies_;
   Position* at_;
   std::array<Slot*, 2> added_;
   std::array<size_t, 2> added_count_{};

@@ -278,14 +278,7 @@ std::string_view DecideServer(A& a, bool src_port_named, bool dst_port_named) {
 // pass left there, the record's own it kept, then those the pass added.
 // The plan binds no point whose records name their client, so a target is
 // mostly absent.
-void CopyPair(PlannedAccess& a, CopySide server_side) {
-  const EnrichPlan& plan = a.plan();
-  const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
-  for (const bool to_server : {true, false}) {
-    const CopySide side = to_server ? server_side : client_side;
-    a.CopyFrom(plan.CopyRows(side), a.Added(side), to_server);
-  }
-}
+void CopyPair(PlannedAccess& a, CopySide server_side) { a.CopySides(server_side); }
 
 }  // namespace
 

@@ -183,13 +183,21 @@ std::shared_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
     const bool in_base =
         !base.empty() && &entry >= base.data() && &entry < base.data() + base.size();
     const size_t side = SideIndex(SideOfKey(entry.first.view()));
-    plan->copy_rows_[side].push_back({slot, 0, 0, in_base});
+    plan->copy_rows_[side].push_back({slot, 0, 0, in_base, {}, {}});
   }
   if (keys.full()) return nullptr;
-  for (std::vector<CopyRow>& rows : plan->copy_rows_) {
-    for (CopyRow& row : rows) {
+  for (size_t side = 0; side < 2; ++side) {
+    for (CopyRow& row : plan->copy_rows_[side]) {
       row.to_server = plan->ToServer(row.source);
       row.to_client = plan->ToClient(row.source);
+      row.server_key = plan->KeyAt(row.to_server).key;
+      row.client_key = plan->KeyAt(row.to_client).key;
+      for (const bool to_server : {false, true}) {
+        const Record::HashedKey& key = plan->KeyAt(to_server ? row.to_server : row.to_client);
+        std::array<uint64_t, 2>& marks = plan->copy_marks_[side][to_server ? 1 : 0];
+        marks[0] |= key.marks[0];
+        marks[1] |= key.marks[1];
+      }
     }
   }
   plan->fresh_copies_ = FreshCopies(*plan);

@@ -132,8 +132,15 @@ class EnrichPlan {
     Slot to_server;
     Slot to_client;
     bool in_base;
+    EntryKey server_key;  // the keys of to_server and to_client
+    EntryKey client_key;
   };
   std::span<const CopyRow> CopyRows(CopySide side) const { return copy_rows_[SideIndex(side)]; }
+  // The filter bits of the keys the rows of `side` copy to, joined: those
+  // under "ruzu.server." (`to_server`) or "ruzu.client.".
+  const std::array<uint64_t, 2>& CopyMarks(CopySide side, bool to_server) const {
+    return copy_marks_[SideIndex(side)][to_server ? 1 : 0];
+  }
   static size_t SideIndex(CopySide side) { return side == CopySide::kDst ? 1 : 0; }
   // Whether the records at the point hold no key the client and server
   // copies go to, and no step before them writes one: every copy is
@@ -172,6 +179,7 @@ class EnrichPlan {
   Position proto_at_ = Record::kNowhere;
   std::vector<Position> start_without_proto_;  // empty when proto_at_ is kNowhere
   std::array<std::vector<CopyRow>, 2> copy_rows_;
+  std::array<std::array<std::array<uint64_t, 2>, 2>, 2> copy_marks_{};  // [side][to_server]
   bool fresh_copies_ = false;
   uint64_t serial_ = NextSerial();
 };
@@ -184,6 +192,9 @@ class EnrichPlan {
 struct PlanFrame {
   std::vector<Position> at;
   std::array<std::vector<Slot>, 2> added;
+  // The client and server copies, gathered before they are appended
+  // together (PlannedAccess::CopySides).
+  std::vector<Record::Entry::CopyOf> copies;
 
   // Made ready for a record at the point of `plan`, its protocol's number
   // taken out first when `without_proto` (the plan's ProtoAt() is an own
