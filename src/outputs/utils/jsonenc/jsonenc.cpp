@@ -210,7 +210,11 @@ void StoreWord(char* at, uint64_t word) { std::memcpy(at, &word, 8); }
 // exact for every byte. A signed compare below 0x20 takes the bytes from
 // 0x80 up as well.
 uint32_t EscapeMask(__m128i v) {
-  const __m128i control = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+  // The bound is made opaque: the compiler would otherwise turn "below
+  // 0x20" into "not above 0x1f", a compare against zero more.
+  __m128i below = _mm_set1_epi8(0x20);
+  asm("" : "+x"(below));
+  const __m128i control = _mm_cmpgt_epi8(below, v);
   const __m128i quote_amp = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x04)),
                                            _mm_set1_epi8(0x26));
   const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3e));
@@ -237,6 +241,16 @@ bool PlainWords(uint64_t a, uint64_t b) {
 #endif
 }
 
+// Whether no byte of a word needs an escape.
+bool PlainWord(uint64_t a) {
+#if defined(__SSE2__)
+  // The zeros above the word are not looked at.
+  return (EscapeMask(_mm_cvtsi64_si128(static_cast<int64_t>(a))) & 0xff) == 0;
+#else
+  return !NeedsEscape(a);
+#endif
+}
+
 // A quoted text of up to 16 bytes that needs no escape, read and written
 // as two words (or halves, or bytes) that may overlap, never beyond its own
 // bytes; nullptr when some byte needs an escape (what it stored is to be
@@ -255,7 +269,7 @@ bool PlainWords(uint64_t a, uint64_t b) {
     uint32_t head, tail;
     std::memcpy(&head, s, 4);
     std::memcpy(&tail, s + n - 4, 4);
-    if (!PlainWords(uint64_t{head} << 32 | tail, kPlain)) [[unlikely]] return nullptr;
+    if (!PlainWord(uint64_t{head} << 32 | tail)) [[unlikely]] return nullptr;
     std::memcpy(w + 1, &head, 4);
     std::memcpy(w + 1 + n - 4, &tail, 4);
   } else if (n != 0) {
@@ -265,7 +279,7 @@ bool PlainWords(uint64_t a, uint64_t b) {
     const auto middle = static_cast<unsigned char>(s[n / 2]);
     const auto last = static_cast<unsigned char>(s[n - 1]);
     const uint64_t word = (kPlain << 24) | first | uint64_t{middle} << 8 | uint64_t{last} << 16;
-    if (!PlainWords(word, kPlain)) [[unlikely]] return nullptr;
+    if (!PlainWord(word)) [[unlikely]] return nullptr;
     w[1] = s[0];
     w[1 + n / 2] = s[n / 2];
     w[n] = s[n - 1];
@@ -710,6 +724,11 @@ constexpr size_t TextSurplus(size_t size) {
 }
 static_assert(TextSurplus(Text::kInlineMax + 1) > 0);
 
+// Where entry `index` of a record's entries starts, in bytes.
+uint32_t EntryOffset(uint32_t index) {
+  return static_cast<uint32_t>(index * sizeof(Record::Entry));
+}
+
 // A key's word: equal words are the same key (a view of the same text).
 uint64_t KeyWord(record::EntryKey key) {
   static_assert(sizeof(record::EntryKey) == sizeof(uint64_t));
@@ -831,9 +850,9 @@ void RecordEncoder::Finish(Shape& shape, const Record& record) {
   for (size_t i = 0; i < positions_.size(); ++i) {
     const uint32_t source = sources_[positions_[i]];
     const bool own = source >= base_size;
-    layout.slots.push_back(Slot{cuts_[i], cuts_[i + 1] - cuts_[i],
-                                own ? source - static_cast<uint32_t>(base_size) : source,
-                                levels_[i], own});
+    const uint32_t index = own ? source - static_cast<uint32_t>(base_size) : source;
+    layout.slots.push_back(
+        Slot{cuts_[i], cuts_[i + 1] - cuts_[i], index, levels_[i], own, EntryOffset(index)});
   }
   layout.tail = cuts_.back();
   layout.room = layout.size + kChunk + layout.slots.size() * kSlotBytes + 1;
@@ -853,7 +872,7 @@ void RecordEncoder::Bind(Shape& shape, std::span<const Record::Entry> base) {
     bound.padded.append(text + slot.at, slot.size);
     if (slot.own != 0) {
       const auto end = static_cast<uint32_t>(bound.padded.size());
-      bound.slots.push_back(Slot{start, end - start, slot.index, slot.level, 1});
+      bound.slots.push_back(Slot{start, end - start, slot.index, slot.level, 1, slot.offset});
       start = end;
       continue;
     }
@@ -922,7 +941,11 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
       };
       for (; slot != slots_end; ++slot) {
         // A layout bound to its base writes only the record's own entries.
-        const Value& value = (kAllOwn ? own : from[slot->own])[slot->index].second;
+        // The entry by its offset in bytes: no scaling of the index.
+        const Value& value =
+            reinterpret_cast<const Record::Entry*>(
+                reinterpret_cast<const char*>(kAllOwn ? own : from[slot->own]) + slot->offset)
+                ->second;
         const char* const piece = text + slot->at;
         const size_t piece_size = slot->size;
         // Most values are numbers, texts and addresses, which cannot fail:
@@ -939,6 +962,42 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
           case Value::Kind::kText: {
             const Text& value_text = *value.If<Text>();
             const std::string_view view = value_text.view();
+#if defined(__SSE2__)
+            if constexpr (std::endian::native == std::endian::little && sizeof(Text) == 16) {
+              // An inline text is read and checked before the piece is
+              // stored, which would otherwise make its tag and bytes be
+              // read again.
+              if (value_text.storage() == Text::Storage::kInline) {
+                const size_t n = view.size();
+                const __m128i bytes =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(view.data()));
+                const uint32_t escapes = EscapeMask(bytes) & ((uint32_t{1} << n) - 1);
+                w = PutChunks(w, piece, piece_size);
+                if (escapes == 0) [[likely]] {
+                  *w = '"';
+                  _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1), bytes);
+                  w[n + 1] = '"';
+                  w += n + 2;
+                } else {
+                  w = PutString(w, view, scratch);
+                }
+                break;
+              }
+            }
+#endif
+            // A short text held out of line (borrowed from a table, mostly)
+            // is written without looking at how it is held again; up to
+            // the size of an inline one it takes no more than a slot's room
+            // even when escaped.
+            if (view.size() <= Text::kInlineMax) [[likely]] {
+              w = PutChunks(w, piece, piece_size);
+              if (char* end = PutShortPlain(w, view.data(), view.size())) [[likely]] {
+                w = end;
+              } else {
+                w = PutString(w, view, scratch);
+              }
+              break;
+            }
             // Only a text longer than an inline one may take more than the
             // room of a slot.
             if (const size_t more = TextSurplus(view.size()); more != 0) [[unlikely]] {

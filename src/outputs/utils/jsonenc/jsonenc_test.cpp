@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "utils/jsonescape/jsonescape.h"
+
 namespace ostrel::outputs::utils::jsonenc {
 namespace {
 
@@ -555,7 +557,9 @@ namespace {
 
 // Texts are checked and copied a word at a time: every byte that needs an
 // escape must be found at every place in texts of every length around the
-// word sizes, and a text without one must come out whole.
+// word sizes, and a text without one must come out whole; both as a text
+// of its own (inline up to 15 bytes) and as one borrowed from a table,
+// which the shorter ones read in words and halves rather than whole.
 TEST(Encode, StringsEscapedAtEveryPlace) {
   const std::string_view specials[] = {"\"", "\\", "<", ">", "&", "\n", "\x1f",
                                        "\x80", "\xff", "\xc3\xa9", "\xe2\x80\xa8"};
@@ -565,12 +569,19 @@ TEST(Encode, StringsEscapedAtEveryPlace) {
     std::string plain;
     for (size_t i = 0; i < n; ++i) plain.push_back(neighbours[i % neighbours.size()]);
     EXPECT_EQ(Compact({{"s", plain}}), "{\"s\":\"" + plain + "\"}\n") << n;
+    EXPECT_EQ(Compact({{"s", Text::Static(plain)}}), "{\"s\":\"" + plain + "\"}\n") << n;
     for (std::string_view special : specials) {
       for (size_t at = 0; at + special.size() <= n; ++at) {
         std::string text = plain;
         text.replace(at, special.size(), special);
         // Compact checks the bytes against the nested path's escaper.
         Compact({{"s", text}});
+        // A borrowed text goes both paths' short way: it is checked
+        // against the shared escaper instead.
+        std::string quoted;
+        ::ostrel::utils::jsonescape::AppendQuoted(quoted, text,
+                                                   ::ostrel::utils::jsonescape::Style::kRecord);
+        EXPECT_EQ(Compact({{"s", Text::Static(text)}}), "{\"s\":" + quoted + "}\n");
         if (::testing::Test::HasFailure()) {
           ADD_FAILURE() << "length " << n << ", escape at " << at;
           return;
