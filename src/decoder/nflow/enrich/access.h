@@ -145,26 +145,34 @@ class PlannedAccess {
   // set is among the added ones.
   void CopySides(CopySide server_side) {
     const CopySide client_side = server_side == CopySide::kSrc ? CopySide::kDst : CopySide::kSrc;
-    const std::array<CopySide, 2> sides = {server_side, client_side};  // to the server first
     const EnrichPlan& plan = plan_;
-    size_t most = 0;
-    for (const CopySide side : sides) most += plan.CopyRows(side).size() + Added(side).size();
+    const EnrichPlan::SideCopies& copies = plan.CopiesFor(server_side);
+    const std::span<const Slot> server_added = Added(server_side);
+    const std::span<const Slot> client_added = Added(client_side);
+    const EnrichPlan::CopyRow* const rows = copies.rows.data();
+    const EnrichPlan::CopyRow* const server_end = rows + copies.server_rows;
+    const EnrichPlan::CopyRow* const rows_end = rows + copies.rows.size();
+    const size_t most = copies.rows.size() + server_added.size() + client_added.size();
     Position* const at = at_;
+    // A row is copied unless the pass erased its key, or set it (it is
+    // then among the added ones).
+    const auto copied = [at](const EnrichPlan::CopyRow& row) {
+      const Position from = at[row.source];
+      return from != Record::kNowhere && !(row.in_base && from >= 0);
+    };
     if (!plan.FreshCopies()) [[unlikely]] {
       // No copy moves a value copied after it: the appends take room
       // made at once, as many as there may be.
       Record::CopyAppender out(record_, most);
-      for (const CopySide side : sides) {
-        const bool to_server = side == server_side;
-        for (const EnrichPlan::CopyRow& row : plan.CopyRows(side)) {
-          const Position from = at[row.source];
-          if (from == Record::kNowhere || (row.in_base && from >= 0)) continue;
-          Copy(out, from, to_server ? row.to_server : row.to_client);
+      const auto copy_rows = [&](const EnrichPlan::CopyRow* row, const EnrichPlan::CopyRow* end) {
+        for (; row != end; ++row) {
+          if (copied(*row)) Copy(out, at[row->source], row->target);
         }
-        for (const Slot source : Added(side)) {
-          Copy(out, at[source], to_server ? plan.ToServer(source) : plan.ToClient(source));
-        }
-      }
+      };
+      copy_rows(rows, server_end);
+      for (const Slot source : server_added) Copy(out, at[source], plan.ToServer(source));
+      copy_rows(server_end, rows_end);
+      for (const Slot source : client_added) Copy(out, at[source], plan.ToClient(source));
       return;
     }
     // Every copy is appended: they are gathered, each a value and its key,
@@ -173,54 +181,51 @@ class PlannedAccess {
     record_.ReserveFor(most);
     if (copies_.size() < most) copies_.resize(most);
     Record::Entry::CopyOf* const list = copies_.data();
+    Record::Entry::CopyOf* out = list;
     const Record::Entry* const own = record_.OwnEntries().data();
-    const auto first = static_cast<Position>(record_.OwnSize());
-    Position next = first;
-    std::array<uint64_t, 2> marks{};
-    for (const CopySide side : sides) {
-      const bool to_server = side == server_side;
-      const std::span<const EnrichPlan::CopyRow> rows = plan.CopyRows(side);
-      // A row is copied unless the pass erased its key, or set it (it is
-      // then among the added ones): mostly every row is, and the filter
-      // bits of their keys are those the plan joined.
-      const auto copied = [at](const EnrichPlan::CopyRow& row) {
-        const Position from = at[row.source];
-        return from != Record::kNowhere && !(row.in_base && from >= 0);
-      };
-      bool every_row = true;
-      for (const EnrichPlan::CopyRow& row : rows) {
-        if (!copied(row)) {
+    auto next = static_cast<Position>(record_.OwnSize());
+    // Mostly every row is copied, and the filter bits of their keys are
+    // those the plan joined.
+    bool every_row = true;
+    uint64_t marks0 = copies.marks[0];
+    uint64_t marks1 = copies.marks[1];
+    const auto gather_rows = [&](const EnrichPlan::CopyRow* row, const EnrichPlan::CopyRow* end) {
+      for (; row != end; ++row) {
+        if (!copied(*row)) [[unlikely]] {
           every_row = false;
           continue;
         }
-        list[next - first] = {to_server ? row.server_key : row.client_key,
-                              record_.ValueAt(at[row.source])};
-        at[to_server ? row.to_server : row.to_client] = next++;
+        *out++ = {row->key, record_.ValueAt(at[row->source])};
+        at[row->target] = next++;
       }
-      const std::array<uint64_t, 2>& joined = plan.CopyMarks(side, to_server);
-      marks[0] |= joined[0];
-      marks[1] |= joined[1];
-      if (!every_row) [[unlikely]] {
-        // The joined bits would mark keys not appended: the filter is
-        // made of the keys the record holds, erased ones aside.
-        marks = {};
-        for (const Record::Entry::CopyOf& copy : std::span(list, next - first)) {
-          const Record::HashedKey key(copy.key);
-          marks[0] |= key.marks[0];
-          marks[1] |= key.marks[1];
-        }
-      }
-      // An added key is the record's own.
-      for (const Slot source : Added(side)) {
+    };
+    // An added key is the record's own.
+    const auto gather_added = [&](std::span<const Slot> added, bool to_server) {
+      for (const Slot source : added) {
         const Slot target = to_server ? plan.ToServer(source) : plan.ToClient(source);
         const Record::HashedKey& key = plan.KeyAt(target);
-        list[next - first] = {key.key, &own[at[source]].second};
-        marks[0] |= key.marks[0];
-        marks[1] |= key.marks[1];
+        *out++ = {key.key, &own[at[source]].second};
+        marks0 |= key.marks[0];
+        marks1 |= key.marks[1];
         at[target] = next++;
       }
+    };
+    gather_rows(rows, server_end);
+    gather_added(server_added, true);
+    gather_rows(server_end, rows_end);
+    gather_added(client_added, false);
+    const std::span<const Record::Entry::CopyOf> gathered(list, out);
+    if (!every_row) [[unlikely]] {
+      // The joined bits would mark keys not appended: the filter is made
+      // of the keys the record holds, erased ones aside.
+      marks0 = marks1 = 0;
+      for (const Record::Entry::CopyOf& copy : gathered) {
+        const Record::HashedKey key(copy.key);
+        marks0 |= key.marks[0];
+        marks1 |= key.marks[1];
+      }
     }
-    record_.AppendCopies({list, static_cast<size_t>(next - first)}, marks);
+    record_.AppendCopies(gathered, {marks0, marks1});
   }
   // Whether the record holds none of the keys of `slots`.
   bool NoneHeld(std::span<const Slot> slots) const {

@@ -32,27 +32,40 @@ struct Weights {
   std::vector<std::array<uint64_t, 65536 / 64>> weighed;  // of each table: weight > 0
 };
 
+// Out of line: the look-ups inline only the check that it was built.
+[[gnu::noinline, gnu::cold]] std::unique_ptr<const Weights> BuildWeights() {
+  auto w = std::make_unique<Weights>();
+  w->table_of.fill(-1);
+  for (const ServicePort& row : kServicePorts) {
+    int16_t& at = w->table_of[row.proto];
+    if (at < 0) {
+      at = static_cast<int16_t>(w->tables.size());
+      w->tables.emplace_back().fill(0);
+      w->weighed.emplace_back().fill(0);
+    }
+    w->tables[static_cast<size_t>(at)][row.port] = row.weight;
+  }
+  for (size_t t = 0; t < w->tables.size(); ++t) {
+    for (size_t port = 0; port < 65536; ++port) {
+      if (w->tables[t][port] != 0) w->weighed[t][port / 64] |= uint64_t{1} << (port % 64);
+    }
+  }
+  return std::unique_ptr<const Weights>(std::move(w));
+}
+
 const Weights& ServicePortWeights() {
-  static const std::unique_ptr<const Weights> weights = [] {
-    auto w = std::make_unique<Weights>();
-    w->table_of.fill(-1);
-    for (const ServicePort& row : kServicePorts) {
-      int16_t& at = w->table_of[row.proto];
-      if (at < 0) {
-        at = static_cast<int16_t>(w->tables.size());
-        w->tables.emplace_back().fill(0);
-        w->weighed.emplace_back().fill(0);
-      }
-      w->tables[static_cast<size_t>(at)][row.port] = row.weight;
-    }
-    for (size_t t = 0; t < w->tables.size(); ++t) {
-      for (size_t port = 0; port < 65536; ++port) {
-        if (w->tables[t][port] != 0) w->weighed[t][port / 64] |= uint64_t{1} << (port % 64);
-      }
-    }
-    return std::unique_ptr<const Weights>(std::move(w));
-  }();
+  static const std::unique_ptr<const Weights> weights = BuildWeights();
   return *weights;
+}
+
+// The weight of `port` in `w`'s table of protocol `proto`.
+[[gnu::always_inline]] inline uint32_t WeightOf(const Weights& w, uint64_t proto, uint64_t port) {
+  if (proto > 255 || port > 65535) return 0;
+  const int16_t at = w.table_of[proto];
+  if (at < 0) return 0;
+  const auto t = static_cast<size_t>(at);
+  if ((w.weighed[t][port / 64] >> (port % 64) & 1) == 0) return 0;
+  return w.tables[t][port];
 }
 
 // The side prefix `key` starts with. Keys repeat from record to record, so
@@ -246,17 +259,26 @@ std::string_view ServerSide(const A& a) {
   return is_server != nullptr ? is_server->view() : std::string_view();
 }
 
+// The side that serves, as "ruzu.isServer" names it.
+enum class Server : uint8_t { kNeither, kSource, kDestination };
+Server ServerNamed(std::string_view text) {
+  if (text == "source") return Server::kSource;
+  if (text == "destination") return Server::kDestination;
+  return Server::kNeither;
+}
+
 // Case B, step 1: the side whose port weighs more serves; on a tie the side
-// whose port has a service name, else the lower port. Returns the text
-// written, or the empty text when nothing was.
+// whose port has a service name, else the lower port. Returns the side
+// written, or kNeither when nothing was.
 template <typename A>
-std::string_view DecideServer(A& a, bool src_port_named, bool dst_port_named) {
+Server DecideServer(A& a, bool src_port_named, bool dst_port_named) {
   const uint64_t* proto = a.ProtoID();
   const uint64_t* sport = a.template As<uint64_t>(a.At(Name::kSrcPortID));
   const uint64_t* dport = a.template As<uint64_t>(a.At(Name::kDstPortID));
-  if (proto == nullptr || sport == nullptr || dport == nullptr) return {};
-  const uint32_t ws = ServicePortWeight(*proto, *sport);
-  const uint32_t wd = ServicePortWeight(*proto, *dport);
+  if (proto == nullptr || sport == nullptr || dport == nullptr) return Server::kNeither;
+  const Weights& w = ServicePortWeights();
+  const uint32_t ws = WeightOf(w, *proto, *sport);
+  const uint32_t wd = WeightOf(w, *proto, *dport);
   bool destination;
   if (wd != ws) {
     destination = wd > ws;
@@ -267,9 +289,9 @@ std::string_view DecideServer(A& a, bool src_port_named, bool dst_port_named) {
   } else {
     destination = *dport <= *sport;
   }
-  const std::string_view server = destination ? "destination" : "source";
-  a.Set(a.At(Name::kIsServer), Text::Static(server));
-  return server;
+  using namespace std::string_view_literals;
+  a.Set(a.At(Name::kIsServer), Text::Static(destination ? "destination"sv : "source"sv));
+  return destination ? Server::kDestination : Server::kSource;
 }
 
 // The copies of case B by position: every key under the server's side to
@@ -283,13 +305,7 @@ void CopyPair(PlannedAccess& a, CopySide server_side) { a.CopySides(server_side)
 }  // namespace
 
 uint32_t ServicePortWeight(uint64_t proto, uint64_t port) {
-  if (proto > 255 || port > 65535) return 0;
-  const Weights& w = ServicePortWeights();
-  const int16_t at = w.table_of[proto];
-  if (at < 0) return 0;
-  const auto t = static_cast<size_t>(at);
-  if ((w.weighed[t][port / 64] >> (port % 64) & 1) == 0) return 0;
-  return w.tables[t][port];
+  return WeightOf(ServicePortWeights(), proto, port);
 }
 
 void copySrcToClient(Record& r, Scratch& s) { CopyPrefix(r, kSrcToClient, s.sides()); }
@@ -325,11 +341,11 @@ void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_nam
     return;  // case C
   }
   // The side decided is the side written: it is not read back.
-  const std::string_view server = a.Contains(a.At(Name::kIsServer))
-                                      ? ServerSide(a)
-                                      : DecideServer(a, src_port_named, dst_port_named);
-  const bool source = server == "source";
-  if (!source && server != "destination") return;
+  const Server server = a.Contains(a.At(Name::kIsServer))
+                            ? ServerNamed(ServerSide(a))
+                            : DecideServer(a, src_port_named, dst_port_named);
+  if (server == Server::kNeither) return;
+  const bool source = server == Server::kSource;
   if constexpr (A::kPlanned) {
     CopyPair(a, source ? CopySide::kSrc : CopySide::kDst);
   } else {

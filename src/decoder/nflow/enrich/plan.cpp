@@ -176,28 +176,32 @@ std::shared_ptr<const EnrichPlan> EnrichPlan::Bind(const Record& record,
 
   // What the client and server step copies, in the record's order. The
   // base's entries come first, then the record's own.
+  struct Source {
+    Slot slot;
+    bool in_base;
+  };
+  std::array<std::vector<Source>, 2> sources;  // by side
   const std::span<const Record::Entry> base = record.BaseEntries();
   for (const Record::Entry& entry : record) {
     if (SideOfKey(entry.first.view()) == CopySide::kNone) continue;
     const Slot slot = keys.Of(entry.first.view(), false);
     const bool in_base =
         !base.empty() && &entry >= base.data() && &entry < base.data() + base.size();
-    const size_t side = SideIndex(SideOfKey(entry.first.view()));
-    plan->copy_rows_[side].push_back({slot, 0, 0, in_base, {}, {}});
+    sources[SideIndex(SideOfKey(entry.first.view()))].push_back({slot, in_base});
   }
   if (keys.full()) return nullptr;
-  for (size_t side = 0; side < 2; ++side) {
-    for (CopyRow& row : plan->copy_rows_[side]) {
-      row.to_server = plan->ToServer(row.source);
-      row.to_client = plan->ToClient(row.source);
-      row.server_key = plan->KeyAt(row.to_server).key;
-      row.client_key = plan->KeyAt(row.to_client).key;
-      for (const bool to_server : {false, true}) {
-        const Record::HashedKey& key = plan->KeyAt(to_server ? row.to_server : row.to_client);
-        std::array<uint64_t, 2>& marks = plan->copy_marks_[side][to_server ? 1 : 0];
-        marks[0] |= key.marks[0];
-        marks[1] |= key.marks[1];
+  for (size_t server = 0; server < 2; ++server) {
+    SideCopies& copies = plan->side_copies_[server];
+    for (const size_t side : {server, 1 - server}) {
+      for (const Source& source : sources[side]) {
+        const Slot target =
+            side == server ? plan->ToServer(source.slot) : plan->ToClient(source.slot);
+        const Record::HashedKey& key = plan->KeyAt(target);
+        copies.rows.push_back({source.slot, target, source.in_base, key.key});
+        copies.marks[0] |= key.marks[0];
+        copies.marks[1] |= key.marks[1];
       }
+      if (side == server) copies.server_rows = copies.rows.size();
     }
   }
   plan->fresh_copies_ = FreshCopies(*plan);

@@ -124,23 +124,23 @@ class EnrichPlan {
   // StartWithoutProto(), the protocol's number nowhere.
   Position ProtoAt() const { return proto_at_; }
   std::span<const Position> StartWithoutProto() const { return start_without_proto_; }
-  // The keys under "ruzu.src." (kSrc) or "ruzu.dst." (kDst) before the
-  // pass, in the record's order (those of the base, then the record's
-  // own), with where the client and server step copies them.
+  // What the client and server step copies when the side `server` (kSrc
+  // or kDst) serves, chosen once for every record at the point: the keys
+  // under that side before the pass, each to its key under "ruzu.server.",
+  // then those under the other side to "ruzu.client.", each side's in the
+  // record's order (those of the base, then the record's own).
   struct CopyRow {
     Slot source;
-    Slot to_server;
-    Slot to_client;
+    Slot target;
     bool in_base;
-    EntryKey server_key;  // the keys of to_server and to_client
-    EntryKey client_key;
+    EntryKey key;  // of target
   };
-  std::span<const CopyRow> CopyRows(CopySide side) const { return copy_rows_[SideIndex(side)]; }
-  // The filter bits of the keys the rows of `side` copy to, joined: those
-  // under "ruzu.server." (`to_server`) or "ruzu.client.".
-  const std::array<uint64_t, 2>& CopyMarks(CopySide side, bool to_server) const {
-    return copy_marks_[SideIndex(side)][to_server ? 1 : 0];
-  }
+  struct SideCopies {
+    std::vector<CopyRow> rows;
+    size_t server_rows = 0;           // the first rows, those of the serving side
+    std::array<uint64_t, 2> marks{};  // the filter bits of the rows' targets, joined
+  };
+  const SideCopies& CopiesFor(CopySide server) const { return side_copies_[SideIndex(server)]; }
   static size_t SideIndex(CopySide side) { return side == CopySide::kDst ? 1 : 0; }
   // Whether the records at the point hold no key the client and server
   // copies go to, and no step before them writes one: every copy is
@@ -178,8 +178,7 @@ class EnrichPlan {
   std::vector<Position> start_;
   Position proto_at_ = Record::kNowhere;
   std::vector<Position> start_without_proto_;  // empty when proto_at_ is kNowhere
-  std::array<std::vector<CopyRow>, 2> copy_rows_;
-  std::array<std::array<std::array<uint64_t, 2>, 2>, 2> copy_marks_{};  // [side][to_server]
+  std::array<SideCopies, 2> side_copies_;  // by the serving side
   bool fresh_copies_ = false;
   uint64_t serial_ = NextSerial();
 };
