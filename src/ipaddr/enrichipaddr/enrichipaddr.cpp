@@ -209,10 +209,6 @@ const std::shared_ptr<const AttrMap>& EnrichIPaddr::FallbackOf(std::string_view 
   return undetermined_;
 }
 
-const std::shared_ptr<const AttrMap>& EnrichIPaddr::FallbackOf(const net::IPAddr& bytes) const {
-  return utils::iputils::IsPrivate(bytes.Span()) ? private_ : public_;
-}
-
 AttrMap EnrichIPaddr::Fetch(std::string_view address) {
   if (sourceless_) return *FallbackOf(address);
   if (std::shared_ptr<const AttrMap> attrs = memStore_->fetch(address)) {
@@ -270,20 +266,30 @@ void EnrichIPaddr::Batch::Prefetch(const net::IPAddr& address) const {
   __builtin_prefetch(&byte_front[BytesHash(address) & (kByteSlots - 1)]);
 }
 
+const AttrMap& EnrichIPaddr::Batch::Fetch(const net::IPAddr& address, std::string_view& text) {
+  const Text* name = nullptr;
+  const AttrMap& attrs =
+      *FetchShared(address, utils::iputils::IsPrivate(address.Span()), name);
+  text = name->view();
+  return attrs;
+}
+
 const std::shared_ptr<const AttrMap>& EnrichIPaddr::Batch::FetchShared(const net::IPAddr& address,
-                                                                        std::string_view& text) {
+                                                                        bool is_private,
+                                                                        const Text*& text) {
   if (service_.sourceless_) {
     text_.clear();
     utils::iptext::AppendIP(text_, address.Span());
-    text = text_;
-    return service_.FallbackOf(address);
+    name_ = Text(text_);
+    text = &name_;
+    return service_.FallbackOf(is_private);
   }
   if (!byte_front) byte_front = std::make_unique<ByteSlot[]>(kByteSlots);
   ByteSlot& slot = byte_front[BytesHash(address) & (kByteSlots - 1)];
   const uint64_t tag = SlotTag(service_.id_, generation_);
   if (slot.tag == tag && slot.address == address) {
-    text = slot.text.view();
-    if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", text);
+    text = &slot.text;
+    if (debug_) DebugAbout(service_.log(), "CACHE HIT for ", slot.text.view());
     return slot.attrs;
   }
   std::string address_text;
@@ -299,7 +305,7 @@ const std::shared_ptr<const AttrMap>& EnrichIPaddr::Batch::FetchShared(const net
   slot.address = address;
   slot.attrs = std::move(attrs);
   slot.text = Text(address_text);
-  text = slot.text.view();
+  text = &slot.text;
   return slot.attrs;
 }
 

@@ -85,13 +85,14 @@ class EnrichIPaddr {
     // The same for an address held as its bytes (4 or 16): what record
     // enrichment has in hand. `text` is set to the address's text, which
     // stays valid as the map does. A hit neither formats nor hashes text.
-    const AttrMap& Fetch(const net::IPAddr& address, std::string_view& text) {
-      return *FetchShared(address, text);
-    }
+    const AttrMap& Fetch(const net::IPAddr& address, std::string_view& text);
     // The same, the map shared: it stays good as long as it is held (a
-    // memo of what the maps met lately make of records holds them).
-    const std::shared_ptr<const AttrMap>& FetchShared(const net::IPAddr& address,
-                                                      std::string_view& text);
+    // memo of what the maps met lately make of records holds them). The
+    // caller, which has read whether the address is private (iputils), says
+    // so: the fallback answer follows it. The text is given as a record's
+    // text, to be copied into records as it is.
+    const std::shared_ptr<const AttrMap>& FetchShared(const net::IPAddr& address, bool is_private,
+                                                      const record::Text*& text);
     // Starts loading what Fetch of `address` reads, so that the work done
     // before that Fetch hides the wait for memory.
     void Prefetch(const net::IPAddr& address) const;
@@ -120,6 +121,7 @@ class EnrichIPaddr {
     std::vector<entry> misses_;
     std::unordered_map<std::string, Started, detail::TextHash, std::equal_to<>> started_;
     std::string text_;  // the text of an address given as bytes, when nothing is cached
+    record::Text name_;  // the same for FetchShared
   };
 
   // Queues `attrs` for both tables.
@@ -144,7 +146,9 @@ class EnrichIPaddr {
   EnrichIPaddr(Options options, Enrichers enrichers);
   // The fallback map of `address` (its text), or of `bytes`.
   const std::shared_ptr<const AttrMap>& FallbackOf(std::string_view address) const;
-  const std::shared_ptr<const AttrMap>& FallbackOf(const net::IPAddr& bytes) const;
+  const std::shared_ptr<const AttrMap>& FallbackOf(bool is_private) const {
+    return is_private ? private_ : public_;
+  }
   // Asks the enabled sources for `address`; nothing is stored.
   std::shared_ptr<const AttrMap> Compute(std::string_view address);
   // Compute in two steps: Start asks every source, Finish waits for the

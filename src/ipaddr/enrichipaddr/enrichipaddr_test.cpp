@@ -91,11 +91,33 @@ TEST(EnrichIPaddr, WithNoSourceEveryAddressGetsTheFallbackWord) {
     EXPECT_EQ(Str(attrs, kAsLabel), c.word);
   }
   // The same through a batch, for an address given as bytes: its text comes
-  // with it. With no source on there is nothing to cache.
+  // with it, as a record's text (a long one held apart). The shared answer
+  // follows what the caller read of the address. With no source on there
+  // is nothing to cache.
   EnrichIPaddr::Batch batch(*service);
   std::string_view text;
   EXPECT_EQ(Str(batch.Fetch(net::IPAddr::V4(8, 8, 4, 4), text), kAsLabel), "PUBLIC");
   EXPECT_EQ(text, "8.8.4.4");
+  struct Shared {
+    std::string_view address;
+    bool is_private;
+    std::string_view word;
+  };
+  const Shared shared[] = {
+      {"10.1.2.3", true, "PRIVATE"},
+      {"20.30.40.50", false, "PUBLIC"},
+      {"2a00:1450:4001:81a::200e", false, "PUBLIC"},
+      {"fe80::20c:29ff:fe83:3b6e", true, "PRIVATE"},
+  };
+  for (const Shared& c : shared) {
+    SCOPED_TRACE(c.address);
+    const Text* name = nullptr;
+    const std::shared_ptr<const AttrMap>& attrs =
+        batch.FetchShared(*net::IPAddr::Parse(c.address), c.is_private, name);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->view(), c.address);
+    EXPECT_EQ(Str(*attrs, kAsLabel), c.word);
+  }
   std::this_thread::sleep_for(20ms);
   EXPECT_EQ(service->MemSize(), 0u);
   // A source that answers nothing gives the same words, and they are cached.

@@ -93,7 +93,9 @@ std::vector<uint8_t> EveryWay(bool templates = true) {
                 Set(0, ServerPortTemplate()), Set(260, flows), Set(261, server_port_flows)});
 }
 
-enum class Addresses { kNone, kKnownKeys, kUserKeys };
+// kFallback: a service with no source on, whose answers name no host: the
+// address's text names it.
+enum class Addresses { kNone, kFallback, kKnownKeys, kUserKeys };
 
 struct Way {
   std::string_view name;
@@ -104,6 +106,7 @@ struct Way {
 const Way kWays[] = {
     {"Defaults", [](Conf&) {}, Addresses::kNone},
     {"AddressService", [](Conf&) {}, Addresses::kKnownKeys},
+    {"AddressServiceWithoutSources", [](Conf&) {}, Addresses::kFallback},
     // Every address of every record has a user metadata key.
     {"UserMetadata", [](Conf&) {}, Addresses::kUserKeys},
     {"AsNumbersOfTheFlow",
@@ -159,13 +162,22 @@ std::string Lines(const Record& record) {
   return lines;
 }
 
+std::shared_ptr<ipaddr::enrichipaddr::EnrichIPaddr> Sourceless() {
+  auto service = ipaddr::enrichipaddr::EnrichIPaddr::New({}, {});
+  if (!service) ADD_FAILURE() << service.error();
+  return service.value_or(nullptr);
+}
+
 // Decodes datagrams with plans and without, in two tasks of the same
 // settings, and compares every record.
 class PlansTest : public ::testing::TestWithParam<Way> {
  protected:
   void SetUp() override {
     GetParam().settings(conf_);
-    if (GetParam().addresses != Addresses::kNone) {
+    if (GetParam().addresses == Addresses::kFallback) {
+      planned_components_.EnrichIPaddr = Sourceless();
+      full_components_.EnrichIPaddr = Sourceless();
+    } else if (GetParam().addresses != Addresses::kNone) {
       const bool user_keys = GetParam().addresses == Addresses::kUserKeys;
       planned_components_.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);
       full_components_.EnrichIPaddr = ostrel::testing::RuleAddressService(user_keys);

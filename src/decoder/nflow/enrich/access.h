@@ -235,21 +235,25 @@ class PlannedAccess {
     return true;
   }
   // Appends copies of `entries`, whose keys are those of `slots`, none of
-  // which the record holds (NoneHeld); `marks` are their filter bits.
+  // which the record holds (NoneHeld); `marks` are their filter bits, and
+  // every key is under `side` (as SideAt says).
   void AppendAll(std::span<const Record::Entry> entries, std::span<const Slot> slots,
-                 const std::array<uint64_t, 2>& marks) {
+                 const std::array<uint64_t, 2>& marks, CopySide side) {
     const Position first = record_.AppendAll(entries, marks);
     Position* const at = at_;
-    std::array<size_t, 2> count = added_count_;
+    if (side == CopySide::kNone) {
+      for (size_t i = 0; i < slots.size(); ++i) at[slots[i]] = first + static_cast<Position>(i);
+      return;
+    }
+    // One pass: a few slots, not worth a vector loop's set-up.
+    const size_t s = EnrichPlan::SideIndex(side);
+    Slot* const added = added_[s] + added_count_[s];
     for (size_t i = 0; i < slots.size(); ++i) {
       const Slot slot = slots[i];
       at[slot] = first + static_cast<Position>(i);
-      const CopySide side = plan_.SideAt(slot);
-      if (side == CopySide::kNone) continue;
-      const size_t s = EnrichPlan::SideIndex(side);
-      added_[s][count[s]++] = slot;
+      added[i] = slot;
     }
-    added_count_ = count;
+    added_count_[s] += slots.size();
   }
   // The own entries after an erased one move up one, and so do the
   // positions of their keys.

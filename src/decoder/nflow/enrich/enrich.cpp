@@ -247,10 +247,13 @@ bool AddressField(A& a, const RawField& field, Role role, const KeysOf& keys, co
   if (A::kPlanned && apps) return false;
   std::string_view text;
   if (components.EnrichIPaddr != nullptr && !IsZeroV4(*addr)) {
-    const std::shared_ptr<const eip::AttrMap>& attrs = datagram.Lookups().FetchShared(*addr, text);
+    const Text* name = nullptr;
+    const std::shared_ptr<const eip::AttrMap>& attrs =
+        datagram.Lookups().FetchShared(*addr, is_private, name);
+    text = name->view();
     const IPaddrMode mode = role == Role::kNexthop ? IPaddrMode::kNexthop : IPaddrMode::kEndpoint;
     if (!WriteAttrs(a, keys(),
-                    AnswerWritesOf(attrs, mode, datagram.asn_lookup_preferred(), scratch), text,
+                    AnswerWritesOf(attrs, mode, datagram.asn_lookup_preferred(), scratch), *name,
                     field.name)) {
       return false;
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -240,9 +241,9 @@ namespace {
 
 // What `answer` appends under `keys`, the attribute keys of a field of
 // `plan`.
-const PlannedWrites& PlannedWritesOf(const AnswerWrites& answer, const EnrichPlan& plan,
-                                     const AttrSlots& keys) {
-  for (const PlannedWrites& planned : answer.planned) {
+PlannedWrites& PlannedWritesOf(const AnswerWrites& answer, const EnrichPlan& plan,
+                               const AttrSlots& keys) {
+  for (PlannedWrites& planned : answer.planned) {
     if (planned.plan == plan.Serial() && planned.keys == &keys) return planned;
   }
   PlannedWrites& planned = answer.planned[answer.next_planned];
@@ -252,14 +253,23 @@ const PlannedWrites& PlannedWritesOf(const AnswerWrites& answer, const EnrichPla
   planned.entries.clear();
   planned.slots.clear();
   planned.marks = {};
-  for (const AttrWrite& write : answer.writes) {
-    const Slot slot = keys[write.attr];
+  planned.names_host = true;
+  const auto add = [&](Slot slot, const Value& value) {
     const Record::HashedKey& key = plan.KeyAt(slot);
-    planned.entries.emplace_back(key.key, write.entry->second);
+    planned.entries.emplace_back(key.key, value);
     planned.slots.push_back(slot);
     planned.marks[0] |= key.marks[0];
     planned.marks[1] |= key.marks[1];
+  };
+  for (const AttrWrite& write : answer.writes) {
+    add(keys[write.attr], write.entry->second);
+    if (write.attr == kHostName) planned.names_host = false;
   }
+  // An answer without a name leaves the address named by its text.
+  if (planned.names_host) add(keys[kHostName], Text());
+  planned.side = planned.slots.empty() ? CopySide::kNone : plan.SideAt(planned.slots.front());
+  planned.one_side = std::ranges::all_of(
+      planned.slots, [&](Slot slot) { return plan.SideAt(slot) == planned.side; });
   return planned;
 }
 
@@ -267,18 +277,22 @@ const PlannedWrites& PlannedWritesOf(const AnswerWrites& answer, const EnrichPla
 
 template <typename A>
 bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
-                const AnswerWrites& answer, std::string_view address, Key prefix) {
+                const AnswerWrites& answer, const Text& address, Key prefix) {
   if (answer.empty) return true;
   if constexpr (A::kPlanned) {
     // The planned pass writes no user key: it leaves the address to the
     // full pass before writing anything.
     if (answer.user) return false;
-    // Mostly the record holds none of the keys yet: each is appended, as
-    // a Set or a SetIfAbsent of it would.
-    const PlannedWrites& planned = PlannedWritesOf(answer, a.plan(), keys);
-    if (a.NoneHeld(planned.slots)) {
-      a.AppendAll(planned.entries, planned.slots, planned.marks);
-      a.SetIfAbsent(keys[kHostName], Text(address));
+    // Mostly the record holds none of the keys yet, the host name's
+    // included: each is appended, as a Set or a SetIfAbsent of it would,
+    // the name last.
+    PlannedWrites& planned = PlannedWritesOf(answer, a.plan(), keys);
+    // A text held on the heap is written one by one below, so that it is
+    // copied into the record alone, not into the entry first as well.
+    if (planned.one_side && !(planned.names_host && address.Keeps()) &&
+        a.NoneHeld(planned.slots)) [[likely]] {
+      if (planned.names_host) planned.entries.back().second = Value(address);
+      a.AppendAll(planned.entries, planned.slots, planned.marks, planned.side);
       return true;
     }
   }
@@ -297,13 +311,13 @@ bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
     }
   }
   // An address without a name is named by its text.
-  a.SetIfAbsent(keys[kHostName], Text(address));
+  a.SetIfAbsent(keys[kHostName], address);
   return true;
 }
 template bool WriteAttrs(SearchAccess&, const std::array<Key, kKnownAttrs>&, const AnswerWrites&,
-                         std::string_view, Key);
+                         const Text&, Key);
 template bool WriteAttrs(PlannedAccess&, const std::array<Slot, kKnownAttrs>&,
-                         const AnswerWrites&, std::string_view, Key);
+                         const AnswerWrites&, const Text&, Key);
 
 void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPaddrMode mode,
                       Key prefix, Record& record, const Conf& conf, Scratch& scratch) {
@@ -311,7 +325,8 @@ void WriteIPaddrAttrs(const eip::AttrMap& attrs, std::string_view address, IPadd
   const Key q = mode == IPaddrMode::kExporter ? kPrefixes[0] : prefix;
   SearchAccess a(record);
   WriteAttrs(a, KeysOf(q, scratch.addresses()),
-             AnswerWritesOf(attrs, mode, conf.EnrichAsnPref == "lookup", scratch), address, q);
+             AnswerWritesOf(attrs, mode, conf.EnrichAsnPref == "lookup", scratch), Text(address),
+             q);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -61,13 +61,21 @@ struct AttrWrite {
   const Record::Entry* entry;  // in the answer
 };
 // The same writes as the appends of one plan's keys, for an address field
-// whose keys the record does not hold yet: the entries made once.
+// whose keys the record does not hold yet: the entries made once. An
+// answer that names no host is followed by the host name, the address's
+// text, so that one append writes the field: that last entry's value is
+// the address of the latest write.
 struct PlannedWrites {
   uint64_t plan = 0;            // the plan's serial; 0: none
   const AttrSlots* keys = nullptr;  // the field's keys in the plan
   std::vector<Record::Entry> entries;
   std::vector<Slot> slots;          // of each entry's key
   std::array<uint64_t, 2> marks{};  // the filter bits of their keys
+  bool names_host = false;          // the last entry is the address's text
+  // The side every key is under (the keys of a field share its prefix),
+  // or none; `one_side` is false when they differ.
+  CopySide side = CopySide::kNone;
+  bool one_side = true;
 };
 struct AnswerWrites {
   std::vector<AttrWrite> writes;
@@ -94,7 +102,7 @@ const AnswerWrites& AnswerWritesOf(const ipaddr::enrichipaddr::AttrMap& attrs, I
 // nothing and returns false when an attribute is a user key.
 template <typename A>
 bool WriteAttrs(A& a, const std::array<typename A::Handle, kKnownAttrs>& keys,
-                const AnswerWrites& answer, std::string_view address, Key prefix);
+                const AnswerWrites& answer, const Text& address, Key prefix);
 template <typename A, typename KeysOf>
 void NamePort(A& a, const RawField& field, const Binding& bound, const KeysOf& keys_of,
               Scratch& scratch, bool& srcPortNamed, bool& dstPortNamed);
