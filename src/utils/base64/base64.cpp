@@ -78,6 +78,45 @@ char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
   return out;
 }
 
+namespace {
+
+// The first eight bytes at `at` as a number, the first the most significant.
+uint64_t BigEndian64(const uint8_t* at) {
+  uint64_t v;
+  std::memcpy(&v, at, 8);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
+// Writes at `out` the two digits of the 12 bits that start `offset` bits
+// into `word`.
+void PutPair(char* out, uint64_t word, int offset) {
+  std::memcpy(out, kPairs[(word >> (52 - offset)) & 4095].data(), 2);
+}
+
+}  // namespace
+
+char* EncodeBase64To(char* out, const uint8_t (&in)[20]) {
+  // Three overlapping loads of eight bytes, at 0, 6 and 12: each holds
+  // whole 12-bit pairs from its bit 12 on (the first from bit 0), 13 pairs
+  // in all, and the last four bits make the last digit before the one "=".
+  // Everything is read before anything is written, so `out` may be
+  // anywhere, and each pair goes as one store: merged into words first,
+  // they would cost two instructions each instead of one.
+  const uint64_t a = BigEndian64(in);
+  const uint64_t b = BigEndian64(in + 6);
+  const uint64_t c = BigEndian64(in + 12);
+  PutPair(out, a, 0);
+  for (int k = 1; k <= 4; ++k) {
+    PutPair(out + 2 * k, a, 12 * k);
+    PutPair(out + 8 + 2 * k, b, 12 * k);
+    PutPair(out + 16 + 2 * k, c, 12 * k);
+  }
+  const char tail[2] = {kAlphabet[(c & 15) << 2], '='};
+  std::memcpy(out + 26, tail, 2);
+  return out + 28;
+}
+
 std::string EncodeBase64(std::string_view in) {
   std::string out(EncodedSize(in.size()), '\0');
   EncodeBase64To(out.data(), {reinterpret_cast<const uint8_t*>(in.data()), in.size()});

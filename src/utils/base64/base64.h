@@ -17,6 +17,10 @@ std::string EncodeBase64(std::string_view in);
 // and returns the end: for callers that encode into room of their own.
 char* EncodeBase64To(char* out, std::span<const uint8_t> in);
 constexpr size_t EncodedSize(size_t n) { return (n + 2) / 3 * 4; }
+// The same for the 20 bytes of a SHA-1 digest, the 28 characters written
+// without a branch: the flow identifiers encode two of them for every
+// record.
+char* EncodeBase64To(char* out, const uint8_t (&in)[20]);
 
 // Strict: whole quanta of four digits, "=" only as the one or two last
 // characters of the last quantum; no blanks or line breaks. The error,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -142,6 +144,35 @@ TEST(EncodeBase64, WritesEveryLengthAsItsBitsSixAtATime) {
     EXPECT_EQ(std::string(back->begin(), back->end()), in) << n;
     in += static_cast<char>((n * 167 + 91) & 0xFF);
   }
+}
+
+// The digest's encoder takes its bits from overlapping loads: every byte
+// value in every one of the 20 places must come out as the general encoder
+// writes it, and nothing outside the 28 characters is touched.
+TEST(EncodeBase64, WritesADigestAsAnyOtherTwentyBytes) {
+  uint8_t digest[20];
+  for (size_t i = 0; i < sizeof digest; ++i) digest[i] = static_cast<uint8_t>(i * 53 + 7);
+  for (size_t at = 0; at < sizeof digest; ++at) {
+    const uint8_t kept = digest[at];
+    for (unsigned v = 0; v < 256; ++v) {
+      digest[at] = static_cast<uint8_t>(v);
+      char want[28];
+      EncodeBase64To(want, std::span<const uint8_t>(digest));
+      char got[32];
+      std::memset(got, '#', sizeof got);
+      ASSERT_EQ(EncodeBase64To(got + 2, digest), got + 30) << at << " " << v;
+      ASSERT_EQ(std::string_view(got + 2, 28), std::string_view(want, 28)) << at << " " << v;
+      ASSERT_EQ(std::string_view(got, 2), "##");
+      ASSERT_EQ(std::string_view(got + 30, 2), "##");
+    }
+    digest[at] = kept;
+  }
+  // The last digit holds four bits and the padding follows it.
+  const uint8_t ones[20] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  char out[28];
+  EncodeBase64To(out, ones);
+  EXPECT_EQ(std::string_view(out, 28), "//////////////////////////8=");
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // flow share, so that records of one connection from different tools or
 // different exporters can be matched.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "decoder/nflow/enrich/sha1_short.h"
+#include "utils/base64/base64.h"
 
 namespace ostrel::decoder::nflow::enrich {
 
@@ -23,16 +27,104 @@ struct CommunityIDInput {
   std::span<const uint8_t> span() const { return {bytes, size}; }
 };
 
-// The input of the flow's identifier, as CommunityID below takes the flow;
-// empty (size 0) where it gives an empty view.
+// For ICMP (1) and ICMPv6 (58): the message type that answers `type`, for
+// the request/response pairs whose two directions belong to one flow; -1
+// for a type that has no counterpart (the flow is then one-way and its
+// endpoints keep their order).
+inline constexpr uint8_t kCommunityIDICMP = 1;
+inline constexpr uint8_t kCommunityIDICMPv6 = 58;
+int CommunityIDCounterpart(uint8_t proto, uint16_t type);
+
+namespace communityid_detail {
+
+// An address of `N` bytes as a number, its first byte the most
+// significant: numbers compare as memcmp compares the bytes.
+template <size_t N>
+auto AddressNumber(const uint8_t* at) {
+  if constexpr (N == 4) {
+    uint32_t v;
+    std::memcpy(&v, at, 4);
+    return std::endian::native == std::endian::little ? __builtin_bswap32(v) : v;
+  } else {
+    uint64_t hi;
+    uint64_t lo;
+    std::memcpy(&hi, at, 8);
+    std::memcpy(&lo, at + 8, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      hi = __builtin_bswap64(hi);
+      lo = __builtin_bswap64(lo);
+    }
+    return std::pair{hi, lo};  // compared the high word first
+  }
+}
+
+// The canonical order of the endpoints and the input's bytes, for
+// addresses of `N` bytes: the sizes known, the compare and the copies take
+// a few instructions each, and the seed, the protocol with its zero byte
+// and the two ports go as one store each.
+template <size_t N>
+void Fill(CommunityIDInput& input, uint16_t seed, const uint8_t* src, const uint8_t* dst,
+          uint16_t src_port, uint16_t dst_port, uint8_t proto, bool one_way) {
+  // Canonical order: the lower address (then the lower port) first.
+  const auto a = AddressNumber<N>(src);
+  const auto b = AddressNumber<N>(dst);
+  const bool keep = one_way || a < b || (a == b && src_port < dst_port);
+  uint32_t ports = keep ? uint32_t{src_port} << 16 | dst_port : uint32_t{dst_port} << 16 | src_port;
+  uint8_t* const bytes = input.bytes;
+  const uint16_t head = std::endian::native == std::endian::little ? __builtin_bswap16(seed) : seed;
+  std::memcpy(bytes, &head, 2);
+  std::memcpy(bytes + 2, keep ? src : dst, N);
+  std::memcpy(bytes + 2 + N, keep ? dst : src, N);
+  uint8_t* const tail = bytes + 2 + 2 * N;
+  const uint8_t protocol[2] = {proto, 0};
+  std::memcpy(tail, protocol, 2);
+  if constexpr (std::endian::native == std::endian::little) ports = __builtin_bswap32(ports);
+  std::memcpy(tail + 2, &ports, 4);
+  input.size = static_cast<uint8_t>(2 + 2 * N + 6);
+}
+
+}  // namespace communityid_detail
+
+// The input of the flow's identifier, as CommunityID below takes the flow,
+// into `input`; empty (size 0) where it gives an empty view. Inline: the
+// pass assembles two for every record.
+inline void FillCommunityIDInput(CommunityIDInput& input, uint16_t seed,
+                                 std::span<const uint8_t> src, std::span<const uint8_t> dst,
+                                 uint16_t src_port, uint16_t dst_port, uint8_t proto) {
+  input.size = 0;
+  if ((src.size() != 4 && src.size() != 16) || src.size() != dst.size()) return;
+  bool one_way = false;
+  if (proto == kCommunityIDICMP || proto == kCommunityIDICMPv6) [[unlikely]] {
+    const int answer = CommunityIDCounterpart(proto, src_port);
+    if (answer >= 0) {
+      dst_port = static_cast<uint16_t>(answer);
+    } else {
+      one_way = true;
+    }
+  }
+  if (src.size() == 4) {
+    communityid_detail::Fill<4>(input, seed, src.data(), dst.data(), src_port, dst_port, proto,
+                                one_way);
+  } else {
+    communityid_detail::Fill<16>(input, seed, src.data(), dst.data(), src_port, dst_port, proto,
+                                 one_way);
+  }
+}
+
+// The same, returned.
 CommunityIDInput CommunityIDInputOf(uint16_t seed, std::span<const uint8_t> src,
                                     std::span<const uint8_t> dst, uint16_t src_port,
                                     uint16_t dst_port, uint8_t proto);
 
 // The identifier's text for the SHA-1 `digest` of its input, into `out`.
 std::string_view FormatCommunityID(const uint8_t (&digest)[kSha1Size], char (&out)[kCommunityIDSize]);
-// The same into the kCommunityIDSize bytes at `out`.
-void FormatCommunityIDTo(const uint8_t (&digest)[kSha1Size], char* out);
+// The same into the kCommunityIDSize bytes at `out`: inline, for the
+// records that get one each.
+inline void FormatCommunityIDTo(const uint8_t (&digest)[kSha1Size], char* out) {
+  static_assert(kCommunityIDSize == 2 + utils::base64::EncodedSize(kSha1Size));
+  std::memcpy(out, "1:", 2);
+  utils::base64::EncodeBase64To(out + 2, digest);
+}
 
 // Writes the identifier of the flow into `out` and returns a view of it.
 // The addresses are 4 or 16 bytes each (anything else, or two of different

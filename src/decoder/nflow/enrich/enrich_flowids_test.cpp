@@ -57,6 +57,11 @@ std::string CommunityOf(const Flow& flow, uint16_t seed = 0) {
   return S(record, "ruzu.community.id");
 }
 
+const IPAddr kV6A(std::span<const uint8_t>(
+    std::array<uint8_t, 16>{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+const IPAddr kV6B(std::span<const uint8_t>(
+    std::array<uint8_t, 16>{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
+
 TEST(CommunityID, PublishedVectorsAndBothDirections) {
   struct Case {
     std::string_view name;
@@ -82,14 +87,32 @@ TEST(CommunityID, PublishedVectorsAndBothDirections) {
 }
 
 TEST(CommunityID, IPv6AndEqualAddressesOrderByPort) {
-  const IPAddr v6a(std::span<const uint8_t>(std::array<uint8_t, 16>{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
-  const IPAddr v6b(std::span<const uint8_t>(std::array<uint8_t, 16>{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
-  const std::string forward = CommunityOf({v6a, v6b, 17, 5353, 53});
+  const std::string forward = CommunityOf({kV6A, kV6B, 17, 5353, 53});
   EXPECT_EQ(forward.size(), kCommunityIDSize);
-  EXPECT_EQ(forward, CommunityOf({v6b, v6a, 17, 53, 5353}));
+  EXPECT_EQ(forward, CommunityOf({kV6B, kV6A, 17, 53, 5353}));
   EXPECT_EQ(CommunityOf({kA, kA, 6, 80, 51000}), CommunityOf({kA, kA, 6, 51000, 80}));
   // Ports and protocols are cut to their wire widths, not refused.
   EXPECT_EQ(CommunityOf({kA, kB, 6 + 256, 1122 + 65536, 3344}), "1:wCb3OG7yAFWelaUydu0D+125CLM=");
+}
+
+// A message type without an answer (ICMP destination unreachable, ICMPv6
+// packet too big) makes a one-way flow: its endpoints keep their order,
+// whichever address is the lower, while a request and its answer meet.
+TEST(CommunityID, OneWayMessagesKeepTheirDirection) {
+  EXPECT_NE(CommunityOf({kA, kB, 1, {}, {}, 3, 1}), CommunityOf({kB, kA, 1, {}, {}, 3, 1}));
+  EXPECT_NE(CommunityOf({kV6A, kV6B, 58, {}, {}, 2, 0}),
+            CommunityOf({kV6B, kV6A, 58, {}, {}, 2, 0}));
+  EXPECT_EQ(CommunityOf({kV6A, kV6B, 58, {}, {}, 128, 0}),
+            CommunityOf({kV6B, kV6A, 58, {}, {}, 129, 0}));
+  // The source stays first, its address the higher, and so do its type and
+  // code.
+  const std::array<uint8_t, 4> low = {1, 2, 3, 4};
+  const std::array<uint8_t, 4> high = {5, 6, 7, 8};
+  const CommunityIDInput input = CommunityIDInputOf(0, high, low, 3, 1, 1);
+  ASSERT_EQ(input.size, 16);
+  EXPECT_TRUE(std::equal(high.begin(), high.end(), input.bytes + 2));
+  EXPECT_EQ(input.bytes[12] << 8 | input.bytes[13], 3);
+  EXPECT_EQ(input.bytes[14] << 8 | input.bytes[15], 1);
 }
 
 // The input starts from the endpoint whose address bytes come first,
