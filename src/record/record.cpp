@@ -79,14 +79,12 @@ void Text::Assign(std::string_view text) {
   if (!text.empty()) std::memcpy(at, text.data(), text.size());
 }
 
-void Text::CopyFrom(const Text& other) {
+void Text::CopyKept(const Text& other) {
   if (other.Tag() == kOwned) {
     Assign(other.view());
     return;
   }
-  if (other.Tag() == kPooled) {
-    TextPool::SlabOf(other.FarData())->refs.fetch_add(1, std::memory_order_relaxed);
-  }
+  TextPool::SlabOf(other.FarData())->refs.fetch_add(1, std::memory_order_relaxed);
   std::memcpy(bytes_, other.bytes_, sizeof bytes_);
 }
 

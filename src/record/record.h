@@ -337,7 +337,12 @@ class Text {
     return at;
   }
   void Assign(std::string_view text);
-  void CopyFrom(const Text& other);
+  // An inline or borrowed text is copied as its 16 bytes, without a call.
+  void CopyFrom(const Text& other) {
+    if (other.Keeps()) return CopyKept(other);
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  }
+  void CopyKept(const Text& other);  // of an owned or pooled text
   void Release() noexcept {
     if (Keeps()) ReleaseOwned();
   }
