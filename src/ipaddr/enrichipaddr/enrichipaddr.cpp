@@ -278,12 +278,18 @@ const std::shared_ptr<const AttrMap>& EnrichIPaddr::Batch::FetchShared(const net
                                                                         bool is_private,
                                                                         const Text*& text) {
   if (service_.sourceless_) {
-    text_.clear();
-    utils::iptext::AppendIP(text_, address.Span());
-    name_ = Text(text_);
+    // Formatted on the stack: most address texts are inline, and need no
+    // string in between.
+    char room[utils::iptext::kWriteRoom];
+    name_ = Text(std::string_view(room, utils::iptext::WriteIP(room, address.Span())));
     text = &name_;
     return service_.FallbackOf(is_private);
   }
+  return FetchStored(address, text);
+}
+
+const std::shared_ptr<const AttrMap>& EnrichIPaddr::Batch::FetchStored(const net::IPAddr& address,
+                                                                        const Text*& text) {
   if (!byte_front) byte_front = std::make_unique<ByteSlot[]>(kByteSlots);
   ByteSlot& slot = byte_front[BytesHash(address) & (kByteSlots - 1)];
   const uint64_t tag = SlotTag(service_.id_, generation_);

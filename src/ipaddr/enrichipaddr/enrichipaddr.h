@@ -110,6 +110,10 @@ class EnrichIPaddr {
       std::shared_ptr<const AttrMap> attrs;
     };
     void BeginMiss(std::string_view address);
+    // FetchShared when there are sources: apart, so that the fallback
+    // answer sets up none of what a lookup needs.
+    const std::shared_ptr<const AttrMap>& FetchStored(const net::IPAddr& address,
+                                                      const record::Text*& text);
     // The answer to a miss of `address`, computed now or taken from Begin's
     // start, and queued for the tables when the batch ends.
     std::shared_ptr<const AttrMap> Missed(std::string_view address);

@@ -107,21 +107,24 @@ char* PutV6(char* p, const uint8_t* b) {
 
 }  // namespace
 
+size_t WriteIP(char* out, std::span<const uint8_t> addr) {
+  char* end;
+  if (addr.size() == 4) {
+    end = PutV4(out, addr.data());
+  } else if (addr.size() == 16) {
+    end = IsV4Mapped(addr.data()) ? PutV4(out, addr.data() + 12) : PutV6(out, addr.data());
+  } else {
+    return 0;
+  }
+  return static_cast<size_t>(end - out);
+}
+
 bool AppendIP(std::string& out, std::span<const uint8_t> addr) {
   if (addr.size() != 4 && addr.size() != 16) return false;
-  // Written in place, in room for the longest text: eight groups of four
-  // digits and seven colons. An IPv4 text of 15 leaves room for what PutV4
-  // writes beyond it.
+  // Written in place, in room for the longest text.
   const size_t before = out.size();
-  out.resize_and_overwrite(before + 40, [before, addr](char* text, size_t) {
-    char* const at = text + before;
-    char* end;
-    if (addr.size() == 4) {
-      end = PutV4(at, addr.data());
-    } else {
-      end = IsV4Mapped(addr.data()) ? PutV4(at, addr.data() + 12) : PutV6(at, addr.data());
-    }
-    return static_cast<size_t>(end - text);
+  out.resize_and_overwrite(before + kWriteRoom, [before, addr](char* text, size_t) {
+    return before + WriteIP(text + before, addr);
   });
   return true;
 }

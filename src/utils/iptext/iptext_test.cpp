@@ -89,6 +89,30 @@ TEST(AppendIP, AppendsAndRefusesOtherLengths) {
     EXPECT_FALSE(AppendIP(kept, raw)) << len;
     EXPECT_EQ(kept, "x") << len;
     EXPECT_EQ(FormatIP(raw), "") << len;
+    char room[kWriteRoom];
+    EXPECT_EQ(WriteIP(room, raw), 0u) << len;
+  }
+}
+
+TEST(WriteIP, WritesTheLongestTextsWithinItsRoom) {
+  struct Case {
+    std::string_view address;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> longest_v6(16, 0xab);
+  const Case cases[] = {
+      {"255.255.255.255", {255, 255, 255, 255}},
+      {"abab:abab:abab:abab:abab:abab:abab:abab", longest_v6},
+      {"1.2.3.4", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    // Room and a guard after it, which nothing may touch.
+    std::array<char, kWriteRoom + 1> room;
+    room.fill('#');
+    const size_t n = WriteIP(room.data(), c.bytes);
+    EXPECT_EQ(std::string_view(room.data(), n), c.address);
+    EXPECT_EQ(room[kWriteRoom], '#');
   }
 }
 
