@@ -123,6 +123,21 @@ std::string CarrierFor(DocumentBuffers* buffers, size_t bytes) {
   return TextOfRoom(RoomToKeep(bytes));
 }
 
+// Where the writes of a take's encoded texts end: its bytes shared evenly
+// among as few writes of kFlushBytes as hold them. A full write followed
+// by the take's small rest would find the reader still copying the full
+// one out of the pipe and wait on the pipe's lock for as long.
+size_t EvenShare(const std::vector<Delivery>& deliveries) {
+  size_t bytes = 0;
+  for (const Delivery& delivery : deliveries) {
+    bytes += delivery.documents.size();
+    for (const std::string& piece : delivery.pieces) bytes += piece.size();
+  }
+  if (bytes <= kFlushBytes) return kFlushBytes;
+  const size_t writes = (bytes + kFlushBytes - 1) / kFlushBytes;
+  return (bytes + writes - 1) / writes;
+}
+
 }  // namespace
 
 void Stdout::Run() {
@@ -130,6 +145,7 @@ void Stdout::Run() {
   std::vector<Delivery> deliveries;
   pending_.reserve(kFlushBytes + (kFlushBytes >> 2));
   while (recordStreamIn_->TakeBatch(deliveries, SIZE_MAX) > 0) {
+    flushAt_ = EvenShare(deliveries);
     for (Delivery& delivery : deliveries) {
       Hold(std::move(delivery.documents));
       for (std::string& piece : delivery.pieces) Hold(std::move(piece));
@@ -139,7 +155,7 @@ void Stdout::Run() {
           if (pending_.size() >= kFlushBytes) Flush();
         }
       }
-      if (Waiting() >= kFlushBytes) Flush();
+      if (Waiting() >= flushAt_) Flush();
     }
     deliveries.clear();
     if (recordStreamIn_->Size() == 0) Flush();
@@ -223,9 +239,9 @@ void Stdout::Hold(std::string&& documents) {
   // this one from memory at hand, and into a pipe that is what decides
   // whether the writes keep up with the decoders.
   if (documents.size() < kFlushBytes / 8) {
-    if (pending_.size() + documents.size() > kFlushBytes) Flush();
     pending_ += documents;
     buffers_->Give(std::move(documents));
+    if (Waiting() >= flushAt_) Flush();
     return;
   }
   heldBytes_ += documents.size();

@@ -27,8 +27,9 @@ using RecordQueue = OutputQueue;
 // documents, in order, written as one text.
 using DocumentsWriter = std::function<void(std::span<const std::string_view>)>;
 
-// Encoded documents are written together once this many bytes wait, or
-// sooner when no delivery is waiting. Texts that came encoded are copied
+// Encoded documents are written together once this many bytes wait (a
+// take that brings more is shared evenly among its writes), or sooner when
+// no delivery is waiting. Texts that came encoded are copied
 // behind those before them, except texts of an eighth of this or more,
 // which are written as they came, in the same write.
 inline constexpr size_t kFlushBytes = 1 << 20;
@@ -124,6 +125,9 @@ class Stdout {
   // Writes what waits, in its order, and gives the held texts back.
   void Flush();
 
+  // The bytes waiting at which what waits is written: kFlushBytes, or
+  // less to share a take's texts evenly among its writes.
+  size_t flushAt_ = kFlushBytes;
   std::string pending_;  // whole documents encoded here, not yet written
   // Texts that came encoded, each to be written before the documents
   // encoded here from `at` on, and their bytes.

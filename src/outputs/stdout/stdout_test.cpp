@@ -217,6 +217,22 @@ Delivery Records(std::vector<uint64_t> ns) {
   return Delivery{batch, batch->size(), {}, {}};
 }
 
+// `count` documents of `size` bytes each, told apart by their letter.
+std::vector<std::string> Documents(size_t count, size_t size) {
+  std::vector<std::string> documents;
+  for (size_t i = 0; i < count; ++i) {
+    documents.push_back("{\"t\":\"" + std::string(size - 9, static_cast<char>('a' + i)) + "\"}\n");
+  }
+  return documents;
+}
+
+// Documents(count, size) from `from` to `to`, as one text.
+std::string Joined(size_t count, size_t size, size_t from, size_t to) {
+  std::string joined;
+  for (const std::string& document : Documents(count, size)) joined += document;
+  return joined.substr(from * size, (to - from) * size);
+}
+
 class TakeTest : public ::testing::TestWithParam<TakeCase> {};
 
 TEST_P(TakeTest, WritesLargeTextsAsTheyCameAndCopiesSmallOnesBesideTheOthers) {
@@ -267,7 +283,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {Pieces({"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"}),
                   Pieces({"{\"n\":\"after the full one\"}\n"})},
                  {{"{\"t\":\"" + std::string(kFlushBytes, 'x') + "\"}\n"},
-                  {"{\"n\":\"after the full one\"}\n"}}}),
+                  {"{\"n\":\"after the full one\"}\n"}}},
+        // Not a full write and a small rest: ten eighths less a little
+        // are two writes of five.
+        TakeCase{"ATakeOfMoreThanABufferIsSharedEvenlyAmongItsWrites",
+                 {Pieces(Documents(10, kFlushBytes / 8 - 64))},
+                 {{Joined(10, kFlushBytes / 8 - 64, 0, 5)},
+                  {Joined(10, kFlushBytes / 8 - 64, 5, 10)}}}),
     [](const auto& info) { return info.param.name; });
 
 using testing::LoadCase;
