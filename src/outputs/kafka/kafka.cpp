@@ -129,22 +129,22 @@ void AppendKeyText(std::string& out, const Value& value) {
 
 // --- what an instance holds
 
-bool Holdings::Acquire(size_t bytes) {
+bool Holdings::Acquire(size_t bytes, size_t count) {
   std::unique_lock lock(mu_);
   changed_.wait(lock, [&] {
     return stopped_ || messages_ == 0 ||
-           (messages_ < kMaxHeldMessages && bytes_ + bytes <= kMaxHeldBytes);
+           (messages_ + count <= kMaxHeldMessages && bytes_ + bytes <= kMaxHeldBytes);
   });
   if (stopped_) return false;
-  ++messages_;
+  messages_ += count;
   bytes_ += bytes;
   return true;
 }
 
-void Holdings::Release(size_t bytes) {
+void Holdings::Release(size_t bytes, size_t count) {
   {
     std::lock_guard lock(mu_);
-    --messages_;
+    messages_ -= count;
     bytes_ -= bytes;
   }
   changed_.notify_one();
@@ -307,6 +307,7 @@ std::unique_ptr<Message> Kafka::generateProducerMessage(const Record& record,
 void Kafka::produceMessages() {
   std::string scratch;
   std::vector<std::unique_ptr<Message>> spare;  // taken from recycled_ all at once
+  std::vector<std::unique_ptr<Message>> batch;  // a text's messages
   while (!stopping_) {
     std::optional<Delivery> delivery = recordStreamIn_->Take();
     if (!delivery) return;
@@ -330,9 +331,10 @@ void Kafka::produceMessages() {
         message->hasKey = entry[4 + n] != '\0';
         message->key.assign(entry.substr(5 + n));
         message->resends = 0;
-        return hand(std::move(message));
+        batch.push_back(std::move(message));
+        return true;
       });
-      if (!open) return;
+      if (!open || !handAll(batch)) return;
     }
     if (!delivery->batch) continue;
     for (const Record& record : *delivery->batch) {
@@ -365,8 +367,28 @@ bool Kafka::hand(std::unique_ptr<Message> message) {
   return true;
 }
 
+bool Kafka::handAll(std::vector<std::unique_ptr<Message>>& batch) {
+  if (batch.empty()) return true;
+  size_t bytes = 0;
+  for (const auto& message : batch) bytes += HeldSize(*message);
+  if (!holdings_.Acquire(bytes, batch.size())) {
+    batch.clear();
+    return false;
+  }
+  refused_.clear();
+  producer_->ProduceBatch(batch, refused_);
+  for (Producer::Refusal& refusal : refused_) {
+    onFailure(std::move(batch[refusal.at]), refusal.reason);
+  }
+  batch.clear();
+  return true;
+}
+
 void Kafka::readProducerOutputs(std::stop_token stop) {
-  while (!stop.stop_requested()) producer_->Poll(std::chrono::milliseconds(100), *this);
+  while (!stop.stop_requested()) {
+    producer_->Poll(std::chrono::milliseconds(100), *this);
+    releaseSent();
+  }
 }
 
 void Kafka::release(std::unique_ptr<Message> message) {
@@ -377,12 +399,30 @@ void Kafka::release(std::unique_ptr<Message> message) {
   if (recycled_.size() < kMaxRecycled) recycled_.push_back(std::move(message));
 }
 
+void Kafka::releaseSent() {
+  if (sent_.empty()) return;
+  size_t bytes = 0;
+  for (auto& message : sent_) {
+    bytes += HeldSize(*message);
+    message->shared.reset();
+  }
+  holdings_.Release(bytes, sent_.size());
+  {
+    std::lock_guard lock(recycledMu_);
+    for (auto& message : sent_) {
+      if (recycled_.size() == kMaxRecycled) break;
+      if (message->value.capacity() <= kMaxRecycledValue) recycled_.push_back(std::move(message));
+    }
+  }
+  sent_.clear();
+}
+
 void Kafka::onSuccess(std::unique_ptr<Message> message, int32_t partition, int64_t offset) {
   if (logger_->Enabled(logger::Level::kDebug)) {
     logger_->Debug("Kafka Output: successfully sent message",
                    {logger::Field::Int("partition", partition), logger::Field::Int("offset", offset)});
   }
-  release(std::move(message));
+  sent_.push_back(std::move(message));
 }
 
 void Kafka::onFailure(std::unique_ptr<Message> message, std::string_view reason) {

@@ -71,10 +71,11 @@ void AppendKeyText(std::string& out, const record::Value& value);
 // producing task wait while it is at either bound.
 class Holdings {
  public:
-  // Waits for room for `bytes` more; false once stopped. A message larger
-  // than the byte bound alone gets in when nothing else is held.
-  bool Acquire(size_t bytes);
-  void Release(size_t bytes);
+  // Waits for room for `count` more messages of `bytes` in all; false once
+  // stopped. More than either bound alone gets in when nothing else is
+  // held.
+  bool Acquire(size_t bytes, size_t count = 1);
+  void Release(size_t bytes, size_t count = 1);
   // Ends every wait, now and later.
   void Stop();
   // The messages held now.
@@ -157,8 +158,12 @@ class Kafka final : public ReportHandler {
   // Hands `message` to the producer once the instance has room for it;
   // false once the instance stops.
   bool hand(std::unique_ptr<Message> message);
+  // The same for the messages of `batch`, all at once; it is left empty.
+  bool handAll(std::vector<std::unique_ptr<Message>>& batch);
   void readProducerOutputs(std::stop_token stop);
   void release(std::unique_ptr<Message> message);
+  // Releases the messages reported as sent during the last poll at once.
+  void releaseSent();
 
   std::shared_ptr<const Conf> conf_;
   std::shared_ptr<OutputQueue> recordStreamIn_;
@@ -174,6 +179,10 @@ class Kafka final : public ReportHandler {
   static constexpr size_t kMaxRecycledValue = 4096;
   std::mutex recycledMu_;
   std::vector<std::unique_ptr<Message>> recycled_;  // guarded by recycledMu_
+  // Reported as sent during the current poll, released when it returns;
+  // the reporting task's own.
+  std::vector<std::unique_ptr<Message>> sent_;
+  std::vector<Producer::Refusal> refused_;  // produceMessages' own
   RetryMessenger retryMessenger_;
   utils::jsonenc::RecordEncoder encoder_;  // produceMessages' own
   std::jthread producing_;

@@ -404,6 +404,21 @@ TEST(Holdings, AMessageAboveTheByteBoundGetsInAloneAndStopEndsTheWait) {
   EXPECT_TRUE(Eventually([&] { return result == 0; }));
 }
 
+TEST(Holdings, AGroupWaitsForRoomForAllOfItAndOneAboveTheBoundGetsInAlone) {
+  Holdings holdings;
+  ASSERT_TRUE(holdings.Acquire(10, kMaxHeldMessages - 1));
+  std::atomic<bool> got{false};
+  std::jthread taker([&] { got = holdings.Acquire(2, 2); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(got);  // one message has room, the group of two has not
+  holdings.Release(10, kMaxHeldMessages - 1);
+  ASSERT_TRUE(Eventually([&] { return got.load(); }));
+  EXPECT_EQ(holdings.Held(), 2u);
+  holdings.Release(2, 2);
+  EXPECT_TRUE(holdings.Acquire(1, kMaxHeldMessages * 2));  // nothing else is held
+  EXPECT_EQ(holdings.Held(), kMaxHeldMessages * 2);
+}
+
 // --- against the mock cluster
 
 constexpr const char* kTopic = "flows";
@@ -662,20 +677,43 @@ TEST_F(KafkaOutput, ASentMessageIsReportedAtDebugWithItsPartitionAndOffset) {
   EXPECT_THAT(offsets, ::testing::ElementsAre(0, 1));
 }
 
+// A flow above librdkafka's least size limit, which a test sets.
+Record BigFlow(uint64_t n) {
+  Record big = Flow("192.0.2.1", n);
+  big.Set("app.name", Text(std::string(2000, 'x')));
+  return big;
+}
+constexpr int64_t kLeastMaxMessageBytes = 1000;
+
 TEST_F(KafkaOutput, AMessageAboveTheSizeLimitIsRefusedFourTimes) {
   logs.Clear();
   auto conf = Settings();
-  conf->ProducerMaxMessageBytes = 1000;  // librdkafka's least
+  conf->ProducerMaxMessageBytes = kLeastMaxMessageBytes;
   Start(conf);
-  Record big = Flow("192.0.2.1", 1);
-  big.Set("app.name", Text(std::string(2000, 'x')));
-  Send({big});
+  Send({BigFlow(1)});
   ASSERT_TRUE(logs.WaitFor({"kafka/send-message-failure"}, 4));
   Send({Flow("192.0.2.1", 2)});
   const auto messages = Read(2, std::chrono::seconds(1));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(logs.Count({"kafka/send-message-failure"}), 4u);
   EXPECT_EQ(logs.Count({"kafka/send-message-failure", "Failed to produce message to topic flows"}), 4u);
+}
+
+TEST_F(KafkaOutput, AnEntryAboveTheSizeLimitIsRefusedAndTheOthersOfItsTextArriveInOrder) {
+  logs.Clear();
+  auto conf = Settings();
+  conf->ProducerMaxMessageBytes = kLeastMaxMessageBytes;
+  Start(conf);
+  SendDecoded(*conf,
+              {Flow("192.0.2.1", 1), BigFlow(2), Flow("192.0.2.1", 3), Flow("192.0.2.1", 4)});
+  ASSERT_TRUE(logs.WaitFor({"kafka/send-message-failure"}, 4));
+  const auto messages = Read(4, std::chrono::seconds(1));
+  std::vector<std::string> values;
+  for (const auto& m : messages) values.push_back(m.value);
+  EXPECT_THAT(values, ::testing::ElementsAre(FlowJSON("192.0.2.1", 1), FlowJSON("192.0.2.1", 3),
+                                             FlowJSON("192.0.2.1", 4)));
+  EXPECT_EQ(logs.Count({"kafka/send-message-failure"}), 4u);
+  EXPECT_TRUE(Eventually([&] { return output_->Held() == 0; }));
 }
 
 TEST_F(KafkaOutput, ManyRecordsFromManyWritersAllArrive) {
@@ -697,6 +735,65 @@ TEST_F(KafkaOutput, ManyRecordsFromManyWritersAllArrive) {
   std::set<std::string> distinct;
   for (const auto& m : messages) distinct.insert(m.value);
   EXPECT_EQ(distinct.size(), kBatches * kPerBatch);
+}
+
+// Keeps every message reported, in the order of the reports.
+class Keeping final : public ReportHandler {
+ public:
+  void onSuccess(std::unique_ptr<Message> message, int32_t, int64_t) override {
+    std::lock_guard lock(mu);
+    sent.push_back(std::string(message->Value()));
+  }
+  void onFailure(std::unique_ptr<Message> message, std::string_view) override {
+    std::lock_guard lock(mu);
+    failed.push_back(std::string(message->Value()));
+  }
+  size_t Reported() {
+    std::lock_guard lock(mu);
+    return sent.size() + failed.size();
+  }
+
+  std::mutex mu;
+  std::vector<std::string> sent;    // guarded by mu
+  std::vector<std::string> failed;  // guarded by mu
+};
+
+TEST(KafkaProducer, ABatchLargerThanTheFreeInputWaitsForRoomAndKeepsItsOrder) {
+  MockCluster cluster;
+  cluster.CreateTopic(kTopic, 1);
+  Conf conf;
+  conf.Brokers = cluster.bootstraps();
+  conf.Timeout = 5;
+  auto config = newProducerConfig(conf);
+  ASSERT_TRUE(config.has_value());
+  config->properties.emplace_back("queue.buffering.max.messages", "3");
+  config->properties.emplace_back("linger.ms", "5");
+  auto producer = Producer::New(*config, kTopic, nullptr);
+  ASSERT_TRUE(producer.has_value()) << producer.error();
+  Keeping keeping;
+  std::jthread polling([&](std::stop_token stop) {
+    while (!stop.stop_requested()) (*producer)->Poll(std::chrono::milliseconds(10), keeping);
+  });
+  constexpr size_t kCount = 50;
+  std::vector<std::unique_ptr<Message>> batch;
+  std::vector<std::string> values;
+  for (size_t i = 0; i < kCount; ++i) {
+    auto message = std::make_unique<Message>();
+    message->value = "message " + std::to_string(i);
+    values.push_back(message->value);
+    batch.push_back(std::move(message));
+  }
+  std::vector<Producer::Refusal> refused;
+  (*producer)->ProduceBatch(batch, refused);
+  EXPECT_TRUE(refused.empty());
+  for (const auto& message : batch) EXPECT_EQ(message, nullptr);  // all the producer's now
+  ASSERT_TRUE(Eventually([&] { return keeping.Reported() == kCount; }));
+  polling.request_stop();
+  polling.join();
+  EXPECT_EQ(keeping.sent, values);
+  std::vector<std::string> consumed;
+  for (const auto& m : Consume(cluster.bootstraps(), kTopic, kCount)) consumed.push_back(m.value);
+  EXPECT_EQ(consumed, values);
 }
 
 // --- the start-up check

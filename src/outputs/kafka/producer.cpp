@@ -2,6 +2,7 @@
 
 #include <librdkafka/rdkafka.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace ostrel::outputs::kafka {
@@ -133,6 +134,43 @@ std::expected<void, std::string> Producer::Produce(std::unique_ptr<Message>& mes
     return {};
   }
   return std::unexpected(Redact(FailureReason(topic_, rd_kafka_err2str(rd_kafka_last_error()))));
+}
+
+void Producer::ProduceBatch(std::span<std::unique_ptr<Message>> messages,
+                            std::vector<Refusal>& refused) {
+  // One call takes the topic's lock and reads the clocks once for all of
+  // its messages, where a call each would for every one.
+  constexpr size_t kChunk = 64;
+  rd_kafka_message_t chunk[kChunk];
+  for (size_t from = 0; from < messages.size(); from += kChunk) {
+    const size_t n = std::min(kChunk, messages.size() - from);
+    for (size_t i = 0; i < n; ++i) {
+      Message* m = messages[from + i].get();
+      chunk[i] = rd_kafka_message_t{};
+      chunk[i].payload = const_cast<char*>(m->Value().data());
+      chunk[i].len = m->Value().size();
+      chunk[i].key = m->hasKey ? m->key.data() : nullptr;
+      chunk[i].key_len = m->hasKey ? m->key.size() : 0;
+      chunk[i]._private = m;
+    }
+    // Without blocking: a full input refuses the message and all after it,
+    // which are then put one by one, waiting for room as Produce does.
+    const auto put = static_cast<size_t>(
+        rd_kafka_produce_batch(rkt_, RD_KAFKA_PARTITION_UA, 0, chunk, static_cast<int>(n)));
+    for (size_t i = 0; i < n; ++i) {
+      std::unique_ptr<Message>& message = messages[from + i];
+      const rd_kafka_resp_err_t err = put == n ? RD_KAFKA_RESP_ERR_NO_ERROR : chunk[i].err;
+      if (err == RD_KAFKA_RESP_ERR_NO_ERROR) {
+        message.release();  // until its report
+      } else if (err == RD_KAFKA_RESP_ERR__QUEUE_FULL) {
+        if (auto produced = Produce(message); !produced) {
+          refused.push_back({from + i, std::move(produced.error())});
+        }
+      } else {
+        refused.push_back({from + i, Redact(FailureReason(topic_, rd_kafka_err2str(err)))});
+      }
+    }
+  }
 }
 
 void Producer::Poll(std::chrono::milliseconds timeout, ReportHandler& handler) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,17 @@ class Producer {
   // message stays with the caller and the reason is returned, in the form
   // of a failure report's.
   std::expected<void, std::string> Produce(std::unique_ptr<Message>& message);
+  // A message of a batch that librdkafka refused at once: its position in
+  // the batch and the reason, as Produce returns it.
+  struct Refusal {
+    size_t at;
+    std::string reason;
+  };
+  // Puts `messages` on the input in their order, as Produce puts each, in
+  // calls of many messages while the input has room. What is put is
+  // released from its pointer; a refused message stays, and is named in
+  // `refused`.
+  void ProduceBatch(std::span<std::unique_ptr<Message>> messages, std::vector<Refusal>& refused);
   // Waits up to `timeout` for reports and hands each to `handler`.
   void Poll(std::chrono::milliseconds timeout, ReportHandler& handler);
   // Fails every queued and in-flight message; they are reported by the
