@@ -274,6 +274,7 @@ struct CurlClient::Kept {
   CURLcode Send(std::string_view bytes, size_t& n) {
     n = 0;
     if (ssl == nullptr) {
+      Apply(writeSlice, SO_SNDTIMEO);
       const ssize_t put = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
       if (put < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? CURLE_AGAIN : CURLE_SEND_ERROR;
       n = static_cast<size_t>(put);
@@ -296,6 +297,7 @@ struct CurlClient::Kept {
   // Sends the sealed records that wait; CURLE_AGAIN when the slice passed
   // first.
   CURLcode Flush(int flags) {
+    if (Unsent() && (flags & MSG_DONTWAIT) == 0) Apply(writeSlice, SO_SNDTIMEO);
     while (sent < sealed.size()) {
       const ssize_t put =
           ::send(fd, sealed.data() + sent, sealed.size() - sent, MSG_NOSIGNAL | flags);
@@ -346,6 +348,7 @@ struct CurlClient::Kept {
   ssize_t Receive(char* into, size_t size) {
     const size_t want = std::clamp<size_t>(awaited, 1, size);
     SetLowWater(want);
+    Apply(readSlice, SO_RCVTIMEO);
     const ssize_t got = ::recv(fd, into, size, 0);
     // Fewer bytes than awaited: the slice passed, or the server ended or
     // answered shorter than thought; the rest is taken as it comes.
@@ -366,19 +369,32 @@ struct CurlClient::Kept {
     return ssl == nullptr ? 0 : static_cast<size_t>(SSL_pending(ssl)) + BIO_ctrl_pending(in);
   }
 
-  // Sets how long a read or a write of the socket may wait, when it
-  // differs from what is set.
-  void SetSlice(std::chrono::milliseconds to) {
-    if (to == slice) return;
-    const timeval tv{static_cast<time_t>(to.count() / 1000),
-                     static_cast<suseconds_t>(to.count() % 1000 * 1000)};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-    slice = to;
+  // How long the next read and write of the socket may wait; set on the
+  // socket only before a read or a write that reaches it, and only when
+  // it changed, as a read's slice changes while it awaits answers and an
+  // answer is often taken in already.
+  void SetSlice(std::chrono::milliseconds write, std::chrono::milliseconds read) {
+    writeSlice.wanted = write;
+    readSlice.wanted = read;
+  }
+
+  // A slice of one direction (SO_SNDTIMEO or SO_RCVTIMEO): wanted, and as
+  // set on the socket.
+  struct Slice {
+    std::chrono::milliseconds wanted{0};
+    std::chrono::milliseconds set{0};
+  };
+
+  void Apply(Slice& s, int option) {
+    if (s.wanted == s.set) return;
+    const timeval tv{static_cast<time_t>(s.wanted.count() / 1000),
+                     static_cast<suseconds_t>(s.wanted.count() % 1000 * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv);
+    s.set = s.wanted;
   }
 
   CURL* curl = nullptr;
-  // Blocking, each read and write bounded by `slice`: the exchange waits
+  // Blocking, each read and write bounded by its slice: the exchange waits
   // in them, with no separate wait for the socket to be ready.
   curl_socket_t fd = CURL_SOCKET_BAD;
   SessionCapture capture;
@@ -389,7 +405,8 @@ struct CurlClient::Kept {
   // The records it wrote and their bytes sent so far.
   std::string sealed;
   size_t sent = 0;
-  std::chrono::milliseconds slice{0};
+  Slice writeSlice;
+  Slice readSlice;
   // The most awaited at once: what one receive takes.
   static constexpr size_t kMostAwaited = 64 * 1024;
   size_t awaited = 0;
@@ -667,8 +684,7 @@ class CurlClient::Bound {
       }
       slice = std::min(slice, std::chrono::ceil<std::chrono::milliseconds>(deadline_ - now));
     }
-    if (kept.awaited > 0) slice = std::min(slice, kAwaitAtMost);
-    kept.SetSlice(slice);
+    kept.SetSlice(slice, kept.awaited > 0 ? std::min(slice, kAwaitAtMost) : slice);
     return std::nullopt;
   }
 

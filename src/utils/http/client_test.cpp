@@ -227,6 +227,36 @@ TEST_P(KeptConnection, OneTheServerClosedIsReplaced) {
   EXPECT_EQ(server.Count(), 2u);
 }
 
+// A kept connection bounds each read and write by the request that makes
+// it: after answers read back to back on it, a request the server holds
+// still ends at its deadline, on the same connection, and one the server
+// answers again goes through.
+TEST_P(KeptConnection, AHeldRequestAfterAnswersReadAheadEndsAtItsDeadline) {
+  const bool tls = GetParam();
+  testing::http::Server server({.tls = tls});
+  CurlClient client = ClientFor(tls);
+  std::vector<Request> requests = Posts(server, tls, {"a", "b", "held", "after"});
+  ASSERT_EQ(requests.size(), 4u);
+  const std::vector<const Request*> ahead = {&requests[0], &requests[1]};
+  ASSERT_TRUE(client.SendAhead(ahead));
+  ASSERT_TRUE(server.WaitForRequests(2));
+  for (size_t i : {size_t{0}, size_t{1}}) {
+    auto response = client.Do(requests[i]);
+    ASSERT_TRUE(response.has_value()) << i << ": " << response.error();
+    EXPECT_EQ(response->body, "answer to " + *requests[i].body);
+  }
+  server.SetHang(true);
+  requests[2].timeout = milliseconds(200);
+  auto held = client.Do(requests[2]);
+  ASSERT_FALSE(held.has_value());
+  EXPECT_THAT(held.error(), HasSubstr("timed out"));
+  EXPECT_EQ(server.Connections(), 1u);
+  server.SetHang(false);
+  auto after = client.Do(requests[3]);
+  ASSERT_TRUE(after.has_value()) << after.error();
+  EXPECT_EQ(after->body, "answer to after");
+}
+
 // Requests sent ahead leave together on one connection; each one's Do
 // then reads its own answer, in order, and the connection serves on.
 TEST_P(KeptConnection, CarriesRequestsSentAheadEachToItsOwnAnswer) {
