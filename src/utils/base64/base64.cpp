@@ -33,6 +33,14 @@ constexpr std::array<std::array<char, 2>, 4096> kPairs = [] {
   return pairs;
 }();
 
+// The first eight bytes at `at` as a number, the first the most significant.
+uint64_t BigEndian64(const uint8_t* at) {
+  uint64_t v;
+  std::memcpy(&v, at, 8);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
 }  // namespace
 
 char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
@@ -44,9 +52,7 @@ char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
   size_t i = 0;
   // Two quanta from one load of eight bytes, while eight remain.
   for (; i + 8 <= n; i += 6) {
-    uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    const uint64_t w = BigEndian64(p + i);
     const auto first = static_cast<uint32_t>(w >> 40);
     const auto second = static_cast<uint32_t>(w >> 16) & 0xFFFFFF;
     char quanta[8];
@@ -79,14 +85,6 @@ char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
 }
 
 namespace {
-
-// The first eight bytes at `at` as a number, the first the most significant.
-uint64_t BigEndian64(const uint8_t* at) {
-  uint64_t v;
-  std::memcpy(&v, at, 8);
-  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-  return v;
-}
 
 // Writes at `out` the two digits of the 12 bits that start `offset` bits
 // into `word`.

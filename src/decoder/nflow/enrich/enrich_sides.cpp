@@ -294,14 +294,6 @@ Server DecideServer(A& a, bool src_port_named, bool dst_port_named) {
   return destination ? Server::kDestination : Server::kSource;
 }
 
-// The copies of case B by position: every key under the server's side to
-// "ruzu.server.", then every key under the other side to "ruzu.client.",
-// each in the record's order, as CopyPair copies them: the base's keys the
-// pass left there, the record's own it kept, then those the pass added.
-// The plan binds no point whose records name their client, so a target is
-// mostly absent.
-void CopyPair(PlannedAccess& a, CopySide server_side) { a.CopySides(server_side); }
-
 }  // namespace
 
 uint32_t ServicePortWeight(uint64_t proto, uint64_t port) {
@@ -347,7 +339,7 @@ void ApplyClientServer(A& a, bool expand, bool src_port_named, bool dst_port_nam
   if (server == Server::kNeither) return;
   const bool source = server == Server::kSource;
   if constexpr (A::kPlanned) {
-    CopyPair(a, source ? CopySide::kSrc : CopySide::kDst);
+    a.CopySides(source ? CopySide::kSrc : CopySide::kDst);
   } else {
     SidesScratch& sides = scratch.sides();
     if (source) {
