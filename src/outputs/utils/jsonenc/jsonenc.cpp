@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -94,7 +95,7 @@ size_t MostBytes(const Value& value, Level level, bool pretty) {
 // in one chunk, copied without a loop.
 constexpr size_t kChunk = 32;
 
-char* PutChunks(char* w, const char* from, size_t n) {
+[[gnu::always_inline]] inline char* PutChunks(char* w, const char* from, size_t n) {
   std::memcpy(w, from, kChunk);
   for (size_t i = kChunk; i < n; i += kChunk) [[unlikely]] {
     std::memcpy(w + i, from + i, kChunk);
@@ -724,9 +725,10 @@ constexpr size_t TextSurplus(size_t size) {
 }
 static_assert(TextSurplus(Text::kInlineMax + 1) > 0);
 
-// Where entry `index` of a record's entries starts, in bytes.
-uint32_t EntryOffset(uint32_t index) {
-  return static_cast<uint32_t>(index * sizeof(Record::Entry));
+// Where the value of entry `index` of a record's entries starts, in bytes.
+static_assert(std::is_standard_layout_v<Record::Entry>);
+uint32_t ValueOffset(uint32_t index) {
+  return static_cast<uint32_t>(index * sizeof(Record::Entry) + offsetof(Record::Entry, second));
 }
 
 // A key's word: equal words are the same key (a view of the same text).
@@ -737,7 +739,7 @@ uint64_t KeyWord(record::EntryKey key) {
 
 // Whether `entries` hold `keys`, in that order. A key is mostly the very
 // word it was when the shape was learnt: every word is compared at once,
-// four to a step, and the texts only when some word differs. A key found
+// eight to a step, and the texts only when some word differs. A key found
 // as another view of the same text is kept as that view from then on: the
 // records after it mostly come with the same views (a decoder that names a
 // key from another table after its first flows names it so for the rest).
@@ -748,6 +750,21 @@ bool SameKeys(std::span<const Record::Entry> entries, std::vector<record::EntryK
   record::EntryKey* key = keys.data();
   uint64_t differ = 0;
   size_t i = 0;
+#if defined(__SSE2__)
+  // Two keys to a register: the learnt ones lie side by side.
+  const auto differs = [&](size_t at) {
+    const __m128i held = _mm_set_epi64x(static_cast<int64_t>(KeyWord(entry[at + 1].first)),
+                                        static_cast<int64_t>(KeyWord(entry[at].first)));
+    return _mm_xor_si128(held, _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + at)));
+  };
+  __m128i lanes = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) {
+    lanes = _mm_or_si128(lanes, _mm_or_si128(_mm_or_si128(differs(i), differs(i + 2)),
+                                             _mm_or_si128(differs(i + 4), differs(i + 6))));
+  }
+  lanes = _mm_or_si128(lanes, _mm_unpackhi_epi64(lanes, lanes));
+  differ = static_cast<uint64_t>(_mm_cvtsi128_si64(lanes));
+#endif
   for (; i + 4 <= n; i += 4) {
     differ |= (KeyWord(entry[i].first) ^ KeyWord(key[i])) |
               (KeyWord(entry[i + 1].first) ^ KeyWord(key[i + 1])) |
@@ -852,7 +869,7 @@ void RecordEncoder::Finish(Shape& shape, const Record& record) {
     const bool own = source >= base_size;
     const uint32_t index = own ? source - static_cast<uint32_t>(base_size) : source;
     layout.slots.push_back(
-        Slot{cuts_[i], cuts_[i + 1] - cuts_[i], index, levels_[i], own, EntryOffset(index)});
+        Slot{cuts_[i], cuts_[i + 1] - cuts_[i], index, levels_[i], own, ValueOffset(index)});
   }
   layout.tail = cuts_.back();
   layout.room = layout.size + kChunk + layout.slots.size() * kSlotBytes + 1;
@@ -941,11 +958,9 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
       };
       for (; slot != slots_end; ++slot) {
         // A layout bound to its base writes only the record's own entries.
-        // The entry by its offset in bytes: no scaling of the index.
-        const Value& value =
-            reinterpret_cast<const Record::Entry*>(
-                reinterpret_cast<const char*>(kAllOwn ? own : from[slot->own]) + slot->offset)
-                ->second;
+        // The value by its offset in bytes: no scaling of the index.
+        const Value& value = *reinterpret_cast<const Value*>(
+            reinterpret_cast<const char*>(kAllOwn ? own : from[slot->own]) + slot->offset);
         const char* const piece = text + slot->at;
         const size_t piece_size = slot->size;
         // Most values are numbers, texts and addresses, which cannot fail:
@@ -1003,8 +1018,9 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
             if (const size_t more = TextSurplus(view.size()); more != 0) [[unlikely]] {
               if (!fits(more)) return written;
             }
+            // Longer than an inline text: neither inline nor short.
             w = PutChunks(w, piece, piece_size);
-            w = PutText(w, value_text, view, scratch);
+            w = PutString(w, view, scratch);
             break;
           }
           case Value::Kind::kStrings: {
