@@ -390,39 +390,37 @@ char* PutInt(char* w, int64_t v) {
   return PutUint(w + 1, uint64_t{0} - static_cast<uint64_t>(v));
 }
 
-// The text of each byte value, its length in the last of four bytes: an
-// octet is written as four bytes, of which the next one overwrites the
-// surplus.
-constexpr std::array<std::array<char, 4>, 256> OctetTexts() {
-  std::array<std::array<char, 4>, 256> texts{};
+// The text of each byte value and a dot, its length (the dot's included) in
+// the last of eight bytes: an octet is written as eight bytes, of which the
+// next one overwrites the surplus.
+constexpr std::array<std::array<char, 8>, 256> DottedOctetTexts() {
+  std::array<std::array<char, 8>, 256> texts{};
   for (int v = 0; v < 256; ++v) {
     auto& t = texts[v];
     int n = 0;
     if (v >= 100) t[n++] = static_cast<char>('0' + v / 100);
     if (v >= 10) t[n++] = static_cast<char>('0' + v / 10 % 10);
     t[n++] = static_cast<char>('0' + v % 10);
-    t[3] = static_cast<char>(n);
+    t[n++] = '.';
+    t[7] = static_cast<char>(n);
   }
   return texts;
 }
-constexpr std::array<std::array<char, 4>, 256> kOctetTexts = OctetTexts();
+constexpr std::array<std::array<char, 8>, 256> kDottedOctetTexts = DottedOctetTexts();
 
-[[gnu::always_inline]] inline char* PutOctet(char* w, uint8_t v) {
-  std::memcpy(w, kOctetTexts[v].data(), 4);
-  return w + kOctetTexts[v][3];
+[[gnu::always_inline]] inline char* PutDottedOctet(char* w, uint8_t v) {
+  std::memcpy(w, kDottedOctetTexts[v].data(), 8);
+  return w + kDottedOctetTexts[v][7];
 }
 
-// A quoted IPv4 address.
+// A quoted IPv4 address: the dot after its last octet becomes the quote.
 [[gnu::always_inline]] inline char* PutIPv4(char* w, std::array<uint8_t, 4> octets) {
   *w++ = '"';
-  w = PutOctet(w, octets[0]);
-  *w++ = '.';
-  w = PutOctet(w, octets[1]);
-  *w++ = '.';
-  w = PutOctet(w, octets[2]);
-  *w++ = '.';
-  w = PutOctet(w, octets[3]);
-  *w++ = '"';
+  w = PutDottedOctet(w, octets[0]);
+  w = PutDottedOctet(w, octets[1]);
+  w = PutDottedOctet(w, octets[2]);
+  w = PutDottedOctet(w, octets[3]);
+  w[-1] = '"';
   return w;
 }
 
@@ -884,15 +882,19 @@ void RecordEncoder::Bind(Shape& shape, std::span<const Record::Entry> base) {
   bound.slots.clear();
   const char* const text = layout.padded.data();
   const bool pretty = shape.format == Format::kPretty;
-  uint32_t start = 0;  // where the piece before the next own value starts
+  uint32_t start = 0;   // where the piece before the next own value starts
+  uint32_t copied = 0;  // of the layout's text: the pieces up to a base value
   for (const Slot& slot : layout.slots) {
-    bound.padded.append(text + slot.at, slot.size);
+    // The pieces between two base values are copied in one go.
+    const uint32_t piece_end = slot.at + slot.size;
     if (slot.own != 0) {
-      const auto end = static_cast<uint32_t>(bound.padded.size());
+      const auto end = static_cast<uint32_t>(bound.padded.size() + (piece_end - copied));
       bound.slots.push_back(Slot{start, end - start, slot.index, slot.level, 1, slot.offset});
       start = end;
       continue;
     }
+    bound.padded.append(text + copied, piece_end - copied);
+    copied = piece_end;
     const Value& value = base[slot.index].second;
     const size_t level = slot.level;
     const size_t most = MostBytes(value, [&] { return level; }, pretty);
@@ -902,7 +904,7 @@ void RecordEncoder::Bind(Shape& shape, std::span<const Record::Entry> base) {
     });
     if (!ok) return;
   }
-  bound.padded.append(text + layout.tail, layout.size - layout.tail);
+  bound.padded.append(text + copied, layout.size - copied);
   bound.size = bound.padded.size();
   bound.tail = start;
   bound.padded.append(kChunk, ' ');
