@@ -199,12 +199,14 @@ constexpr uint64_t EscapeBytes(uint64_t x) {
 
 constexpr bool NeedsEscape(uint64_t x) { return EscapeBytes(x) != 0; }
 
+#if !defined(__SSE2__)
 uint64_t LoadWord(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, 8);
   return word;
 }
 void StoreWord(char* at, uint64_t word) { std::memcpy(at, &word, 8); }
+#endif
 
 #if defined(__SSE2__)
 // The bytes of 16 that need an escape, a bit each: as EscapeBytes, but
@@ -233,15 +235,6 @@ uint32_t EscapeMask(__m128i v) {
   return PutBytes(w, scratch);
 }
 
-// Whether no byte of two words needs an escape.
-bool PlainWords(uint64_t a, uint64_t b) {
-#if defined(__SSE2__)
-  return EscapeMask(_mm_set_epi64x(static_cast<int64_t>(b), static_cast<int64_t>(a))) == 0;
-#else
-  return !NeedsEscape(a) && !NeedsEscape(b);
-#endif
-}
-
 // Whether no byte of a word needs an escape.
 bool PlainWord(uint64_t a) {
 #if defined(__SSE2__)
@@ -260,10 +253,28 @@ bool PlainWord(uint64_t a) {
 [[gnu::always_inline]] inline char* PutShortPlain(char* w, const char* s, size_t n) {
   constexpr uint64_t kPlain = 0x6161616161616161ULL;  // "aaaaaaaa"
   *w = '"';
+#if defined(__SSE2__)
+  // Read, checked and written in vector registers: no moves between them
+  // and the general ones.
+  if (n >= 8) {
+    const __m128i head = _mm_loadu_si64(s);
+    const __m128i tail = _mm_loadu_si64(s + n - 8);
+    if (EscapeMask(_mm_unpacklo_epi64(head, tail)) != 0) [[unlikely]] return nullptr;
+    _mm_storeu_si64(w + 1, head);
+    _mm_storeu_si64(w + 1 + n - 8, tail);
+  } else if (n >= 4) {
+    const __m128i head = _mm_loadu_si32(s);
+    const __m128i tail = _mm_loadu_si32(s + n - 4);
+    // The zeros above the two halves are not looked at.
+    if ((EscapeMask(_mm_unpacklo_epi32(head, tail)) & 0xff) != 0) [[unlikely]] return nullptr;
+    _mm_storeu_si32(w + 1, head);
+    _mm_storeu_si32(w + 1 + n - 4, tail);
+  } else if (n != 0) {
+#else
   if (n >= 8) {
     const uint64_t head = LoadWord(s);
     const uint64_t tail = LoadWord(s + n - 8);
-    if (!PlainWords(head, tail)) [[unlikely]] return nullptr;
+    if (NeedsEscape(head) || NeedsEscape(tail)) [[unlikely]] return nullptr;
     StoreWord(w + 1, head);
     StoreWord(w + 1 + n - 8, tail);
   } else if (n >= 4) {
@@ -274,6 +285,7 @@ bool PlainWord(uint64_t a) {
     std::memcpy(w + 1, &head, 4);
     std::memcpy(w + 1 + n - 4, &tail, 4);
   } else if (n != 0) {
+#endif
     // The first, middle and last bytes are all of them; the rest of the
     // word reads as plain.
     const auto first = static_cast<unsigned char>(s[0]);
@@ -1081,7 +1093,9 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
 std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
                                                 const Record& record, Format format,
                                                 bool newline) {
-  const Record::Entry* const from[2] = {record.BaseEntries().data(), record.OwnEntries().data()};
+  // A layout bound to its base reads only the own entries.
+  const Record::Entry* const from[2] = {shape.bound_ok ? nullptr : record.BaseEntries().data(),
+                                        record.OwnEntries().data()};
   bool ok;
   if (shape.bound_ok) {
     ok = format == Format::kPretty
