@@ -209,10 +209,10 @@ void StoreWord(char* at, uint64_t word) { std::memcpy(at, &word, 8); }
 #endif
 
 #if defined(__SSE2__)
-// The bytes of 16 that need an escape, a bit each: as EscapeBytes, but
-// exact for every byte. A signed compare below 0x20 takes the bytes from
-// 0x80 up as well.
-uint32_t EscapeMask(__m128i v) {
+// The bytes of 16 that need an escape, each as all ones in its lane: as
+// EscapeBytes, but exact for every byte. A signed compare below 0x20 takes
+// the bytes from 0x80 up as well.
+__m128i EscapeLanes(__m128i v) {
   // The bound is made opaque: the compiler would otherwise turn "below
   // 0x20" into "not above 0x1f", a compare against zero more.
   __m128i below = _mm_set1_epi8(0x20);
@@ -222,9 +222,10 @@ uint32_t EscapeMask(__m128i v) {
                                            _mm_set1_epi8(0x26));
   const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3e));
   const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
-  return static_cast<uint32_t>(_mm_movemask_epi8(
-      _mm_or_si128(_mm_or_si128(control, quote_amp), _mm_or_si128(angle, backslash))));
+  return _mm_or_si128(_mm_or_si128(control, quote_amp), _mm_or_si128(angle, backslash));
 }
+// The same, a bit each.
+uint32_t EscapeMask(__m128i v) { return static_cast<uint32_t>(_mm_movemask_epi8(EscapeLanes(v))); }
 #endif
 
 // A quoted text that needs escapes, by the shared escaper through
@@ -312,14 +313,25 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
 #if defined(__SSE2__)
     // Checked and copied sixteen bytes at a time, the last sixteen
     // overlapping those before; what a text that needs escapes left is
-    // written over.
+    // written over. Up to 32 bytes (the flow identifiers), the first and
+    // the last sixteen are checked at once.
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+    if (n <= 32) {
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      if (_mm_movemask_epi8(_mm_or_si128(EscapeLanes(first), EscapeLanes(last))) == 0) [[likely]] {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + n - 16), last);
+        w[n + 1] = '"';
+        return w + n + 2;
+      }
+      return PutEscaped(w, text, scratch);
+    }
     size_t i = 0;
     for (; i + 16 < n; i += 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (EscapeMask(bytes) != 0) [[unlikely]] return PutEscaped(w, text, scratch);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + i), bytes);
     }
-    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
     if (EscapeMask(last) == 0) [[likely]] {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + n - 16), last);
       w[n + 1] = '"';
