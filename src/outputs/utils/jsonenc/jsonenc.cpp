@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -94,7 +95,7 @@ size_t MostBytes(const Value& value, Level level, bool pretty) {
 // in one chunk, copied without a loop.
 constexpr size_t kChunk = 32;
 
-char* PutChunks(char* w, const char* from, size_t n) {
+[[gnu::always_inline]] inline char* PutChunks(char* w, const char* from, size_t n) {
   std::memcpy(w, from, kChunk);
   for (size_t i = kChunk; i < n; i += kChunk) [[unlikely]] {
     std::memcpy(w + i, from + i, kChunk);
@@ -198,18 +199,20 @@ constexpr uint64_t EscapeBytes(uint64_t x) {
 
 constexpr bool NeedsEscape(uint64_t x) { return EscapeBytes(x) != 0; }
 
+#if !defined(__SSE2__)
 uint64_t LoadWord(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, 8);
   return word;
 }
 void StoreWord(char* at, uint64_t word) { std::memcpy(at, &word, 8); }
+#endif
 
 #if defined(__SSE2__)
-// The bytes of 16 that need an escape, a bit each: as EscapeBytes, but
-// exact for every byte. A signed compare below 0x20 takes the bytes from
-// 0x80 up as well.
-uint32_t EscapeMask(__m128i v) {
+// The bytes of 16 that need an escape, each as all ones in its lane: as
+// EscapeBytes, but exact for every byte. A signed compare below 0x20 takes
+// the bytes from 0x80 up as well.
+__m128i EscapeLanes(__m128i v) {
   // The bound is made opaque: the compiler would otherwise turn "below
   // 0x20" into "not above 0x1f", a compare against zero more.
   __m128i below = _mm_set1_epi8(0x20);
@@ -219,9 +222,10 @@ uint32_t EscapeMask(__m128i v) {
                                            _mm_set1_epi8(0x26));
   const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3e));
   const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
-  return static_cast<uint32_t>(_mm_movemask_epi8(
-      _mm_or_si128(_mm_or_si128(control, quote_amp), _mm_or_si128(angle, backslash))));
+  return _mm_or_si128(_mm_or_si128(control, quote_amp), _mm_or_si128(angle, backslash));
 }
+// The same, a bit each.
+uint32_t EscapeMask(__m128i v) { return static_cast<uint32_t>(_mm_movemask_epi8(EscapeLanes(v))); }
 #endif
 
 // A quoted text that needs escapes, by the shared escaper through
@@ -230,15 +234,6 @@ uint32_t EscapeMask(__m128i v) {
   scratch.clear();
   ::ostrel::utils::jsonescape::AppendQuoted(scratch, text, ::ostrel::utils::jsonescape::Style::kRecord);
   return PutBytes(w, scratch);
-}
-
-// Whether no byte of two words needs an escape.
-bool PlainWords(uint64_t a, uint64_t b) {
-#if defined(__SSE2__)
-  return EscapeMask(_mm_set_epi64x(static_cast<int64_t>(b), static_cast<int64_t>(a))) == 0;
-#else
-  return !NeedsEscape(a) && !NeedsEscape(b);
-#endif
 }
 
 // Whether no byte of a word needs an escape.
@@ -259,10 +254,28 @@ bool PlainWord(uint64_t a) {
 [[gnu::always_inline]] inline char* PutShortPlain(char* w, const char* s, size_t n) {
   constexpr uint64_t kPlain = 0x6161616161616161ULL;  // "aaaaaaaa"
   *w = '"';
+#if defined(__SSE2__)
+  // Read, checked and written in vector registers: no moves between them
+  // and the general ones.
+  if (n >= 8) {
+    const __m128i head = _mm_loadu_si64(s);
+    const __m128i tail = _mm_loadu_si64(s + n - 8);
+    if (EscapeMask(_mm_unpacklo_epi64(head, tail)) != 0) [[unlikely]] return nullptr;
+    _mm_storeu_si64(w + 1, head);
+    _mm_storeu_si64(w + 1 + n - 8, tail);
+  } else if (n >= 4) {
+    const __m128i head = _mm_loadu_si32(s);
+    const __m128i tail = _mm_loadu_si32(s + n - 4);
+    // The zeros above the two halves are not looked at.
+    if ((EscapeMask(_mm_unpacklo_epi32(head, tail)) & 0xff) != 0) [[unlikely]] return nullptr;
+    _mm_storeu_si32(w + 1, head);
+    _mm_storeu_si32(w + 1 + n - 4, tail);
+  } else if (n != 0) {
+#else
   if (n >= 8) {
     const uint64_t head = LoadWord(s);
     const uint64_t tail = LoadWord(s + n - 8);
-    if (!PlainWords(head, tail)) [[unlikely]] return nullptr;
+    if (NeedsEscape(head) || NeedsEscape(tail)) [[unlikely]] return nullptr;
     StoreWord(w + 1, head);
     StoreWord(w + 1 + n - 8, tail);
   } else if (n >= 4) {
@@ -273,6 +286,7 @@ bool PlainWord(uint64_t a) {
     std::memcpy(w + 1, &head, 4);
     std::memcpy(w + 1 + n - 4, &tail, 4);
   } else if (n != 0) {
+#endif
     // The first, middle and last bytes are all of them; the rest of the
     // word reads as plain.
     const auto first = static_cast<unsigned char>(s[0]);
@@ -299,14 +313,25 @@ char* PutString(char* w, std::string_view text, std::string& scratch) {
 #if defined(__SSE2__)
     // Checked and copied sixteen bytes at a time, the last sixteen
     // overlapping those before; what a text that needs escapes left is
-    // written over.
+    // written over. Up to 32 bytes (the flow identifiers), the first and
+    // the last sixteen are checked at once.
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+    if (n <= 32) {
+      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      if (_mm_movemask_epi8(_mm_or_si128(EscapeLanes(first), EscapeLanes(last))) == 0) [[likely]] {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + n - 16), last);
+        w[n + 1] = '"';
+        return w + n + 2;
+      }
+      return PutEscaped(w, text, scratch);
+    }
     size_t i = 0;
     for (; i + 16 < n; i += 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (EscapeMask(bytes) != 0) [[unlikely]] return PutEscaped(w, text, scratch);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + i), bytes);
     }
-    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
     if (EscapeMask(last) == 0) [[likely]] {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 1 + n - 16), last);
       w[n + 1] = '"';
@@ -389,39 +414,37 @@ char* PutInt(char* w, int64_t v) {
   return PutUint(w + 1, uint64_t{0} - static_cast<uint64_t>(v));
 }
 
-// The text of each byte value, its length in the last of four bytes: an
-// octet is written as four bytes, of which the next one overwrites the
-// surplus.
-constexpr std::array<std::array<char, 4>, 256> OctetTexts() {
-  std::array<std::array<char, 4>, 256> texts{};
+// The text of each byte value and a dot, its length (the dot's included) in
+// the last of eight bytes: an octet is written as eight bytes, of which the
+// next one overwrites the surplus.
+constexpr std::array<std::array<char, 8>, 256> DottedOctetTexts() {
+  std::array<std::array<char, 8>, 256> texts{};
   for (int v = 0; v < 256; ++v) {
     auto& t = texts[v];
     int n = 0;
     if (v >= 100) t[n++] = static_cast<char>('0' + v / 100);
     if (v >= 10) t[n++] = static_cast<char>('0' + v / 10 % 10);
     t[n++] = static_cast<char>('0' + v % 10);
-    t[3] = static_cast<char>(n);
+    t[n++] = '.';
+    t[7] = static_cast<char>(n);
   }
   return texts;
 }
-constexpr std::array<std::array<char, 4>, 256> kOctetTexts = OctetTexts();
+constexpr std::array<std::array<char, 8>, 256> kDottedOctetTexts = DottedOctetTexts();
 
-[[gnu::always_inline]] inline char* PutOctet(char* w, uint8_t v) {
-  std::memcpy(w, kOctetTexts[v].data(), 4);
-  return w + kOctetTexts[v][3];
+[[gnu::always_inline]] inline char* PutDottedOctet(char* w, uint8_t v) {
+  std::memcpy(w, kDottedOctetTexts[v].data(), 8);
+  return w + kDottedOctetTexts[v][7];
 }
 
-// A quoted IPv4 address.
+// A quoted IPv4 address: the dot after its last octet becomes the quote.
 [[gnu::always_inline]] inline char* PutIPv4(char* w, std::array<uint8_t, 4> octets) {
   *w++ = '"';
-  w = PutOctet(w, octets[0]);
-  *w++ = '.';
-  w = PutOctet(w, octets[1]);
-  *w++ = '.';
-  w = PutOctet(w, octets[2]);
-  *w++ = '.';
-  w = PutOctet(w, octets[3]);
-  *w++ = '"';
+  w = PutDottedOctet(w, octets[0]);
+  w = PutDottedOctet(w, octets[1]);
+  w = PutDottedOctet(w, octets[2]);
+  w = PutDottedOctet(w, octets[3]);
+  w[-1] = '"';
   return w;
 }
 
@@ -724,9 +747,10 @@ constexpr size_t TextSurplus(size_t size) {
 }
 static_assert(TextSurplus(Text::kInlineMax + 1) > 0);
 
-// Where entry `index` of a record's entries starts, in bytes.
-uint32_t EntryOffset(uint32_t index) {
-  return static_cast<uint32_t>(index * sizeof(Record::Entry));
+// Where the value of entry `index` of a record's entries starts, in bytes.
+static_assert(std::is_standard_layout_v<Record::Entry>);
+uint32_t ValueOffset(uint32_t index) {
+  return static_cast<uint32_t>(index * sizeof(Record::Entry) + offsetof(Record::Entry, second));
 }
 
 // A key's word: equal words are the same key (a view of the same text).
@@ -737,7 +761,7 @@ uint64_t KeyWord(record::EntryKey key) {
 
 // Whether `entries` hold `keys`, in that order. A key is mostly the very
 // word it was when the shape was learnt: every word is compared at once,
-// four to a step, and the texts only when some word differs. A key found
+// eight to a step, and the texts only when some word differs. A key found
 // as another view of the same text is kept as that view from then on: the
 // records after it mostly come with the same views (a decoder that names a
 // key from another table after its first flows names it so for the rest).
@@ -748,6 +772,21 @@ bool SameKeys(std::span<const Record::Entry> entries, std::vector<record::EntryK
   record::EntryKey* key = keys.data();
   uint64_t differ = 0;
   size_t i = 0;
+#if defined(__SSE2__)
+  // Two keys to a register: the learnt ones lie side by side.
+  const auto differs = [&](size_t at) {
+    const __m128i held = _mm_set_epi64x(static_cast<int64_t>(KeyWord(entry[at + 1].first)),
+                                        static_cast<int64_t>(KeyWord(entry[at].first)));
+    return _mm_xor_si128(held, _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + at)));
+  };
+  __m128i lanes = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) {
+    lanes = _mm_or_si128(lanes, _mm_or_si128(_mm_or_si128(differs(i), differs(i + 2)),
+                                             _mm_or_si128(differs(i + 4), differs(i + 6))));
+  }
+  lanes = _mm_or_si128(lanes, _mm_unpackhi_epi64(lanes, lanes));
+  differ = static_cast<uint64_t>(_mm_cvtsi128_si64(lanes));
+#endif
   for (; i + 4 <= n; i += 4) {
     differ |= (KeyWord(entry[i].first) ^ KeyWord(key[i])) |
               (KeyWord(entry[i + 1].first) ^ KeyWord(key[i + 1])) |
@@ -852,7 +891,7 @@ void RecordEncoder::Finish(Shape& shape, const Record& record) {
     const bool own = source >= base_size;
     const uint32_t index = own ? source - static_cast<uint32_t>(base_size) : source;
     layout.slots.push_back(
-        Slot{cuts_[i], cuts_[i + 1] - cuts_[i], index, levels_[i], own, EntryOffset(index)});
+        Slot{cuts_[i], cuts_[i + 1] - cuts_[i], index, levels_[i], own, ValueOffset(index)});
   }
   layout.tail = cuts_.back();
   layout.room = layout.size + kChunk + layout.slots.size() * kSlotBytes + 1;
@@ -867,15 +906,19 @@ void RecordEncoder::Bind(Shape& shape, std::span<const Record::Entry> base) {
   bound.slots.clear();
   const char* const text = layout.padded.data();
   const bool pretty = shape.format == Format::kPretty;
-  uint32_t start = 0;  // where the piece before the next own value starts
+  uint32_t start = 0;   // where the piece before the next own value starts
+  uint32_t copied = 0;  // of the layout's text: the pieces up to a base value
   for (const Slot& slot : layout.slots) {
-    bound.padded.append(text + slot.at, slot.size);
+    // The pieces between two base values are copied in one go.
+    const uint32_t piece_end = slot.at + slot.size;
     if (slot.own != 0) {
-      const auto end = static_cast<uint32_t>(bound.padded.size());
+      const auto end = static_cast<uint32_t>(bound.padded.size() + (piece_end - copied));
       bound.slots.push_back(Slot{start, end - start, slot.index, slot.level, 1, slot.offset});
       start = end;
       continue;
     }
+    bound.padded.append(text + copied, piece_end - copied);
+    copied = piece_end;
     const Value& value = base[slot.index].second;
     const size_t level = slot.level;
     const size_t most = MostBytes(value, [&] { return level; }, pretty);
@@ -885,7 +928,7 @@ void RecordEncoder::Bind(Shape& shape, std::span<const Record::Entry> base) {
     });
     if (!ok) return;
   }
-  bound.padded.append(text + layout.tail, layout.size - layout.tail);
+  bound.padded.append(text + copied, layout.size - copied);
   bound.size = bound.padded.size();
   bound.tail = start;
   bound.padded.append(kChunk, ' ');
@@ -941,11 +984,9 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
       };
       for (; slot != slots_end; ++slot) {
         // A layout bound to its base writes only the record's own entries.
-        // The entry by its offset in bytes: no scaling of the index.
-        const Value& value =
-            reinterpret_cast<const Record::Entry*>(
-                reinterpret_cast<const char*>(kAllOwn ? own : from[slot->own]) + slot->offset)
-                ->second;
+        // The value by its offset in bytes: no scaling of the index.
+        const Value& value = *reinterpret_cast<const Value*>(
+            reinterpret_cast<const char*>(kAllOwn ? own : from[slot->own]) + slot->offset);
         const char* const piece = text + slot->at;
         const size_t piece_size = slot->size;
         // Most values are numbers, texts and addresses, which cannot fail:
@@ -1003,8 +1044,9 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
             if (const size_t more = TextSurplus(view.size()); more != 0) [[unlikely]] {
               if (!fits(more)) return written;
             }
+            // Longer than an inline text: neither inline nor short.
             w = PutChunks(w, piece, piece_size);
-            w = PutText(w, value_text, view, scratch);
+            w = PutString(w, view, scratch);
             break;
           }
           case Value::Kind::kStrings: {
@@ -1063,7 +1105,9 @@ bool WriteDocument(std::string& out, const Pieces& shape, const Record::Entry* c
 std::expected<void, Error> RecordEncoder::Write(std::string& out, const Shape& shape,
                                                 const Record& record, Format format,
                                                 bool newline) {
-  const Record::Entry* const from[2] = {record.BaseEntries().data(), record.OwnEntries().data()};
+  // A layout bound to its base reads only the own entries.
+  const Record::Entry* const from[2] = {shape.bound_ok ? nullptr : record.BaseEntries().data(),
+                                        record.OwnEntries().data()};
   bool ok;
   if (shape.bound_ok) {
     ok = format == Format::kPretty

@@ -92,7 +92,7 @@ class RecordEncoder {
     uint32_t index;
     uint32_t level;
     uint32_t own;     // 1 for an own entry
-    uint32_t offset;  // of the entry in bytes: index * sizeof(Record::Entry)
+    uint32_t offset;  // of the entry's value in bytes, in the entries
   };
   // A document's text without the values of its slots, with room for a
   // whole chunk behind it.

@@ -659,13 +659,22 @@ TEST(RecordEncoder, ReusedLayoutOnlyForTheSameKeysInTheSameOrder) {
       {"nine keys, the seventh of equal text elsewhere",
        {a, b, c, d, more[0], more[1], Key(kCopyOfOutBytes), more[3], more[4]}},
   };
-  // Nine keys, then each of them other in turn, each time after the nine.
+  // Nine keys, then each of them other in turn, each time after the nine;
+  // so too for twenty-one keys, which take every step of the comparison
+  // (eight at a time twice, then four, then one).
   const std::vector<Key> nine = {a, b, c, d, more[0], more[1], more[2], more[3], more[4]};
+  const std::vector<Key> twenty_one = [&] {
+    std::vector<Key> keys = nine;
+    for (int i = 0; keys.size() < 21; ++i) keys.push_back(InternKey("extra." + std::to_string(i)));
+    return keys;
+  }();
   std::vector<Case> all(std::begin(cases), std::end(cases));
-  for (size_t i = 0; i < nine.size(); ++i) {
-    all.push_back({"nine keys", nine});
-    all.push_back({"nine keys, one other", nine});
-    all.back().keys[i] = other;
+  for (const std::vector<Key>* keys : {&nine, &twenty_one}) {
+    for (size_t i = 0; i < keys->size(); ++i) {
+      all.push_back({"all keys", *keys});
+      all.push_back({"all keys, one other", *keys});
+      all.back().keys[i] = other;
+    }
   }
   for (Format format : {Format::kCompact, Format::kPretty}) {
     RecordEncoder reused;
