@@ -64,6 +64,7 @@
 #include "decoder/nflow/wire/pdu_log.h"
 #include "logger/logger.h"
 #include "net/addr.h"
+#include "record/spare_entries.h"
 
 namespace ostrel::decoder::nflow::templated {
 
@@ -410,8 +411,7 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
       return ProgramRecord(body, plan, id, *direct);
     }
     decodeRawFields(body, plan.all, raw_);
-    std::vector<Record::Entry> own;
-    own.reserve(plan.all.KeysHint());
+    std::vector<Record::Entry> own = record::TakeEntries(plan.all.KeysHint());
     tail_.AppendDirect(
         records_, SetBase(id), 0, direct->version_named, own, plan.all, raw_,
         [this, &direct](std::vector<Record::Entry>& entries) {
@@ -434,8 +434,7 @@ void TemplatedWalk<Protocol>::ProgramRecord(Cursor& body, const LearntPlan& plan
                                             const Direct& direct) {
   std::span<const uint8_t> bytes;
   body.Take(plan.all.FixedBytes(), bytes);
-  std::vector<Record::Entry> own;
-  own.reserve(plan.all.KeysHint());
+  std::vector<Record::Entry> own = record::TakeEntries(plan.all.KeysHint());
   tail_.AppendProgram(records_, SetBase(id), 0, direct.version_named, own, plan.all, bytes,
                       [this, &direct, bytes](std::vector<Record::Entry>& entries) {
                         protocol_.FinishEntries(header_, *direct.finish, entries, bytes, conf_);
