@@ -64,10 +64,12 @@ Uptimes UptimesOf(const Finish& finish, std::span<const uint8_t> bytes) {
 }
 
 // Appends under `key` the time of the uptime `event`, for a record of a
-// datagram whose header is `header`; the entry is built in place.
+// datagram whose header is `header`; the entry is built in place. Made part
+// of its caller, record after record: a call costs as much as the entry.
 template <typename Header>
-[[gnu::flatten]] void AppendTime(std::vector<Record::Entry>& own, Key key, const Header& header,
-                                 uint64_t event, std::optional<Unit> precision) {
+[[gnu::always_inline]] inline void AppendTime(std::vector<Record::Entry>& own, const EntryKey& key,
+                                              const Header& header, uint64_t event,
+                                              std::optional<Unit> precision) {
   own.emplace_back(key, flow::EventTime(header.exported, header.uptime, event, precision));
 }
 
@@ -170,6 +172,8 @@ struct Netflow9Protocol {
     // same view; the times are mostly translated last.
     static const record::Key start_name = InternKey(kStartUptime);
     static const record::Key end_name = InternKey(kEndUptime);
+    static const EntryKey start_key = kStartTimestamp;  // packed once
+    static const EntryKey end_key = kEndTimestamp;
     const auto holds = [&own](record::Key key) {
       return std::any_of(own.rbegin(), own.rend(), [key](const Record::Entry& entry) {
         const record::Key held = entry.first;
@@ -183,11 +187,11 @@ struct Netflow9Protocol {
     };
     if (uptimes.start && (finish.start_in_base ||
                           translated(finish.start_translated, finish.start_always, start_name))) {
-      AppendTime(own, kStartTimestamp, header, *uptimes.start, precision);
+      AppendTime(own, start_key, header, *uptimes.start, precision);
     }
     if (uptimes.end &&
         (finish.end_in_base || translated(finish.end_translated, finish.end_always, end_name))) {
-      AppendTime(own, kEndTimestamp, header, *uptimes.end, precision);
+      AppendTime(own, end_key, header, *uptimes.end, precision);
     }
   }
 
