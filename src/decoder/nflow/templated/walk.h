@@ -156,7 +156,13 @@ class TemplatedWalk {
   void CompleteRecord(Record& record, const LearntPlan& plan, std::span<const RawField> fields);
   // Builds the flow records read ahead, in order.
   void Flush();
-  const Record::SharedBase& SetBase(uint16_t id);
+  // The base of the records of the data set `id`: asked for record after
+  // record, it is made once for the set.
+  const Record::SharedBase& SetBase(uint16_t id) {
+    if (set_base_ != nullptr && set_id_ == id) [[likely]] return set_base_;
+    return NewSetBase(id);
+  }
+  const Record::SharedBase& NewSetBase(uint16_t id);
   // Takes the cost of one record of `plan` from the datagram's budget;
   // false, the cut logged, when the record is not to be built.
   bool Spend(const LearntPlan& plan, uint16_t id);
@@ -391,14 +397,12 @@ auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
 // The template id is the same for every record of a data set, so it joins
 // the keys they share rather than being written into each.
 template <typename Protocol>
-const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
-  if (set_base_ == nullptr || set_id_ != id) {
-    Record base(datagram_.shared_base());
-    base.Set(kTemplateIdKey, uint64_t{id});
-    tail_.Exporter(base);
-    set_base_ = Record::Freeze(std::move(base));
-    set_id_ = id;
-  }
+const Record::SharedBase& TemplatedWalk<Protocol>::NewSetBase(uint16_t id) {
+  Record base(datagram_.shared_base());
+  base.Set(kTemplateIdKey, uint64_t{id});
+  tail_.Exporter(base);
+  set_base_ = Record::Freeze(std::move(base));
+  set_id_ = id;
   return set_base_;
 }
 
