@@ -33,17 +33,30 @@ struct SpareRooms {
   }
 };
 
+// The last room kept, moved out.
+Entries TakeLast() noexcept {
+  Entries* room = spare_rooms[--spare_room_count].get();
+  Entries entries(std::move(*room));
+  std::destroy_at(room);
+  return entries;
+}
+
+// TakeEntries when the last room kept, if any, is too small: apart, so
+// that taking one large enough saves the registers of nothing.
+[[gnu::noinline]] Entries TakeAndGrow(size_t capacity) {
+  Entries entries = spare_room_count > 0 ? TakeLast() : Entries();
+  entries.reserve(capacity);
+  return entries;
+}
+
 }  // namespace
 
 Entries TakeEntries(size_t capacity) {
-  Entries entries;
-  if (spare_room_count > 0) {
-    Entries* room = spare_rooms[--spare_room_count].get();
-    entries = std::move(*room);
-    std::destroy_at(room);
+  if (spare_room_count > 0 && spare_rooms[spare_room_count - 1].get()->capacity() >= capacity)
+      [[likely]] {
+    return TakeLast();
   }
-  entries.reserve(capacity);
-  return entries;
+  return TakeAndGrow(capacity);
 }
 
 void GiveEntries(Entries& entries) noexcept {
