@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "record/spare_entries.h"
+
 namespace ostrel::record {
 
 Key InternKey(std::string_view text) {
@@ -331,7 +333,7 @@ Record& Record::operator=(const Record& other) {
   return *this;
 }
 
-Record::~Record() = default;
+Record::~Record() { GiveEntries(own_); }
 
 void Record::KeysMemo::Learn(std::span<const Entry> own) {
   words_.clear();

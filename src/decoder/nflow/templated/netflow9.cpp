@@ -28,6 +28,13 @@ using utils::timeutils::Unit;
 
 using namespace flow::header_keys;
 
+// The uptimes' keys as the fields' names are (interned), and the keys of
+// the times, packed: made once, with the process, not record after record.
+const Key kStartUptimeKey = InternKey(kStartUptime);
+const Key kEndUptimeKey = InternKey(kEndUptime);
+const EntryKey kStartTimestampEntry = kStartTimestamp;
+const EntryKey kEndTimestampEntry = kEndTimestamp;
+
 // The last unsigned values decoded for the flow's start and end uptimes, in
 // one pass from the back. The fields' names are interned keys, so a name is
 // one of these exactly when it is the same view.
@@ -36,8 +43,8 @@ struct Uptimes {
   std::optional<uint64_t> end;
 };
 Uptimes LastRawUptimes(std::span<const RawField> fields) {
-  static const Key start_name = InternKey(kStartUptime);
-  static const Key end_name = InternKey(kEndUptime);
+  const Key start_name = kStartUptimeKey;
+  const Key end_name = kEndUptimeKey;
   const auto same = [](Key a, Key b) { return a.data() == b.data() && a.size() == b.size(); };
   Uptimes found;
   for (auto it = fields.rbegin(); it != fields.rend() && !(found.start && found.end); ++it) {
@@ -64,10 +71,12 @@ Uptimes UptimesOf(const Finish& finish, std::span<const uint8_t> bytes) {
 }
 
 // Appends under `key` the time of the uptime `event`, for a record of a
-// datagram whose header is `header`; the entry is built in place.
+// datagram whose header is `header`; the entry is built in place. Made part
+// of its caller, record after record: a call costs as much as the entry.
 template <typename Header>
-[[gnu::flatten]] void AppendTime(std::vector<Record::Entry>& own, Key key, const Header& header,
-                                 uint64_t event, std::optional<Unit> precision) {
+[[gnu::always_inline]] inline void AppendTime(std::vector<Record::Entry>& own, const EntryKey& key,
+                                              const Header& header, uint64_t event,
+                                              std::optional<Unit> precision) {
   own.emplace_back(key, flow::EventTime(header.exported, header.uptime, event, precision));
 }
 
@@ -168,8 +177,10 @@ struct Netflow9Protocol {
     // The entries' keys are the bindings' interned keys (or the IP
     // version's), so one of them is an uptime's exactly when it is the
     // same view; the times are mostly translated last.
-    static const record::Key start_name = InternKey(kStartUptime);
-    static const record::Key end_name = InternKey(kEndUptime);
+    const record::Key start_name = kStartUptimeKey;
+    const record::Key end_name = kEndUptimeKey;
+    const EntryKey& start_key = kStartTimestampEntry;
+    const EntryKey& end_key = kEndTimestampEntry;
     const auto holds = [&own](record::Key key) {
       return std::any_of(own.rbegin(), own.rend(), [key](const Record::Entry& entry) {
         const record::Key held = entry.first;
@@ -183,11 +194,11 @@ struct Netflow9Protocol {
     };
     if (uptimes.start && (finish.start_in_base ||
                           translated(finish.start_translated, finish.start_always, start_name))) {
-      AppendTime(own, kStartTimestamp, header, *uptimes.start, precision);
+      AppendTime(own, start_key, header, *uptimes.start, precision);
     }
     if (uptimes.end &&
         (finish.end_in_base || translated(finish.end_translated, finish.end_always, end_name))) {
-      AppendTime(own, kEndTimestamp, header, *uptimes.end, precision);
+      AppendTime(own, end_key, header, *uptimes.end, precision);
     }
   }
 

@@ -64,6 +64,7 @@
 #include "decoder/nflow/wire/pdu_log.h"
 #include "logger/logger.h"
 #include "net/addr.h"
+#include "record/spare_entries.h"
 
 namespace ostrel::decoder::nflow::templated {
 
@@ -155,7 +156,13 @@ class TemplatedWalk {
   void CompleteRecord(Record& record, const LearntPlan& plan, std::span<const RawField> fields);
   // Builds the flow records read ahead, in order.
   void Flush();
-  const Record::SharedBase& SetBase(uint16_t id);
+  // The base of the records of the data set `id`: asked for record after
+  // record, it is made once for the set.
+  const Record::SharedBase& SetBase(uint16_t id) {
+    if (set_base_ != nullptr && set_id_ == id) [[likely]] return set_base_;
+    return NewSetBase(id);
+  }
+  const Record::SharedBase& NewSetBase(uint16_t id);
   // Takes the cost of one record of `plan` from the datagram's budget;
   // false, the cut logged, when the record is not to be built.
   bool Spend(const LearntPlan& plan, uint16_t id);
@@ -390,14 +397,12 @@ auto TemplatedWalk<Protocol>::DirectOf(const LearntPlan& plan, uint16_t id)
 // The template id is the same for every record of a data set, so it joins
 // the keys they share rather than being written into each.
 template <typename Protocol>
-const Record::SharedBase& TemplatedWalk<Protocol>::SetBase(uint16_t id) {
-  if (set_base_ == nullptr || set_id_ != id) {
-    Record base(datagram_.shared_base());
-    base.Set(kTemplateIdKey, uint64_t{id});
-    tail_.Exporter(base);
-    set_base_ = Record::Freeze(std::move(base));
-    set_id_ = id;
-  }
+const Record::SharedBase& TemplatedWalk<Protocol>::NewSetBase(uint16_t id) {
+  Record base(datagram_.shared_base());
+  base.Set(kTemplateIdKey, uint64_t{id});
+  tail_.Exporter(base);
+  set_base_ = Record::Freeze(std::move(base));
+  set_id_ = id;
   return set_base_;
 }
 
@@ -410,8 +415,7 @@ void TemplatedWalk<Protocol>::FlowRecord(Cursor& body, const LearntPlan& plan, u
       return ProgramRecord(body, plan, id, *direct);
     }
     decodeRawFields(body, plan.all, raw_);
-    std::vector<Record::Entry> own;
-    own.reserve(plan.all.KeysHint());
+    std::vector<Record::Entry> own = record::TakeEntries(plan.all.KeysHint());
     tail_.AppendDirect(
         records_, SetBase(id), 0, direct->version_named, own, plan.all, raw_,
         [this, &direct](std::vector<Record::Entry>& entries) {
@@ -434,8 +438,7 @@ void TemplatedWalk<Protocol>::ProgramRecord(Cursor& body, const LearntPlan& plan
                                             const Direct& direct) {
   std::span<const uint8_t> bytes;
   body.Take(plan.all.FixedBytes(), bytes);
-  std::vector<Record::Entry> own;
-  own.reserve(plan.all.KeysHint());
+  std::vector<Record::Entry> own = record::TakeEntries(plan.all.KeysHint());
   tail_.AppendProgram(records_, SetBase(id), 0, direct.version_named, own, plan.all, bytes,
                       [this, &direct, bytes](std::vector<Record::Entry>& entries) {
                         protocol_.FinishEntries(header_, *direct.finish, entries, bytes, conf_);

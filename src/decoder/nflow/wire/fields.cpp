@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "decoder/nflow/enrich/binding.h"
@@ -328,7 +329,15 @@ std::span<const RawField> EnrichedFields::Read(const BoundLayout& layout,
   RawField* const fields = fields_.data();
   const uint8_t* const record = bytes.data();
   for (const BoundLayout::EnrichedAt& at : layout.Enriched()) {
-    fields[at.field].value = ValueOf(at.read, at.kind, {record + at.offset, at.length});
+    Value& value = fields[at.field].value;
+    const std::span<const uint8_t> bytes{record + at.offset, at.length};
+    if (at.read == Read::kTransform) {
+      value = Transform(bytes, at.kind);
+    } else {
+      // Read in place, the field held a number or an address for the record
+      // before too, which owns nothing: the new value is made over it.
+      ::new (static_cast<void*>(&value)) Value(ValueOf(at.read, at.kind, bytes));
+    }
   }
   return fields_;
 }

@@ -184,8 +184,11 @@ TEST(EnrichedFields, ReadTheValuesEnrichmentReadsOfEachRecord) {
   const BoundLayout first(Layout({V9(8, 4), Own(2, "skip", "ruzu.pad"), V9(7, 2), V9(1, 4),
                                   V9(12, 4), V9(11, 2), V9(10, 2)}));
   const BoundLayout second(Layout({V9(11, 2), V9(1, 4), V9(12, 4)}));
+  // A text the records before owned gives way to the next one's.
+  const BoundLayout third(Layout({Own(20, "string", "ruzu.note", "", "ip_addr"), V9(8, 4)}));
   ASSERT_NE(first.Program(), nullptr);
   ASSERT_NE(second.Program(), nullptr);
+  ASSERT_NE(third.Program(), nullptr);
   ASSERT_FALSE(first.Enriched().empty());
   struct Case {
     const BoundLayout* layout;
@@ -196,6 +199,8 @@ TEST(EnrichedFields, ReadTheValuesEnrichmentReadsOfEachRecord) {
       {&first, "C0 A8 01 02  BB BB  00 35  00 00 00 01  08 08 08 08  D4 31  00 07"},
       {&second, "00 50  00 00 00 09  0A 0B 0C 0D"},
       {&first, "0A 00 00 03  CC CC  00 00  00 00 00 02  0A 00 00 04  00 00  00 00"},
+      {&third, "61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61  0A 00 00 05"},
+      {&third, "62 62 62 62 62 62 62 62 62 62 62 62 62 62 62 62 62 62 62 62  0A 00 00 06"},
   };
   EnrichedFields enriched;
   for (size_t i = 0; i < std::size(cases); ++i) {
