@@ -125,6 +125,11 @@ void Value::CopyOwned(const Value& other) {
       PutText(Text(*other.Ptr<Text>()));
       return;
     case Kind::kStrings:
+      if (SharedList* shared = other.SharedOf()) {
+        shared->refs.fetch_add(1, std::memory_order_relaxed);
+        CopyWords(other);
+        return;
+      }
       PutBoxed<Strings>(Strings(*other.Ptr<Strings>()));
       return;
     case Kind::kUints:
@@ -144,6 +149,10 @@ void Value::DestroyOwned() noexcept {
       std::destroy_at(const_cast<Text*>(Ptr<Text>()));
       break;
     case Kind::kStrings:
+      if (SharedList* shared = SharedOf()) {
+        Release(shared, 1);
+        break;
+      }
       DropBox(const_cast<Strings*>(Ptr<Strings>()));
       break;
     case Kind::kUints:
@@ -191,6 +200,20 @@ void Value::GiveBox(void* box) noexcept {
   }
   ::operator delete(box, kBoxBytes);
 }
+
+void Value::Release(SharedList* shared, uint32_t n) noexcept {
+  if (n != 0 && shared->refs.fetch_sub(n, std::memory_order_acq_rel) == n) delete shared;
+}
+
+void Value::Unshare() {
+  SharedList* shared = SharedOf();
+  Value own(Strings(shared->list));
+  Release(shared, 1);
+  MoveFrom(own);
+}
+
+SharedStrings::SharedStrings(Strings list)
+    : shared_(new Value::SharedList{{kReserve}, std::move(list)}) {}
 
 bool operator==(const Value& a, const Value& b) {
   if (a.kind() != b.kind()) return false;

@@ -469,11 +469,15 @@ class Value {
     return Ptr<T>();
   }
   template <typename T>
-  T* If() noexcept {
+  T* If() {
     if (kind() != KindOf<T>()) return nullptr;
     // A text may be given an owned one through the pointer: from now on
     // its end looks at how it is held.
     if constexpr (std::is_same_v<T, Text>) bytes_[kKeepsAt] = 1;
+    // A list others hold too is changed in a copy of its own.
+    if constexpr (std::is_same_v<T, Strings>) {
+      if (SharedOf() != nullptr) [[unlikely]] Unshare();
+    }
     return const_cast<T*>(std::as_const(*this).Ptr<T>());
   }
 
@@ -614,7 +618,64 @@ class Value {
   void CopyOwned(const Value& other);
   void DestroyOwned() noexcept;
 
+  // A list that many values hold at once (SharedStrings): the first word
+  // points to its list, the second to it; a list of one value's own has a
+  // second word of 0.
+  friend class SharedStrings;
+  struct SharedList {
+    std::atomic<uint32_t> refs;
+    Strings list;
+  };
+  explicit Value(SharedList* shared) noexcept {
+    uint64_t w0;
+    uint64_t w1;
+    Strings* list = &shared->list;
+    std::memcpy(&w0, &list, sizeof list);
+    std::memcpy(&w1, &shared, sizeof shared);
+    StoreWords(w0, w1, Tail(0, Kind::kStrings, true));
+  }
+  SharedList* SharedOf() const noexcept {
+    SharedList* shared;
+    std::memcpy(&shared, bytes_ + 8, sizeof shared);
+    return shared;
+  }
+  // Lets go of `n` holds of `shared`, freeing it with the last.
+  static void Release(SharedList* shared, uint32_t n) noexcept;
+  void Unshare();
+
   alignas(8) unsigned char bytes_[24];
+};
+
+// One list that record after record holds, made once and handed out as
+// values that share it: a value costs no allocation, and its copies an
+// atomic add. Holds are taken a reserve at a time, as TextPool hands out
+// its slabs, so that handing one out needs no atomic add either; the last
+// value or holder to go frees the list. Not shared between threads; its
+// values are, as any value is.
+class SharedStrings {
+ public:
+  explicit SharedStrings(Strings list);
+  ~SharedStrings() { Value::Release(shared_, left_); }
+  SharedStrings(const SharedStrings&) = delete;
+  SharedStrings& operator=(const SharedStrings&) = delete;
+
+  const Strings& list() const { return shared_->list; }
+  // A value holding the list.
+  Value Take() {
+    // One hold is kept to the end, so that the list outlives the holder's
+    // values whenever they go.
+    if (left_ == 1) [[unlikely]] {
+      shared_->refs.fetch_add(kReserve, std::memory_order_relaxed);
+      left_ += kReserve;
+    }
+    --left_;
+    return Value(shared_);
+  }
+
+ private:
+  static constexpr uint32_t kReserve = uint32_t{1} << 30;
+  Value::SharedList* shared_;
+  uint32_t left_ = kReserve;  // holds taken, not handed out
 };
 
 static_assert(sizeof(Text) == 16);

@@ -549,6 +549,41 @@ TEST(Value, ListsAreCopiedWholeAndMovedByTheirPointer) {
   EXPECT_EQ(text, copy);
 }
 
+// Values of a shared list read its one list, and copies share it too; a
+// change through a value's pointer is made in a list of the value's own.
+// The list lives as long as any of them, the holder gone or not, wherever
+// they end.
+TEST(SharedStrings, ValuesShareOneListUntilOneIsChanged) {
+  std::vector<Value> values;
+  const Strings* list = nullptr;
+  {
+    SharedStrings shared(Strings{"a", "bb"});
+    list = &shared.list();
+    values.push_back(shared.Take());
+    values.push_back(shared.Take());
+    values.push_back(values[0]);  // a copy
+    Value assigned(uint64_t{1});
+    assigned = values[1];
+    values.push_back(assigned);
+  }
+  for (const Value& value : values) {
+    EXPECT_EQ(get_if<Strings>(&value), list);
+    EXPECT_EQ(value, Value(Strings{"a", "bb"}));
+  }
+
+  Strings* own = get_if<Strings>(&values[1]);  // not const: made its own
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, list);
+  own->push_back("c");
+  EXPECT_EQ(*get_if<Strings>(&values[1]), (Strings{"a", "bb", "c"}));
+  EXPECT_EQ(*std::as_const(values[0]).If<Strings>(), (Strings{"a", "bb"}));
+
+  Value moved = std::move(values[0]);
+  EXPECT_EQ(std::as_const(moved).If<Strings>(), list);
+  std::thread([&] { values.clear(); }).join();  // ends the others elsewhere
+  EXPECT_EQ(*std::as_const(moved).If<Strings>(), (Strings{"a", "bb"}));
+}
+
 // The boxes of freed lists are given to the next lists made on the thread
 // that freed them: lists still held keep their own, on whichever thread
 // they are made and freed.

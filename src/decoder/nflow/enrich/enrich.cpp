@@ -351,7 +351,7 @@ size_t FinishSteps(A& a, const Conf& conf, const cached::Components& components,
   ApplyFlowIdentifiers(a, conf, pass.sampleRate, &datagram.scratch().texts);
   normalizeRuzuBytes(a, conf.EnrichTotalsIfNoDeltas);
   normalizeRuzuPackets(a, conf.EnrichTotalsIfNoDeltas);
-  ApplyJoins(a, conf);
+  ApplyJoins(a, conf, &datagram.scratch());
   const size_t peak = a.OwnSize();
   if (!conf.resolved.keep_all) {
     if constexpr (A::kPlanned) {

@@ -1,7 +1,25 @@
+#include <array>
+#include <optional>
+
 #include "decoder/nflow/enrich/access.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
+#include "decoder/nflow/enrich/scratch.h"
 
 namespace ostrel::decoder::nflow::enrich {
+
+// The joins of two texts, by their order in ApplyJoins.
+enum PairJoin : uint8_t { kDscpJoin, kSubnetNameJoin, kAsLabelJoin, kGeoCityJoin,
+                          kGeoCountryJoin, kPairJoins };
+
+// The list each join of two texts made last: a flow's pair mostly is the
+// one before's (the same labels record after record), whose list is then
+// shared rather than made again.
+struct JoinsScratch {
+  std::array<std::optional<record::SharedStrings>, kPairJoins> lists;
+};
+
+JoinsScratch& Scratch::MakeJoins() { return Made(joins_); }
+
 namespace {
 
 // Input then output VLAN when the flow has an input VLAN; otherwise the
@@ -26,10 +44,18 @@ void JoinVlans(A& a) {
   }
 }
 
+// Whether `list` is the join of `x` and `y` (y null: of `x` alone).
+bool IsJoinOf(const Strings& list, const Text& x, const Text* y) {
+  if (list.size() != (y != nullptr ? 2 : 1) || list[0] != x) return false;
+  return y == nullptr || list[1] == *y;
+}
+
 // The first text, then the second when it differs; the second alone when
-// there is no first.
+// there is no first. With `made`, the list made last there is shared when
+// it is the same.
 template <typename A>
-void JoinPair(A& a, Name target, Name first, Name second) {
+void JoinPair(A& a, Name target, Name first, Name second,
+              std::optional<record::SharedStrings>* made) {
   const Text* x = a.template As<Text>(a.At(first));
   const Text* y = a.template As<Text>(a.At(second));
   if (x == nullptr) {
@@ -40,11 +66,19 @@ void JoinPair(A& a, Name target, Name first, Name second) {
     y = nullptr;
   }
   // The list made at its size: one allocation, each text copied once.
-  Strings list;
-  list.reserve(y != nullptr ? 2 : 1);
-  list.push_back(*x);
-  if (y != nullptr) list.push_back(*y);
-  a.Set(a.At(target), std::move(list));
+  const auto join = [x, y] {
+    Strings list;
+    list.reserve(y != nullptr ? 2 : 1);
+    list.push_back(*x);
+    if (y != nullptr) list.push_back(*y);
+    return list;
+  };
+  if (made == nullptr) {
+    a.Set(a.At(target), join());
+    return;
+  }
+  if (!*made || !IsJoinOf((*made)->list(), *x, y)) made->emplace(join());
+  a.Set(a.At(target), (*made)->Take());
 }
 
 // Every member of both lists in order, duplicates kept. A new list: the
@@ -72,8 +106,11 @@ template <typename A>
 }
 
 template <typename A>
-[[gnu::always_inline]] inline void JoinPairIfHeld(A& a, Name target, Name first, Name second) {
-  if (EitherHeld(a, first, second)) JoinPair(a, target, first, second);
+[[gnu::always_inline]] inline void JoinPairIfHeld(A& a, Name target, Name first, Name second,
+                                                  JoinsScratch* made, PairJoin join) {
+  if (EitherHeld(a, first, second)) {
+    JoinPair(a, target, first, second, made != nullptr ? &made->lists[join] : nullptr);
+  }
 }
 
 template <typename A>
@@ -84,31 +121,37 @@ template <typename A>
 }  // namespace
 
 template <typename A>
-void ApplyJoins(A& a, const Conf& conf) {
+void ApplyJoins(A& a, const Conf& conf, Scratch* scratch) {
+  JoinsScratch* made = scratch != nullptr ? &scratch->joins() : nullptr;
   if (conf.EnrichJoinNetAttr) {
     JoinVlans(a);
-    JoinPairIfHeld(a, Name::kDscpName, Name::kInDscpName, Name::kOutDscpName);
+    JoinPairIfHeld(a, Name::kDscpName, Name::kInDscpName, Name::kOutDscpName, made, kDscpJoin);
   }
   if (conf.EnrichJoinSubnetAttr) {
-    JoinPairIfHeld(a, Name::kSubnetName, Name::kSrcSubnetName, Name::kDstSubnetName);
+    JoinPairIfHeld(a, Name::kSubnetName, Name::kSrcSubnetName, Name::kDstSubnetName, made,
+                   kSubnetNameJoin);
     JoinListsIfHeld(a, Name::kSubnetTags, Name::kSrcSubnetTags, Name::kDstSubnetTags);
   }
-  if (conf.EnrichJoinAsn) JoinPairIfHeld(a, Name::kAsLabel, Name::kSrcAsLabel, Name::kDstAsLabel);
+  if (conf.EnrichJoinAsn) {
+    JoinPairIfHeld(a, Name::kAsLabel, Name::kSrcAsLabel, Name::kDstAsLabel, made, kAsLabelJoin);
+  }
   if (conf.EnrichJoinGeoIP) {
-    JoinPairIfHeld(a, Name::kGeoCityName, Name::kSrcGeoCityName, Name::kDstGeoCityName);
-    JoinPairIfHeld(a, Name::kGeoCountryName, Name::kSrcGeoCountryName, Name::kDstGeoCountryName);
+    JoinPairIfHeld(a, Name::kGeoCityName, Name::kSrcGeoCityName, Name::kDstGeoCityName, made,
+                   kGeoCityJoin);
+    JoinPairIfHeld(a, Name::kGeoCountryName, Name::kSrcGeoCountryName, Name::kDstGeoCountryName,
+                   made, kGeoCountryJoin);
   }
   if (conf.EnrichJoinSec) {
     JoinListsIfHeld(a, Name::kThreatName, Name::kSrcThreatName, Name::kDstThreatName);
     JoinListsIfHeld(a, Name::kThreatFeedName, Name::kSrcThreatFeedName, Name::kDstThreatFeedName);
   }
 }
-template void ApplyJoins(SearchAccess&, const Conf&);
-template void ApplyJoins(PlannedAccess&, const Conf&);
+template void ApplyJoins(SearchAccess&, const Conf&, Scratch*);
+template void ApplyJoins(PlannedAccess&, const Conf&, Scratch*);
 
-void ApplyJoins(Record& record, const Conf& conf) {
+void ApplyJoins(Record& record, const Conf& conf, Scratch* scratch) {
   SearchAccess a(record);
-  ApplyJoins(a, conf);
+  ApplyJoins(a, conf, scratch);
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -4,6 +4,7 @@
 
 #include "decoder/nflow/enrich/enrich.h"
 #include "decoder/nflow/enrich/enrich_steps.h"
+#include "decoder/nflow/enrich/scratch.h"
 
 namespace ostrel::decoder::nflow::enrich {
 namespace {
@@ -98,6 +99,51 @@ TEST(Joins, PairsAndConcatenations) {
     } else {
       EXPECT_EQ(got, nullptr);
     }
+  }
+}
+
+// With room to keep them, a join's list is shared by the records after it
+// that join the same texts; any other pair gets a list of its own, and
+// the records before keep theirs.
+TEST(Joins, RecordsOfTheSamePairShareTheirList) {
+  struct Case {
+    std::string_view name;
+    Record in;
+    Strings want;  // "as.label"
+    bool shares;   // the list of the record before
+  };
+  const Case cases[] = {
+      {"first", {{"ruzu.src.as.label", "PRIVATE"}, {"ruzu.dst.as.label", "PRIVATE"}},
+       Strings{"PRIVATE"}, false},
+      {"the same label", {{"ruzu.src.as.label", "PRIVATE"}, {"ruzu.dst.as.label", "PRIVATE"}},
+       Strings{"PRIVATE"}, true},
+      {"the destination's alone", {{"ruzu.dst.as.label", "PRIVATE"}}, Strings{"PRIVATE"}, true},
+      {"a second label", {{"ruzu.src.as.label", "PRIVATE"}, {"ruzu.dst.as.label", "Example"}},
+       Strings{"PRIVATE", "Example"}, false},
+      {"the same two", {{"ruzu.src.as.label", "PRIVATE"}, {"ruzu.dst.as.label", "Example"}},
+       Strings{"PRIVATE", "Example"}, true},
+      {"in the other order", {{"ruzu.src.as.label", "Example"}, {"ruzu.dst.as.label", "PRIVATE"}},
+       Strings{"Example", "PRIVATE"}, false},
+      {"the first alone", {{"ruzu.src.as.label", "Example"}}, Strings{"Example"}, false},
+      {"a longer text", {{"ruzu.src.as.label", std::string(40, 'x')}},
+       Strings{Text(std::string(40, 'x'))}, false},
+  };
+  Scratch scratch;
+  std::vector<Record> done;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record record = c.in;
+    ApplyJoins(record, Conf{}, &scratch);
+    const Strings* got = record.GetAs<Strings>("as.label");
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(*got, c.want);
+    if (!done.empty()) {
+      EXPECT_EQ(got == done.back().GetAs<Strings>("as.label"), c.shares);
+    }
+    done.push_back(std::move(record));
+  }
+  for (size_t i = 0; i < done.size(); ++i) {
+    EXPECT_EQ(*done[i].GetAs<Strings>("as.label"), cases[i].want) << cases[i].name;
   }
 }
 

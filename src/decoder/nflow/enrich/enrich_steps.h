@@ -47,8 +47,10 @@ template <typename A>
 void normalizeRuzuBytes(A& a, bool totals_if_no_deltas);
 template <typename A>
 void normalizeRuzuPackets(A& a, bool totals_if_no_deltas);
+// `scratch`: where the lists joined are kept to be shared by the records
+// after, or null (each its own list).
 template <typename A>
-void ApplyJoins(A& a, const Conf& conf);
+void ApplyJoins(A& a, const Conf& conf, Scratch* scratch);
 
 // What writing one answer of the IP-address service does in one mode:
 // its attributes in the answer's order, each with how the mode writes it
@@ -172,6 +174,6 @@ void normalizeRuzuPackets(Record& record, bool totals_if_no_deltas);
 
 // The joins of per-direction and per-endpoint attributes into lists, each
 // group when its setting is on.
-void ApplyJoins(Record& record, const Conf& conf);
+void ApplyJoins(Record& record, const Conf& conf, Scratch* scratch = nullptr);
 
 }  // namespace ostrel::decoder::nflow::enrich

@@ -17,11 +17,12 @@
 namespace ostrel::decoder::nflow::enrich {
 
 // The parts kept by the steps that use them (enrich_sides.cpp,
-// enrich_ipaddr.cpp).
+// enrich_ipaddr.cpp, enrich_joins.cpp).
 struct SidesScratch;
 struct AddressScratch;
 struct FieldKeysScratch;
 struct SuffixKeysScratch;
+struct JoinsScratch;
 class EnrichPlans;
 
 class Scratch {
@@ -71,6 +72,7 @@ class Scratch {
   SuffixKeysScratch& suffix_keys() {
     return suffix_keys_ != nullptr ? *suffix_keys_ : MakeSuffixKeys();
   }
+  JoinsScratch& joins() { return joins_ != nullptr ? *joins_ : MakeJoins(); }
   // The plans of the translation points met (plan.h).
   EnrichPlans& plans() { return plans_ != nullptr ? *plans_ : MakePlans(); }
 
@@ -89,12 +91,14 @@ class Scratch {
   AddressScratch& MakeAddresses();
   FieldKeysScratch& MakeFieldKeys();
   SuffixKeysScratch& MakeSuffixKeys();
+  JoinsScratch& MakeJoins();
   EnrichPlans& MakePlans();
 
   Part<SidesScratch> sides_{nullptr, nullptr};
   Part<AddressScratch> addresses_{nullptr, nullptr};
   Part<FieldKeysScratch> field_keys_{nullptr, nullptr};
   Part<SuffixKeysScratch> suffix_keys_{nullptr, nullptr};
+  Part<JoinsScratch> joins_{nullptr, nullptr};
   Part<EnrichPlans> plans_{nullptr, nullptr};
 };
 
