@@ -14,8 +14,11 @@ using record::Record;
 std::expected<ostrel::utils::http::Request, std::string> buildRequest(
     const std::string& scheme, const std::string& authorization, const std::string& address,
     std::shared_ptr<const std::string> body) {
-  auto request = ostrel::utils::http::NewRequest(
-      "POST", scheme + "://" + address + "/services/collector", std::move(body));
+  constexpr std::string_view kPath = "/services/collector";
+  std::string url;
+  url.reserve(scheme.size() + 3 + address.size() + kPath.size());
+  url.append(scheme).append("://").append(address).append(kPath);
+  auto request = ostrel::utils::http::NewRequest("POST", std::move(url), std::move(body));
   if (!request) return std::unexpected("failed creating a new request - " + request.error());
   request->AddHeader("Authorization", authorization);
   return request;

@@ -190,9 +190,12 @@ bool ProxyInEnvironment() {
 
 // Headers that the exchange writes itself, or that change how it goes.
 bool FramingHeader(const Header& header) {
-  for (const char* name : {"Host", "Accept", "Content-Length", "Transfer-Encoding", "Expect",
-                           "Connection", "Upgrade", "TE"}) {
-    if (strcasecmp(header.name.c_str(), name) == 0) return true;
+  for (const std::string_view name : {"Host", "Accept", "Content-Length", "Transfer-Encoding",
+                                       "Expect", "Connection", "Upgrade", "TE"}) {
+    if (header.name.size() == name.size() &&
+        strncasecmp(header.name.data(), name.data(), name.size()) == 0) {
+      return true;
+    }
   }
   const auto unsafe = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
   return header.name.empty() || header.name.find(':') != std::string::npos ||
@@ -201,15 +204,15 @@ bool FramingHeader(const Header& header) {
 }
 
 // Where a request goes when it can go the plain way (see CurlClient).
-std::optional<Target> PlainTarget(const Request& request) {
-  if (request.maxRedirects > 0 || request.stall.count() > 0) return std::nullopt;
+std::shared_ptr<const Target> PlainTarget(const Request& request) {
+  if (request.maxRedirects > 0 || request.stall.count() > 0) return nullptr;
   const std::string& m = request.method;
-  if (m != "GET" && m != "POST" && m != "PUT" && m != "DELETE") return std::nullopt;
+  if (m != "GET" && m != "POST" && m != "PUT" && m != "DELETE") return nullptr;
   if (std::any_of(request.headers.begin(), request.headers.end(), FramingHeader)) {
-    return std::nullopt;
+    return nullptr;
   }
-  auto target = DirectTarget(request.url);
-  if (target && ProxyInEnvironment() && !target->loopback) return std::nullopt;
+  auto target = KnownTarget(request.url);
+  if (target && ProxyInEnvironment() && !target->loopback) return nullptr;
   return target;
 }
 
@@ -422,7 +425,7 @@ std::expected<Request, std::string> NewRequest(std::string method, std::string u
                                                std::shared_ptr<const std::string> body) {
   // An address of the plain form is valid as it stands; the URL parser
   // judges the others.
-  if (PlainAddress(url)) {
+  if (KnownTarget(url)) {
     Request request;
     request.method = std::move(method);
     request.url = std::move(url);
@@ -841,17 +844,17 @@ std::expected<Response, Failure> CurlClient::SendDirect(const Request& request,
   }
 }
 
-std::optional<Target> CurlClient::AheadBytes(std::span<const Request* const> requests,
-                                             std::string& out) {
-  if (requests.empty() || cancelled_) return std::nullopt;
+std::shared_ptr<const Target> CurlClient::AheadBytes(std::span<const Request* const> requests,
+                                                     std::string& out) {
+  if (requests.empty() || cancelled_) return nullptr;
   BlockSigpipe();
   out.clear();
-  std::optional<Target> first;
+  std::shared_ptr<const Target> first;
   for (const Request* request : requests) {
     auto target = PlainTarget(*request);
     if (!target || (first && target->origin != first->origin) ||
         (request->body && request->body->size() > kInlineBody)) {
-      return std::nullopt;
+      return nullptr;
     }
     AppendRequestHead(out, *request, *target);
     if (request->body) out.append(*request->body);
@@ -862,7 +865,7 @@ std::optional<Target> CurlClient::AheadBytes(std::span<const Request* const> req
 
 bool CurlClient::SendAhead(std::span<const Request* const> requests) {
   thread_local std::string out;
-  const std::optional<Target> first = AheadBytes(requests, out);
+  const std::shared_ptr<const Target> first = AheadBytes(requests, out);
   if (!first) return false;
   const Request& lead = *requests.front();
   const Bound bound(TimeoutOf(lead), cancelled_, lead.stop);
@@ -891,7 +894,7 @@ bool CurlClient::SendAhead(std::span<const Request* const> requests) {
 
 bool CurlClient::SendAfter(const Request& previous, std::span<const Request* const> requests) {
   thread_local std::string out;
-  const std::optional<Target> first = AheadBytes(requests, out);
+  const std::shared_ptr<const Target> first = AheadBytes(requests, out);
   if (!first) return false;
   // Taken out while it is written to: the requests on it are the calling
   // task's, which reads none of them meanwhile.

@@ -240,7 +240,8 @@ class CurlClient : public HTTPClient {
   // empty first), and their common target; none when there are none, the
   // client is cancelled, or one of them cannot go the plain way. A write
   // ahead may follow: SIGPIPE is blocked.
-  std::optional<Target> AheadBytes(std::span<const Request* const> requests, std::string& out);
+  std::shared_ptr<const Target> AheadBytes(std::span<const Request* const> requests,
+                                           std::string& out);
 
   std::shared_ptr<const Transport> transport_;
   std::chrono::milliseconds timeout_;

@@ -118,8 +118,6 @@ std::optional<Parts> Split(std::string_view url) {
 
 }  // namespace
 
-bool PlainAddress(std::string_view url) { return Split(url).has_value(); }
-
 std::optional<Target> DirectTarget(std::string_view url) {
   const auto parts = Split(url);
   if (!parts) return std::nullopt;
@@ -133,6 +131,22 @@ std::optional<Target> DirectTarget(std::string_view url) {
   target.path.append(parts->path);
   target.loopback = Loopback(parts->host);
   return target;
+}
+
+std::shared_ptr<const Target> KnownTarget(std::string_view url) {
+  struct Last {
+    bool known = false;
+    std::string url;
+    std::shared_ptr<const Target> target;
+  };
+  thread_local Last last;
+  if (!last.known || last.url != url) {
+    auto target = DirectTarget(url);
+    last.target = target ? std::make_shared<const Target>(std::move(*target)) : nullptr;
+    last.url.assign(url);
+    last.known = true;
+  }
+  return last.target;
 }
 
 void AppendRequestHead(std::string& out, const Request& request, const Target& target) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,10 @@ struct Target {
 // dot segments, characters it would encode): such a request goes the
 // full way, so that what the server receives never depends on the way.
 std::optional<Target> DirectTarget(std::string_view url);
-// Whether DirectTarget takes `url`, without making the target.
-bool PlainAddress(std::string_view url);
+// DirectTarget of `url`, shared; null when it has none. Each thread keeps
+// the target of the last address it asked for: a worker sends every batch
+// to the same address, which then is parsed once, not at every request.
+std::shared_ptr<const Target> KnownTarget(std::string_view url);
 
 // The request line and headers of `request` to `target`, ending in the
 // blank line: Host, Accept and the request's own headers in their order (a

@@ -1,5 +1,6 @@
 #include "utils/http/exchange.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,37 @@ TEST(DirectTarget, SplitsAPlainAddressAndRefusesWhatTheFullWayWouldRewrite) {
     EXPECT_EQ(got->host, c.want->host) << c.url;
     EXPECT_EQ(got->path, c.want->path) << c.url;
     EXPECT_EQ(got->loopback, c.want->loopback) << c.url;
+  }
+}
+
+// A thread keeps the target of the last address it asked for: whatever
+// came before, each address gets its own, and a target already handed out
+// stays as it was.
+TEST(KnownTarget, GivesEachAddressItsOwnTargetWhateverWasAskedBefore) {
+  const std::string_view urls[] = {
+      "https://127.0.0.1:8088/services/collector",
+      "https://127.0.0.1:8089/services/collector",
+      "http://user:secret@127.0.0.1:9200/",
+      "http://localhost",
+  };
+  for (const std::string_view before : urls) {
+    for (const std::string_view url : urls) {
+      const std::shared_ptr<const Target> held = KnownTarget(before);
+      for (int again = 0; again < 2; ++again) {
+        const auto want = DirectTarget(url);
+        const auto got = KnownTarget(url);
+        ASSERT_EQ(got != nullptr, want.has_value()) << before << " then " << url;
+        if (!got) continue;
+        EXPECT_EQ(got->origin, want->origin) << before << " then " << url;
+        EXPECT_EQ(got->host, want->host) << before << " then " << url;
+        EXPECT_EQ(got->path, want->path) << before << " then " << url;
+      }
+      const auto first = DirectTarget(before);
+      ASSERT_EQ(held != nullptr, first.has_value()) << before;
+      if (held) {
+        EXPECT_EQ(held->origin, first->origin) << before << " then " << url;
+      }
+    }
   }
 }
 
