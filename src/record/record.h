@@ -1318,12 +1318,17 @@ class Record {
     }
     return true;
   }
+  // Asked record after record, mostly of keys that match whole: two keys a
+  // step, their differences gathered into one test.
   static bool SameOwnKeys(std::span<const uint64_t> words, std::span<const Entry> b) {
     if (words.size() != b.size()) return false;
-    for (size_t i = 0; i < words.size(); ++i) {
-      if (words[i] != b[i].first.word_) return false;
+    size_t i = 0;
+    for (; i + 1 < words.size(); i += 2) {
+      const uint64_t differ =
+          (words[i] ^ b[i].first.word_) | (words[i + 1] ^ b[i + 1].first.word_);
+      if (differ != 0) return false;
     }
-    return true;
+    return i == words.size() || words[i] == b[i].first.word_;
   }
   // AppendCopies of values that appending would move: copied aside first.
   void TakeThenAppend(std::span<const Entry::CopyOf> copies);

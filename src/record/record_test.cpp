@@ -66,13 +66,19 @@ TEST(Record, RecordsOfPartsThroughOneMemoFindTheirOwnKeys) {
   const Entries other = {{"another.key", uint64_t{3}}};
   const Entries longer = {pair[0], pair[1], {"third.key", uint64_t{4}}};
   const Entries none;
+  // Keys that differ from another list's of as many only in one place: the
+  // last of an odd count, the second of a pair.
+  const Entries other_last = {pair[0], pair[1], {"another.key", uint64_t{5}}};
+  const Entries other_second = {pair[0], {"third.key", uint64_t{6}}};
   struct Step {
     const Entries* keys;
     bool changed;
   };
   const Step order[] = {{&pair, true},   {&pair, false}, {&other, true},
                         {&pair, true},   {&longer, true}, {&pair, true},
-                        {&none, true},   {&other, true}, {&other, false}};
+                        {&none, true},   {&other, true}, {&other, false},
+                        {&longer, true}, {&other_last, true}, {&other_last, false},
+                        {&pair, true},   {&other_second, true}, {&pair, true}};
   const Key all[] = {"ruzu.src.ip.addr", "ruzu.dst.ip.addr", "another.key", "third.key"};
   Record::KeysMemo memo;
   for (size_t i = 0; i < std::size(order); ++i) {

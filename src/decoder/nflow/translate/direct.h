@@ -51,17 +51,28 @@ class DirectOut {
   bool version_named_;
 };
 
+// The same keys packed once, for writers that append entries record after
+// record.
+inline const EntryKey kIpVersionVerEntry{kIpVersionVer};
+inline const EntryKey kIpVersionNameEntry{kIpVersionName};
+
 // Names the IP version of a flow whose first address has 4 bytes (`v4`)
-// or 16: what that address writes beside itself.
+// or 16: what that address writes beside itself, under `ver` and `name`
+// (the IP version keys, as `Out` takes them).
+template <typename Out, typename K>
+[[gnu::always_inline]] inline void NameIpVersion(Out& record, bool v4, const K& ver,
+                                                 const K& name) {
+  if (v4) {
+    record.Set(ver, int64_t{4});
+    record.Set(name, Text::Static("IPv4"));
+  } else {
+    record.Set(ver, int64_t{6});
+    record.Set(name, Text::Static("IPv6"));
+  }
+}
 template <typename Out>
 [[gnu::always_inline]] inline void NameIpVersion(Out& record, bool v4) {
-  if (v4) {
-    record.Set(kIpVersionVer, int64_t{4});
-    record.Set(kIpVersionName, Text::Static("IPv4"));
-  } else {
-    record.Set(kIpVersionVer, int64_t{6});
-    record.Set(kIpVersionName, Text::Static("IPv6"));
-  }
+  NameIpVersion(record, v4, kIpVersionVer, kIpVersionName);
 }
 
 // Whether an address's text is "0.0.0.0" or "::": all zero, or the

@@ -74,15 +74,16 @@ class Appender {
   }
   // Through the handlers' form, for the IP version's keys.
   template <typename V>
-  [[gnu::always_inline]] void Set(Key key, V&& value) {
-    entries_.emplace_back(key, std::forward<V>(value));
+  [[gnu::always_inline]] void Set(const EntryKey& key, V&& value) {
+    Add(key, std::forward<V>(value));
   }
   // WriteAddress: the first address of the flow names its version.
   template <size_t n>
   [[gnu::always_inline]] void Address(const EntryKey& key, const uint8_t* at) {
     Add(key, AddressAt<n>(at));
     if (version_named_) return;
-    translate::NameIpVersion(*this, n == 4);
+    translate::NameIpVersion(*this, n == 4, translate::kIpVersionVerEntry,
+                             translate::kIpVersionNameEntry);
     version_named_ = true;
   }
   template <size_t n>
