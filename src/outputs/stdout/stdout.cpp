@@ -234,18 +234,18 @@ void DocumentBuffers::Keep(std::string&& text, std::vector<std::string>::iterato
 
 void Stdout::Hold(std::string&& documents) {
   if (documents.empty()) return;
-  // A small text is copied behind the documents before it: the kernel's
-  // copy of many texts that decoders wrote on other cores is slower than
-  // this one from memory at hand, and into a pipe that is what decides
-  // whether the writes keep up with the decoders.
-  if (documents.size() < kFlushBytes / 8) {
+  // A text of a datagram's documents is written from where the decoder
+  // left it: copied here first, every byte would be read and written once
+  // more on this thread, which is the one that has to keep up with all the
+  // decoders. Only a short text is copied.
+  if (documents.size() < kWrittenAsTheyCameFrom) {
     pending_ += documents;
     buffers_->Give(std::move(documents));
-    if (Waiting() >= flushAt_) Flush();
-    return;
+  } else {
+    heldBytes_ += documents.size();
+    held_.push_back({pending_.size(), std::move(documents)});
   }
-  heldBytes_ += documents.size();
-  held_.push_back({pending_.size(), std::move(documents)});
+  if (Waiting() >= flushAt_) Flush();
 }
 
 void Stdout::Flush() {

@@ -29,10 +29,13 @@ using DocumentsWriter = std::function<void(std::span<const std::string_view>)>;
 
 // Encoded documents are written together once this many bytes wait (a
 // take that brings more is shared evenly among its writes), or sooner when
-// no delivery is waiting. Texts that came encoded are copied
-// behind those before them, except texts of an eighth of this or more,
-// which are written as they came, in the same write.
+// no delivery is waiting.
 inline constexpr size_t kFlushBytes = 1 << 20;
+// Texts that came encoded of at least this many bytes are written as they
+// came, each a piece of the same write; shorter ones are copied behind the
+// documents before them, where a piece of their own would cost the write
+// more than the copy.
+inline constexpr size_t kWrittenAsTheyCameFrom = 4 << 10;
 
 // Texts that have been written go back to the writers and the decoder
 // tasks to be filled again, so that encoding a delivery or a datagram

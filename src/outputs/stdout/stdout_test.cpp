@@ -233,9 +233,15 @@ std::string Joined(size_t count, size_t size, size_t from, size_t to) {
   return joined.substr(from * size, (to - from) * size);
 }
 
+// Texts `from` to `to` of `texts`.
+std::vector<std::string> Some(const std::vector<std::string>& texts, size_t from, size_t to) {
+  return {texts.begin() + static_cast<std::ptrdiff_t>(from),
+          texts.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
 class TakeTest : public ::testing::TestWithParam<TakeCase> {};
 
-TEST_P(TakeTest, WritesLargeTextsAsTheyCameAndCopiesSmallOnesBesideTheOthers) {
+TEST_P(TakeTest, WritesLongTextsAsTheyCameAndCopiesShortOnesBesideTheOthers) {
   const TakeCase& c = GetParam();
   auto queue = std::make_shared<RecordQueue>(0);
   std::vector<std::vector<std::string>> writes;
@@ -251,7 +257,7 @@ TEST_P(TakeTest, WritesLargeTextsAsTheyCameAndCopiesSmallOnesBesideTheOthers) {
   for (size_t i = 0; i < c.deliveries.size(); ++i) {
     Delivery delivery = c.deliveries[i];
     for (const std::string& piece : delivery.pieces) {
-      if (piece.size() >= kFlushBytes / 8) pieces.push_back(piece.data());
+      if (piece.size() >= kWrittenAsTheyCameFrom) pieces.push_back(piece.data());
     }
     putters.emplace_back([&queue, delivery = std::move(delivery)]() mutable {
       EXPECT_TRUE(queue->Put(std::move(delivery)));
@@ -288,8 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
         // are two writes of five.
         TakeCase{"ATakeOfMoreThanABufferIsSharedEvenlyAmongItsWrites",
                  {Pieces(Documents(10, kFlushBytes / 8 - 64))},
-                 {{Joined(10, kFlushBytes / 8 - 64, 0, 5)},
-                  {Joined(10, kFlushBytes / 8 - 64, 5, 10)}}}),
+                 {Some(Documents(10, kFlushBytes / 8 - 64), 0, 5),
+                  Some(Documents(10, kFlushBytes / 8 - 64), 5, 10)}},
+        // A text just long enough is a piece of its own; one byte shorter,
+        // it is copied behind the documents encoded before it.
+        TakeCase{"ATextIsCopiedOnlyBelowTheSizeWrittenAsItCame",
+                 {Records({1}), Pieces(Documents(1, kWrittenAsTheyCameFrom - 1)), Records({2}),
+                  Pieces(Documents(1, kWrittenAsTheyCameFrom))},
+                 {{"{\"n\":1}\n" + Joined(1, kWrittenAsTheyCameFrom - 1, 0, 1) + "{\"n\":2}\n",
+                   Joined(1, kWrittenAsTheyCameFrom, 0, 1)}}}),
     [](const auto& info) { return info.param.name; });
 
 using testing::LoadCase;
