@@ -61,7 +61,7 @@ std::string_view CommunityID(uint16_t seed, std::span<const uint8_t> src,
   if (input.size == 0) return {};
   // At most 40 bytes: always one block.
   uint8_t digest[kSha1Size];
-  Sha1Short(input.span(), digest);
+  Sha1Padded(input.bytes, input.size, digest);
   return FormatCommunityID(digest, out);
 }
 

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "decoder/nflow/enrich/sha1_short.h"
 #include "utils/base64/base64.h"
 
@@ -20,9 +24,11 @@ namespace ostrel::decoder::nflow::enrich {
 inline constexpr size_t kCommunityIDSize = 30;
 
 // What the identifier of a flow hashes: the seed, the endpoints in their
-// canonical order, the protocol and the ports; at most 40 bytes.
+// canonical order, the protocol and the ports; at most 40 bytes, padded
+// into the block of its digest (Sha1Block).
 struct CommunityIDInput {
-  uint8_t bytes[2 + 16 + 16 + 4 + 2];
+  static constexpr size_t kMost = 2 + 16 + 16 + 4 + 2;
+  alignas(16) Sha1Block bytes;
   uint8_t size = 0;  // 0: the flow has no identifier
   std::span<const uint8_t> span() const { return {bytes, size}; }
 };
@@ -58,10 +64,10 @@ auto AddressNumber(const uint8_t* at) {
   }
 }
 
-// The canonical order of the endpoints and the input's bytes, for
-// addresses of `N` bytes: the sizes known, the compare and the copies take
-// a few instructions each, and the seed, the protocol with its zero byte
-// and the two ports go as one store each.
+// The canonical order of the endpoints and the input's bytes, padded, for
+// addresses of `N` bytes: the sizes known, the compare takes a few
+// instructions, and the block is put together in registers and written
+// sixteen bytes a store, as the digest reads it.
 template <size_t N>
 void Fill(CommunityIDInput& input, uint16_t seed, const uint8_t* src, const uint8_t* dst,
           uint16_t src_port, uint16_t dst_port, uint8_t proto, bool one_way) {
@@ -69,18 +75,56 @@ void Fill(CommunityIDInput& input, uint16_t seed, const uint8_t* src, const uint
   const auto a = AddressNumber<N>(src);
   const auto b = AddressNumber<N>(dst);
   const bool keep = one_way || a < b || (a == b && src_port < dst_port);
-  uint32_t ports = keep ? uint32_t{src_port} << 16 | dst_port : uint32_t{dst_port} << 16 | src_port;
+  const uint8_t* const first = keep ? src : dst;
+  const uint8_t* const second = keep ? dst : src;
+  const uint32_t ports =
+      keep ? uint32_t{src_port} << 16 | dst_port : uint32_t{dst_port} << 16 | src_port;
+  constexpr size_t kSize = 2 + 2 * N + 6;
+  input.size = static_cast<uint8_t>(kSize);
+#ifdef __SSE2__
+  // Little-endian: the seed and the ports big-endian, after the protocol
+  // and its zero byte.
+  const uint64_t head = __builtin_bswap16(seed);
+  const uint64_t tail = uint64_t{proto} << 16 | uint64_t{__builtin_bswap32(ports)} << 32;
+  const auto word = [](uint64_t w) { return static_cast<long long>(w); };
+  const __m128i length = _mm_set_epi64x(word(__builtin_bswap64(kSize * 8)), 0);
+  __m128i* const out = reinterpret_cast<__m128i*>(input.bytes);
+  if constexpr (N == 4) {
+    uint32_t x;
+    uint32_t y;
+    std::memcpy(&x, first, 4);
+    std::memcpy(&y, second, 4);
+    const uint64_t low = head | uint64_t{x} << 16 | uint64_t{y} << 48;
+    const uint64_t high = uint64_t{y} >> 16 | tail;
+    _mm_store_si128(out, _mm_set_epi64x(word(high), word(low)));
+    _mm_store_si128(out + 1, _mm_set_epi64x(0, 0x80));
+    _mm_store_si128(out + 2, _mm_setzero_si128());
+  } else {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second));
+    _mm_store_si128(out, _mm_or_si128(_mm_set_epi64x(0, word(head)), _mm_slli_si128(x, 2)));
+    _mm_store_si128(out + 1, _mm_or_si128(_mm_srli_si128(x, 14), _mm_slli_si128(y, 2)));
+    _mm_store_si128(out + 2, _mm_or_si128(_mm_srli_si128(y, 14), _mm_set_epi64x(0x80, word(tail))));
+  }
+  _mm_store_si128(out + 3, length);
+#else
   uint8_t* const bytes = input.bytes;
-  const uint16_t head = std::endian::native == std::endian::little ? __builtin_bswap16(seed) : seed;
-  std::memcpy(bytes, &head, 2);
-  std::memcpy(bytes + 2, keep ? src : dst, N);
-  std::memcpy(bytes + 2 + N, keep ? dst : src, N);
+  std::memset(bytes, 0, sizeof input.bytes);
+  const uint8_t head[2] = {static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed)};
+  std::memcpy(bytes, head, 2);
+  std::memcpy(bytes + 2, first, N);
+  std::memcpy(bytes + 2 + N, second, N);
   uint8_t* const tail = bytes + 2 + 2 * N;
-  const uint8_t protocol[2] = {proto, 0};
-  std::memcpy(tail, protocol, 2);
-  if constexpr (std::endian::native == std::endian::little) ports = __builtin_bswap32(ports);
-  std::memcpy(tail + 2, &ports, 4);
-  input.size = static_cast<uint8_t>(2 + 2 * N + 6);
+  const uint8_t rest[6] = {proto,
+                           0,
+                           static_cast<uint8_t>(ports >> 24),
+                           static_cast<uint8_t>(ports >> 16),
+                           static_cast<uint8_t>(ports >> 8),
+                           static_cast<uint8_t>(ports)};
+  std::memcpy(tail, rest, 6);
+  bytes[kSize] = 0x80;
+  for (size_t i = 0; i < 8; ++i) bytes[63 - i] = static_cast<uint8_t>((kSize * 8) >> (8 * i));
+#endif
 }
 
 }  // namespace communityid_detail

@@ -92,9 +92,8 @@ std::string_view inferSessionEstablishmentFromTCPFlags(uint64_t flags, uint64_t 
   }
 }
 
-// The hashes below refuse a longer input, leaving their digests unwritten;
-// an identifier's input never is one.
-static_assert(sizeof(CommunityIDInput::bytes) <= kSha1ShortMax);
+// An identifier's input always fits the one block of its digest.
+static_assert(CommunityIDInput::kMost <= kSha1ShortMax);
 
 template <typename A>
 void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate, record::TextPool* texts) {
@@ -112,11 +111,12 @@ void ApplyFlowIdentifiers(A& a, const Conf& conf, uint64_t rate, record::TextPoo
   uint8_t community_digest[kSha1Size];
   uint8_t conversation_digest[kSha1Size];
   if (community.size != 0 && conversation.size != 0) {
-    Sha1ShortPair(community.span(), conversation.span(), community_digest, conversation_digest);
+    Sha1PaddedPair(community.bytes, community.size, conversation.bytes, conversation.size,
+                   community_digest, conversation_digest);
   } else if (community.size != 0) {
-    Sha1Short(community.span(), community_digest);
+    Sha1Padded(community.bytes, community.size, community_digest);
   } else if (conversation.size != 0) {
-    Sha1Short(conversation.span(), conversation_digest);
+    Sha1Padded(conversation.bytes, conversation.size, conversation_digest);
   }
   if (community.size != 0) WriteID(a, Name::kCommunityID, community_digest, texts);
   if (conversation.size != 0) WriteID(a, Name::kConversationID, conversation_digest, texts);

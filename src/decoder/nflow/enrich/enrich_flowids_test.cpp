@@ -148,6 +148,34 @@ TEST(CommunityID, InputStartsFromTheLowerAddressBytes) {
   }
 }
 
+// The input comes padded into the block its digest reads: the message, the
+// 0x80 byte, zeros and the length in bits, big-endian, at the end.
+TEST(CommunityID, InputIsPaddedForItsDigest) {
+  const std::vector<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> endpoints = {
+      {{192, 168, 1, 2}, {10, 0, 0, 255}},
+      {{0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xde, 0xf0},
+       {0x20, 1, 0xd, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff}},
+  };
+  for (const auto& [src, dst] : endpoints) {
+    const CommunityIDInput input = CommunityIDInputOf(0xBEEF, src, dst, 0xA1B2, 0xC3D4, 17);
+    const size_t n = 2 + 2 * src.size() + 6;
+    ASSERT_EQ(input.size, n);
+    std::vector<uint8_t> want(input.bytes, input.bytes + n);
+    want.push_back(0x80);
+    want.resize(56, 0);
+    for (int i = 0; i < 8; ++i) want.push_back(static_cast<uint8_t>((n * 8) >> (56 - 8 * i)));
+    EXPECT_EQ(std::vector<uint8_t>(input.bytes, input.bytes + 64), want) << src.size();
+    // The message itself: the seed, the lower endpoint (the destination)
+    // first, the protocol and its zero byte, the ports.
+    EXPECT_EQ(input.bytes[0] << 8 | input.bytes[1], 0xBEEF);
+    EXPECT_TRUE(std::equal(dst.begin(), dst.end(), input.bytes + 2)) << src.size();
+    EXPECT_TRUE(std::equal(src.begin(), src.end(), input.bytes + 2 + src.size())) << src.size();
+    EXPECT_EQ(input.bytes[n - 6], 17);
+    EXPECT_EQ(input.bytes[n - 5], 0);
+    EXPECT_EQ(input.bytes[n - 2] << 8 | input.bytes[n - 1], 0xA1B2) << src.size();
+  }
+}
+
 TEST(CommunityID, ValuesOfOtherTypesLeaveNoIdentifier) {
   Record record = Of({kA, kB, 6, 1122, 3344});
   record.Set("ruzu.src.ip.addr", "1.2.3.4");  // a text, not an address

@@ -138,27 +138,30 @@ __attribute__((target("sha,sse4.1"), always_inline)) inline __m128i Rounds(__m12
   }
 }
 
-// The 80 rounds as 20 groups of four, over `N` blocks at once. Group k
-// takes words 4k to 4k+3 of the schedule, made from the four groups before
-// it once the block's own are used; E of each group comes from A of the
-// state two groups back. Each group's rounds wait for the last group's, so
-// one block leaves the SHA unit idle between groups: blocks compressed
-// side by side fill those gaps.
+// The digests of `N` blocks, from the initial state, as 20 groups of four
+// rounds over the blocks at once. Group k takes words 4k to 4k+3 of the
+// schedule, made from the four groups before it once the block's own are
+// used; E of each group comes from A of the state two groups back. Each
+// group's rounds wait for the last group's, so one block leaves the SHA
+// unit idle between groups: blocks compressed side by side fill those gaps.
+// The digests are written from the registers, sixteen bytes and four.
 template <size_t N>
-__attribute__((target("sha,sse4.1"), always_inline)) inline void CompressShaNiLanes(
-    const uint8_t* const (&blocks)[N], uint32_t* const (&states)[N]) {
+__attribute__((target("sha,sse4.1"), always_inline)) inline void DigestsShaNi(
+    const uint8_t* const (&blocks)[N], uint8_t* const (&digests)[N]) {
+  // The bytes of a vector in reverse: a block's big-endian words into the
+  // lanes, and the state's words, A in the top lane, out as the digest.
   const __m128i order = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
-  __m128i abcd[N], e_start[N], abcd_start[N], before[N], w[N][4];
+  const auto word = [](uint32_t w) { return static_cast<int>(w); };
+  const __m128i abcd_start = _mm_set_epi32(word(kInit[0]), word(kInit[1]), word(kInit[2]), word(kInit[3]));
+  const __m128i e_start = _mm_set_epi32(word(kInit[4]), 0, 0, 0);
+  __m128i abcd[N], before[N], w[N][4];
   for (size_t n = 0; n < N; ++n) {
-    abcd[n] = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(states[n])), 0x1B);
-    e_start[n] = _mm_set_epi32(static_cast<int>(states[n][4]), 0, 0, 0);
-    abcd_start[n] = abcd[n];
     for (int i = 0; i < 4; ++i) {
       w[n][i] = _mm_shuffle_epi8(
           _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks[n] + 16 * i)), order);
     }
-    before[n] = abcd[n];  // the state ahead of the last group
-    abcd[n] = Rounds(abcd[n], _mm_add_epi32(e_start[n], w[n][0]), 0);
+    before[n] = abcd_start;  // the state ahead of the last group
+    abcd[n] = Rounds(abcd_start, _mm_add_epi32(e_start, w[n][0]), 0);
   }
   // Unrolled, each group's function is a constant and the rounds chain
   // without a branch.
@@ -178,23 +181,24 @@ __attribute__((target("sha,sse4.1"), always_inline)) inline void CompressShaNiLa
     }
   }
   for (size_t n = 0; n < N; ++n) {
-    const __m128i e = _mm_sha1nexte_epu32(before[n], e_start[n]);
-    const __m128i sum = _mm_shuffle_epi32(_mm_add_epi32(abcd[n], abcd_start[n]), 0x1B);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(states[n]), sum);
-    states[n][4] = static_cast<uint32_t>(_mm_extract_epi32(e, 3));
+    const __m128i e = _mm_sha1nexte_epu32(before[n], e_start);
+    const __m128i sum = _mm_add_epi32(abcd[n], abcd_start);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(digests[n]), _mm_shuffle_epi8(sum, order));
+    const uint32_t last = __builtin_bswap32(static_cast<uint32_t>(_mm_extract_epi32(e, 3)));
+    std::memcpy(digests[n] + 16, &last, 4);
   }
 }
 
-__attribute__((target("sha,sse4.1"))) void CompressShaNi(const uint8_t (&block)[64],
-                                                          uint32_t (&state)[5]) {
-  CompressShaNiLanes<1>({block}, {state});
+__attribute__((target("sha,sse4.1"))) void DigestShaNi(const uint8_t (&block)[64],
+                                                        uint8_t (&digest)[kSha1Size]) {
+  DigestsShaNi<1>({block}, {digest});
 }
 
-__attribute__((target("sha,sse4.1"))) void CompressShaNiPair(const uint8_t (&first)[64],
-                                                              const uint8_t (&second)[64],
-                                                              uint32_t (&first_state)[5],
-                                                              uint32_t (&second_state)[5]) {
-  CompressShaNiLanes<2>({first, second}, {first_state, second_state});
+__attribute__((target("sha,sse4.1"))) void DigestShaNiPair(const uint8_t (&first)[64],
+                                                            const uint8_t (&second)[64],
+                                                            uint8_t (&first_digest)[kSha1Size],
+                                                            uint8_t (&second_digest)[kSha1Size]) {
+  DigestsShaNi<2>({first, second}, {first_digest, second_digest});
 }
 
 // Asked of the processor itself: not every compiler's feature builtin
@@ -267,16 +271,33 @@ bool HasVectorPair() {
   return has;
 }
 
+void DigestVectorPair(const uint8_t (&first)[64], const uint8_t (&second)[64],
+                      uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
+  uint32_t states[2][5];
+  CompressPair(first, second, states[0], states[1]);
+  Output(states[0], first_digest);
+  Output(states[1], second_digest);
+}
+
 #endif
 
-// The one block of `input` compressed from the initial state by `compress`.
-template <typename Compress>
-void Digest(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size], Compress compress) {
-  uint8_t block[64];
-  Pad(input, block);
+// The digest of a padded block of a message of `size` bytes without the
+// SHA instructions: the lengths of the flow identifiers' inputs have their
+// padding's words as constants.
+void PortableOfBlock(const uint8_t (&block)[64], size_t size, uint8_t (&digest)[kSha1Size]) {
   uint32_t state[5];
-  std::memcpy(state, kInit, sizeof state);
-  compress(block, state);
+  switch (size) {
+    case 16:
+      DigestOfLength<16>(block, state);
+      break;
+    case 40:
+      DigestOfLength<40>(block, state);
+      break;
+    default:
+      std::memcpy(state, kInit, sizeof state);
+      CompressPortable(block, state);
+      break;
+  }
   Output(state, digest);
 }
 
@@ -284,37 +305,37 @@ void Digest(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size], Compre
 
 bool Sha1ShortPortable(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
   if (input.size() > kSha1ShortMax) return false;
-  uint32_t state[5];
-  switch (input.size()) {
-    case 16:
-      DigestOfLength<16>(input.data(), state);
-      Output(state, digest);
-      break;
-    case 40:
-      DigestOfLength<40>(input.data(), state);
-      Output(state, digest);
-      break;
-    default:
-      Digest(input, digest, CompressPortable);
-      break;
-  }
+  uint8_t block[64];
+  Pad(input, block);
+  PortableOfBlock(block, input.size(), digest);
   return true;
 }
 
-bool Sha1Short(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
+void Sha1Padded(const Sha1Block& block, size_t size, uint8_t (&digest)[kSha1Size]) {
 #ifdef OSTREL_SHA_NI
-  if (input.size() > kSha1ShortMax) return false;
-  if (HasShaNi()) {
-    Digest(input, digest, CompressShaNi);
-    return true;
-  }
+  if (HasShaNi()) return DigestShaNi(block, digest);
 #endif
-  return Sha1ShortPortable(input, digest);
+  PortableOfBlock(block, size, digest);
 }
 
-}  // namespace ostrel::decoder::nflow::enrich
+void Sha1PaddedPair(const Sha1Block& first, size_t first_size, const Sha1Block& second,
+                    size_t second_size, uint8_t (&first_digest)[kSha1Size],
+                    uint8_t (&second_digest)[kSha1Size]) {
+#ifdef OSTREL_SHA_NI
+  if (HasShaNi()) return DigestShaNiPair(first, second, first_digest, second_digest);
+  if (HasVectorPair()) return DigestVectorPair(first, second, first_digest, second_digest);
+#endif
+  PortableOfBlock(first, first_size, first_digest);
+  PortableOfBlock(second, second_size, second_digest);
+}
 
-namespace ostrel::decoder::nflow::enrich {
+bool Sha1Short(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
+  if (input.size() > kSha1ShortMax) return false;
+  uint8_t block[64];
+  Pad(input, block);
+  Sha1Padded(block, input.size(), digest);
+  return true;
+}
 
 bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t> second,
                          uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
@@ -325,10 +346,7 @@ bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t
   uint8_t blocks[2][64];
   Pad(first, blocks[0]);
   Pad(second, blocks[1]);
-  uint32_t states[2][5];
-  CompressPair(blocks[0], blocks[1], states[0], states[1]);
-  Output(states[0], first_digest);
-  Output(states[1], second_digest);
+  DigestVectorPair(blocks[0], blocks[1], first_digest, second_digest);
   return true;
 #else
   (void)first;
@@ -342,22 +360,11 @@ bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t
 bool Sha1ShortPair(std::span<const uint8_t> first, std::span<const uint8_t> second,
                    uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
   if (first.size() > kSha1ShortMax || second.size() > kSha1ShortMax) return false;
-#ifdef OSTREL_SHA_NI
-  if (HasShaNi()) {
-    uint8_t blocks[2][64];
-    Pad(first, blocks[0]);
-    Pad(second, blocks[1]);
-    uint32_t states[2][5];
-    std::memcpy(states[0], kInit, sizeof states[0]);
-    std::memcpy(states[1], kInit, sizeof states[1]);
-    CompressShaNiPair(blocks[0], blocks[1], states[0], states[1]);
-    Output(states[0], first_digest);
-    Output(states[1], second_digest);
-    return true;
-  }
-  if (Sha1ShortPairVector(first, second, first_digest, second_digest)) return true;
-#endif
-  return Sha1Short(first, first_digest) && Sha1Short(second, second_digest);
+  uint8_t blocks[2][64];
+  Pad(first, blocks[0]);
+  Pad(second, blocks[1]);
+  Sha1PaddedPair(blocks[0], first.size(), blocks[1], second.size(), first_digest, second_digest);
+  return true;
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

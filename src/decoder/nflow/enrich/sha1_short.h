@@ -35,4 +35,16 @@ bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t
 // path of processors without them.
 bool Sha1ShortPortable(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]);
 
+// A message of `size` bytes (at most kSha1ShortMax) already padded into its
+// one block: the message, the 0x80 byte, zeros, and its length in bits,
+// big-endian, in the last eight bytes. Whoever puts a message together can
+// write it padded, sixteen bytes a store, and the compression then reads
+// those bytes straight from the stores; copied and padded here, it would
+// wait for them to reach the cache first.
+using Sha1Block = uint8_t[64];
+void Sha1PaddedPair(const Sha1Block& first, size_t first_size, const Sha1Block& second,
+                    size_t second_size, uint8_t (&first_digest)[kSha1Size],
+                    uint8_t (&second_digest)[kSha1Size]);
+void Sha1Padded(const Sha1Block& block, size_t size, uint8_t (&digest)[kSha1Size]);
+
 }  // namespace ostrel::decoder::nflow::enrich

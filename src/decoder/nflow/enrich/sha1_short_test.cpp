@@ -31,11 +31,40 @@ std::string Reference(const std::vector<uint8_t>& input) {
 
 using Digest = bool (*)(std::span<const uint8_t>, uint8_t (&)[kSha1Size]);
 
+// The block of `input` padded as the standard pads a message.
+void PadAsTheStandard(std::span<const uint8_t> input, Sha1Block& block) {
+  std::fill(std::begin(block), std::end(block), uint8_t{0});
+  std::copy(input.begin(), input.end(), block);
+  block[input.size()] = 0x80;
+  const uint64_t bits = input.size() * 8;
+  for (int i = 0; i < 8; ++i) block[56 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+}
+
+// The digests of blocks padded by their caller, as the flow identifiers
+// hash theirs.
+bool Padded(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
+  if (input.size() > kSha1ShortMax) return false;
+  Sha1Block block;
+  PadAsTheStandard(input, block);
+  Sha1Padded(block, input.size(), digest);
+  return true;
+}
+bool PaddedPair(std::span<const uint8_t> first, std::span<const uint8_t> second,
+                uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
+  if (first.size() > kSha1ShortMax || second.size() > kSha1ShortMax) return false;
+  Sha1Block blocks[2];
+  PadAsTheStandard(first, blocks[0]);
+  PadAsTheStandard(second, blocks[1]);
+  Sha1PaddedPair(blocks[0], first.size(), blocks[1], second.size(), first_digest, second_digest);
+  return true;
+}
+
 struct Path {
   std::string_view name;
   Digest digest;
 };
-constexpr Path kPaths[] = {{"dispatched", Sha1Short}, {"portable", Sha1ShortPortable}};
+constexpr Path kPaths[] = {
+    {"dispatched", Sha1Short}, {"portable", Sha1ShortPortable}, {"padded", Padded}};
 
 TEST(Sha1Short, KnownDigests) {
   struct Case {
@@ -82,7 +111,8 @@ TEST(Sha1Short, PairsMatchTheLibrary) {
   const std::vector<uint8_t> probe(16, 1);
   uint8_t unused[2][kSha1Size];
   const bool vector = Sha1ShortPairVector(probe, probe, unused[0], unused[1]);
-  std::vector<std::pair<std::string_view, Pair>> pairs = {{"dispatched", Sha1ShortPair}};
+  std::vector<std::pair<std::string_view, Pair>> pairs = {{"dispatched", Sha1ShortPair},
+                                                          {"padded", PaddedPair}};
   if (vector) pairs.emplace_back("vector", Sha1ShortPairVector);
   for (const auto& [name, pair] : pairs) {
     for (size_t n = 0; n <= kSha1ShortMax; ++n) {
