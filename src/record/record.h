@@ -215,6 +215,23 @@ class Text {
     fill(at);
     return t;
   }
+  // An inline text of `size` bytes (at most kInlineMax) whose bytes are
+  // those of `low` and then `high` as they lie in memory (bytes past the
+  // size are ignored): a text put together in registers goes into place in
+  // one store, as a copy reads it back, not in pieces that the copy would
+  // have to wait for.
+  static Text InlineOfWords(uint64_t low, uint64_t high, size_t size) noexcept {
+    Text t;
+    if constexpr (std::endian::native == std::endian::little) {
+      high = (high & 0x00FFFFFFFFFFFFFFULL) | uint64_t{kInline | size} << 56;
+    } else {
+      high = (high & ~uint64_t{0xFF}) | (kInline | size);
+    }
+    using Pair = uint64_t __attribute__((vector_size(16)));
+    const Pair words = {low, high};
+    std::memcpy(t.bytes_, &words, sizeof words);
+    return t;
+  }
   // The same, a longer text taking its room from `pool` (an owned one
   // when it is too long for a slab).
   template <typename Fill>

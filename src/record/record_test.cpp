@@ -411,6 +411,24 @@ TEST(Text, CopiesDoNotFollowTheirSource) {
   EXPECT_EQ(inline_text, "short");
 }
 
+// A text given as the words of its bytes holds those bytes up to its size,
+// whatever the words hold past it, and copies as any inline text.
+TEST(Text, InlineOfWordsHoldsTheBytesUpToItsSize) {
+  const char bytes[16] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h',
+                          'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p'};
+  uint64_t low;
+  uint64_t high;
+  std::memcpy(&low, bytes, 8);
+  std::memcpy(&high, bytes + 8, 8);
+  for (size_t size = 0; size <= Text::kInlineMax; ++size) {
+    const Text text = Text::InlineOfWords(low, high, size);
+    EXPECT_EQ(text.storage(), Text::Storage::kInline);
+    EXPECT_EQ(text, std::string_view(bytes, size));
+    const Text copy = text;
+    EXPECT_EQ(copy, std::string_view(bytes, size));
+  }
+}
+
 TEST(Text, OrdersAsItsBytes) {
   EXPECT_LT(Text("abc"), Text("abd"));
   EXPECT_LT(Text("ab"), Text("abc"));

@@ -41,6 +41,14 @@ uint64_t BigEndian64(const uint8_t* at) {
   return v;
 }
 
+// The same of four bytes.
+uint32_t BigEndian32(const uint8_t* at) {
+  uint32_t v;
+  std::memcpy(&v, at, 4);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+  return v;
+}
+
 }  // namespace
 
 char* EncodeBase64To(char* out, std::span<const uint8_t> in) {
@@ -95,15 +103,20 @@ void PutPair(char* out, uint64_t word, int offset) {
 }  // namespace
 
 char* EncodeBase64To(char* out, const uint8_t (&in)[20]) {
-  // Three overlapping loads of eight bytes, at 0, 6 and 12: each holds
+  // Three overlapping words of eight bytes, at 0, 6 and 12: each holds
   // whole 12-bit pairs from its bit 12 on (the first from bit 0), 13 pairs
   // in all, and the last four bits make the last digit before the one "=".
-  // Everything is read before anything is written, so `out` may be
+  // They are made from reads of eight bytes at 0 and 8 and four at 16,
+  // each within one of the writes a digest is mostly just made by (sixteen
+  // bytes and four): a read across two writes waits for both to reach the
+  // cache. Everything is read before anything is written, so `out` may be
   // anywhere, and each pair goes as one store: merged into words first,
   // they would cost two instructions each instead of one.
-  const uint64_t a = BigEndian64(in);
-  const uint64_t b = BigEndian64(in + 6);
-  const uint64_t c = BigEndian64(in + 12);
+  const uint64_t head = BigEndian64(in);
+  const uint64_t middle = BigEndian64(in + 8);
+  const uint64_t a = head;
+  const uint64_t b = head << 48 | middle >> 16;
+  const uint64_t c = middle << 32 | BigEndian32(in + 16);
   PutPair(out, a, 0);
   for (int k = 1; k <= 4; ++k) {
     PutPair(out + 2 * k, a, 12 * k);

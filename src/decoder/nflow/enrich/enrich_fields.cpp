@@ -191,6 +191,25 @@ const NamedPorts& TheNamedPorts() {
   return named;
 }
 
+// The bytes of a text of 0 to 8 bytes as a word, as they lie in memory
+// (on a little-endian machine, the first lowest), which with its length
+// tell it apart: two reads of four, or three of one, without a call.
+uint64_t ShortWord(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  if (n >= 4) {
+    uint32_t low;
+    uint32_t high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    return uint64_t{low} | uint64_t{high} << (8 * (n - 4));
+  }
+  if (n == 0) return 0;
+  return uint64_t{static_cast<uint8_t>(p[0])} |
+         uint64_t{static_cast<uint8_t>(p[n / 2])} << (8 * (n / 2)) |
+         uint64_t{static_cast<uint8_t>(p[n - 1])} << (8 * (n - 1));
+}
+
 }  // namespace
 
 // The rows of the protocols lately met, by their text: a flow names a few
@@ -204,7 +223,7 @@ class PortRows {
   // The row of `proto` (1 to 8 bytes), or null when the table names no
   // port of it.
   const NamedPorts::Ports* Of(std::string_view proto) {
-    const uint64_t word = Word(proto);
+    const uint64_t word = ShortWord(proto);
     const auto size = static_cast<uint8_t>(proto.size());
     for (const Known& known : known_) {
       if (known.word == word && known.size == size) return known.row;
@@ -231,22 +250,6 @@ class PortRows {
   }
 
  private:
-  // The bytes of a text of 1 to 8 bytes, which with its length tell it
-  // apart: two reads of four, or three of one, without a call.
-  static uint64_t Word(std::string_view text) {
-    const char* p = text.data();
-    const size_t n = text.size();
-    if (n >= 4) {
-      uint32_t low;
-      uint32_t high;
-      std::memcpy(&low, p, 4);
-      std::memcpy(&high, p + n - 4, 4);
-      return uint64_t{low} | uint64_t{high} << 32;
-    }
-    if (n == 0) return 0;
-    return uint64_t{static_cast<uint8_t>(p[0])} | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
-           uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
-  }
   struct Known {
     uint64_t word = 0;
     const NamedPorts::Ports* row = nullptr;
@@ -267,32 +270,38 @@ class PortRows {
 
 namespace {
 
+// The decimal digits of `port` (below 65,536) as the bytes of a word, the
+// first digit lowest, and how many there are.
+std::pair<uint64_t, size_t> PortDigits(uint32_t port) {
+  const size_t count = port < 10 ? 1 : port < 100 ? 2 : port < 1000 ? 3 : port < 10000 ? 4 : 5;
+  uint64_t digits = 0;
+  for (size_t i = 0; i < count; ++i) {
+    digits = digits << 8 | ('0' + port % 10);
+    port /= 10;
+  }
+  return {digits, count};
+}
+
 // "PROTO/port", the name of a port the table does not name.
 Text NumberedPort(std::string_view proto, uint64_t port) {
   // A protocol of 1 to 8 bytes and a port below 65,536 make at most 14
-  // bytes, an inline text: put together by copies of fixed sizes, which
-  // need no call, as PortRows reads such a protocol.
+  // bytes, an inline text: put together in registers and written in one
+  // store, as a copy of the text reads it.
   const size_t n = proto.size();
-  if (n >= 1 && n <= 8 && port < 65536) {
-    static_assert(8 + 1 + 5 <= Text::kInlineMax);
-    char text[8 + 1 + ::ostrel::utils::decimal::kMostDigits] = {};
-    const char* p = proto.data();
-    if (n >= 4) {
-      std::memcpy(text, p, 4);
-      std::memcpy(text + n - 4, p + n - 4, 4);
-    } else {
-      text[0] = p[0];
-      text[n / 2] = p[n / 2];
-      text[n - 1] = p[n - 1];
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n >= 1 && n <= 8 && port < 65536) {
+      static_assert(8 + 1 + 5 <= Text::kInlineMax);
+      const auto [digits, count] = PortDigits(static_cast<uint32_t>(port));
+      using Bytes = unsigned __int128;
+      const Bytes text = Bytes{ShortWord(proto)} | Bytes{'/'} << (8 * n) |
+                         Bytes{digits} << (8 * (n + 1));
+      return Text::InlineOfWords(static_cast<uint64_t>(text), static_cast<uint64_t>(text >> 64),
+                                 n + 1 + count);
     }
-    text[n] = '/';
-    const auto size =
-        static_cast<size_t>(::ostrel::utils::decimal::PutUint(text + n + 1, port) - text);
-    return Text::Build(size, [&](char* at) { std::memcpy(at, text, 14); });
   }
   char digits[24];
   const std::string_view number = Decimal(port, digits);
-  return Text::Build(proto.size() + 1 + number.size(), [&](char* at) {
+  return Text::Build(n + 1 + number.size(), [&](char* at) {
     at = std::copy(proto.begin(), proto.end(), at);
     *at++ = '/';
     std::copy(number.begin(), number.end(), at);

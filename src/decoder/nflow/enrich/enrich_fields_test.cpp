@@ -148,6 +148,10 @@ TEST(EnrichPorts, AManyProtocolTaskNamesPortsAsAFreshOne) {
       {"TCP", 65536, "TCP/65536"},         {"NINEBYTES", 22, "NINEBYTES/22"},
       {"UDP", 22, "ssh (UDP/22)"},         {"SCTP", 22, "ssh (SCTP/22)"},
       {"TCP", 22, "ssh (TCP/22)"},
+      // Every count of digits, and the longest numbered name held inline.
+      {"TCQ", 10, "TCQ/10"},               {"TCQ", 99, "TCQ/99"},
+      {"TCQ", 100, "TCQ/100"},             {"TC", 9999, "TC/9999"},
+      {"TC", 10000, "TC/10000"},           {"ABCDEFGH", 12345, "ABCDEFGH/12345"},
   };
   const cached::Components components;
   const Conf conf;
