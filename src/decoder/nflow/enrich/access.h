@@ -199,16 +199,22 @@ class PlannedAccess {
         at[row->target] = next++;
       }
     };
-    // An added key is the record's own.
+    // An added key is the record's own. Its filter bits are gathered in a
+    // local of their own: left to the compiler, the two words may be
+    // gathered through memory, every key waiting for the one before.
     const auto gather_added = [&](std::span<const Slot> added, bool to_server) {
+      uint64_t added0 = 0;
+      uint64_t added1 = 0;
       for (const Slot source : added) {
         const Slot target = to_server ? plan.ToServer(source) : plan.ToClient(source);
         const Record::HashedKey& key = plan.KeyAt(target);
         *out++ = {key.key, &own[at[source]].second};
-        marks0 |= key.marks[0];
-        marks1 |= key.marks[1];
+        added0 |= key.marks[0];
+        added1 |= key.marks[1];
         at[target] = next++;
       }
+      marks0 |= added0;
+      marks1 |= added1;
     };
     gather_rows(rows, server_end);
     gather_added(server_added, true);
