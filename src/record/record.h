@@ -428,6 +428,25 @@ class Value {
   // Any other pointer would silently turn into a bool.
   Value(const void*) = delete;
   Value(const IPAddr& v) noexcept { PutIP(v); }          // NOLINT
+  // The address of `N` bytes (4 or 16) at `at`, as Value(IPAddr) of those
+  // bytes holds it: its words made from the loads themselves, not read
+  // back from an IPAddr put together on the stack, whose parts they would
+  // have to wait for.
+  template <size_t N>
+  static Value AddressAt(const uint8_t* at) noexcept {
+    static_assert(N == 4 || N == 16);
+    uint64_t w0 = 0;
+    uint64_t w1 = 0;
+    if constexpr (N == 4) {
+      std::memcpy(&w0, at, 4);
+    } else {
+      std::memcpy(&w0, at, 8);
+      std::memcpy(&w1, at + 8, 8);
+    }
+    Value value;
+    value.StoreWords(w0, w1, Tail(N, Kind::kIP));
+    return value;
+  }
   Value(Strings v) { PutBoxed<Strings>(std::move(v)); }  // NOLINT
   Value(Uints v) { PutBoxed<Uints>(std::move(v)); }      // NOLINT
   Value(Bytes v) { PutBoxed<Bytes>(std::move(v)); }      // NOLINT

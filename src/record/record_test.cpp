@@ -553,6 +553,20 @@ TEST(Value, HoldsEachTypeAndComparesByTypeAndValue) {
   EXPECT_TRUE(holds_alternative<Text>(Value("literal")));
 }
 
+// An address read in place is the value of the same address made the
+// usual way, of either family.
+TEST(Value, AddressAtHoldsTheAddressOfItsBytes) {
+  const uint8_t v6[16] = {0x20, 1, 0xd, 0xb8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0xff};
+  const uint8_t v4[4] = {192, 0, 2, 255};
+  const Value four = Value::AddressAt<4>(v4);
+  const Value sixteen = Value::AddressAt<16>(v6);
+  EXPECT_EQ(four, Value(IPAddr(std::span<const uint8_t>(v4))));
+  EXPECT_EQ(sixteen, Value(IPAddr(std::span<const uint8_t>(v6))));
+  ASSERT_NE(get_if<IPAddr>(&four), nullptr);
+  EXPECT_EQ(get_if<IPAddr>(&four)->String(), "192.0.2.255");
+  EXPECT_EQ(get_if<IPAddr>(&sixteen)->String(), "2001:db8:102:304:506:708:90a:bff");
+}
+
 TEST(Value, ListsAreCopiedWholeAndMovedByTheirPointer) {
   Value original(Strings{"x", "y"});
   Value copy = original;

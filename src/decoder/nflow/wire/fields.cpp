@@ -216,9 +216,9 @@ Read ReadOf(uint16_t length, TransformKind kind) {
     case Read::kU64:
       return BigAt<uint64_t>(at);
     case Read::kIPv4:
-      return AddressAt<4>(at);
+      return Value::AddressAt<4>(at);
     case Read::kIPv6:
-      return AddressAt<16>(at);
+      return Value::AddressAt<16>(at);
     case Read::kTransform:
       break;
   }

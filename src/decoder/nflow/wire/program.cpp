@@ -80,7 +80,7 @@ class Appender {
   // WriteAddress: the first address of the flow names its version.
   template <size_t n>
   [[gnu::always_inline]] void Address(const EntryKey& key, const uint8_t* at) {
-    Add(key, AddressAt<n>(at));
+    Add(key, Value::AddressAt<n>(at));
     if (version_named_) return;
     translate::NameIpVersion(*this, n == 4, translate::kIpVersionVerEntry,
                              translate::kIpVersionNameEntry);
@@ -206,10 +206,10 @@ std::optional<DirectProgram> DirectProgram::Compile(const BoundLayout& layout) {
         out.Add(step.key, BigAt<uint64_t>(at));
         break;
       case Op::kIPv4:
-        out.Add(step.key, AddressAt<4>(at));
+        out.Add(step.key, Value::AddressAt<4>(at));
         break;
       case Op::kIPv6:
-        out.Add(step.key, AddressAt<16>(at));
+        out.Add(step.key, Value::AddressAt<16>(at));
         break;
       case Op::kAddress4:
         out.Address<4>(step.key, at);
