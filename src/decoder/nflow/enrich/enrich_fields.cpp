@@ -292,11 +292,11 @@ Text NumberedPort(std::string_view proto, uint64_t port) {
     if (n >= 1 && n <= 8 && port < 65536) {
       static_assert(8 + 1 + 5 <= Text::kInlineMax);
       const auto [digits, count] = PortDigits(static_cast<uint32_t>(port));
-      using Bytes = unsigned __int128;
-      const Bytes text = Bytes{ShortWord(proto)} | Bytes{'/'} << (8 * n) |
-                         Bytes{digits} << (8 * (n + 1));
-      return Text::InlineOfWords(static_cast<uint64_t>(text), static_cast<uint64_t>(text >> 64),
-                                 n + 1 + count);
+      // "/port" (at most 6 bytes) after the protocol's n bytes.
+      const uint64_t number = uint64_t{'/'} | digits << 8;
+      const uint64_t low = ShortWord(proto) | (n < 8 ? number << (8 * n) : 0);
+      const uint64_t high = n < 8 ? number >> (64 - 8 * n) : number;
+      return Text::InlineOfWords(low, high, n + 1 + count);
     }
   }
   char digits[24];
