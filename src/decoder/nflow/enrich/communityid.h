@@ -30,7 +30,6 @@ struct CommunityIDInput {
   static constexpr size_t kMost = 2 + 16 + 16 + 4 + 2;
   alignas(16) Sha1Block bytes;
   uint8_t size = 0;  // 0: the flow has no identifier
-  std::span<const uint8_t> span() const { return {bytes, size}; }
 };
 
 // For ICMP (1) and ICMPv6 (58): the message type that answers `type`, for

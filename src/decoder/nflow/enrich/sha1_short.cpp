@@ -152,7 +152,8 @@ __attribute__((target("sha,sse4.1"), always_inline)) inline void DigestsShaNi(
   // lanes, and the state's words, A in the top lane, out as the digest.
   const __m128i order = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
   const auto word = [](uint32_t w) { return static_cast<int>(w); };
-  const __m128i abcd_start = _mm_set_epi32(word(kInit[0]), word(kInit[1]), word(kInit[2]), word(kInit[3]));
+  const __m128i abcd_start =
+      _mm_set_epi32(word(kInit[0]), word(kInit[1]), word(kInit[2]), word(kInit[3]));
   const __m128i e_start = _mm_set_epi32(word(kInit[4]), 0, 0, 0);
   __m128i abcd[N], before[N], w[N][4];
   for (size_t n = 0; n < N; ++n) {
@@ -190,14 +191,14 @@ __attribute__((target("sha,sse4.1"), always_inline)) inline void DigestsShaNi(
 }
 
 __attribute__((target("sha,sse4.1"))) void DigestShaNi(const uint8_t (&block)[64],
-                                                        uint8_t (&digest)[kSha1Size]) {
+                                                       uint8_t (&digest)[kSha1Size]) {
   DigestsShaNi<1>({block}, {digest});
 }
 
 __attribute__((target("sha,sse4.1"))) void DigestShaNiPair(const uint8_t (&first)[64],
-                                                            const uint8_t (&second)[64],
-                                                            uint8_t (&first_digest)[kSha1Size],
-                                                            uint8_t (&second_digest)[kSha1Size]) {
+                                                           const uint8_t (&second)[64],
+                                                           uint8_t (&first_digest)[kSha1Size],
+                                                           uint8_t (&second_digest)[kSha1Size]) {
   DigestsShaNi<2>({first, second}, {first_digest, second_digest});
 }
 
@@ -329,14 +330,6 @@ void Sha1PaddedPair(const Sha1Block& first, size_t first_size, const Sha1Block& 
   PortableOfBlock(second, second_size, second_digest);
 }
 
-bool Sha1Short(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]) {
-  if (input.size() > kSha1ShortMax) return false;
-  uint8_t block[64];
-  Pad(input, block);
-  Sha1Padded(block, input.size(), digest);
-  return true;
-}
-
 bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t> second,
                          uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
 #ifdef OSTREL_SHA_NI
@@ -355,16 +348,6 @@ bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t
   (void)second_digest;
   return false;
 #endif
-}
-
-bool Sha1ShortPair(std::span<const uint8_t> first, std::span<const uint8_t> second,
-                   uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]) {
-  if (first.size() > kSha1ShortMax || second.size() > kSha1ShortMax) return false;
-  uint8_t blocks[2][64];
-  Pad(first, blocks[0]);
-  Pad(second, blocks[1]);
-  Sha1PaddedPair(blocks[0], first.size(), blocks[1], second.size(), first_digest, second_digest);
-  return true;
 }
 
 }  // namespace ostrel::decoder::nflow::enrich

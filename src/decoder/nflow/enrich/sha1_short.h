@@ -14,27 +14,6 @@ namespace ostrel::decoder::nflow::enrich {
 inline constexpr size_t kSha1ShortMax = 55;
 inline constexpr size_t kSha1Size = 20;
 
-// The digest of `input` (at most kSha1ShortMax bytes) into `digest`; false,
-// with nothing written, for a longer input.
-bool Sha1Short(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]);
-
-// The digests of two inputs at once, as the two flow identifiers of a
-// record are hashed: with the processor's SHA instructions, both blocks
-// side by side, else with its vector instructions in two lanes of one pass where
-// it has them (AVX-512 VL), else one after the other. False, with nothing
-// written, when either input is longer than kSha1ShortMax.
-bool Sha1ShortPair(std::span<const uint8_t> first, std::span<const uint8_t> second,
-                   uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]);
-
-// The two-lane vector pass alone, whatever the processor has; false also
-// where it lacks the vector instructions. For tests.
-bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t> second,
-                         uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]);
-
-// The same without the processor's SHA instructions, whatever it has: the
-// path of processors without them.
-bool Sha1ShortPortable(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]);
-
 // A message of `size` bytes (at most kSha1ShortMax) already padded into its
 // one block: the message, the 0x80 byte, zeros, and its length in bits,
 // big-endian, in the last eight bytes. Whoever puts a message together can
@@ -42,9 +21,26 @@ bool Sha1ShortPortable(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Si
 // those bytes straight from the stores; copied and padded here, it would
 // wait for them to reach the cache first.
 using Sha1Block = uint8_t[64];
+
+// The digest of a padded message into `digest`.
+void Sha1Padded(const Sha1Block& block, size_t size, uint8_t (&digest)[kSha1Size]);
+
+// The digests of two padded messages at once, as the two flow identifiers
+// of a record are hashed: with the processor's SHA instructions, both
+// blocks side by side, else with its vector instructions in two lanes of
+// one pass where it has them (AVX-512 VL), else one after the other.
 void Sha1PaddedPair(const Sha1Block& first, size_t first_size, const Sha1Block& second,
                     size_t second_size, uint8_t (&first_digest)[kSha1Size],
                     uint8_t (&second_digest)[kSha1Size]);
-void Sha1Padded(const Sha1Block& block, size_t size, uint8_t (&digest)[kSha1Size]);
+
+// For tests, the paths the processor may not take, of messages padded
+// here; false, with nothing written, for an input longer than
+// kSha1ShortMax. The two-lane vector pass, false also where the processor
+// lacks its instructions:
+bool Sha1ShortPairVector(std::span<const uint8_t> first, std::span<const uint8_t> second,
+                         uint8_t (&first_digest)[kSha1Size], uint8_t (&second_digest)[kSha1Size]);
+// and the path of processors without the SHA instructions, whatever this
+// one has.
+bool Sha1ShortPortable(std::span<const uint8_t> input, uint8_t (&digest)[kSha1Size]);
 
 }  // namespace ostrel::decoder::nflow::enrich
